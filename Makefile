@@ -1,0 +1,40 @@
+# The two commands everyone uses: `make run` and `make test`.
+JOBS ?= $(shell nproc)
+CTEST_FLAGS = --output-on-failure -j $(JOBS)
+
+.PHONY: run test deps build asan tsan fuzz bench clean format
+
+deps:
+	@bash scripts/install-deps
+
+build: deps
+	cmake --preset dev >/dev/null
+	cmake --build --preset dev -j $(JOBS)
+
+run: build
+	./build/dev/src/tavrelo --data-dir "$${TAVRELO_DATA_DIR:-$${XDG_DATA_HOME:-$$HOME/.local/share}/tavrelo}"
+
+asan: build
+	cmake --preset asan >/dev/null
+	cmake --build --preset asan -j $(JOBS)
+
+tsan: build
+	cmake --preset tsan >/dev/null
+	cmake --build --preset tsan -j $(JOBS) --target tavrelo_tests
+
+fuzz: build
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
+
+bench: deps
+	cmake --preset bench >/dev/null
+	cmake --build --preset bench -j $(JOBS)
+
+test: build asan tsan fuzz
+	bash scripts/run-tests
+
+clean:
+	rm -rf build
+
+format:
+	find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i

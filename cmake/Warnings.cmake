@@ -1,0 +1,5 @@
+add_library(tav_warnings INTERFACE)
+target_compile_options(tav_warnings INTERFACE -Wall -Wextra -Wshadow -Wconversion)
+if(TAVRELO_WERROR)
+  target_compile_options(tav_warnings INTERFACE -Werror)
+endif()

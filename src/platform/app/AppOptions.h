@@ -1,0 +1,26 @@
+#pragma once
+// Command-line options of the tavrelo binary.
+#include <optional>
+#include <string>
+
+namespace tav {
+
+struct AppOptions {
+  bool headless = false;
+  int screenW = 1080, screenH = 1920;
+  bool screenGiven = false;
+  std::string dataDir;      // preference store, thumbnails, backgrounds
+  std::string galleryDir;   // pictures saved for the user
+  std::string cameraDir;    // GIF folder
+  std::string scene = "Start";
+  std::string scenario;
+  std::string screenshot;   // written after the last frame
+  std::string screenshotDir;  // where relative screenshot paths of a scenario go
+  int frames = -1;          // headless: frames to run (-1: until the scenario ends, or 1)
+  bool fresh = false;       // start with an empty data folder (tests)
+};
+
+// Parses argv; false with a message for unknown or malformed options.
+bool ParseAppOptions(int argc, char** argv, AppOptions& out, std::string& error);
+
+}  // namespace tav

@@ -1,0 +1,324 @@
+#include "platform/prefs/PreferenceStore.h"
+
+#include <sqlite3.h>
+
+#include <cassert>
+#include <cstdint>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/log/Log.h"
+
+namespace tav {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Marks our databases so that another program's SQLite file in the data
+// folder is recognised as foreign instead of being written into.
+constexpr int kApplicationId = 0x54617672;  // "Tavr"
+
+std::unique_ptr<PreferenceStore>& CurrentSlot() {
+  static std::unique_ptr<PreferenceStore> current;
+  return current;
+}
+
+bool IsDamageCode(int rc) {
+  int primary = rc & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// The outcome of one attempt to open the file: a connection, or why not.
+struct Attempt {
+  sqlite3* db = nullptr;
+  bool damaged = false;  // the file exists but is not a sound store of ours
+  std::string error;
+};
+
+int ExecRc(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+
+// Runs a single-row, single-column query; rc is the SQLite code.
+int QueryText(sqlite3* db, const char* sql, std::string& out) {
+  sqlite3_stmt* st = nullptr;
+  int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  rc = sqlite3_step(st);
+  if (rc == SQLITE_ROW) {
+    const unsigned char* t = sqlite3_column_text(st, 0);
+    out = t ? reinterpret_cast<const char*>(t) : "";
+    rc = SQLITE_OK;
+  } else if (rc == SQLITE_DONE) {
+    out.clear();
+    rc = SQLITE_OK;
+  }
+  sqlite3_finalize(st);
+  return rc;
+}
+
+Attempt TryOpen(const std::string& path) {
+  Attempt a;
+  int rc = sqlite3_open_v2(path.c_str(), &a.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  auto fail = [&](int code, std::string what) {
+    a.damaged = IsDamageCode(code);
+    a.error = what + ": " + (a.db ? sqlite3_errmsg(a.db) : sqlite3_errstr(code));
+    sqlite3_close_v2(a.db);
+    a.db = nullptr;
+    return a;
+  };
+  if (rc != SQLITE_OK) return fail(rc, "cannot open " + path);
+  sqlite3_extended_result_codes(a.db, 1);
+  sqlite3_busy_timeout(a.db, 1000);
+
+  // The first statement reads the header: a file that is not a database
+  // fails here with SQLITE_NOTADB.
+  std::string text;
+  if ((rc = QueryText(a.db, "PRAGMA journal_mode=WAL", text)) != SQLITE_OK)
+    return fail(rc, "cannot use " + path);
+  if (text != "wal") return fail(SQLITE_ERROR, "cannot switch " + path + " to WAL (mode " + text + ")");
+  if ((rc = ExecRc(a.db, "PRAGMA synchronous=FULL")) != SQLITE_OK) return fail(rc, "cannot set synchronous");
+  sqlite3_wal_autocheckpoint(a.db, 0);
+
+  if ((rc = QueryText(a.db, "PRAGMA quick_check", text)) != SQLITE_OK) return fail(rc, path + " is damaged");
+  if (text != "ok") return fail(SQLITE_CORRUPT, path + " is damaged (" + text + ")");
+
+  if ((rc = QueryText(a.db, "PRAGMA application_id", text)) != SQLITE_OK) return fail(rc, "cannot read " + path);
+  if (text != std::to_string(kApplicationId)) {
+    std::string others;
+    rc = QueryText(a.db, "SELECT count(*) FROM sqlite_schema WHERE name <> 'prefs'", others);
+    if (rc != SQLITE_OK) return fail(rc, "cannot read " + path);
+    if (text != "0" || others != "0")
+      return fail(SQLITE_NOTADB, path + " belongs to another program");
+    std::string sql = "PRAGMA application_id=" + std::to_string(kApplicationId);
+    if ((rc = ExecRc(a.db, sql.c_str())) != SQLITE_OK) return fail(rc, "cannot initialise " + path);
+  }
+  rc = ExecRc(a.db,
+              "CREATE TABLE IF NOT EXISTS prefs("
+              " key TEXT PRIMARY KEY NOT NULL,"
+              " value NOT NULL) WITHOUT ROWID");
+  if (rc != SQLITE_OK) return fail(rc, "cannot create the table in " + path);
+  // Fold in whatever an earlier run (or crash) left in the log, now, while
+  // the app is starting and no frame is waiting.
+  sqlite3_wal_checkpoint_v2(a.db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  return a;
+}
+
+// Renames the damaged file and its companions to the first free
+// "<path>.damaged-<n>"; returns the new name.
+Result<std::string> SetAside(const std::string& path) {
+  std::error_code ec;
+  std::string target;
+  for (int n = 1;; ++n) {
+    target = path + ".damaged-" + std::to_string(n);
+    if (!fs::exists(target, ec)) break;
+  }
+  fs::rename(path, target, ec);
+  if (ec) return Fail("cannot set aside " + path + ": " + ec.message());
+  for (const char* suffix : {"-wal", "-shm"}) {
+    if (fs::exists(path + suffix, ec)) fs::rename(path + suffix, target + suffix, ec);
+  }
+  return target;
+}
+
+}  // namespace
+
+PreferenceStore::PreferenceStore(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
+
+PreferenceStore::~PreferenceStore() {
+  sqlite3_finalize(get_);
+  sqlite3_finalize(set_);
+  sqlite3_finalize(delete_);
+  sqlite3_close_v2(db_);
+}
+
+Result<std::unique_ptr<PreferenceStore>> PreferenceStore::OpenAt(const std::string& dir) {
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (ec) return Fail("cannot create the data folder " + dir + ": " + ec.message());
+  std::string path = (fs::path(dir) / kFileName).string();
+
+  Attempt a = TryOpen(path);
+  std::optional<std::string> notice;
+  if (!a.db && a.damaged) {
+    Log::Write("prefs: " + a.error);
+    Result<std::string> kept = SetAside(path);
+    if (!kept) return Fail(a.error + "; " + kept.error());
+    notice = "The saved data could not be read and was kept as " + fs::path(*kept).filename().string() +
+             "; starting with fresh data.";
+    Log::Write("prefs: set aside as " + *kept);
+    a = TryOpen(path);
+  }
+  if (!a.db) return Fail(a.error);
+
+  std::unique_ptr<PreferenceStore> store(new PreferenceStore(a.db, path));
+  store->damageNotice_ = std::move(notice);
+  if (Status s = store->Prepare(); !s) return Fail(s.error());
+  return store;
+}
+
+Status PreferenceStore::Open(const std::string& dir) {
+  auto store = OpenAt(dir);
+  if (!store) return Fail(store.error());
+  ReplaceCurrent(std::move(*store));
+  return {};
+}
+
+PreferenceStore& PreferenceStore::Current() {
+  assert(CurrentSlot() && "PreferenceStore::Current() before PreferenceStore::Open()");
+  return *CurrentSlot();
+}
+
+bool PreferenceStore::HasCurrent() { return CurrentSlot() != nullptr; }
+
+std::unique_ptr<PreferenceStore> PreferenceStore::ReplaceCurrent(std::unique_ptr<PreferenceStore> store) {
+  std::swap(CurrentSlot(), store);
+  return store;
+}
+
+void PreferenceStore::CloseCurrent() { CurrentSlot().reset(); }
+
+std::string PreferenceStore::ErrorText(const std::string& what) const {
+  return what + " failed in " + path_ + ": " + sqlite3_errmsg(db_);
+}
+
+Status PreferenceStore::Prepare() {
+  struct {
+    sqlite3_stmt** slot;
+    const char* sql;
+  } statements[] = {
+      {&get_, "SELECT value FROM prefs WHERE key = ?1"},
+      {&set_,
+       "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
+       "ON CONFLICT(key) DO UPDATE SET value = excluded.value"},
+      {&delete_, "DELETE FROM prefs WHERE key = ?1"},
+  };
+  for (auto& s : statements) {
+    if (sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.slot, nullptr) != SQLITE_OK)
+      return Fail(ErrorText("prepare"));
+  }
+  return {};
+}
+
+namespace {
+
+// Resets a cached statement when the call that used it returns.
+struct StatementUse {
+  sqlite3_stmt* st;
+  ~StatementUse() {
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+  }
+};
+
+void BindKey(sqlite3_stmt* st, const std::string& key) {
+  sqlite3_bind_text64(st, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+Result<PreferenceStore::Value> ColumnValue(sqlite3_stmt* st, int col, const std::string& key) {
+  switch (sqlite3_column_type(st, col)) {
+    case SQLITE_INTEGER: {
+      sqlite3_int64 v = sqlite3_column_int64(st, col);
+      if (v < INT32_MIN || v > INT32_MAX) return Fail("value of '" + key + "' is out of the integer range");
+      return PreferenceStore::Value(static_cast<int32_t>(v));
+    }
+    case SQLITE_TEXT:
+    case SQLITE_BLOB: {
+      const void* p = sqlite3_column_blob(st, col);
+      auto n = static_cast<size_t>(sqlite3_column_bytes(st, col));
+      return PreferenceStore::Value(std::string(p ? static_cast<const char*>(p) : "", n));
+    }
+    default:
+      return Fail("value of '" + key + "' has an unsupported kind");
+  }
+}
+
+}  // namespace
+
+Result<std::optional<PreferenceStore::Value>> PreferenceStore::Get(const std::string& key) const {
+  StatementUse use{get_};
+  BindKey(get_, key);
+  int rc = sqlite3_step(get_);
+  if (rc == SQLITE_DONE) return std::optional<Value>();
+  if (rc != SQLITE_ROW) return Fail(ErrorText("read"));
+  Result<Value> v = ColumnValue(get_, 0, key);
+  if (!v) return Fail(v.error());
+  return std::optional<Value>(std::move(*v));
+}
+
+bool PreferenceStore::HasKey(const std::string& key) const {
+  auto v = Get(key);
+  return v && v->has_value();
+}
+
+std::optional<std::string> PreferenceStore::GetString(const std::string& key) const {
+  auto v = Get(key);
+  if (!v || !v->has_value()) return std::nullopt;
+  if (auto* s = std::get_if<std::string>(&**v)) return std::move(*s);
+  return std::nullopt;
+}
+
+std::optional<int32_t> PreferenceStore::GetInt(const std::string& key) const {
+  auto v = Get(key);
+  if (!v || !v->has_value()) return std::nullopt;
+  if (auto* i = std::get_if<int32_t>(&**v)) return *i;
+  return std::nullopt;
+}
+
+Result<std::vector<PreferenceStore::KeyInfo>> PreferenceStore::List() const {
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db_, "SELECT key, typeof(value), length(CAST(value AS BLOB)) FROM prefs ORDER BY key",
+                         -1, &st, nullptr) != SQLITE_OK)
+    return Fail(ErrorText("list"));
+  std::vector<KeyInfo> keys;
+  int rc;
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    KeyInfo info;
+    const void* k = sqlite3_column_blob(st, 0);
+    info.key.assign(k ? static_cast<const char*>(k) : "", static_cast<size_t>(sqlite3_column_bytes(st, 0)));
+    std::string type = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+    info.kind = type == "integer" ? Kind::Int : Kind::String;
+    info.size = info.kind == Kind::Int ? 4 : static_cast<size_t>(sqlite3_column_int64(st, 2));
+    keys.push_back(std::move(info));
+  }
+  sqlite3_finalize(st);
+  if (rc != SQLITE_DONE) return Fail(ErrorText("list"));
+  return keys;
+}
+
+Status PreferenceStore::SetValue(const std::string& key, const Value& value) {
+  StatementUse use{set_};
+  BindKey(set_, key);
+  if (auto* s = std::get_if<std::string>(&value))
+    sqlite3_bind_text64(set_, 2, s->data(), s->size(), SQLITE_STATIC, SQLITE_UTF8);
+  else
+    sqlite3_bind_int(set_, 2, std::get<int32_t>(value));
+  if (sqlite3_step(set_) != SQLITE_DONE) return Fail(ErrorText("write of '" + key + "'"));
+  return {};
+}
+
+Status PreferenceStore::SetString(const std::string& key, const std::string& value) {
+  return SetValue(key, Value(value));
+}
+
+Status PreferenceStore::SetInt(const std::string& key, int32_t value) { return SetValue(key, Value(value)); }
+
+Status PreferenceStore::Delete(const std::string& key, bool* existed) {
+  StatementUse use{delete_};
+  BindKey(delete_, key);
+  if (sqlite3_step(delete_) != SQLITE_DONE) return Fail(ErrorText("delete"));
+  if (existed) *existed = sqlite3_changes(db_) > 0;
+  return {};
+}
+
+Status PreferenceStore::Checkpoint() {
+  int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  if (rc != SQLITE_OK) return Fail(ErrorText("checkpoint"));
+  return {};
+}
+
+Result<std::string> PreferenceStore::IntegrityCheck() const {
+  std::string text;
+  if (QueryText(db_, "PRAGMA integrity_check", text) != SQLITE_OK) return Fail(ErrorText("integrity check"));
+  return text;
+}
+
+}  // namespace tav

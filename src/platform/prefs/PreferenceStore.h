@@ -1,0 +1,114 @@
+#pragma once
+// PreferenceStore: the persistent key-value store of strings and 32-bit
+// integers that holds everything the app remembers between runs.
+//
+// Backed by SQLite in `<data folder>/prefs.sqlite3` (WAL journal,
+// synchronous=FULL). Every Set and Delete is its own committed transaction:
+// once the call returns success, the value survives a crash or power loss.
+// Keys are compared exactly (byte-wise, case-sensitive).
+//
+// Checkpoints of the write-ahead log never run on their own (auto-checkpoint
+// is off), so no Set ever pays for one. The app calls Checkpoint() when idle
+// or closing; Open also checkpoints what an earlier run left behind, and the
+// last connection to close folds the log back into the database.
+//
+// Damage: a file that is not a database, a corrupt database or another
+// program's database is never reset in place. Open renames it (and its -wal
+// and -shm companions) to `prefs.sqlite3.damaged-<n>`, starts a fresh store
+// and records a DamageNotice() the app can show the user. Open fails only
+// when no store can be opened at all (folder not writable, disk I/O error).
+//
+// Current store: the app opens one store on its data folder at start-up with
+// Open(dir); ManejadorDatos and every other reader use Current(). Tests open
+// their own on temporary folders. Each store owns one SQLite connection.
+// Main thread only (one connection, no locking); a second process (the
+// command line) may use the same file at the same time.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/prefs/Result.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace tav {
+
+class PreferenceStore {
+ public:
+  enum class Kind { String, Int };
+  using Value = std::variant<std::string, int32_t>;
+
+  struct KeyInfo {
+    std::string key;
+    Kind kind = Kind::String;
+    size_t size = 0;  // bytes of a string value; 4 for an integer
+  };
+
+  static constexpr const char* kFileName = "prefs.sqlite3";
+
+  // Opens (creating if needed) the store in `dir`, which is created if
+  // missing. The returned store is not the current one.
+  static Result<std::unique_ptr<PreferenceStore>> OpenAt(const std::string& dir);
+
+  // OpenAt(dir) and make it the current store, closing the previous one.
+  static Status Open(const std::string& dir);
+  // The current store; asserts when none is open.
+  static PreferenceStore& Current();
+  static bool HasCurrent();
+  // Installs `store` (may be null) as the current store and hands back the
+  // previous one, so a caller can restore it afterwards.
+  static std::unique_ptr<PreferenceStore> ReplaceCurrent(std::unique_ptr<PreferenceStore> store);
+  static void CloseCurrent();
+
+  ~PreferenceStore();
+  PreferenceStore(const PreferenceStore&) = delete;
+  PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+  // Set when Open found a damaged store and set it aside: a one-line message
+  // for the user naming the file that was kept. Stays set for the life of
+  // this store object.
+  const std::optional<std::string>& DamageNotice() const { return damageNotice_; }
+  const std::string& Path() const { return path_; }
+
+  // Reads. A missing key is not an error: HasKey false, Get* nullopt. A read
+  // that fails inside SQLite (I/O error) reports the failure.
+  bool HasKey(const std::string& key) const;
+  Result<std::optional<Value>> Get(const std::string& key) const;
+  // The value when it exists and has that kind; nullopt when missing or of
+  // the other kind (use Get to tell them apart).
+  std::optional<std::string> GetString(const std::string& key) const;
+  std::optional<int32_t> GetInt(const std::string& key) const;
+  // Every key, sorted byte-wise.
+  Result<std::vector<KeyInfo>> List() const;
+
+  // Durable writes: success means committed to disk.
+  Status SetString(const std::string& key, const std::string& value);
+  Status SetInt(const std::string& key, int32_t value);
+  // Success also when the key did not exist; `existed` (optional) says which.
+  Status Delete(const std::string& key, bool* existed = nullptr);
+
+  // Folds the write-ahead log into the database and truncates it. Call when
+  // the app is idle or closing, never inside a frame that must be fast.
+  Status Checkpoint();
+  // PRAGMA integrity_check; "ok" on a sound database.
+  Result<std::string> IntegrityCheck() const;
+
+ private:
+  PreferenceStore(sqlite3* db, std::string path);
+  Status Prepare();
+  std::string ErrorText(const std::string& what) const;
+  Status SetValue(const std::string& key, const Value& value);
+
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* get_ = nullptr;
+  sqlite3_stmt* set_ = nullptr;
+  sqlite3_stmt* delete_ = nullptr;
+  std::string path_;
+  std::optional<std::string> damageNotice_;
+};
+
+}  // namespace tav

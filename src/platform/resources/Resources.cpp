@@ -1,0 +1,251 @@
+#include "platform/resources/Resources.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <unordered_map>
+
+#include "platform/log/Log.h"
+
+namespace tav {
+namespace fs = std::filesystem;
+
+// ---------------------------------------------------------------- textures
+
+namespace {
+std::vector<TextureStore::Entry>& Textures() {
+  static std::vector<TextureStore::Entry> t;
+  return t;
+}
+}  // namespace
+
+int TextureStore::AddFile(const std::string& file, int width, int height) {
+  auto& t = Textures();
+  TextureStore::Entry e;
+  e.file = file;
+  e.width = width;
+  e.height = height;
+  e.version = 1;
+  e.alive = true;
+  t.push_back(std::move(e));
+  return static_cast<int>(t.size()) - 1;
+}
+
+int TextureStore::AddPixels(std::vector<uint8_t> rgba, int width, int height) {
+  auto& t = Textures();
+  // Reuse a released slot so long sessions of captures do not grow the table.
+  for (size_t i = 0; i < t.size(); ++i) {
+    if (!t[i].alive && t[i].file.empty()) {
+      uint32_t v = t[i].version + 1;
+      t[i] = TextureStore::Entry{};
+      t[i].rgba = std::move(rgba);
+      t[i].width = width;
+      t[i].height = height;
+      t[i].version = v;
+      t[i].alive = true;
+      return static_cast<int>(i);
+    }
+  }
+  TextureStore::Entry e;
+  e.rgba = std::move(rgba);
+  e.width = width;
+  e.height = height;
+  e.version = 1;
+  e.alive = true;
+  t.push_back(std::move(e));
+  return static_cast<int>(t.size()) - 1;
+}
+
+void TextureStore::Release(int id) {
+  auto& t = Textures();
+  if (id < 0 || static_cast<size_t>(id) >= t.size()) return;
+  if (!t[static_cast<size_t>(id)].file.empty()) return;  // atlas pages stay
+  t[static_cast<size_t>(id)].alive = false;
+  t[static_cast<size_t>(id)].rgba.clear();
+  t[static_cast<size_t>(id)].rgba.shrink_to_fit();
+}
+
+const TextureStore::Entry* TextureStore::Get(int id) {
+  auto& t = Textures();
+  if (id < 0 || static_cast<size_t>(id) >= t.size()) return nullptr;
+  const auto& e = t[static_cast<size_t>(id)];
+  return e.alive ? &e : nullptr;
+}
+
+void TextureStore::Reset() { Textures().clear(); }
+
+// ---------------------------------------------------------------- manifests
+
+namespace {
+
+struct Folder {
+  bool exists = false;
+  std::unordered_map<std::string, SpritePtr> sprites;
+  // set name -> members in index order
+  std::map<std::string, std::vector<SpritePtr>> sets;
+};
+
+struct State {
+  std::string root;
+  std::unordered_map<std::string, Folder> folders;
+};
+
+State& S() {
+  static State s = [] {
+    State st;
+    const char* env = std::getenv("TAVRELO_RESOURCES");
+    st.root = (env && *env) ? env : TAVRELO_RESOURCE_DIR;
+    return st;
+  }();
+  return s;
+}
+
+bool ParseInt(const std::string& s, int& out) {
+  auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+  return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+// "abc_12" -> ("abc", 12); false when the name does not end in _<digits>.
+bool SplitIndexed(const std::string& name, std::string& set, int& index) {
+  auto us = name.rfind('_');
+  if (us == std::string::npos || us + 1 >= name.size()) return false;
+  std::string digits = name.substr(us + 1);
+  if (digits.size() > 1 && digits[0] == '0') return false;
+  for (char c : digits)
+    if (c < '0' || c > '9') return false;
+  if (!ParseInt(digits, index)) return false;
+  set = name.substr(0, us);
+  return true;
+}
+
+const Folder& LoadFolder(const std::string& folder) {
+  auto& st = S();
+  auto it = st.folders.find(folder);
+  if (it != st.folders.end()) return it->second;
+  Folder& f = st.folders[folder];
+  fs::path dir = fs::path(st.root) / folder;
+  std::ifstream in(dir / "sprites.manifest");
+  if (!in) return f;
+  f.exists = true;
+  std::map<int, int> pageTexture;
+  std::map<std::string, std::map<int, SpritePtr>> indexed;
+  std::string line;
+  int lineNo = 0;
+  while (std::getline(in, line)) {
+    ++lineNo;
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream ls(line);
+    std::string kind;
+    ls >> kind;
+    if (kind == "page") {
+      int idx = 0, w = 0, h = 0;
+      std::string file;
+      if (!(ls >> idx >> file >> w >> h)) {
+        Log::Write("resources: bad page line " + std::to_string(lineNo) + " in " + folder);
+        continue;
+      }
+      pageTexture[idx] = TextureStore::AddFile((dir / file).string(), w, h);
+    } else if (kind == "sprite") {
+      auto sp = std::make_shared<Sprite>();
+      int page = 0;
+      if (!(ls >> sp->name >> page >> sp->rect.x >> sp->rect.y >> sp->rect.w >> sp->rect.h >>
+            sp->frame.x >> sp->frame.y >> sp->frame.w >> sp->frame.h)) {
+        Log::Write("resources: bad sprite line " + std::to_string(lineNo) + " in " + folder);
+        continue;
+      }
+      auto pt = pageTexture.find(page);
+      sp->texture = (pt != pageTexture.end() && sp->rect.w > 0 && sp->rect.h > 0) ? pt->second : -1;
+      std::string set;
+      int index = 0;
+      if (SplitIndexed(sp->name, set, index)) indexed[set][index] = sp;
+      f.sprites[sp->name] = sp;
+    }
+  }
+  // A set is its members 0..n-1; a gap ends it (later members are not reachable by index).
+  for (auto& [name, members] : indexed) {
+    std::vector<SpritePtr> v;
+    for (int i = 0;; ++i) {
+      auto m = members.find(i);
+      if (m == members.end()) break;
+      v.push_back(m->second);
+    }
+    if (v.size() != members.size())
+      Log::Write("resources: set " + folder + "/" + name + " has a gap after member " +
+                 std::to_string(v.size()));
+    if (!v.empty()) f.sets[name] = std::move(v);
+  }
+  return f;
+}
+
+void SplitPath(const std::string& path, std::string& folder, std::string& name) {
+  auto slash = path.rfind('/');
+  if (slash == std::string::npos) {
+    folder.clear();
+    name = path;
+  } else {
+    folder = path.substr(0, slash);
+    name = path.substr(slash + 1);
+  }
+}
+
+std::string FirstExisting(const std::string& base, std::initializer_list<const char*> exts) {
+  for (const char* e : exts) {
+    fs::path p = fs::path(S().root) / (base + e);
+    std::error_code ec;
+    if (fs::exists(p, ec)) return p.string();
+  }
+  return {};
+}
+
+}  // namespace
+
+void Resources::SetRoot(const std::string& dir) {
+  S().root = dir;
+  S().folders.clear();
+}
+
+const std::string& Resources::Root() { return S().root; }
+
+SpritePtr Resources::LoadSprite(const std::string& path) {
+  std::string folder, name;
+  SplitPath(path, folder, name);
+  const Folder& f = LoadFolder(folder);
+  auto it = f.sprites.find(name);
+  return it == f.sprites.end() ? nullptr : it->second;
+}
+
+std::vector<SpritePtr> Resources::LoadSpriteSet(const std::string& path) {
+  std::string folder, name;
+  SplitPath(path, folder, name);
+  const Folder& f = LoadFolder(folder);
+  auto it = f.sets.find(name);
+  return it == f.sets.end() ? std::vector<SpritePtr>{} : it->second;
+}
+
+FontPtr Resources::LoadFont(const std::string& path, int size) {
+  std::string file = FirstExisting(path, {".ttf", ".otf"});
+  if (file.empty()) return nullptr;
+  auto f = std::make_shared<Font>();
+  std::string folder;
+  SplitPath(path, folder, f->name);
+  f->path = file;
+  f->size = size;
+  return f;
+}
+
+AudioClipPtr Resources::LoadAudio(const std::string& path) {
+  std::string file = FirstExisting(path, {".wav", ".ogg"});
+  if (file.empty()) return nullptr;
+  auto c = std::make_shared<AudioClip>();
+  std::string folder;
+  SplitPath(path, folder, c->name);
+  c->path = file;
+  return c;
+}
+
+void Resources::ClearCache() { S().folders.clear(); }
+
+}  // namespace tav

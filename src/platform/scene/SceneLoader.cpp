@@ -1,0 +1,289 @@
+#include "platform/scene/SceneLoader.h"
+
+#include <pugixml.hpp>
+
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "platform/scene/ComponentInfo.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Template.h"
+
+#ifndef TAVRELO_ASSET_DIR
+#define TAVRELO_ASSET_DIR "assets"
+#endif
+
+namespace tav {
+
+namespace {
+
+std::string& AssetDirRef() {
+  static std::string dir = [] {
+    const char* env = std::getenv("TAVRELO_ASSETS");
+    return std::string((env && *env) ? env : TAVRELO_ASSET_DIR);
+  }();
+  return dir;
+}
+
+int LineAt(const std::string& text, ptrdiff_t offset) {
+  int line = 1;
+  for (ptrdiff_t i = 0; i < offset && i < static_cast<ptrdiff_t>(text.size()); ++i)
+    if (text[static_cast<size_t>(i)] == '\n') ++line;
+  return line;
+}
+
+struct Pending {
+  std::string path;
+  std::function<void(GameObject*)> assign;
+  int line;
+};
+
+class Builder : public LoadContext {
+ public:
+  Builder(Scene& scene, const std::string& file, const std::string& text) : scene_(scene), file_(file), text_(text) {}
+
+  void ResolveLater(const std::string& path, std::function<void(GameObject*)> assign) override {
+    pending_.push_back({path, std::move(assign), currentLine_});
+  }
+  TemplatePtr LoadTemplate(const std::string& name, std::string& error) override {
+    return Template::Load(name, error);
+  }
+
+  bool Fail(const pugi::xml_node& n, const std::string& msg) {
+    if (error_.empty()) error_ = file_ + ":" + std::to_string(LineAt(text_, n.offset_debug())) + ": " + msg;
+    return false;
+  }
+  const std::string& error() const { return error_; }
+
+  bool ApplyTransform(GameObject& go, const pugi::xml_node& n) {
+    std::string err;
+    Transform& t = go.transform();
+    if (auto a = n.attribute("pos")) {
+      Vec3 v;
+      if (!ParseValue(FieldInput{a.value()}, v, err)) return Fail(n, "pos: " + err);
+      t.SetLocalPosition(v);
+    }
+    if (auto a = n.attribute("euler")) {
+      Vec3 v;
+      if (!ParseValue(FieldInput{a.value()}, v, err)) return Fail(n, "euler: " + err);
+      t.SetLocalEulerAngles(v);
+    }
+    if (auto a = n.attribute("rot")) {
+      Color q;  // four floats
+      if (!ParseValue(FieldInput{a.value()}, q, err)) return Fail(n, "rot: " + err);
+      t.SetLocalRotation({q.r, q.g, q.b, q.a});
+    }
+    if (auto a = n.attribute("scale")) {
+      Vec3 v;
+      if (!ParseValue(FieldInput{a.value()}, v, err)) return Fail(n, "scale: " + err);
+      t.SetLocalScale(v);
+    }
+    if (auto a = n.attribute("size")) {
+      Vec2 v;
+      if (!ParseValue(FieldInput{a.value()}, v, err)) return Fail(n, "size: " + err);
+      t.SetSize(v);
+    }
+    if (auto a = n.attribute("pivot")) {
+      Vec2 v;
+      if (!ParseValue(FieldInput{a.value()}, v, err)) return Fail(n, "pivot: " + err);
+      t.SetPivot(v);
+    }
+    if (auto a = n.attribute("tag")) go.SetTag(a.value());
+    if (auto a = n.attribute("active")) {
+      bool v = true;
+      if (!ParseValue(FieldInput{a.value()}, v, err)) return Fail(n, "active: " + err);
+      go.SetActive(v);
+    }
+    return true;
+  }
+
+  bool AddComponent(GameObject& go, const pugi::xml_node& n) {
+    const ComponentInfo* info = ComponentRegistry::Find(n.name());
+    if (!info) return Fail(n, std::string("unknown component type <") + n.name() + ">");
+    Component* c = info->add(go);
+    currentLine_ = LineAt(text_, n.offset_debug());
+    for (pugi::xml_attribute a : n.attributes()) {
+      std::string field = a.name();
+      if (field == "enabled") {
+        bool v = true;
+        std::string err;
+        if (!ParseValue(FieldInput{a.value()}, v, err)) return Fail(n, "enabled: " + err);
+        c->SetEnabled(v);
+        continue;
+      }
+      const ComponentInfo::FieldEntry* f = info->FindField(field);
+      if (!f) return Fail(n, info->name + " has no field \"" + field + "\"");
+      std::string err;
+      if (!f->set(*c, FieldInput{a.value(), &n, this}, err)) return Fail(n, info->name + "." + field + ": " + err);
+    }
+    std::set<std::string> seen;
+    for (pugi::xml_node ch : n.children()) {
+      if (ch.type() != pugi::node_element) continue;
+      std::string field = ch.name();
+      if (!seen.insert(field).second) continue;
+      const ComponentInfo::FieldEntry* f = info->FindField(field);
+      if (!f) return Fail(ch, info->name + " has no field <" + field + ">");
+      std::string err;
+      if (!f->set(*c, FieldInput{field, &n, this}, err)) return Fail(ch, info->name + "." + field + ": " + err);
+    }
+    return true;
+  }
+
+  GameObject* BuildObject(const pugi::xml_node& n, GameObject* parent) {
+    std::string name = n.attribute("name").value();
+    if (name.empty()) {
+      Fail(n, "an object needs a name");
+      return nullptr;
+    }
+    GameObject* go = scene_.CreateObject(name, parent);
+    made_.push_back(go);
+    if (!ApplyTransform(*go, n)) return nullptr;
+    if (n.attribute("persistent").as_bool()) go->DontDestroyOnLoad();
+    for (pugi::xml_node ch : n.children()) {
+      if (ch.type() != pugi::node_element) continue;
+      std::string kind = ch.name();
+      if (kind == "object") {
+        if (!BuildObject(ch, go)) return nullptr;
+      } else if (kind == "instance") {
+        std::string tname = ch.attribute("template").value();
+        std::string err;
+        TemplatePtr tpl = Template::Load(tname, err);
+        if (!tpl) {
+          Fail(ch, err);
+          return nullptr;
+        }
+        Builder sub(scene_, tpl->file(), tpl->text());
+        GameObject* inst = sub.BuildObject(tpl->root(), go);
+        if (!inst) {
+          Fail(ch, "in template " + tname + ": " + sub.error());
+          return nullptr;
+        }
+        std::string rename = ch.attribute("name").value();
+        inst->SetName(rename.empty() ? inst->name() : rename);
+        if (!ApplyTransform(*inst, ch)) return nullptr;
+        // The instance's own references resolve inside it first.
+        for (auto& p : sub.pending_) pending_.push_back({p.path, WrapLocal(inst, p.path, p.assign), p.line});
+        made_.insert(made_.end(), sub.made_.begin(), sub.made_.end());
+      } else {
+        if (!AddComponent(*go, ch)) return nullptr;
+      }
+    }
+    return go;
+  }
+
+  std::function<void(GameObject*)> WrapLocal(GameObject* root, const std::string& path,
+                                              std::function<void(GameObject*)> assign) {
+    return [root, path, assign](GameObject* global) {
+      GameObject* local = FindIn(root, path);
+      assign(local ? local : global);
+    };
+  }
+
+  static GameObject* FindIn(GameObject* root, const std::string& path) {
+    if (path.find('/') != std::string::npos) {
+      size_t slash = path.find('/');
+      if (root->name() == path.substr(0, slash)) return root->FindChild(path.substr(slash + 1));
+      return nullptr;
+    }
+    std::vector<GameObject*> stack{root};
+    while (!stack.empty()) {
+      GameObject* g = stack.back();
+      stack.pop_back();
+      if (g->name() == path && !g->destroyed()) return g;
+      for (auto it = g->children().rbegin(); it != g->children().rend(); ++it) stack.push_back(it->get());
+    }
+    return nullptr;
+  }
+
+  // Resolves references; with `root` set, names are looked up in that tree first.
+  bool Resolve(GameObject* root) {
+    for (auto& p : pending_) {
+      GameObject* target = root ? FindIn(root, p.path) : nullptr;
+      if (!target) target = scene_.FindIncludingInactive(p.path);
+      if (!target) {
+        if (error_.empty())
+          error_ = file_ + ":" + std::to_string(p.line) + ": reference to a missing object \"" + p.path + "\"";
+        return false;
+      }
+      p.assign(target);
+    }
+    pending_.clear();
+    return true;
+  }
+
+  void Abort() {
+    for (auto it = made_.rbegin(); it != made_.rend(); ++it)
+      if (!(*it)->parent() || !(*it)->parent()->destroyed()) scene_.Destroy(*it);
+    made_.clear();
+  }
+
+  Scene& scene_;
+  std::string file_;
+  const std::string& text_;
+  std::vector<Pending> pending_;
+  std::vector<GameObject*> made_;
+  std::string error_;
+  int currentLine_ = 0;
+};
+
+}  // namespace
+
+void SceneLoader::SetAssetDir(const std::string& dir) { AssetDirRef() = dir; }
+const std::string& SceneLoader::AssetDir() { return AssetDirRef(); }
+
+SceneLoadResult SceneLoader::LoadFile(Scene& scene, const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {false, path + ":0: cannot open the scene file"};
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return LoadString(scene, ss.str(), path);
+}
+
+SceneLoadResult SceneLoader::LoadString(Scene& scene, const std::string& xml, const std::string& fileLabel) {
+  pugi::xml_document doc;
+  pugi::xml_parse_result r = doc.load_buffer(xml.data(), xml.size());
+  if (!r) return {false, fileLabel + ":" + std::to_string(LineAt(xml, r.offset)) + ": " + r.description()};
+  pugi::xml_node root = doc.child("scene");
+  if (!root) return {false, fileLabel + ":1: the root element must be <scene>"};
+  if (auto n = root.attribute("name")) scene.SetName(n.value());
+  Builder b(scene, fileLabel, xml);
+  scene.HoldAwake();
+  bool ok = true;
+  for (pugi::xml_node ch : root.children("object"))
+    if (!b.BuildObject(ch, nullptr)) {
+      ok = false;
+      break;
+    }
+  for (pugi::xml_node ch : root.children())
+    if (ok && ch.type() == pugi::node_element && std::string(ch.name()) != "object") {
+      b.Fail(ch, std::string("unexpected <") + ch.name() + "> at the top of a scene");
+      ok = false;
+    }
+  if (ok) ok = b.Resolve(nullptr);
+  if (!ok) {
+    b.Abort();
+    scene.ReleaseAwake();
+    return {false, b.error()};
+  }
+  scene.ReleaseAwake();
+  return {true, {}};
+}
+
+GameObject* SceneLoader::Instantiate(Scene& scene, const Template& tpl, GameObject* parent, std::string& error) {
+  Builder b(scene, tpl.file(), tpl.text());
+  scene.HoldAwake();
+  GameObject* go = b.BuildObject(tpl.root(), parent);
+  bool ok = go && b.Resolve(go);
+  if (!ok) {
+    error = b.error();
+    b.Abort();
+    scene.ReleaseAwake();
+    return nullptr;
+  }
+  scene.ReleaseAwake();
+  return go;
+}
+
+}  // namespace tav

@@ -1,0 +1,52 @@
+#pragma once
+// Builds object trees from scene and template files (XML):
+//
+//   <scene name="Editor">
+//     <object name="ControlJuego">
+//       <ControlJuego plantillaPanel="plantillaPanel" panelMenu="PanelMenu"/>
+//     </object>
+//     <object name="Canvas" size="1080,1920" pos="540,960,0">
+//       <object name="btnRandom" pos="-400,700,0" size="140,140" tag="boton" active="true">
+//         <Image sprite="Sprites/botones/botones_3" color="1,1,1,1"/>
+//         <Button><onClick target="ControlJuego" component="ControlJuego" method="generadorRandom"/></Button>
+//       </object>
+//       <instance template="plantillaPanel" name="ScrollRectOpcionesletras" pos="0,0,0"/>
+//     </object>
+//   </scene>
+//
+// Object attributes: name, tag, active, pos (x,y,z), euler (degrees) or rot
+// (quaternion x,y,z,w), scale, size (w,h), pivot (x,y), persistent. Any other
+// child element is a component of the registered type of that name; its
+// attributes set fields of its describe table, and child elements named like
+// an event field are that event's bound calls (target, component, method and
+// an optional string / int / float / bool argument).
+//
+// Errors name the file, the line and the problem; nothing is half-built: on
+// an error the objects made so far are destroyed.
+#include <string>
+
+namespace tav {
+
+class Scene;
+class GameObject;
+class Template;
+
+struct SceneLoadResult {
+  bool ok = false;
+  std::string error;  // "file:line: problem"
+};
+
+class SceneLoader {
+ public:
+  // Adds the objects of a scene file to `scene` (which is not cleared).
+  static SceneLoadResult LoadFile(Scene& scene, const std::string& path);
+  static SceneLoadResult LoadString(Scene& scene, const std::string& xml, const std::string& fileLabel);
+  // Builds one instance of a template under `parent`; nullptr with `error`.
+  static GameObject* Instantiate(Scene& scene, const Template& tpl, GameObject* parent, std::string& error);
+  // The folder of scene and template files (defaults to the source assets,
+  // or $TAVRELO_ASSETS).
+  static void SetAssetDir(const std::string& dir);
+  static const std::string& AssetDir();
+};
+
+}  // namespace tav
