@@ -1,0 +1,24 @@
+#pragma once
+// A component that draws something. The renderer walks the scene in scene
+// order (parents before children, children in order) and calls Draw on every
+// enabled Graphic of every object active in the hierarchy; a RectMask2D clips
+// the object's descendants to its rectangle.
+#include "platform/draw/DrawContext.h"
+#include "platform/scene/Component.h"
+
+namespace tav {
+
+class Graphic : public Component {
+ public:
+  virtual void Draw(DrawContext& ctx) = 0;
+  // Whether a press at this world point may hit this graphic (UI raycasts).
+  bool raycastTarget = true;
+};
+
+// Clips the object's children (not the object itself) to its rectangle.
+class RectMask2D : public Component {
+ public:
+  static void Describe(class ComponentInfo&) {}
+};
+
+}  // namespace tav

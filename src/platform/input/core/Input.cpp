@@ -1,0 +1,88 @@
+#include "platform/input/core/Input.h"
+
+#include <algorithm>
+
+namespace tav {
+namespace {
+struct InputState {
+  std::vector<Touch> touches;
+  bool down = false, up = false, held = false;
+  Vec2 pointer;
+  float scroll = 0;
+  std::string text;
+  std::vector<Key> keys;
+  std::string clipboard;
+  bool textWanted = false;
+};
+InputState& I() {
+  static InputState s;
+  return s;
+}
+}  // namespace
+
+int Input::touchCount() { return static_cast<int>(I().touches.size()); }
+const Touch& Input::GetTouch(int index) { return I().touches.at(static_cast<size_t>(index)); }
+const std::vector<Touch>& Input::touches() { return I().touches; }
+bool Input::pointerDown() { return I().down; }
+bool Input::pointerUp() { return I().up; }
+bool Input::pointerHeld() { return I().held; }
+Vec2 Input::pointerPosition() { return I().pointer; }
+float Input::scrollDelta() { return I().scroll; }
+const std::string& Input::textInput() { return I().text; }
+bool Input::KeyPressed(Key k) { return std::find(I().keys.begin(), I().keys.end(), k) != I().keys.end(); }
+const std::string& Input::clipboard() { return I().clipboard; }
+
+void Input::BeginFrame() {
+  auto& s = I();
+  s.touches.erase(std::remove_if(s.touches.begin(), s.touches.end(),
+                                 [](const Touch& t) {
+                                   return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+                                 }),
+                  s.touches.end());
+  for (auto& t : s.touches) {
+    t.phase = TouchPhase::Stationary;
+    t.deltaPosition = {};
+  }
+  s.down = s.up = false;
+  s.scroll = 0;
+  s.text.clear();
+  s.keys.clear();
+}
+
+void Input::TouchEvent(int fingerId, TouchPhase phase, Vec2 position) {
+  auto& s = I();
+  auto it = std::find_if(s.touches.begin(), s.touches.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
+  if (it == s.touches.end()) {
+    Touch t;
+    t.fingerId = fingerId;
+    t.position = position;
+    t.phase = phase;
+    s.touches.push_back(t);
+    it = s.touches.end() - 1;
+  } else {
+    it->deltaPosition = it->deltaPosition + (position - it->position);
+    it->position = position;
+    // A began in this frame stays began even if it also moved.
+    if (!(it->phase == TouchPhase::Began && phase == TouchPhase::Moved)) it->phase = phase;
+  }
+  if (fingerId == 0) {
+    s.pointer = position;
+    if (phase == TouchPhase::Began) {
+      s.down = true;
+      s.held = true;
+    } else if (phase == TouchPhase::Ended || phase == TouchPhase::Canceled) {
+      s.up = true;
+      s.held = false;
+    }
+  }
+}
+
+void Input::AddScroll(float delta) { I().scroll += delta; }
+void Input::AddText(const std::string& utf8) { I().text += utf8; }
+void Input::AddKey(Key k) { I().keys.push_back(k); }
+void Input::SetClipboard(const std::string& text) { I().clipboard = text; }
+void Input::Reset() { I() = InputState{}; }
+void Input::SetTextEntryWanted(bool on) { I().textWanted = on; }
+bool Input::textEntryWanted() { return I().textWanted; }
+
+}  // namespace tav

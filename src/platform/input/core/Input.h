@@ -1,0 +1,57 @@
+#pragma once
+// Input state of the current frame, fed by the runner (from SDL events or a
+// scenario) before each frame and read by components. Positions are screen
+// pixels (origin top-left, y down); use Screen::ScreenToCanvas for canvas
+// units. The mouse acts as touch 0. Main thread only.
+#include <string>
+#include <vector>
+
+#include "platform/math/Math.h"
+
+namespace tav {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int fingerId = 0;
+  Vec2 position;       // screen pixels
+  Vec2 deltaPosition;  // since last frame
+  TouchPhase phase = TouchPhase::Began;
+};
+
+enum class Key { None, Escape, Backspace, Delete, Left, Right, Home, End, Enter, Paste };
+
+class Input {
+ public:
+  // ---- read by components
+  static int touchCount();
+  static const Touch& GetTouch(int index);
+  static const std::vector<Touch>& touches();
+  // The primary pointer (touch 0 / left mouse button).
+  static bool pointerDown();      // pressed this frame
+  static bool pointerUp();        // released this frame
+  static bool pointerHeld();
+  static Vec2 pointerPosition();  // screen pixels
+  static float scrollDelta();     // mouse wheel this frame (positive: content moves up)
+  // Text typed this frame (UTF-8) and editing keys pressed this frame.
+  static const std::string& textInput();
+  static bool KeyPressed(Key k);
+  static const std::string& clipboard();
+
+  // ---- written by the runner, once per frame
+  // Starts a new frame: ended/canceled touches go away, began becomes
+  // stationary (unless moved again), per-frame values are cleared.
+  static void BeginFrame();
+  static void TouchEvent(int fingerId, TouchPhase phase, Vec2 position);
+  static void AddScroll(float delta);
+  static void AddText(const std::string& utf8);
+  static void AddKey(Key k);
+  static void SetClipboard(const std::string& text);
+  static void Reset();
+  // Whether text entry is wanted (an input field has the focus); the runner
+  // turns the on-screen keyboard / SDL text input on and off from it.
+  static void SetTextEntryWanted(bool on);
+  static bool textEntryWanted();
+};
+
+}  // namespace tav
