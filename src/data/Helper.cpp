@@ -1,0 +1,320 @@
+#include "data/Helper.h"
+
+#include "data/XmlReader.h"
+#include "data/XmlWriter.h"
+
+namespace {
+
+using tav::Fail;
+using tav::Result;
+using tav::Status;
+using namespace XmlReader;
+
+constexpr const char* kNamespaces =
+    R"( xmlns:xsd="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance")";
+
+// ---- writing ---------------------------------------------------------------
+
+// A list root with its items, or an empty root element.
+template <class List, class Each>
+std::string WriteList(const char* root, const List& list, Each each) {
+  XmlWriter w;
+  if (list.empty()) {
+    w.Empty(root, kNamespaces);
+  } else {
+    w.Open(root, kNamespaces);
+    for (const auto& item : list) each(w, item);
+    w.Close(root);
+  }
+  return w.Take();
+}
+
+void WriteSticker(XmlWriter& w, const ObjetoDragable& o) {
+  const ObjetoDragableLetra* l = o.AsLetra();
+  w.Open("ObjetoDragable", l ? R"( xsi:type="ObjetoDragableLetra")" : "");
+  w.Float("X", o.X());
+  w.Float("Y", o.Y());
+  w.Member("Name", o.Name());
+  if (l) {
+    w.Member("TipoLetra", l->TipoLetra());
+    w.Member("Texto", l->Texto());
+    w.Int("Tamano", l->Tamano());
+  }
+  w.Close("ObjetoDragable");
+}
+
+void WriteElemento(XmlWriter& w, const Elemento& e) {
+  w.Open("Elemento");
+  w.Member("Nombre", e.Nombre());
+  w.Open("Color");
+  w.Float("r", e.Color().r);
+  w.Float("g", e.Color().g);
+  w.Float("b", e.Color().b);
+  w.Float("a", e.Color().a);
+  w.Close("Color");
+  w.Member("Categoria", e.Categoria());
+  w.Bool("Rotado", e.Rotado());
+  w.Open("Posicion");
+  w.Float("x", e.Posicion().x);
+  w.Float("y", e.Posicion().y);
+  w.Float("z", e.Posicion().z);
+  w.Close("Posicion");
+  w.Close("Elemento");
+}
+
+// ---- reading ---------------------------------------------------------------
+
+Result<Vector3> ReadVector(const pugi::xml_node& node) {
+  Vector3 v;
+  Status s = ForEachElement(node, [&](const pugi::xml_node& c) -> Status {
+    if (Is(c, "x")) TAV_READ_INTO(v.x, ReadFloat, c);
+    else if (Is(c, "y")) TAV_READ_INTO(v.y, ReadFloat, c);
+    else if (Is(c, "z")) TAV_READ_INTO(v.z, ReadFloat, c);
+    return {};
+  });
+  if (!s) return Fail(s.error());
+  return v;
+}
+
+Result<Color> ReadColor(const pugi::xml_node& node) {
+  Color v;
+  Status s = ForEachElement(node, [&](const pugi::xml_node& c) -> Status {
+    if (Is(c, "r")) TAV_READ_INTO(v.r, ReadFloat, c);
+    else if (Is(c, "g")) TAV_READ_INTO(v.g, ReadFloat, c);
+    else if (Is(c, "b")) TAV_READ_INTO(v.b, ReadFloat, c);
+    else if (Is(c, "a")) TAV_READ_INTO(v.a, ReadFloat, c);
+    return {};
+  });
+  if (!s) return Fail(s.error());
+  return v;
+}
+
+Result<Elemento> ReadElemento(const pugi::xml_node& node) {
+  Elemento e;
+  Status s = ForEachElement(node, [&](const pugi::xml_node& c) -> Status {
+    Color color;
+    Vector3 pos;
+    bool rotado = false;
+    if (Is(c, "Nombre")) {
+      e.SetNombre(ReadString(c));
+    } else if (Is(c, "Color")) {
+      TAV_READ_INTO(color, ReadColor, c);
+      e.SetColor(color);
+    } else if (Is(c, "Categoria")) {
+      e.SetCategoria(ReadString(c));
+    } else if (Is(c, "Rotado")) {
+      TAV_READ_INTO(rotado, ReadBool, c);
+      e.SetRotado(rotado);
+    } else if (Is(c, "Posicion")) {
+      TAV_READ_INTO(pos, ReadVector, c);
+      e.SetPosicion(pos);
+    }
+    return {};
+  });
+  if (!s) return Fail(s.error());
+  return e;
+}
+
+// A plain sticker, or a label when xsi:type says ObjetoDragableLetra.
+Result<std::shared_ptr<ObjetoDragable>> ReadSticker(const pugi::xml_node& node) {
+  std::shared_ptr<ObjetoDragable> o;
+  ObjetoDragableLetra* l = nullptr;
+  pugi::xml_attribute type = XsiAttribute(node, "type");
+  std::string_view t = type.value();
+  if (size_t colon = t.find(':'); colon != std::string_view::npos) t = t.substr(colon + 1);
+  if (type && t == "ObjetoDragableLetra") {
+    auto made = std::make_shared<ObjetoDragableLetra>();
+    l = made.get();
+    o = std::move(made);
+  } else if (!type || t == "ObjetoDragable") {
+    o = std::make_shared<ObjetoDragable>();
+  } else {
+    return Fail("unknown sticker type '" + std::string(t.substr(0, 40)) + "' in " + Where(node));
+  }
+  Status s = ForEachElement(node, [&](const pugi::xml_node& c) -> Status {
+    float f = 0;
+    int32_t i = 0;
+    if (Is(c, "X")) {
+      TAV_READ_INTO(f, ReadFloat, c);
+      o->SetX(f);
+    } else if (Is(c, "Y")) {
+      TAV_READ_INTO(f, ReadFloat, c);
+      o->SetY(f);
+    } else if (Is(c, "Name")) {
+      o->SetName(ReadString(c));
+    } else if (l && Is(c, "TipoLetra")) {
+      l->SetTipoLetra(ReadString(c));
+    } else if (l && Is(c, "Texto")) {
+      l->SetTexto(ReadString(c));
+    } else if (l && Is(c, "Tamano")) {
+      TAV_READ_INTO(i, ReadInt, c);
+      l->SetTamano(i);
+    }
+    return {};
+  });
+  if (!s) return Fail(s.error());
+  return o;
+}
+
+Result<ItemIndividual> ReadItem(const pugi::xml_node& node) {
+  ItemIndividual item;
+  Status s = ForEachElement(node, [&](const pugi::xml_node& c) -> Status {
+    int32_t i = 0;
+    bool b = false;
+    if (Is(c, "Indice")) {
+      TAV_READ_INTO(i, ReadInt, c);
+      item.SetIndice(i);
+    } else if (Is(c, "Nombre")) {
+      item.SetNombre(ReadString(c));
+    } else if (Is(c, "Categoria")) {
+      item.SetCategoria(ReadString(c));
+    } else if (Is(c, "Precio")) {
+      TAV_READ_INTO(i, ReadInt, c);
+      item.SetPrecio(i);
+    } else if (Is(c, "Disponible")) {
+      TAV_READ_INTO(b, ReadBool, c);
+      item.SetDisponible(b);
+    }
+    return {};
+  });
+  if (!s) return Fail(s.error());
+  return item;
+}
+
+// Reads a nullable list member: null when xsi:nil, else its items.
+template <class T, class ReadOne>
+Result<std::optional<std::vector<T>>> ReadListMember(const pugi::xml_node& node, const char* item, ReadOne read) {
+  if (IsNil(node)) return std::optional<std::vector<T>>();
+  auto list = ReadItems<T>(node, item, read);
+  if (!list) return Fail(list.error());
+  return std::optional<std::vector<T>>(std::move(*list));
+}
+
+}  // namespace
+
+// ---- the four document types -------------------------------------------------
+
+template <>
+std::string Helper::Serialize<Personaje>(const Personaje& p) {
+  XmlWriter w;
+  const auto& objetos = p.ObjetosD();
+  const auto& elementos = p.Elementos();
+  if (!p.Name() && !p.Edad() && !p.Gustos() && !p.Disgustos() && !p.Resumen() && !objetos && !elementos) {
+    w.Empty("Personaje", kNamespaces);
+    return w.Take();
+  }
+  w.Open("Personaje", kNamespaces);
+  w.Member("Name", p.Name());
+  w.Member("Edad", p.Edad());
+  w.Member("Gustos", p.Gustos());
+  w.Member("Disgustos", p.Disgustos());
+  w.Member("Resumen", p.Resumen());
+  if (objetos) {
+    bool anySticker = false;
+    for (const auto& o : *objetos) anySticker = anySticker || o != nullptr;
+    if (!anySticker) {
+      w.Empty("ObjetosD");
+    } else {
+      w.Open("ObjetosD");
+      for (const auto& o : *objetos)
+        if (o) WriteSticker(w, *o);
+      w.Close("ObjetosD");
+    }
+  }
+  if (elementos) {
+    if (elementos->empty()) {
+      w.Empty("Elementos");
+    } else {
+      w.Open("Elementos");
+      for (const Elemento& e : *elementos) WriteElemento(w, e);
+      w.Close("Elementos");
+    }
+  }
+  w.Close("Personaje");
+  return w.Take();
+}
+
+template <>
+std::string Helper::Serialize<std::vector<std::string>>(const std::vector<std::string>& list) {
+  return WriteList("ArrayOfString", list, [](XmlWriter& w, const std::string& s) { w.Leaf("string", s); });
+}
+
+template <>
+std::string Helper::Serialize<int>(const int& value) {
+  XmlWriter w;
+  w.Leaf("int", XmlNumbers::FormatInt(value));
+  return w.Take();
+}
+
+template <>
+std::string Helper::Serialize<std::vector<ItemIndividual>>(const std::vector<ItemIndividual>& list) {
+  return WriteList("ArrayOfItemIndividual", list, [](XmlWriter& w, const ItemIndividual& item) {
+    w.Open("ItemIndividual");
+    w.Int("Indice", item.Indice());
+    w.Member("Nombre", item.Nombre());
+    w.Member("Categoria", item.Categoria());
+    w.Int("Precio", item.Precio());
+    w.Bool("Disponible", item.Disponible());
+    w.Close("ItemIndividual");
+  });
+}
+
+template <>
+tav::Result<Personaje> Helper::Deserialize<Personaje>(std::string_view text) {
+  pugi::xml_document doc;
+  auto root = LoadRoot(doc, text, "Personaje");
+  if (!root) return Fail(root.error());
+  Personaje p;
+  Status s = ForEachElement(*root, [&](const pugi::xml_node& c) -> Status {
+    std::optional<Personaje::ListaObjetos> objetos;
+    std::optional<Personaje::ListaElementos> elementos;
+    if (Is(c, "Name")) {
+      p.SetName(ReadString(c));
+    } else if (Is(c, "Edad")) {
+      p.SetEdad(ReadString(c));
+    } else if (Is(c, "Gustos")) {
+      p.SetGustos(ReadString(c));
+    } else if (Is(c, "Disgustos")) {
+      p.SetDisgustos(ReadString(c));
+    } else if (Is(c, "Resumen")) {
+      p.SetResumen(ReadString(c));
+    } else if (Is(c, "ObjetosD")) {
+      TAV_READ_INTO(objetos, ReadListMember<std::shared_ptr<ObjetoDragable>>, c, "ObjetoDragable", ReadSticker);
+      p.SetObjetosD(std::move(objetos));
+    } else if (Is(c, "Elementos")) {
+      TAV_READ_INTO(elementos, ReadListMember<Elemento>, c, "Elemento", ReadElemento);
+      p.SetElementos(std::move(elementos));
+    }
+    return {};
+  });
+  if (!s) return Fail(s.error());
+  return p;
+}
+
+template <>
+tav::Result<std::vector<std::string>> Helper::Deserialize<std::vector<std::string>>(std::string_view text) {
+  pugi::xml_document doc;
+  auto root = LoadRoot(doc, text, "ArrayOfString");
+  if (!root) return Fail(root.error());
+  return ReadItems<std::string>(*root, "string", [](const pugi::xml_node& c) -> Result<std::string> {
+    return TextOf(c);
+  });
+}
+
+template <>
+tav::Result<int> Helper::Deserialize<int>(std::string_view text) {
+  pugi::xml_document doc;
+  auto root = LoadRoot(doc, text, "int");
+  if (!root) return Fail(root.error());
+  auto v = ReadInt(*root);
+  if (!v) return Fail(v.error());
+  return *v;
+}
+
+template <>
+tav::Result<std::vector<ItemIndividual>> Helper::Deserialize<std::vector<ItemIndividual>>(std::string_view text) {
+  pugi::xml_document doc;
+  auto root = LoadRoot(doc, text, "ArrayOfItemIndividual");
+  if (!root) return Fail(root.error());
+  return ReadItems<ItemIndividual>(*root, "ItemIndividual", ReadItem);
+}

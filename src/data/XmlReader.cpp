@@ -1,0 +1,112 @@
+#include "data/XmlReader.h"
+
+#include "data/XmlNumbers.h"
+
+namespace XmlReader {
+namespace {
+
+constexpr std::string_view kXsi = "http://www.w3.org/2001/XMLSchema-instance";
+
+// The namespace bound to `prefix` at `node` (empty when unbound).
+std::string_view NamespaceOf(pugi::xml_node node, std::string_view prefix) {
+  std::string decl = "xmlns:" + std::string(prefix);
+  for (; node && node.type() == pugi::node_element; node = node.parent())
+    if (pugi::xml_attribute a = node.attribute(decl.c_str())) return a.value();
+  return {};
+}
+
+// A bad value as quoted in a message: at most 40 bytes of it.
+std::string Shown(const std::string& text) { return text.size() <= 40 ? text : text.substr(0, 40) + "..."; }
+
+}  // namespace
+
+tav::Result<pugi::xml_node> LoadRoot(pugi::xml_document& doc, std::string_view text, const char* root) {
+  using tav::Fail;
+  if (text.empty()) return Fail(std::string("expected a ") + root + " document, found an empty text");
+  // Fragment mode keeps text outside the root as nodes, so it can be refused.
+  unsigned options = pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_fragment | pugi::parse_doctype |
+                     pugi::parse_declaration;
+  pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size(), options, pugi::encoding_auto);
+  if (!parsed)
+    return Fail("malformed XML at byte " + std::to_string(parsed.offset) + ": " + parsed.description());
+
+  pugi::xml_node element;
+  bool first = true;
+  for (pugi::xml_node c = doc.first_child(); c; c = c.next_sibling(), first = false) {
+    switch (c.type()) {
+      case pugi::node_element:
+        if (element) return Fail("malformed XML: more than one root element");
+        element = c;
+        break;
+      case pugi::node_declaration:
+        if (!first) return Fail("malformed XML: declaration not at the start");
+        break;
+      case pugi::node_doctype:
+        return Fail("document type declarations are not accepted");
+      case pugi::node_pcdata:
+      case pugi::node_cdata:
+        if (std::string_view(c.value()).find_first_not_of(" \t\r\n") != std::string_view::npos)
+          return Fail("malformed XML: text outside the root element");
+        break;
+      default:
+        break;  // comments and processing instructions
+    }
+  }
+  if (!element) return Fail(std::string("expected a ") + root + " document, found no root element");
+  if (!Is(element, root)) return Fail(std::string("expected a ") + root + " document, found " + Shown(element.name()));
+  return element;
+}
+
+pugi::xml_attribute XsiAttribute(const pugi::xml_node& node, std::string_view local) {
+  for (pugi::xml_attribute a : node.attributes()) {
+    std::string_view name = a.name();
+    size_t colon = name.find(':');
+    if (colon == std::string_view::npos || name.substr(colon + 1) != local) continue;
+    std::string_view prefix = name.substr(0, colon);
+    if (prefix != "xmlns" && NamespaceOf(node, prefix) == kXsi) return a;
+  }
+  return {};
+}
+
+bool IsNil(const pugi::xml_node& node) {
+  pugi::xml_attribute nil = XsiAttribute(node, "nil");
+  return nil && XmlNumbers::ParseBool(nil.value()).value_or(false);
+}
+
+std::string TextOf(const pugi::xml_node& node) {
+  std::string text;
+  for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling())
+    if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) text += c.value();
+  return text;
+}
+
+std::optional<std::string> ReadString(const pugi::xml_node& node) {
+  if (IsNil(node)) return std::nullopt;
+  return TextOf(node);
+}
+
+std::string Where(const pugi::xml_node& node) {
+  std::string path = node.name();
+  for (pugi::xml_node p = node.parent(); p && p.parent(); p = p.parent()) path = std::string(p.name()) + "/" + path;
+  return path;
+}
+
+tav::Result<float> ReadFloat(const pugi::xml_node& node) {
+  std::string text = TextOf(node);
+  if (auto v = XmlNumbers::ParseFloat(text)) return *v;
+  return tav::Fail("bad float '" + Shown(text) + "' in " + Where(node));
+}
+
+tav::Result<int32_t> ReadInt(const pugi::xml_node& node) {
+  std::string text = TextOf(node);
+  if (auto v = XmlNumbers::ParseInt(text)) return *v;
+  return tav::Fail("bad integer '" + Shown(text) + "' in " + Where(node));
+}
+
+tav::Result<bool> ReadBool(const pugi::xml_node& node) {
+  std::string text = TextOf(node);
+  if (auto v = XmlNumbers::ParseBool(text)) return *v;
+  return tav::Fail("bad flag '" + Shown(text) + "' in " + Where(node));
+}
+
+}  // namespace XmlReader

@@ -1,0 +1,78 @@
+#pragma once
+// XmlReader: the reading side shared by Helper's four document types, over
+// pugixml. Every function reports bad input through tav::Result; nothing
+// throws. Nodes stay valid while the pugi::xml_document they came from lives.
+#include <pugixml.hpp>
+
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/prefs/Result.h"
+
+namespace XmlReader {
+
+// Parses `text` (UTF-8, or UTF-16/32 with a byte-order mark) into `doc` and
+// checks that it is one well-formed document whose root element is named
+// `root`: no document type declaration, no text outside the root, one root.
+tav::Result<pugi::xml_node> LoadRoot(pugi::xml_document& doc, std::string_view text, const char* root);
+
+inline bool Is(const pugi::xml_node& n, const char* name) { return std::strcmp(n.name(), name) == 0; }
+
+// The attribute `local` of the XML Schema-instance namespace, found by the
+// namespace its prefix is bound to, not by the prefix itself.
+pugi::xml_attribute XsiAttribute(const pugi::xml_node& node, std::string_view local);
+// xsi:nil="true" (or "1").
+bool IsNil(const pugi::xml_node& node);
+
+// All character data directly inside the element (text and CDATA pieces).
+std::string TextOf(const pugi::xml_node& node);
+// Null when the element is xsi:nil, else its text.
+std::optional<std::string> ReadString(const pugi::xml_node& node);
+tav::Result<float> ReadFloat(const pugi::xml_node& node);
+tav::Result<int32_t> ReadInt(const pugi::xml_node& node);
+tav::Result<bool> ReadBool(const pugi::xml_node& node);
+
+// "Personaje/Elementos/Elemento/Rotado": where a bad value sits.
+std::string Where(const pugi::xml_node& node);
+
+// Calls fn(child) for each element child in document order; stops at the
+// first failure and returns it.
+template <class Fn>
+tav::Status ForEachElement(const pugi::xml_node& parent, Fn fn) {
+  for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling()) {
+    if (c.type() != pugi::node_element) continue;
+    if (tav::Status s = fn(c); !s) return s;
+  }
+  return {};
+}
+
+// Reads every child named `item` of a list element with read(child), which
+// returns Result<T>; nil items are skipped, other children ignored.
+template <class T, class ReadItem>
+tav::Result<std::vector<T>> ReadItems(const pugi::xml_node& list, const char* item, ReadItem read) {
+  std::vector<T> items;
+  tav::Status s = ForEachElement(list, [&](const pugi::xml_node& c) -> tav::Status {
+    if (!Is(c, item) || IsNil(c)) return {};
+    auto r = read(c);
+    if (!r) return tav::Fail(r.error());
+    items.push_back(std::move(*r));
+    return {};
+  });
+  if (!s) return tav::Fail(s.error());
+  return items;
+}
+
+}  // namespace XmlReader
+
+// Inside a function returning a tav::Status or tav::Result: reads with
+// reader(args...) into `target`, or returns the reader's failure.
+#define TAV_READ_INTO(target, reader, ...)               \
+  do {                                                   \
+    auto tavRead_ = reader(__VA_ARGS__);                 \
+    if (!tavRead_) return tav::Fail(tavRead_.error());   \
+    target = std::move(*tavRead_);                       \
+  } while (false)
