@@ -146,12 +146,16 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     scene_->QueueAwake(raw);
     return;
   }
+  // Keep this object in memory even if the component destroys it in Awake.
+  Scene* scene = scene_;
+  scene->HoldDestroys();
   raw->awoken_ = true;
   raw->Awake();
   if (raw->IsAlive() && raw->enabled_ && activeInHierarchy() && !raw->enabledCalled_) {
     raw->enabledCalled_ = true;
     raw->OnEnable();
   }
+  scene->ReleaseDestroys();
 }
 
 Component* GameObject::AddComponentByName(const std::string& typeName) {

@@ -153,7 +153,7 @@ void Scene::Destroy(GameObject* go) {
   }
   KillTree(go);
   pendingDestroyObjects_.push_back(go);
-  if (!inFrame_) FlushDestroys();
+  if (!inFrame_ && destroyHold_ == 0) FlushDestroys();
 }
 
 void Scene::Destroy(Component* c) {
@@ -164,7 +164,7 @@ void Scene::Destroy(Component* c) {
   }
   c->Kill();
   pendingDestroyComponents_.push_back(c);
-  if (!inFrame_) FlushDestroys();
+  if (!inFrame_ && destroyHold_ == 0) FlushDestroys();
 }
 
 void Scene::FlushDestroys() {
@@ -208,10 +208,10 @@ void Scene::FlushDestroys() {
   }
 }
 
-void Scene::Clear() {
+void Scene::Clear(bool includePersistent) {
   std::vector<GameObject*> doomed;
   for (auto& r : roots_)
-    if (!r->persistent_ && !r->destroyed_) doomed.push_back(r.get());
+    if ((includePersistent || !r->persistent_) && !r->destroyed_) doomed.push_back(r.get());
   bool was = inFrame_;
   inFrame_ = true;
   for (GameObject* g : doomed) Destroy(g);
@@ -257,8 +257,13 @@ void Scene::StopRoutines(Component* owner) {
 
 void Scene::HoldAwake() { ++awakeHold_; }
 
+void Scene::ReleaseDestroys() {
+  if (--destroyHold_ == 0 && !inFrame_) FlushDestroys();
+}
+
 void Scene::ReleaseAwake() {
   if (--awakeHold_ > 0) return;
+  HoldDestroys();
   auto queue = std::move(awakeQueue_);
   awakeQueue_.clear();
   for (auto& ref : queue) {
@@ -274,6 +279,7 @@ void Scene::ReleaseAwake() {
       c->OnEnable();
     }
   }
+  ReleaseDestroys();
 }
 
 void Scene::CollectActiveComponents(std::vector<Component*>& out) const {

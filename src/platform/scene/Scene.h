@@ -65,8 +65,9 @@ class Scene {
   // ---- destruction (deferred to the end of the frame; handles read as none at once)
   void Destroy(GameObject* go);
   void Destroy(Component* c);
-  // Destroys every object but the persistent ones, at once (scene unload).
-  void Clear();
+  // Destroys every object but the persistent ones (all of them with
+  // includePersistent), at once (scene unload).
+  void Clear(bool includePersistent = false);
 
   // ---- frame loop
   void Frame(float dt);
@@ -87,6 +88,11 @@ class Scene {
   void ReleaseAwake();
   bool holdingAwake() const { return awakeHold_ > 0; }
   void QueueAwake(Component* c) { awakeQueue_.emplace_back(c); }
+
+  // While held (calls from inside component hooks outside a frame), destroys
+  // wait; the last release frees them.
+  void HoldDestroys() { ++destroyHold_; }
+  void ReleaseDestroys();
 
   // Called by the scene manager at the end of a frame.
   void SetEndOfFrameAction(std::function<void()> fn) { endOfFrameAction_ = std::move(fn); }
@@ -127,6 +133,7 @@ class Scene {
   double fixedAccumulator_ = 0;
   bool inFrame_ = false;
   int awakeHold_ = 0;
+  int destroyHold_ = 0;
   std::vector<Ref<Component>> awakeQueue_;
   std::function<void()> endOfFrameAction_;
 };
