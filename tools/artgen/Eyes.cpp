@@ -1,0 +1,298 @@
+// ojos, sclera and pupila: the three eye layers.
+//  - sclera i: the white of eye shape i;
+//  - ojos i: iris and lashes of shape i, in light tones (the colour picker
+//    tints this layer alone, the swatches tint it together with sclera, so the
+//    iris keeps a darker rim and gradient that still separates it from a
+//    tinted white);
+//  - pupila: pupil and highlights, never tinted, so highlights stay white.
+// Every shape keeps the iris at the same centre and leaves the pupil circle
+// (kPupilR) inside the opening, so any pupil fits any eye.
+#include <cmath>
+
+#include "Figure.h"
+#include "Library.h"
+
+namespace artgen {
+namespace {
+
+using namespace fig;
+
+struct EyeShape {
+  double top;       // lid arch, times kEyeRy
+  double bottom;    // lower lid curve, times kEyeRy
+  double lift;      // outer corner lift in px (positive: up, cat-like)
+  double width;     // times kEyeRx
+  int lashes;       // 0 plain lid, 1 flick, 2 three lashes, 3 thick wing, 4 soft lower lashes too
+  int iris;         // iris pattern
+  uint32_t hue;     // pale hue of the untinted iris
+};
+
+// Free eyes first: 0-4 are the gentle, open eyes that random rolls use.
+const EyeShape kFree[] = {
+    {1.05, 1.0, 4, 1.0, 1, 0, 0xb9c8ff},  {1.1, 1.05, -2, 1.02, 2, 1, 0xc4f0dc},
+    {0.95, 0.95, 10, 1.0, 3, 2, 0xe6c7ff}, {1.15, 1.1, 0, 0.96, 0, 3, 0xffd6b0},
+    {1.0, 0.9, -8, 1.04, 4, 4, 0xffc4d8},  {0.75, 0.95, 12, 1.05, 3, 5, 0xc8e0ff},
+    {1.2, 1.15, 0, 0.92, 2, 6, 0xfff0b0},  {0.85, 1.0, -10, 1.0, 1, 7, 0xd0ffd8},
+    {1.0, 1.2, 6, 1.0, 4, 0, 0xffd0c0},    {0.7, 0.85, 16, 1.08, 3, 1, 0xe0d0ff},
+    {1.25, 1.0, -4, 0.98, 0, 2, 0xb8f0ff}, {0.9, 1.05, 2, 1.0, 2, 3, 0xffc8f0}};
+const EyeShape kPremium[] = {
+    {1.1, 1.05, 4, 1.02, 4, 8, 0xd8c0ff},   {1.0, 1.0, 10, 1.0, 3, 9, 0xffc0d8},
+    {1.15, 1.1, -4, 0.98, 2, 10, 0xc0f0ff},  {0.9, 1.0, 14, 1.04, 3, 11, 0xffe0a0},
+    {1.05, 0.95, 0, 1.0, 1, 12, 0xc8ffd0},  {1.2, 1.1, -8, 0.96, 4, 13, 0xffd0e8},
+    {0.8, 0.95, 8, 1.06, 3, 8, 0xb0d0ff},   {1.0, 1.15, -2, 1.0, 2, 9, 0xe8c0ff},
+    {1.1, 0.9, 6, 1.0, 4, 10, 0xffc8c0},    {0.95, 1.05, 12, 1.02, 1, 11, 0xd0f8ff},
+    {1.2, 1.2, 0, 0.94, 2, 12, 0xfff0c0},   {0.85, 0.9, -12, 1.04, 3, 13, 0xf0c8ff}};
+
+const EyeShape& ShapeOf(int i, bool premium) { return premium ? kPremium[i] : kFree[i]; }
+
+// Points of the opening for one side (s = -1 left, +1 right).
+struct Opening {
+  Pt inner, outer;
+  double topY, botY;
+};
+
+Opening OpeningOf(const EyeShape& e, int s) {
+  const double x = EyeX(s);
+  const double rx = kEyeRx * e.width;
+  return {{x - s * rx, kEyeY + 4}, {x + s * rx, kEyeY - e.lift}, kEyeY - kEyeRy * e.top, kEyeY + kEyeRy * e.bottom};
+}
+
+void TopLid(cairo_t* cr, const Opening& o, int s) {
+  cairo_move_to(cr, o.inner.x, o.inner.y);
+  cairo_curve_to(cr, o.inner.x + s * 6, o.topY, o.outer.x - s * 14, o.topY, o.outer.x, o.outer.y);
+}
+
+void OpeningPath(cairo_t* cr, const EyeShape& e, int s) {
+  const Opening o = OpeningOf(e, s);
+  cairo_new_sub_path(cr);
+  TopLid(cr, o, s);
+  cairo_curve_to(cr, o.outer.x + s * 2, o.botY, o.inner.x - s * 2, o.botY, o.inner.x, o.inner.y);
+  cairo_close_path(cr);
+}
+
+void DrawSclera(cairo_t* cr, const EyeShape& e) {
+  for (int s = -1; s <= 1; s += 2) {
+    cairo_save(cr);
+    OpeningPath(cr, e, s);
+    FillColor(cr, Grey(1.0));
+    OpeningPath(cr, e, s);
+    cairo_clip(cr);
+    // Shadow of the upper lid on the white.
+    Ellipse(cr, EyeX(s), OpeningOf(e, s).topY - 8, kEyeRx * 1.3, 34);
+    FillColor(cr, Hex(0xd9dcf0), 0.9);
+    cairo_restore(cr);
+  }
+}
+
+void IrisPattern(cairo_t* cr, int pattern, double x, double y, Rgb hue) {
+  const Rgb dark = Mix(Grey(0.22), Scale(hue, 0.5), 0.5), mid = Mix(Grey(0.6), hue, 0.6), light = Mix(hue, Grey(1), 0.4);
+  const double rx = kIrisRx, ry = kIrisRy;
+  // Base: dark top to light bottom.
+  Ellipse(cr, x, y, rx, ry);
+  LinearV(cr, y - ry, dark, y + ry, light);
+  cairo_fill(cr);
+  switch (pattern % 7) {
+    case 0:  // soft inner glow
+      Ellipse(cr, x, y + ry * 0.45, rx * 0.7, ry * 0.4);
+      FillColor(cr, Grey(1), 0.45);
+      break;
+    case 1:  // concentric ring
+      Ellipse(cr, x, y + 2, rx * 0.66, ry * 0.68);
+      StrokeColor(cr, mid, 5, 0.9);
+      break;
+    case 2:  // radial streaks
+      for (int k = 0; k < 14; ++k) {
+        const double a = k * M_PI / 7;
+        cairo_move_to(cr, x + std::cos(a) * rx * 0.35, y + std::sin(a) * ry * 0.35);
+        cairo_line_to(cr, x + std::cos(a) * rx * 0.85, y + std::sin(a) * ry * 0.85);
+      }
+      StrokeColor(cr, light, 2.5, 0.8);
+      break;
+    case 3:  // two-tone halves
+      cairo_rectangle(cr, x - rx, y + 6, rx * 2, ry);
+      FillColor(cr, light, 0.7);
+      break;
+    case 4:  // dotted rim
+      for (int k = 0; k < 12; ++k) {
+        const double a = k * M_PI / 6;
+        Ellipse(cr, x + std::cos(a) * rx * 0.72, y + std::sin(a) * ry * 0.72, 3.5, 3.5);
+      }
+      FillColor(cr, Grey(1), 0.7);
+      break;
+    case 5:  // crescent
+      Ellipse(cr, x, y + ry * 0.55, rx * 0.85, ry * 0.35);
+      FillColor(cr, light, 0.9);
+      break;
+    default:  // gem facets
+      cairo_move_to(cr, x - rx * 0.6, y);
+      cairo_line_to(cr, x, y - ry * 0.6);
+      cairo_line_to(cr, x + rx * 0.6, y);
+      cairo_line_to(cr, x, y + ry * 0.6);
+      cairo_close_path(cr);
+      StrokeColor(cr, light, 3, 0.8);
+      break;
+  }
+  if (pattern >= 8) {
+    // Premium: a starry or flower iris with a shimmering rim.
+    const int kind = pattern - 8;
+    if (kind % 3 == 0) {
+      Star(cr, x, y + 4, rx * 0.62, rx * 0.28, 5 + kind % 2, 0);
+      FillColor(cr, light, 0.85);
+    } else if (kind % 3 == 1) {
+      for (int k = 0; k < 6; ++k) {
+        const double a = k * M_PI / 3;
+        Ellipse(cr, x + std::cos(a) * 14, y + 4 + std::sin(a) * 16, 10, 10);
+      }
+      FillColor(cr, light, 0.75);
+    } else {
+      Heart(cr, x, y + 6, 22);
+      FillColor(cr, light, 0.85);
+    }
+    cairo_pattern_t* p = cairo_pattern_create_linear(x - rx, y - ry, x + rx, y + ry);
+    cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.0);
+    cairo_pattern_add_color_stop_rgba(p, 0.5, 1, 1, 1, 0.55);
+    cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0.0);
+    Ellipse(cr, x, y, rx - 3, ry - 3);
+    cairo_set_source(cr, p);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    cairo_pattern_destroy(p);
+  }
+  Ellipse(cr, x, y, rx, ry);
+  StrokeColor(cr, Mix(Grey(0.25), dark, 0.5), 3.5);
+}
+
+void DrawIrisAndLashes(cairo_t* cr, const EyeShape& e) {
+  const Rgb lash = Grey(0.2), lid = Grey(0.42);
+  for (int s = -1; s <= 1; s += 2) {
+    const Opening o = OpeningOf(e, s);
+    cairo_save(cr);
+    OpeningPath(cr, e, s);
+    cairo_clip(cr);
+    IrisPattern(cr, e.iris, EyeX(s), kEyeY + kIrisDy, Hex(e.hue));
+    cairo_restore(cr);
+    // Lower lid: a short soft line under the middle.
+    cairo_move_to(cr, EyeX(s) - s * kEyeRx * 0.5, o.botY - 14);
+    cairo_curve_to(cr, EyeX(s) - s * 10, o.botY - 2, EyeX(s) + s * 14, o.botY - 2, EyeX(s) + s * kEyeRx * 0.55, o.botY - 12);
+    StrokeColor(cr, lid, 3, 0.8);
+    // Upper lash line: thick in the middle, tapering.
+    cairo_new_path(cr);
+    TopLid(cr, o, s);
+    StrokeColor(cr, lash, e.lashes == 3 ? 15 : 11);
+    cairo_new_path(cr);
+    TopLid(cr, o, s);
+    StrokeColor(cr, Grey(0.34), 4);
+    const double ox = o.outer.x, oy = o.outer.y;
+    switch (e.lashes) {
+      case 1:
+        cairo_move_to(cr, ox - s * 6, oy - 2);
+        cairo_curve_to(cr, ox + s * 8, oy - 6, ox + s * 16, oy - 14, ox + s * 18, oy - 24);
+        StrokeColor(cr, lash, 6);
+        break;
+      case 2:
+        for (int k = 0; k < 3; ++k) {
+          cairo_move_to(cr, ox - s * (4 + k * 12), oy - 4 - k * 6);
+          cairo_line_to(cr, ox + s * (14 - k * 4), oy - 16 - k * 9);
+        }
+        StrokeColor(cr, lash, 5);
+        break;
+      case 3:
+        cairo_move_to(cr, ox - s * 10, oy - 4);
+        cairo_line_to(cr, ox + s * 22, oy - 14);
+        cairo_line_to(cr, ox + s * 2, oy + 6);
+        cairo_close_path(cr);
+        FillColor(cr, lash);
+        break;
+      case 4:
+        cairo_move_to(cr, ox - s * 4, oy - 2);
+        cairo_line_to(cr, ox + s * 14, oy - 12);
+        StrokeColor(cr, lash, 6);
+        for (int k = 0; k < 3; ++k) {
+          const double x = EyeX(s) + s * (12 + k * 12);
+          cairo_move_to(cr, x, o.botY - 8 - k * 3);
+          cairo_line_to(cr, x + s * 6, o.botY + 2 - k * 3);
+        }
+        StrokeColor(cr, lid, 2.5);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+// Pupils and highlights: dark translucent pupil, white light from the upper left.
+void DrawPupil(cairo_t* cr, int v) {
+  const Rgb dark = Hex(0x1c1630);
+  for (int s = -1; s <= 1; s += 2) {
+    const double x = EyeX(s), y = kEyeY + kIrisDy;
+    switch (v) {
+      case 1:  // cat slit
+        cairo_move_to(cr, x, y - 34);
+        cairo_curve_to(cr, x + 10, y - 12, x + 10, y + 12, x, y + 34);
+        cairo_curve_to(cr, x - 10, y + 12, x - 10, y - 12, x, y - 34);
+        FillColor(cr, dark, 0.9);
+        break;
+      case 6:  // no pupil, dreamy
+        break;
+      case 7:  // spiral, dizzy
+        for (double a = 0; a < 6 * M_PI; a += 0.2) {
+          const double r = 2 + a * 1.3;
+          if (a == 0) cairo_move_to(cr, x + r * std::cos(a), y + r * std::sin(a));
+          else cairo_line_to(cr, x + r * std::cos(a), y + r * std::sin(a));
+        }
+        StrokeColor(cr, dark, 3.5, 0.9);
+        break;
+      default:
+        Ellipse(cr, x, y + 2, v == 5 ? 14 : kPupilR - 4, v == 5 ? 16 : kPupilR);
+        FillColor(cr, dark, 0.88);
+        break;
+    }
+    const Rgb w = Grey(1);
+    const double hx = x - 14, hy = y - 18;
+    switch (v) {
+      case 2:
+        Heart(cr, hx + 2, hy + 2, 13);
+        FillColor(cr, w);
+        break;
+      case 3:
+        Star(cr, hx + 2, hy + 2, 15, 6.5, 5, 0);
+        FillColor(cr, w);
+        break;
+      case 4:
+        Ellipse(cr, hx, hy, 10, 12);
+        Ellipse(cr, x + 12, y - 20, 5, 5);
+        Ellipse(cr, x - 8, y + 4, 4, 4);
+        FillColor(cr, w);
+        break;
+      case 5:
+        Star(cr, hx, hy, 16, 3.5, 4, 0);
+        FillColor(cr, w);
+        break;
+      case 6:
+        Ellipse(cr, hx + 4, hy + 4, 16, 18);
+        FillColor(cr, w, 0.95);
+        Ellipse(cr, x + 14, y + 18, 10, 8);
+        FillColor(cr, w, 0.6);
+        break;
+      default:
+        Ellipse(cr, hx, hy, 11, 14);
+        FillColor(cr, w);
+        break;
+    }
+    // Small catch light at the lower right, on every pupil.
+    Ellipse(cr, x + 15, y + 20, 5, 4);
+    FillColor(cr, w, 0.85);
+  }
+}
+
+}  // namespace
+
+void AddEyes(Library& lib) {
+  lib.AddSet("Sprites/ojos", "ojos", 12, kFrame, kFrame, [](cairo_t* cr, int i) { DrawIrisAndLashes(cr, ShapeOf(i, false)); });
+  lib.AddSet("Sprites/ojos", "ojosCompra", 12, kFrame, kFrame, [](cairo_t* cr, int i) { DrawIrisAndLashes(cr, ShapeOf(i, true)); });
+  lib.AddSet("Sprites/sclera", "sclera", 12, kFrame, kFrame, [](cairo_t* cr, int i) { DrawSclera(cr, ShapeOf(i, false)); });
+  lib.AddSet("Sprites/sclera", "scleraCompra", 12, kFrame, kFrame, [](cairo_t* cr, int i) { DrawSclera(cr, ShapeOf(i, true)); });
+  lib.AddSet("Sprites/pupila", "pupila", 8, kFrame, kFrame, [](cairo_t* cr, int i) { DrawPupil(cr, i); });
+}
+
+}  // namespace artgen

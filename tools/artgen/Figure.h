@@ -1,0 +1,66 @@
+#pragma once
+// The common figure every character layer is drawn against: a chibi
+// standing front-on in the 1024 x 1024 frame (head about 2.2 heads of the
+// height, feet near the bottom edge). All anchors are frame pixels, y down.
+// Layers only line up because every painter takes its positions from here.
+#include <vector>
+
+#include "Paint.h"
+
+namespace artgen::fig {
+
+inline constexpr double kCx = 512;
+// Head: skull circle plus a soft jaw ending in the chin.
+inline constexpr double kSkullCy = 262, kSkullR = 196;
+inline constexpr double kChinY = 480;
+inline constexpr double kFaceHalf = 192;  // half width of the face at cheek height
+// Eyes: the opening of each eye is centred at (kCx -/+ kEyeDx, kEyeY).
+inline constexpr double kEyeY = 344, kEyeDx = 90, kEyeRx = 58, kEyeRy = 64;
+// Iris, a little below the opening centre; pupils live inside kPupilR.
+inline constexpr double kIrisDy = 8, kIrisRx = 42, kIrisRy = 52, kPupilR = 26;
+inline constexpr double kBrowY = 264;
+inline constexpr double kNoseY = 404, kMouthY = 436;
+inline constexpr double kCheekY = 404, kCheekDx = 120;
+inline constexpr double kEarY = 338, kEarDx = 190;
+inline constexpr double kFringeY = 250;  // lower edge of typical bangs
+// Body.
+inline constexpr double kNeckTop = 440, kNeckBottom = 532, kNeckHalf = 22;
+inline constexpr double kShoulderY = 540, kShoulderHalf = 70;
+inline constexpr double kWaistY = 648, kWaistHalf = 54;
+inline constexpr double kHipY = 712, kHipHalf = 70;
+inline constexpr double kCrotchY = 752;
+inline constexpr double kKneeY = 840, kAnkleY = 922, kFootY = 946;
+inline constexpr double kHandY = 724, kHandDx = 104;  // hand centres at kCx -/+ kHandDx
+
+double EyeX(int side);  // side -1: viewer's left, +1: viewer's right
+// Centre line of an arm (shoulder, elbow, wrist) and of a leg (hip, knee, ankle).
+std::vector<Pt> ArmLine(int side);
+std::vector<Pt> LegLine(int side);
+// Point on a polyline at fraction t of its length.
+Pt Along(const std::vector<Pt>& line, double t);
+// Polyline cut to the fractions [t0, t1] of its length.
+std::vector<Pt> Sub(const std::vector<Pt>& line, double t0, double t1);
+
+// Paths (appended to the current path).
+void HeadPath(cairo_t* cr, double grow = 0);
+void TorsoPath(cairo_t* cr, double grow = 0, double bottomY = kCrotchY);
+// A smooth closed limb-like shape around a centre line, width w0 -> w1,
+// rounded at both ends.
+void TaperPath(cairo_t* cr, const std::vector<Pt>& line, double w0, double w1, bool roundEnds = true);
+void HandPath(cairo_t* cr, int side, double grow = 0);
+void FootPath(cairo_t* cr, int side, double grow = 0);
+
+// Draws the current path builder twice: once stroked wide in `line`, then
+// filled with `fill` on top, so only the outer outline of overlapping shapes
+// shows. `build` must append the path.
+template <class Build>
+void Outlined(cairo_t* cr, Build build, Rgb fill, Rgb line, double lw) {
+  cairo_new_path(cr);
+  build();
+  StrokeColor(cr, line, lw * 2);
+  cairo_new_path(cr);
+  build();
+  FillColor(cr, fill);
+}
+
+}  // namespace artgen::fig

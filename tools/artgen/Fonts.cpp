@@ -1,0 +1,38 @@
+#include "Fonts.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace artgen {
+namespace {
+
+struct FontSource {
+  const char* package;
+  const char* file;
+  const char* name;
+};
+
+const FontSource kFonts[] = {
+    {"fonts-dotgothic16", "/usr/share/fonts/truetype/dotgothic16/DotGothic16-Regular.ttf", "pixel"},
+    {"fonts-liberation2", "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf", "arial"},
+};
+
+void CopyOne(const std::filesystem::path& from, const std::filesystem::path& to, const char* package) {
+  if (!std::filesystem::exists(from))
+    throw std::runtime_error("missing " + from.string() + " (install the Debian package " + package +
+                             ", scripts/install-deps does it)");
+  std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
+}
+
+}  // namespace
+
+void CopyFonts(const std::string& dir) {
+  std::filesystem::create_directories(dir);
+  for (const FontSource& f : kFonts) {
+    CopyOne(f.file, std::filesystem::path(dir) / (std::string(f.name) + ".ttf"), f.package);
+    CopyOne(std::string("/usr/share/doc/") + f.package + "/copyright",
+            std::filesystem::path(dir) / ("LICENSE-" + std::string(f.name) + ".txt"), f.package);
+  }
+}
+
+}  // namespace artgen

@@ -1,0 +1,76 @@
+#include "Library.h"
+
+namespace artgen {
+
+FolderDef& Library::Folder(const std::string& dir) {
+  for (auto& f : folders_)
+    if (f.dir == dir) return f;
+  folders_.push_back(FolderDef{dir, {}});
+  return folders_.back();
+}
+
+void Library::AddSet(const std::string& dir, const std::string& setName, int count, int frameW,
+                     int frameH, const std::function<void(cairo_t*, int)>& draw) {
+  FolderDef& f = Folder(dir);
+  for (int i = 0; i < count; ++i)
+    f.sprites.push_back(
+        SpriteDef{setName + "_" + std::to_string(i), frameW, frameH, [draw, i](cairo_t* cr) { draw(cr, i); }});
+}
+
+void Library::AddSprite(const std::string& dir, SpriteDef def) { Folder(dir).sprites.push_back(std::move(def)); }
+
+const std::vector<CategoryInfo>& Categories() {
+  static const std::vector<CategoryInfo> c = {
+      {"piel", 8, 6, true},          {"boca", 30, 12, false},      {"ojos", 12, 12, true},
+      {"sclera", 12, 12, false},     {"pupila", 8, 0, false},      {"cejas", 16, 10, true},
+      {"cachetes", 6, 6, false},     {"nariz", 8, 6, false},       {"orejas", 8, 24, true},
+      {"cuernos", 8, 12, false},     {"cabelloFrente", 36, 24, true}, {"cabelloAtras", 16, 16, true},
+      {"colitas", 10, 16, true},     {"camiseta", 20, 80, false},  {"fondo", 12, 12, false},
+      {"alas", 8, 12, false},        {"gorro", 12, 64, false},     {"lentes", 8, 8, false},
+      {"collar", 8, 20, false},      {"adorno", 8, 0, false},      {"broche", 24, 0, false},
+      {"manos", 8, 20, false},       {"cola", 8, 0, true},         {"sostener", 8, 0, false},
+      {"extra", 8, 0, false},        {"animal", 8, 0, false},      {"vestido", 10, 0, false},
+      {"pantalones", 8, 0, false},   {"sueter", 8, 0, false},      {"zapatos", 8, 0, false},
+      {"guantes", 6, 0, false},      {"calcetines", 6, 0, false},
+  };
+  return c;
+}
+
+const CategoryInfo* FindCategory(const std::string& key) {
+  for (const auto& c : Categories())
+    if (key == c.key) return &c;
+  return nullptr;
+}
+
+const std::vector<std::string>& SlotOrder() {
+  static const std::vector<std::string> order = {
+      "fondo",  "alas",   "cabelloAtras", "cola",     "colitas",    "piel",     "calcetines",
+      "zapatos", "pantalones", "camiseta", "sueter",  "vestido",    "guantes",  "manos",
+      "collar", "orejas", "cachetes",     "sclera",   "ojos",       "pupila",   "nariz",
+      "boca",   "cejas",  "cabelloFrente", "cuernos", "gorro",      "lentes",   "adorno",
+      "sostener", "extra", "animal"};
+  return order;
+}
+
+void AddAll(Library& lib) {
+  AddBody(lib);
+  AddEyes(lib);
+  AddFace(lib);
+  AddEars(lib);
+  AddFrontHair(lib);
+  AddBackHair(lib);
+  AddTops(lib);
+  AddOuterwear(lib);
+  AddLegwear(lib);
+  AddHandwear(lib);
+  AddHats(lib);
+  AddAccessories(lib);
+  AddCreatures(lib);
+  AddProps(lib);
+  AddBackgrounds(lib);
+  AddStickers(lib);
+  AddButtons(lib);
+  AddUi(lib);
+}
+
+}  // namespace artgen
