@@ -1,0 +1,49 @@
+#pragma once
+// The category keys and the sprite naming every part of the editor relies
+// on. A key names a slot, its resource folder, the prefix of its sprites,
+// buttons and items, and the Categoria of its record entry.
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Categorias {
+
+// The editor's slot list, in capture / reset / random order.
+inline constexpr std::array<std::string_view, 22> kSlots = {
+    "piel",          "boca",         "ojos",    "cejas",    "cachetes", "nariz", "orejas", "cuernos",
+    "cabelloFrente", "cabelloAtras", "colitas", "camiseta", "fondo",    "alas",  "gorro",  "lentes",
+    "collar",        "sclera",       "pupila",  "adorno",   "broche",   "manos"};
+
+// Categories whose premium sets make up the item catalogue, in order.
+inline constexpr std::array<std::string_view, 18> kCatalogo = {
+    "piel", "boca",         "ojos",    "cejas",    "cachetes", "nariz", "orejas", "cuernos", "cabelloFrente",
+    "cabelloAtras", "colitas", "camiseta", "alas", "fondo",    "gorro", "lentes", "collar",  "manos"};
+
+// Keys that have a slot in the editor scene but are not in the slot list.
+inline constexpr std::array<std::string_view, 10> kOtrosSlots = {
+    "cola", "sostener", "extra", "animal", "vestido", "pantalones", "sueter", "guantes", "calcetines", "zapatos"};
+
+// Colourable categories; membership is a substring test.
+inline constexpr std::string_view kItemsColor = "cabelloFrente_cabelloAtras_colitas_cola_piel_orejas_ojos_cejas";
+// Categories without a start position (cannot be moved); substring test.
+inline constexpr std::string_view kItemsNoP = "letras_broche_fondo";
+
+inline constexpr std::string_view kNone = "mascara";
+inline constexpr std::string_view kCompra = "Compra";
+
+inline bool EsColoreable(std::string_view key) { return kItemsColor.find(key) != std::string_view::npos; }
+inline bool SinPosicion(std::string_view key) { return kItemsNoP.find(key) != std::string_view::npos; }
+
+// "cabelloFrenteCompra" -> "cabelloFrente": every "Compra" removed.
+std::string QuitarCompra(std::string_view s);
+// Sprite name of index i: key + ("Compra" if premium) + "_" + i.
+std::string NombreSprite(std::string_view key, bool premium, int index);
+// Resource path of a set ("Sprites/c/c" or "Sprites/c/cCompra").
+std::string RutaConjunto(std::string_view key, bool premium);
+// Reads the decimal index after the first `prefixLength` characters of
+// `name` (key, variant and "_"). nullopt when that text is not a plain
+// decimal integer (the caller logs and leaves the slot alone).
+std::optional<int> LeerIndice(std::string_view name, size_t prefixLength);
+
+}  // namespace Categorias
