@@ -275,6 +275,12 @@ const ComponentInfo::MethodEntry* ComponentInfo::FindMethod(const std::string& n
   return nullptr;
 }
 
+const ComponentInfo::MessageEntry* ComponentInfo::FindMessage(const std::string& n) const {
+  for (auto& m : messages)
+    if (m.name == n) return &m;
+  return nullptr;
+}
+
 namespace {
 struct Registry {
   std::vector<std::unique_ptr<ComponentInfo>> infos;

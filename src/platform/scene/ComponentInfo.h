@@ -14,6 +14,12 @@
 // Vec3, Color, SpritePtr, std::vector<SpritePtr>, AudioClipPtr, TemplatePtr,
 // Event, Ref<GameObject> and Ref<T> for any component T (resolved after the
 // whole scene is built), and std::vector of those references.
+//
+// Messages (see Messages.h) are named calls between components that need
+// not know each other's types; any copyable argument type may be used:
+//
+//   d.Message("SetHue", &ColorIndicator::SetHue);   // void SetHue(float)
+#include <any>
 #include <functional>
 #include <map>
 #include <memory>
@@ -94,12 +100,20 @@ class ComponentInfo {
     ArgKind arg;
     Caller call;
   };
+  // Delivers a message; false when the argument is not of the declared type.
+  using Receiver = std::function<bool(Component&, const std::any&)>;
+  struct MessageEntry {
+    std::string name;
+    std::type_index arg;  // typeid(void) for a message without argument
+    Receiver call;
+  };
 
   std::string name;
   std::type_index type = typeid(void);
   std::function<Component*(GameObject&)> add;
   std::vector<FieldEntry> fields;
   std::vector<MethodEntry> methods;
+  std::vector<MessageEntry> messages;
 
   template <class T, class V>
   ComponentInfo& Field(const char* fieldName, V T::*member) {
@@ -140,8 +154,29 @@ class ComponentInfo {
     return *this;
   }
 
+  template <class T>
+  ComponentInfo& Message(const char* messageName, void (T::*m)()) {
+    messages.push_back({messageName, typeid(void), [m](Component& c, const std::any&) {
+                          (static_cast<T&>(c).*m)();
+                          return true;
+                        }});
+    return *this;
+  }
+  template <class T, class A>
+  ComponentInfo& Message(const char* messageName, void (T::*m)(A)) {
+    using D = std::decay_t<A>;
+    messages.push_back({messageName, typeid(D), [m](Component& c, const std::any& a) {
+                          const D* v = std::any_cast<D>(&a);
+                          if (!v) return false;
+                          (static_cast<T&>(c).*m)(*v);
+                          return true;
+                        }});
+    return *this;
+  }
+
   const FieldEntry* FindField(const std::string& n) const;
   const MethodEntry* FindMethod(const std::string& n) const;
+  const MessageEntry* FindMessage(const std::string& n) const;
 };
 
 class ComponentRegistry {
