@@ -1,0 +1,212 @@
+// gorro: hats and headbands sitting on the crown (above the front hair).
+#include <cmath>
+
+#include "Figure.h"
+#include "Garment.h"
+#include "Library.h"
+
+namespace artgen {
+namespace {
+
+using namespace fig;
+
+constexpr int kKinds = 12;  // beanie, cap, witch, beret, cat beanie, crown, top hat, bucket, bow band, flower crown, party, sun hat
+
+void Piece(cairo_t* cr, const std::function<void()>& shape, const Fabric& f, double top, double bottom) {
+  Cloth(cr, shape, f, top, bottom);
+}
+
+void Flower(cairo_t* cr, double x, double y, double r, Rgb c) {
+  for (int k = 0; k < 5; ++k) {
+    const double a = k * 2 * M_PI / 5;
+    Ellipse(cr, x + std::cos(a) * r * 0.8, y + std::sin(a) * r * 0.8, r * 0.6, r * 0.6);
+  }
+  SetColor(cr, c);
+  cairo_fill_preserve(cr);
+  StrokeColor(cr, InkOf(c), 2);
+  Ellipse(cr, x, y, r * 0.4, r * 0.4);
+  FillColor(cr, Hex(0xffd45c));
+}
+
+void DrawHat(cairo_t* cr, int kind, const Fabric& f, int deco) {
+  const Rgb ink = InkOf(f.base), acc = f.accent;
+  const double by = 170;  // brim line
+  cairo_save(cr);
+  cairo_translate(cr, 0, 26);
+  if (kind == 2 || kind == 6 || kind == 10) {  // tall hats are squashed to stay inside the frame
+    cairo_translate(cr, 0, by);
+    cairo_scale(cr, 1, 0.72);
+    cairo_translate(cr, 0, -by);
+  }
+  switch (kind) {
+    case 0:
+      Piece(cr, [&] { cairo_arc(cr, kCx, by + 20, 222, M_PI, 2 * M_PI); cairo_close_path(cr); }, f, -40, by);
+      Piece(cr, [&] { RoundRect(cr, kCx - 232, by - 10, 464, 48, 22); }, {acc, f.base, Print::StripesV, f.gradient}, by - 10, by + 38);
+      Ellipse(cr, kCx, -14, 40, 40);
+      SetColor(cr, acc);
+      cairo_fill_preserve(cr);
+      StrokeColor(cr, InkOf(acc), 4);
+      break;
+    case 1:
+      Piece(cr, [&] { Ellipse(cr, kCx + 100, by + 6, 170, 34); }, {acc, acc, Print::Plain, f.gradient}, by - 30, by + 40);
+      Piece(cr, [&] { cairo_arc(cr, kCx, by + 14, 214, M_PI, 2 * M_PI); cairo_close_path(cr); }, f, -40, by);
+      Ellipse(cr, kCx, -30, 16, 10);
+      FillColor(cr, acc);
+      break;
+    case 2:
+      Piece(cr, [&] { Ellipse(cr, kCx, by + 4, 300, 46); }, f, by - 40, by + 50);
+      Piece(cr, [&] {
+        cairo_move_to(cr, kCx - 170, by);
+        cairo_curve_to(cr, kCx - 100, 20, kCx - 40, -80, kCx + 130, -120);
+        cairo_curve_to(cr, kCx + 60, -40, kCx + 100, 40, kCx + 170, by);
+        cairo_close_path(cr);
+      }, f, -120, by);
+      cairo_rectangle(cr, kCx - 166, by - 40, 332, 30);
+      FillColor(cr, acc);
+      break;
+    case 3:
+      Piece(cr, [&] {
+        cairo_save(cr);
+        cairo_translate(cr, kCx + 50, by - 30);
+        cairo_rotate(cr, 0.18);
+        Ellipse(cr, 0, 0, 250, 100);
+        cairo_restore(cr);
+      }, f, by - 130, by + 70);
+      Ellipse(cr, kCx + 60, by - 124, 14, 18);
+      FillColor(cr, ink);
+      break;
+    case 4:
+      Piece(cr, [&] {
+        cairo_arc(cr, kCx, by + 20, 222, M_PI, 2 * M_PI);
+        cairo_close_path(cr);
+        for (int s = -1; s <= 1; s += 2) {
+          cairo_move_to(cr, kCx + s * 200, 60);
+          cairo_line_to(cr, kCx + s * 190, -70);
+          cairo_line_to(cr, kCx + s * 90, -10);
+          cairo_close_path(cr);
+        }
+      }, f, -70, by);
+      for (int s = -1; s <= 1; s += 2) {
+        cairo_move_to(cr, kCx + s * 180, 30);
+        cairo_line_to(cr, kCx + s * 178, -36);
+        cairo_line_to(cr, kCx + s * 120, -4);
+        cairo_close_path(cr);
+        FillColor(cr, Hex(0xffc2d0));
+      }
+      break;
+    case 5: {
+      Piece(cr, [&] {
+        cairo_move_to(cr, kCx - 150, by - 10);
+        for (int k = 0; k <= 4; ++k) {
+          const double x = kCx - 150 + k * 75;
+          cairo_line_to(cr, x, k % 2 ? 40 : 0);
+          if (k < 4) cairo_line_to(cr, x + 37, 70);
+        }
+        cairo_line_to(cr, kCx + 150, by - 10);
+        cairo_close_path(cr);
+      }, {Hex(0xffd45c), acc, Print::Plain, true}, 0, by);
+      for (int k = 0; k < 3; ++k) {
+        Ellipse(cr, kCx - 75 + k * 75, by - 40, 12, 14);
+        SetColor(cr, Brights()[static_cast<size_t>(k * 2)]);
+        cairo_fill_preserve(cr);
+        StrokeColor(cr, ink, 2);
+      }
+      break;
+    }
+    case 6:
+      Piece(cr, [&] { Ellipse(cr, kCx, by - 4, 250, 34); }, f, by - 40, by + 30);
+      Piece(cr, [&] { RoundRect(cr, kCx - 150, -100, 300, by - 80 + 100, 16); }, f, -100, by - 20);
+      cairo_rectangle(cr, kCx - 150, by - 70, 300, 34);
+      FillColor(cr, acc);
+      break;
+    case 7:
+      Piece(cr, [&] {
+        cairo_move_to(cr, kCx - 280, by + 40);
+        cairo_curve_to(cr, kCx - 200, by - 30, kCx + 200, by - 30, kCx + 280, by + 40);
+        cairo_curve_to(cr, kCx + 150, by + 10, kCx - 150, by + 10, kCx - 280, by + 40);
+        cairo_close_path(cr);
+        cairo_move_to(cr, kCx - 190, by);
+        cairo_curve_to(cr, kCx - 180, -20, kCx + 180, -20, kCx + 190, by);
+        cairo_close_path(cr);
+      }, f, -20, by + 40);
+      break;
+    case 8:
+      Piece(cr, [&] {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, kCx, kSkullCy, 220, M_PI * 1.08, M_PI * 1.92);
+        cairo_arc_negative(cr, kCx, kSkullCy, 196, M_PI * 1.92, M_PI * 1.08);
+        cairo_close_path(cr);
+      }, f, 40, 200);
+      for (int s = -1; s <= 1; s += 2) {
+        const double x = kCx + 120, y = 80;
+        cairo_move_to(cr, x, y);
+        cairo_curve_to(cr, x + s * 60, y - 80, x + s * 120, y - 20, x + s * 100, y + 30);
+        cairo_curve_to(cr, x + s * 70, y + 50, x + s * 20, y + 20, x, y);
+        SetColor(cr, acc);
+        cairo_fill_preserve(cr);
+        StrokeColor(cr, InkOf(acc), 4);
+      }
+      Ellipse(cr, kCx + 120, 80, 20, 20);
+      SetColor(cr, acc);
+      cairo_fill_preserve(cr);
+      StrokeColor(cr, InkOf(acc), 4);
+      break;
+    case 9:
+      for (int k = 0; k < 9; ++k) {
+        const double a = M_PI * (1.05 + k * 0.1125);
+        Flower(cr, kCx + std::cos(a) * 206, kSkullCy + 20 + std::sin(a) * 206, 26, Pastels()[static_cast<size_t>(k + deco) % 12]);
+      }
+      break;
+    case 10:
+      Piece(cr, [&] {
+        cairo_move_to(cr, kCx - 90, by - 10);
+        cairo_line_to(cr, kCx + 20, -120);
+        cairo_line_to(cr, kCx + 110, by - 10);
+        cairo_close_path(cr);
+      }, f, -120, by);
+      Ellipse(cr, kCx + 20, -120, 24, 24);
+      SetColor(cr, acc);
+      cairo_fill_preserve(cr);
+      StrokeColor(cr, InkOf(acc), 3);
+      break;
+    default:
+      Piece(cr, [&] { Ellipse(cr, kCx, by + 10, 330, 70); }, f, by - 60, by + 80);
+      Piece(cr, [&] { cairo_arc(cr, kCx, by + 10, 190, M_PI, 2 * M_PI); cairo_close_path(cr); }, f, -60, by);
+      cairo_rectangle(cr, kCx - 186, by - 40, 372, 36);
+      FillColor(cr, acc);
+      Flower(cr, kCx + 150, by - 30, 30, Hex(0xff8fab));
+      break;
+  }
+  cairo_restore(cr);
+  // Premium trims.
+  if (deco == 1) {
+    Star(cr, kCx - 80, 90, 24, 10, 5, 0);
+    LinearV(cr, 66, Hex(0xfff6c0), 114, Hex(0xffc93c));
+    cairo_fill_preserve(cr);
+    StrokeColor(cr, Hex(0xb08a20), 3);
+  } else if (deco == 2) {
+    Heart(cr, kCx + 90, 100, 22);
+    SetColor(cr, Hex(0xff5d8f));
+    cairo_fill_preserve(cr);
+    StrokeColor(cr, Hex(0xa03050), 3);
+  } else if (deco == 3) {
+    for (int k = 0; k < 5; ++k) {
+      Star(cr, kCx - 160 + k * 80, 40 + (k % 2) * 40, 10, 4, 4, 0);
+      FillColor(cr, Grey(1));
+    }
+  } else if (deco == 4) {
+    Flower(cr, kCx - 130, 120, 22, Hex(0xffb3c7));
+    Flower(cr, kCx - 96, 150, 16, Hex(0xc9b6ff));
+  }
+}
+
+}  // namespace
+
+void AddHats(Library& lib) {
+  lib.AddSet("Sprites/gorro", "gorro", 12, kFrame, kFrame, [](cairo_t* cr, int i) { DrawHat(cr, i, FabricFor(i * 7 + 1, false), 0); });
+  lib.AddSet("Sprites/gorro", "gorroCompra", 64, kFrame, kFrame, [](cairo_t* cr, int i) {
+    DrawHat(cr, (i * 5) % kKinds, FabricFor(i + 11, true), 1 + i % 4);
+  });
+}
+
+}  // namespace artgen

@@ -1,0 +1,147 @@
+// pantalones (trousers and tights), calcetines (socks) and zapatos (shoes).
+#include <cmath>
+
+#include "Garment.h"
+#include "Library.h"
+#include "Wear.h"
+
+namespace artgen {
+namespace {
+
+using namespace fig;
+
+void DrawTrousers(cairo_t* cr, int i) {
+  Fabric f = FabricFor(i * 5 + 3, false);
+  const uint32_t bases[8] = {0x5b7bd6, 0x3d4a7a, 0xe9d8c4, 0xffb3c7, 0x2f2a3a, 0x8fd3c1, 0xc9b6ff, 0x7a5a48};
+  f.base = Hex(bases[i]);
+  f.print = i == 6 ? Print::StripesV : (i == 3 ? Print::Dots : Print::Plain);
+  const double end = i == 5 ? 0.62 : (i == 7 ? 0.8 : 1.0);  // capris, cropped
+  const double loose = (i == 2 || i == 7) ? 8 : (i == 3 || i == 4 ? -2 : 3);
+  auto shape = [&] {
+    wear::Hips(cr, kWaistY + 6, 4);
+    for (int s = -1; s <= 1; s += 2) wear::LegTube(cr, s, 0.0, end, loose + (i == 2 ? 6 * end : 0));
+  };
+  Cloth(cr, shape, f, kWaistY, kAnkleY);
+  const Rgb ink = InkOf(f.base);
+  for (int s = -1; s <= 1; s += 2) {
+    const Pt p = Along(LegLine(s), end);
+    cairo_move_to(cr, p.x - 30 - loose, p.y - 4);
+    cairo_line_to(cr, p.x + 30 + loose, p.y - 4);
+    StrokeColor(cr, ink, 3);
+    if (i == 0 || i == 1) {  // jeans seams
+      cairo_move_to(cr, kCx + s * 50, kHipY);
+      cairo_line_to(cr, p.x + s * 22, p.y - 8);
+      StrokeColor(cr, Hex(0xffd45c), 2, 0.7);
+    }
+  }
+  if (i == 4) {  // overall straps
+    for (int s = -1; s <= 1; s += 2) {
+      cairo_move_to(cr, kCx + s * 36, kWaistY + 10);
+      cairo_line_to(cr, kCx + s * 50, kShoulderY + 10);
+    }
+    StrokeColor(cr, ink, 12);
+    for (int s = -1; s <= 1; s += 2) {
+      cairo_move_to(cr, kCx + s * 36, kWaistY + 10);
+      cairo_line_to(cr, kCx + s * 50, kShoulderY + 10);
+    }
+    StrokeColor(cr, f.base, 7);
+  }
+  cairo_move_to(cr, kCx, kWaistY + 20);
+  cairo_line_to(cr, kCx, kCrotchY);
+  StrokeColor(cr, ink, 2.5, 0.6);
+}
+
+void DrawSocks(cairo_t* cr, int i) {
+  const double t0[6] = {0.82, 0.45, 0.1, 0.78, 0.55, 0.3};
+  const uint32_t col[6] = {0xffffff, 0x3d4a7a, 0xffffff, 0xffc8d8, 0xf7f7fb, 0x2f2a3a};
+  const uint32_t acc[6] = {0xff9aa2, 0xffffff, 0xff5d8f, 0xffffff, 0xa8d8ff, 0xc9b6ff};
+  Fabric f{Hex(col[i]), Hex(acc[i]), i == 2 ? Print::StripesH : (i == 5 ? Print::Dots : Print::Plain), false};
+  for (int s = -1; s <= 1; s += 2) {
+    auto shape = [&] {
+      wear::LegTube(cr, s, t0[i], 1.0, 2);
+      FootPath(cr, s, 3);
+    };
+    Cloth(cr, shape, f, kKneeY, kFootY);
+    const Pt top = Along(LegLine(s), t0[i]);
+    RoundRect(cr, top.x - 30, top.y - 4, 60, 14, 6);
+    SetColor(cr, i == 3 ? Hex(0xffffff) : Mix(f.base, f.accent, 0.5));
+    cairo_fill_preserve(cr);
+    StrokeColor(cr, InkOf(f.base), 2.5);
+    if (i == 3) {  // frill
+      for (int k = 0; k < 5; ++k) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, top.x - 24 + k * 12, top.y + 12, 7, 0, M_PI);
+      }
+      SetColor(cr, Grey(1));
+      cairo_fill_preserve(cr);
+      StrokeColor(cr, InkOf(Grey(0.9)), 2);
+    }
+    if (i == 4) {  // slouchy rings
+      for (int k = 0; k < 3; ++k) {
+        cairo_move_to(cr, top.x - 24, top.y + 30 + k * 22);
+        cairo_curve_to(cr, top.x - 8, top.y + 40 + k * 22, top.x + 8, top.y + 40 + k * 22, top.x + 24, top.y + 30 + k * 22);
+      }
+      StrokeColor(cr, InkOf(f.base), 2.4);
+    }
+  }
+}
+
+void DrawShoes(cairo_t* cr, int i) {
+  const uint32_t col[8] = {0xff8fab, 0x3a2f45, 0x8a5a3c, 0xffffff, 0x4aa8ff, 0xffd45c, 0xc9b6ff, 0xe84a5f};
+  const Rgb c = Hex(col[i]), ink = InkOf(c);
+  for (int s = -1; s <= 1; s += 2) {
+    const double x = kCx + s * 34, y = kFootY;
+    const int kind = i % 4;  // 0 mary jane, 1 boots, 2 sneakers, 3 sandals
+    if (kind == 1) {
+      Cloth(cr, [&] { RoundRect(cr, x - 30, kKneeY + 10, 60, y - kKneeY, 14); Ellipse(cr, x + s * 4, y + 2, 34, 20); },
+            {c, c, Print::Plain, i > 4}, kKneeY, y + 20);
+      RoundRect(cr, x - 32, kKneeY + 8, 64, 16, 8);
+      SetColor(cr, Mix(c, Grey(1), 0.3));
+      cairo_fill_preserve(cr);
+      StrokeColor(cr, ink, 3);
+    } else {
+      Cloth(cr, [&] { Ellipse(cr, x + s * 4, y + 2, 34, 20); }, {c, c, Print::Plain, i > 4}, y - 18, y + 22);
+      if (kind == 0) {
+        cairo_move_to(cr, x - 24, y - 10);
+        cairo_line_to(cr, x + 24, y - 10);
+        StrokeColor(cr, ink, 6);
+        Ellipse(cr, x + s * 18, y - 10, 5, 5);
+        FillColor(cr, Hex(0xffd45c));
+      } else if (kind == 2) {
+        cairo_rectangle(cr, x - 34 + s * 4, y + 12, 68, 9);
+        FillColor(cr, Grey(1));
+        for (int k = 0; k < 3; ++k) {
+          cairo_move_to(cr, x - 10, y - 12 + k * 8);
+          cairo_line_to(cr, x + 10, y - 12 + k * 8);
+        }
+        StrokeColor(cr, Grey(1), 3);
+      } else {
+        cairo_save(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        Ellipse(cr, x + s * 2, y - 6, 22, 12);
+        cairo_fill(cr);
+        cairo_restore(cr);
+        cairo_move_to(cr, x - 20, y - 14);
+        cairo_line_to(cr, x + 20, y + 4);
+        StrokeColor(cr, ink, 5);
+      }
+    }
+    if (i >= 4) {  // a bow or a star on the toe
+      if (i % 2) Star(cr, x + s * 12, y + 2, 10, 4.5, 5, 0);
+      else Heart(cr, x + s * 12, y + 2, 8);
+      SetColor(cr, Grey(1));
+      cairo_fill_preserve(cr);
+      StrokeColor(cr, ink, 2);
+    }
+  }
+}
+
+}  // namespace
+
+void AddLegwear(Library& lib) {
+  lib.AddSet("Sprites/pantalones", "pantalones", 8, kFrame, kFrame, [](cairo_t* cr, int i) { DrawTrousers(cr, i); });
+  lib.AddSet("Sprites/calcetines", "calcetines", 6, kFrame, kFrame, [](cairo_t* cr, int i) { DrawSocks(cr, i); });
+  lib.AddSet("Sprites/zapatos", "zapatos", 8, kFrame, kFrame, [](cairo_t* cr, int i) { DrawShoes(cr, i); });
+}
+
+}  // namespace artgen

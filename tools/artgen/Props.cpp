@@ -1,0 +1,220 @@
+// sostener (held objects) and extra (floating extras around the character).
+//
+// The editor shows the held object at a rest tilt of 120 degrees about the
+// frame centre, beside the body, and mirrors it by moving it across and
+// tilting it to 240 degrees, without flipping the picture. For the two
+// poses to be mirror images the object must be symmetric about a vertical
+// axis through the frame centre, and for it to stand upright-ish once tilted
+// it is drawn upside down: handle at the centre, its top pointing down. At
+// 120 or 240 degrees the top then points 30 degrees above the horizontal,
+// toward or away from the character, as if held out in a hand.
+#include <cmath>
+
+#include "Figure.h"
+#include "Garment.h"
+#include "Library.h"
+
+namespace artgen {
+namespace {
+
+using namespace fig;
+
+void Outline(cairo_t* cr, const std::function<void()>& shape, Rgb fill, Rgb top) {
+  cairo_new_path(cr);
+  shape();
+  StrokeColor(cr, InkOf(fill), 8);
+  cairo_new_path(cr);
+  shape();
+  LinearV(cr, 512, top, 900, fill);
+  cairo_fill(cr);
+}
+
+void DrawHeld(cairo_t* cr, int i) {
+  // Local frame: the object runs from y = 400 (handle end) to 900 (top) along x = 512.
+  const double x = kCx;
+  auto stick = [&](Rgb c, double y1) {
+    Outline(cr, [&] { RoundRect(cr, x - 10, 420, 20, y1 - 420, 10); }, c, Mix(c, Grey(1), 0.4));
+  };
+  switch (i) {
+    case 0:  // star wand
+      stick(Hex(0xffb3c7), 760);
+      Outline(cr, [&] { Star(cr, x, 800, 80, 36, 5, 180); }, Hex(0xffc93c), Hex(0xfff3a8));
+      break;
+    case 1:  // flower
+      stick(Hex(0x5fb36a), 780);
+      for (int k = 0; k < 6; ++k) {
+        const double a = k * M_PI / 3;
+        Outline(cr, [&] { Ellipse(cr, x + std::cos(a) * 40, 820 + std::sin(a) * 40, 34, 34); }, Hex(0xff8fab), Hex(0xffd0dc));
+      }
+      Outline(cr, [&] { Ellipse(cr, x, 820, 26, 26); }, Hex(0xffc93c), Hex(0xfff3a8));
+      break;
+    case 2:  // lollipop
+      stick(Grey(0.96), 760);
+      Outline(cr, [&] { Ellipse(cr, x, 820, 90, 90); }, Hex(0xff6f91), Hex(0xffd0dc));
+      for (double a = 0; a < 6 * M_PI; a += 0.15) {
+        const double r = a * 4.6;
+        if (a == 0) cairo_move_to(cr, x, 820);
+        else cairo_line_to(cr, x + r * std::cos(a), 820 + r * std::sin(a));
+      }
+      StrokeColor(cr, Grey(1), 8);
+      break;
+    case 3:  // toy sword
+      Outline(cr, [&] { RoundRect(cr, x - 14, 400, 28, 100, 10); }, Hex(0x8a5a3c), Hex(0xc89a6a));
+      Outline(cr, [&] { RoundRect(cr, x - 70, 490, 140, 28, 12); }, Hex(0xffc93c), Hex(0xfff3a8));
+      Outline(cr, [&] {
+        cairo_move_to(cr, x - 26, 518);
+        cairo_line_to(cr, x + 26, 518);
+        cairo_line_to(cr, x + 26, 860);
+        cairo_line_to(cr, x, 920);
+        cairo_line_to(cr, x - 26, 860);
+        cairo_close_path(cr);
+      }, Hex(0xb8c8e8), Hex(0xffffff));
+      break;
+    case 4:  // umbrella
+      stick(Hex(0x8a6cff), 880);
+      Outline(cr, [&] {
+        cairo_move_to(cr, x - 200, 720);
+        cairo_curve_to(cr, x - 180, 900, x + 180, 900, x + 200, 720);
+        for (int k = 0; k < 4; ++k) cairo_curve_to(cr, x + 200 - k * 100 - 30, 750, x + 200 - k * 100 - 70, 750, x + 100 - k * 100, 720);
+        cairo_close_path(cr);
+      }, Hex(0xa8d8ff), Hex(0xe6f4ff));
+      PrintInside(cr, [&] {
+        cairo_move_to(cr, x - 200, 720);
+        cairo_curve_to(cr, x - 180, 900, x + 180, 900, x + 200, 720);
+        cairo_close_path(cr);
+      }, Print::Dots, Grey(1), 1.6);
+      break;
+    case 5:  // ice cream cone
+      Outline(cr, [&] {
+        cairo_move_to(cr, x, 440);
+        cairo_line_to(cr, x + 70, 700);
+        cairo_line_to(cr, x - 70, 700);
+        cairo_close_path(cr);
+      }, Hex(0xe0a060), Hex(0xffd8a0));
+      Outline(cr, [&] { Ellipse(cr, x, 740, 84, 70); }, Hex(0xffb3c7), Hex(0xffe6ee));
+      Outline(cr, [&] { Ellipse(cr, x, 830, 70, 60); }, Hex(0xb5ead7), Hex(0xe6fff4));
+      Outline(cr, [&] { Ellipse(cr, x, 900, 20, 20); }, Hex(0xe84a5f), Hex(0xff9aa2));
+      break;
+    case 6:  // microphone
+      Outline(cr, [&] { RoundRect(cr, x - 22, 420, 44, 300, 18); }, Hex(0x3a2f45), Hex(0x8a7a9a));
+      Outline(cr, [&] { Ellipse(cr, x, 780, 70, 70); }, Hex(0xc8d0e0), Hex(0xffffff));
+      PrintInside(cr, [&] { Ellipse(cr, x, 780, 70, 70); }, Print::Gingham, Hex(0x8090a8), 0.5);
+      break;
+    default:  // balloon on a string
+      cairo_move_to(cr, x, 420);
+      cairo_curve_to(cr, x + 20, 500, x - 20, 560, x, 640);
+      StrokeColor(cr, Hex(0x8a7a9a), 4);
+      Outline(cr, [&] { Heart(cr, x, 780, -130); }, Hex(0xff5d8f), Hex(0xffb3c7));
+      break;
+  }
+  // A soft sheen on every object.
+  Ellipse(cr, x - 30, 780, 14, 30);
+  FillColor(cr, Grey(1), 0.35);
+}
+
+void DrawExtra(cairo_t* cr, int i) {
+  switch (i) {
+    case 0:  // balloons
+      for (int k = 0; k < 3; ++k) {
+        const double x = 150 + k * 70, y = 200 + (k % 2) * 60;
+        cairo_move_to(cr, x, y + 80);
+        cairo_curve_to(cr, x + 20, y + 200, x - 20, y + 300, 230, 640);
+        StrokeColor(cr, Hex(0x8a7a9a), 3);
+        Ellipse(cr, x, y, 56, 70);
+        Radial(cr, x - 16, y - 20, 90, Grey(1), Brights()[static_cast<size_t>(k * 3)]);
+        cairo_fill_preserve(cr);
+        StrokeColor(cr, InkOf(Brights()[static_cast<size_t>(k * 3)]), 4);
+      }
+      break;
+    case 1:  // bubbles
+      for (int k = 0; k < 14; ++k) {
+        Rng r("bubble" + std::to_string(k));
+        const double x = r.Chance(0.5) ? r.Uniform(80, 300) : r.Uniform(724, 950), y = r.Uniform(80, 900);
+        const double rr = r.Uniform(14, 46);
+        Ellipse(cr, x, y, rr, rr);
+        SetColor(cr, Hex(0xcfeaff), 0.35);
+        cairo_fill_preserve(cr);
+        StrokeColor(cr, Hex(0x7ab8ff), 3);
+        Ellipse(cr, x - rr * 0.35, y - rr * 0.35, rr * 0.2, rr * 0.14);
+        FillColor(cr, Grey(1));
+      }
+      break;
+    case 2:  // petals
+      for (int k = 0; k < 18; ++k) {
+        Rng r("petal" + std::to_string(k));
+        const double x = r.Uniform(40, 984), y = r.Uniform(40, 984);
+        if (std::fabs(x - kCx) < 220) continue;
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, r.Uniform(0, 6.28));
+        Heart(cr, 0, 0, 14);
+        cairo_restore(cr);
+        SetColor(cr, Hex(0xffc2d6));
+        cairo_fill_preserve(cr);
+        StrokeColor(cr, Hex(0xe07a9c), 2);
+      }
+      break;
+    case 3:  // magic circle on the floor
+      Ellipse(cr, kCx, 960, 300, 54);
+      StrokeColor(cr, Hex(0xc9b6ff), 8);
+      Ellipse(cr, kCx, 960, 250, 42);
+      StrokeColor(cr, Hex(0xe2c2ff), 4);
+      for (int k = 0; k < 8; ++k) {
+        const double a = k * M_PI / 4;
+        Star(cr, kCx + std::cos(a) * 276, 960 + std::sin(a) * 48, 10, 4, 4, 0);
+        FillColor(cr, Hex(0xfff3a0));
+      }
+      break;
+    case 4:  // big speech heart
+      RoundRect(cr, 660, 120, 260, 160, 60);
+      SetColor(cr, Grey(1));
+      cairo_fill_preserve(cr);
+      StrokeColor(cr, Hex(0xe07a9c), 6);
+      cairo_move_to(cr, 700, 270);
+      cairo_line_to(cr, 690, 330);
+      cairo_line_to(cr, 750, 276);
+      FillColor(cr, Grey(1));
+      Heart(cr, 790, 200, 46);
+      FillColor(cr, Hex(0xff5d8f));
+      break;
+    case 5:  // confetti
+      for (int k = 0; k < 40; ++k) {
+        Rng r("confetti" + std::to_string(k));
+        const double x = r.Uniform(30, 994), y = r.Uniform(30, 700);
+        if (std::fabs(x - kCx) < 230 && y > 40) continue;
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, r.Uniform(0, 3.14));
+        cairo_rectangle(cr, -10, -5, 20, 10);
+        cairo_restore(cr);
+        FillColor(cr, Brights()[static_cast<size_t>(k) % 12]);
+      }
+      break;
+    case 6:  // stars trail
+      for (int k = 0; k < 9; ++k) {
+        const double t = k / 8.0, x = 120 + t * 780, y = 120 + std::sin(t * M_PI) * -40 + 60;
+        Star(cr, x, y, 16 + (k % 3) * 6, 7, 5, k * 10.0);
+        SetColor(cr, Hsv(k * 40.0, 0.45, 1.0));
+        cairo_fill_preserve(cr);
+        StrokeColor(cr, Hex(0x8a6a9a), 2.4);
+      }
+      break;
+    default:  // ground shadow with a rug
+      Ellipse(cr, kCx, 962, 260, 46);
+      LinearV(cr, 916, Hex(0xffd0dc), 1008, Hex(0xff9ab8));
+      cairo_fill_preserve(cr);
+      StrokeColor(cr, Hex(0xd0607e), 5);
+      Ellipse(cr, kCx, 962, 210, 32);
+      StrokeColor(cr, Grey(1), 4, 0.8);
+      break;
+  }
+}
+
+}  // namespace
+
+void AddProps(Library& lib) {
+  lib.AddSet("Sprites/sostener", "sostener", 8, kFrame, kFrame, [](cairo_t* cr, int i) { DrawHeld(cr, i); });
+  lib.AddSet("Sprites/extra", "extra", 8, kFrame, kFrame, [](cairo_t* cr, int i) { DrawExtra(cr, i); });
+}
+
+}  // namespace artgen
