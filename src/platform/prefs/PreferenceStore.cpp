@@ -69,25 +69,27 @@ Attempt TryOpen(const std::string& path) {
   sqlite3_extended_result_codes(a.db, 1);
   sqlite3_busy_timeout(a.db, 1000);
 
-  // The first statement reads the header: a file that is not a database
-  // fails here with SQLITE_NOTADB.
+  // Read-only checks first, so that a file which turns out not to be ours is
+  // set aside exactly as it was found. The first statement reads the
+  // header: a file that is not a database fails here with SQLITE_NOTADB.
   std::string text;
+  if ((rc = QueryText(a.db, "PRAGMA quick_check", text)) != SQLITE_OK) return fail(rc, path + " is damaged");
+  if (text != "ok") return fail(SQLITE_CORRUPT, path + " is damaged (" + text + ")");
+  if ((rc = QueryText(a.db, "PRAGMA application_id", text)) != SQLITE_OK) return fail(rc, "cannot read " + path);
+  bool fresh = text == "0";
+  if (text != std::to_string(kApplicationId)) {
+    std::string others;
+    rc = QueryText(a.db, "SELECT count(*) FROM sqlite_schema WHERE name <> 'prefs'", others);
+    if (rc != SQLITE_OK) return fail(rc, "cannot read " + path);
+    if (!fresh || others != "0") return fail(SQLITE_NOTADB, path + " belongs to another program");
+  }
+
   if ((rc = QueryText(a.db, "PRAGMA journal_mode=WAL", text)) != SQLITE_OK)
     return fail(rc, "cannot use " + path);
   if (text != "wal") return fail(SQLITE_ERROR, "cannot switch " + path + " to WAL (mode " + text + ")");
   if ((rc = ExecRc(a.db, "PRAGMA synchronous=FULL")) != SQLITE_OK) return fail(rc, "cannot set synchronous");
   sqlite3_wal_autocheckpoint(a.db, 0);
-
-  if ((rc = QueryText(a.db, "PRAGMA quick_check", text)) != SQLITE_OK) return fail(rc, path + " is damaged");
-  if (text != "ok") return fail(SQLITE_CORRUPT, path + " is damaged (" + text + ")");
-
-  if ((rc = QueryText(a.db, "PRAGMA application_id", text)) != SQLITE_OK) return fail(rc, "cannot read " + path);
-  if (text != std::to_string(kApplicationId)) {
-    std::string others;
-    rc = QueryText(a.db, "SELECT count(*) FROM sqlite_schema WHERE name <> 'prefs'", others);
-    if (rc != SQLITE_OK) return fail(rc, "cannot read " + path);
-    if (text != "0" || others != "0")
-      return fail(SQLITE_NOTADB, path + " belongs to another program");
+  if (fresh) {
     std::string sql = "PRAGMA application_id=" + std::to_string(kApplicationId);
     if ((rc = ExecRc(a.db, sql.c_str())) != SQLITE_OK) return fail(rc, "cannot initialise " + path);
   }

@@ -1,0 +1,232 @@
+#include "cli/PrefsCli.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "data/Helper.h"
+#include "data/ManejadorDatos.h"
+#include "data/XmlNumbers.h"
+#include "platform/prefs/PreferenceStore.h"
+
+namespace {
+
+using tav::PreferenceStore;
+
+constexpr const char* kUsage =
+    "usage: tavrelo [--data-dir DIR] prefs list | prefs get KEY | prefs set KEY VALUE [--int] | "
+    "prefs delete KEY | character export NAME FILE | character import FILE [--as NAME] [--force]";
+
+
+std::string DefaultDataDir() {
+  if (const char* d = std::getenv("TAVRELO_DATA_DIR"); d && *d) return d;
+  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/tavrelo";
+  if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/tavrelo";
+  return "tavrelo-data";
+}
+
+// Keys and names as printed: control characters shown as \xNN.
+std::string Printable(const std::string& s) {
+  std::string out;
+  for (char ch : s) {
+    auto c = static_cast<unsigned char>(ch);
+    if (c < 0x20 || c == 0x7F) {
+      static constexpr char kHex[] = "0123456789abcdef";
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 0xF];
+    } else {
+      out += ch;
+    }
+  }
+  return out;
+}
+
+class Cli {
+ public:
+  Cli(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+
+  int Run(const std::vector<std::string>& all) {
+    std::string dataDir = DefaultDataDir();
+    for (size_t i = 0; i < all.size(); ++i) {
+      if (all[i] == "--data-dir") {
+        if (i + 1 >= all.size()) return Usage("--data-dir needs a folder");
+        dataDir = all[++i];
+      } else if (all[i] == "--int" || all[i] == "--force") {
+        flags_.push_back(all[i]);
+      } else if (all[i] == "--as") {
+        if (i + 1 >= all.size()) return Usage("--as needs a name");
+        as_ = all[++i];
+      } else {
+        args_.push_back(all[i]);
+      }
+    }
+    if (args_.size() < 2) return Usage("missing command");
+
+    auto opened = PreferenceStore::OpenAt(dataDir);
+    if (!opened) return Error(opened.error());
+    if ((*opened)->DamageNotice()) err_ << "tavrelo: " << *(*opened)->DamageNotice() << "\n";
+    // ManejadorDatos works on the current store: use ours for this command
+    // and put back whatever was current before.
+    auto previous = PreferenceStore::ReplaceCurrent(std::move(*opened));
+    int code = Dispatch();
+    PreferenceStore::ReplaceCurrent(std::move(previous));
+    return code;
+  }
+
+ private:
+  bool Flag(const char* f) const {
+    for (const auto& x : flags_)
+      if (x == f) return true;
+    return false;
+  }
+  int Usage(const std::string& why) {
+    err_ << "tavrelo: " << why << "\n" << kUsage << "\n";
+    return 2;
+  }
+  int Error(const std::string& why) {
+    err_ << "tavrelo: " << why << "\n";
+    return 1;
+  }
+  PreferenceStore& Store() { return PreferenceStore::Current(); }
+
+  int Dispatch() {
+    const std::string& group = args_[0];
+    const std::string& verb = args_[1];
+    size_t n = args_.size() - 2;
+    if (group == "prefs" && verb == "list" && n == 0) return List();
+    if (group == "prefs" && verb == "get" && n == 1) return Get(args_[2]);
+    if (group == "prefs" && verb == "set" && n == 2) return Set(args_[2], args_[3]);
+    if (group == "prefs" && verb == "delete" && n == 1) return Delete(args_[2]);
+    if (group == "character" && verb == "export" && n == 2) return Export(args_[2], args_[3]);
+    if (group == "character" && verb == "import" && n == 1) return Import(args_[2]);
+    return Usage("unknown command or wrong number of arguments: " + group + " " + verb);
+  }
+
+  int List() {
+    auto keys = Store().List();
+    if (!keys) return Error(keys.error());
+    for (const auto& k : *keys) {
+      out_ << Printable(k.key) << "\t";
+      if (k.kind == PreferenceStore::Kind::Int)
+        out_ << "int\t" << *Store().GetInt(k.key) << "\n";
+      else
+        out_ << "string\t" << k.size << " bytes\n";
+    }
+    return 0;
+  }
+
+  int Get(const std::string& key) {
+    auto v = Store().Get(key);
+    if (!v) return Error(v.error());
+    if (!v->has_value()) return Error("no key '" + Printable(key) + "'");
+    if (auto* s = std::get_if<std::string>(&**v))
+      out_ << *s << "\n";
+    else
+      out_ << std::get<int32_t>(**v) << "\n";
+    return 0;
+  }
+
+  int Set(const std::string& key, const std::string& value) {
+    bool asInt = Flag("--int");
+    bool intKey = key == "Monedas" || key == "anuncios__disponibles";
+    if (ManejadorDatos::EsNombreReservado(key) && asInt != intKey)
+      return Error("'" + key + "' holds " + (intKey ? "an integer: use --int" : "text: leave out --int"));
+    tav::Status s;
+    if (asInt) {
+      auto n = XmlNumbers::ParseInt(value);
+      if (!n) return Error("'" + value + "' is not a 32-bit integer");
+      s = Store().SetInt(key, *n);
+    } else {
+      std::string why;
+      if (key == "personajes") {
+        if (auto r = Helper::Deserialize<std::vector<std::string>>(value); !r) why = r.error();
+      } else if (key == "fotosPersonajes") {
+        if (auto r = Helper::Deserialize<int>(value); !r) why = r.error();
+      } else if (key == "itemsCompra") {
+        if (auto r = Helper::Deserialize<std::vector<ItemIndividual>>(value); !r) why = r.error();
+      }
+      if (!why.empty()) return Error("refusing to store a bad document under '" + key + "': " + why);
+      s = Store().SetString(key, value);
+    }
+    return s ? 0 : Error(s.error());
+  }
+
+  int Delete(const std::string& key) {
+    bool existed = false;
+    if (auto s = Store().Delete(key, &existed); !s) return Error(s.error());
+    return existed ? 0 : Error("no key '" + Printable(key) + "'");
+  }
+
+  int Export(const std::string& name, const std::string& file) {
+    if (ManejadorDatos::EsNombreReservado(name)) return Error("'" + name + "' is a reserved key, not a character");
+    auto v = Store().Get(name);
+    if (!v) return Error(v.error());
+    if (!v->has_value()) return Error("no character named '" + Printable(name) + "'");
+    const auto* doc = std::get_if<std::string>(&**v);
+    if (!doc) return Error("'" + Printable(name) + "' holds an integer, not a character");
+    if (file == "-") {
+      out_ << *doc;
+      return out_ ? 0 : Error("cannot write to the output");
+    }
+    std::ofstream f(file, std::ios::binary);
+    f << *doc;
+    f.close();
+    return f ? 0 : Error("cannot write " + file);
+  }
+
+  int Import(const std::string& file) {
+    std::ifstream f(file, std::ios::binary);
+    if (!f) return Error("cannot read " + file);
+    std::ostringstream bytes;
+    bytes << f.rdbuf();
+    auto p = Helper::Deserialize<Personaje>(bytes.str());
+    if (!p) return Error(file + " is not a character document: " + p.error());
+    std::string name;
+    if (as_) {
+      name = *as_;
+      p->SetName(name);
+    } else if (p->Name() && !p->Name()->empty()) {
+      name = *p->Name();
+    } else {
+      return Error(file + " names no character: use --as NAME");
+    }
+    if (ManejadorDatos::EsNombreReservado(name)) return Error("'" + name + "' is a reserved name: use --as NAME");
+    if (Store().HasKey(name) && !Flag("--force"))
+      return Error("a character named '" + Printable(name) + "' is already stored: use --force to replace it");
+    auto s = ManejadorDatos::Instance().guardar(*p, name);
+    if (!s) return Error(s.error());
+    out_ << "imported '" << Printable(name) << "'\n";
+    return 0;
+  }
+
+  std::ostream& out_;
+  std::ostream& err_;
+  std::vector<std::string> args_;
+  std::vector<std::string> flags_;
+  std::optional<std::string> as_;
+};
+
+}  // namespace
+
+bool IsCliCommand(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--data-dir") {
+      ++i;
+      continue;
+    }
+    return a == "prefs" || a == "character";
+  }
+  return false;
+}
+
+int RunCliCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  return Cli(out, err).Run(args);
+}
+
+int RunCliCommand(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  return RunCliCommand(args, std::cout, std::cerr);
+}

@@ -1,0 +1,83 @@
+#pragma once
+// ManejadorDatos: the only code that reads and writes the preference store.
+// One operation per thing remembered, each with its fixed key and the
+// default it writes on first read. Holds no state: every call goes straight
+// to tav::PreferenceStore::Current() (which must be open), so a directly
+// constructed instance behaves exactly like Instance(). Main thread only.
+//
+// Failures (see platform/prefs/Result.h): operations on stored documents
+// return tav::Result. A value that is not a well-formed document of the
+// expected type is reported, never replaced: the reads write nothing, and
+// the writers that must read a list first (agregarpersonajes, borrar,
+// guardar, actualizarItemCompra) refuse to write over one they could not
+// read. A write the store could not commit is reported the same way.
+//
+// Plain values (coins, advert count, the two clock strings) read as their
+// default when the stored value is unusable — an integer stored as text is
+// read as that number — and such a value is left in place; a diagnostic
+// goes to the log.
+//
+// Reserved names: a character is stored under its own name, in the same key
+// space as the fixed keys. guardar and agregarpersonajes refuse the fixed
+// keys as names, Cargar reads them as "no character" and borrar never
+// removes a fixed key.
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalog/ItemIndividual.h"
+#include "data/Personaje.h"
+#include "platform/prefs/Result.h"
+
+class ManejadorDatos {
+ public:
+  static ManejadorDatos& Instance();
+
+  // The fixed keys; no character may be saved under one of them.
+  static const std::array<std::string_view, 7>& ClavesReservadas();
+  static bool EsNombreReservado(std::string_view nombre);
+
+  // "Monedas": 100 on first read.
+  int obtenerMondeas() const;
+  // Replaces the balance; on a store without "Monedas" stores 0 instead.
+  tav::Status actualizarMondeas(int cantidad) const;
+
+  // "Chest_Controller": tick count as decimal text, "0" on first read.
+  std::string obtenerCofre() const;
+  tav::Status actualizarCofre(const std::string& tm) const;
+  // "Tiempo_Espera": same form.
+  std::string obtenerTiempoEspera() const;
+  tav::Status actualizarTiempoEspera(const std::string& tm) const;
+
+  // "anuncios__disponibles": adverts watched this period, 0 on first read.
+  int obtenerAnuncios() const;
+  tav::Status actualizarAnuncios() const;
+  tav::Status resetearAnuncios() const;
+
+  // Stores p's document under `nombre` and adds the name to "personajes".
+  // Refuses a reserved name and an unreadable list (writing nothing).
+  [[nodiscard]] tav::Status guardar(const Personaje& p, const std::string& nombre) const;
+  // The saved character, or nullopt when none is stored under `nombre`.
+  tav::Result<std::optional<Personaje>> Cargar(const std::string& nombre) const;
+  // Removes the character and its name; the name goes even when the
+  // document is missing.
+  [[nodiscard]] tav::Status borrar(const std::string& nombre) const;
+  // Appends the name to "personajes" unless already there.
+  [[nodiscard]] tav::Status agregarpersonajes(const std::string& nombre) const;
+  // Saved names in the order first saved; the empty list on first read.
+  tav::Result<std::vector<std::string>> ObtenerPersonajes() const;
+
+  // "fotosPersonajes": the next gallery picture number, 0 on first read.
+  tav::Result<int> ObtenerIndiceFotos() const;
+  tav::Status aumentarIndiceFotos(int nuevo) const;
+
+  // "itemsCompra": the stored catalogue, generated and stored on first read.
+  // A generated catalogue with no items (no premium sets in the resource
+  // folder) is returned but not stored, so a later start can generate it.
+  tav::Result<std::vector<ItemIndividual>> obtenerItemsCompra() const;
+  // Sets the availability of the first item named `id` and stores the
+  // catalogue; an unknown id changes nothing.
+  [[nodiscard]] tav::Status actualizarItemCompra(const std::string& id, bool comprar) const;
+};
