@@ -20,7 +20,7 @@ asan: build
 
 tsan: build
 	cmake --preset tsan >/dev/null
-	cmake --build --preset tsan -j $(JOBS) --target tavrelo_tests
+	cmake --build --preset tsan -j $(JOBS) --target tavrelo_thread_tests
 
 fuzz: build
 	cmake --preset fuzz >/dev/null
