@@ -1,14 +1,44 @@
 #include "platform/app/App.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <iostream>
 
 #include "platform/app/AppOptions.h"
-#include "platform/log/Log.h"
+#include "platform/app/Runner.h"
+#include "platform/app/ScenarioDriver.h"
+#include "platform/app/ScenarioHooks.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/time/Time.h"
 
 namespace tav {
+namespace {
+
+std::function<bool(const AppOptions&)>& StartHook() {
+  static std::function<bool(const AppOptions&)> h;
+  return h;
+}
+std::function<void()>& ExitHook() {
+  static std::function<void()> h;
+  return h;
+}
+
+// --fresh: the folders named on the command line start empty.
+void EmptyFolders(const AppOptions& o) {
+  namespace fs = std::filesystem;
+  for (const std::string* dir : {&o.dataDir, &o.galleryDir, &o.cameraDir}) {
+    if (dir->empty()) continue;
+    std::error_code ec;
+    fs::remove_all(*dir, ec);
+    fs::create_directories(*dir, ec);
+  }
+}
+
+}  // namespace
+
+void SetAppStartHook(std::function<bool(const AppOptions&)> hook) { StartHook() = std::move(hook); }
+void SetAppExitHook(std::function<void()> hook) { ExitHook() = std::move(hook); }
 
 int RunApp(int argc, char** argv) {
   AppOptions opt;
@@ -17,19 +47,39 @@ int RunApp(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", err.c_str());
     return 2;
   }
-  Time::SetVirtual(opt.headless);
+  if (opt.fresh) EmptyFolders(opt);
+  Runner runner;
+  if (!runner.Init(opt, err)) {
+    std::fprintf(stderr, "tavrelo: %s\n", err.c_str());
+    return 1;
+  }
+  if (StartHook() && !StartHook()(opt)) return 1;
   SceneLoadResult r = SceneManager::LoadScene(opt.scene);
   if (!r.ok) {
     std::fprintf(stderr, "tavrelo: %s\n", r.error.c_str());
     return 1;
   }
-  int frames = opt.frames < 0 ? 1 : opt.frames;
-  for (int i = 0; i < frames; ++i) {
-    SceneManager::Pump();
-    Scene::Current().Frame(1.0f / 60.0f);
+
+  int status = 0;
+  if (!opt.scenario.empty()) {
+    ScenarioDriver driver(runner, GetScenarioHooks());
+    status = driver.RunFile(opt.scenario, std::cerr);
+    if (opt.frames > 0) runner.Loop(opt.frames);
+  } else {
+    runner.Loop(opt.frames >= 0 ? opt.frames : (opt.headless ? 1 : -1));
   }
-  Scene::Current().Clear();
-  return 0;
+  if (!opt.screenshot.empty()) {
+    std::string path = opt.screenshot;
+    if (!opt.screenshotDir.empty() && std::filesystem::path(path).is_relative())
+      path = (std::filesystem::path(opt.screenshotDir) / path).string();
+    if (!runner.renderer().SaveScreenshot(path, err)) {
+      std::fprintf(stderr, "tavrelo: screenshot: %s\n", err.c_str());
+      if (status == 0) status = 1;
+    }
+  }
+  if (ExitHook()) ExitHook()();
+  Scene::Current().Clear(true);
+  return status;
 }
 
 }  // namespace tav

@@ -1,6 +1,24 @@
 #pragma once
 // The tavrelo program: options, data folders, the scene and the main loop
 // (a window with real time, or headless with virtual time).
+//
+// App code hooks in without platform/ including app headers:
+//   SetAppStartHook  runs after the options are parsed, SDL and the screen
+//                    are up and --fresh folders emptied, before the first
+//                    scene loads (open the data store, set services, plug in
+//                    scenario hooks). Returning false ends the program with
+//                    exit code 1 (the hook prints why).
+//   SetAppExitHook   runs after the last frame, before the scene is cleared.
+// Register them from main() or a static initialiser; the last one set wins.
+#include <functional>
+
 namespace tav {
+
+struct AppOptions;
+
 int RunApp(int argc, char** argv);
-}
+
+void SetAppStartHook(std::function<bool(const AppOptions&)> hook);
+void SetAppExitHook(std::function<void()> hook);
+
+}  // namespace tav

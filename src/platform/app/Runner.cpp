@@ -1,0 +1,139 @@
+#include "platform/app/Runner.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/audio/AudioDevice.h"
+#include "platform/draw/Screen.h"
+#include "platform/input/core/Input.h"
+#include "platform/input/sdl/SdlInput.h"
+#include "platform/log/Log.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/time/Time.h"
+
+namespace tav {
+
+Runner::Runner() = default;
+Runner::~Runner() { Shutdown(); }
+
+bool Runner::Init(const AppOptions& options, std::string& error) {
+  options_ = options;
+  headless_ = options.headless;
+  drawEveryFrame = !headless_;
+  if (headless_) {
+    // Never touch a display or a sound card, even if one is there.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = std::string("cannot start SDL: ") + SDL_GetError();
+    return false;
+  }
+  sdlUp_ = true;
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  if (!TTF_WasInit() && TTF_Init() != 0) Log::Write(std::string("app: TTF_Init failed: ") + TTF_GetError());
+
+  if (headless_) {
+    target_ = SDL_CreateRGBSurfaceWithFormat(0, options.screenW, options.screenH, 32, SDL_PIXELFORMAT_RGB888);
+    if (!target_) {
+      error = std::string("cannot make the off-screen surface: ") + SDL_GetError();
+      return false;
+    }
+    sdlRenderer_ = SDL_CreateSoftwareRenderer(target_);
+  } else {
+    int w = options.screenGiven ? options.screenW : 540, h = options.screenGiven ? options.screenH : 960;
+    window_ = SDL_CreateWindow("Tavrelo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+      error = std::string("cannot open a window: ") + SDL_GetError();
+      return false;
+    }
+    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    SDL_RendererInfo info;
+    if (sdlRenderer_ && SDL_GetRendererInfo(sdlRenderer_, &info) == 0) {
+      vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+      Log::Write(std::string("app: renderer ") + info.name + (vsync_ ? " with vsync" : ""));
+    }
+  }
+  if (!sdlRenderer_) {
+    error = std::string("cannot make a renderer: ") + SDL_GetError();
+    return false;
+  }
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
+  Screen::SetSize(ow, oh);
+  renderer_ = std::make_unique<Renderer>(sdlRenderer_);
+  input_ = std::make_unique<SdlInput>(window_, sdlRenderer_);
+  Time::SetVirtual(headless_);
+  AudioDevice::Open(headless_);
+  return true;
+}
+
+bool Runner::Step(float dt, const std::function<void()>& script) {
+  Input::BeginFrame();
+  bool running = true;
+  if (script) {
+    // Scripted frames still drain SDL's queue so it never fills up.
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    script();
+  } else if (input_) {
+    running = input_->PumpEvents();
+  }
+  SceneManager::Pump();
+  Scene::Current().Frame(dt);
+  if (drawEveryFrame) {
+    renderer_->DrawScene(Scene::Current());
+    if (window_) SDL_RenderPresent(sdlRenderer_);
+  }
+  return running;
+}
+
+void Runner::Loop(int frames) {
+  uint64_t freq = SDL_GetPerformanceFrequency();
+  uint64_t last = SDL_GetPerformanceCounter();
+  for (int i = 0; frames < 0 || i < frames; ++i) {
+    float dt = kFrameTime;
+    if (!headless_) {
+      uint64_t now = SDL_GetPerformanceCounter();
+      dt = std::clamp(static_cast<float>(static_cast<double>(now - last) / static_cast<double>(freq)), 0.0f, 0.1f);
+      last = now;
+    }
+    uint64_t begin = SDL_GetPerformanceCounter();
+    if (!Step(dt)) break;
+    if (!headless_ && !vsync_) {
+      // No vsync (software renderer in a window): hold about 60 frames a second.
+      double spent = static_cast<double>(SDL_GetPerformanceCounter() - begin) / static_cast<double>(freq);
+      if (spent < kFrameTime) SDL_Delay(static_cast<Uint32>((kFrameTime - spent) * 1000.0));
+    }
+  }
+}
+
+void Runner::Shutdown() {
+  renderer_.reset();
+  input_.reset();
+  AudioDevice::Close();
+  if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+  sdlRenderer_ = nullptr;
+  if (target_) SDL_FreeSurface(target_);
+  target_ = nullptr;
+  if (window_) SDL_DestroyWindow(window_);
+  window_ = nullptr;
+  if (sdlUp_) {
+    if (TTF_WasInit()) TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+    sdlUp_ = false;
+  }
+}
+
+}  // namespace tav

@@ -1,0 +1,327 @@
+#include "platform/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/draw/Graphic.h"
+#include "platform/draw/Screen.h"
+#include "platform/log/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/time/Time.h"
+
+namespace tav {
+namespace {
+
+Renderer* gCurrent = nullptr;
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
+
+SDL_FPoint ToScreen(const Affine& world, float x, float y) {
+  Vec3 w = world.Apply({x, y, 0});
+  Vec2 s = Screen::CanvasToScreen({w.x, w.y});
+  return {s.x, s.y};
+}
+
+float Len(float x, float y) { return std::sqrt(x * x + y * y); }
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer), texts_(renderer) {
+  previous_ = gCurrent;
+  gCurrent = this;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+Renderer::~Renderer() {
+  if (gCurrent == this) gCurrent = previous_;
+}
+
+Renderer* Renderer::Current() { return gCurrent; }
+
+void Renderer::DrawScene(Scene& scene) {
+  int ow = 0, oh = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) == 0 && (ow != Screen::width() || oh != Screen::height()))
+    Screen::SetSize(ow, oh);
+  stats_ = {};
+  clips_.clear();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, Channel(letterbox_.r), Channel(letterbox_.g), Channel(letterbox_.b), 255);
+  SDL_RenderClear(renderer_);
+
+  // The canvas area: everything below is clipped to it.
+  float s = Screen::scale();
+  Vec2 o = Screen::offset();
+  Clip canvas{static_cast<int>(std::lround(o.x)), static_cast<int>(std::lround(o.y)),
+              static_cast<int>(std::lround(o.x + Screen::kReferenceWidth * s)),
+              static_cast<int>(std::lround(o.y + Screen::kReferenceHeight * s))};
+  clips_.push_back(canvas);
+  ApplyClip();
+  if (Camera* cam = Camera::main(); cam && cam->clearCanvas) {
+    Color bg = cam->backgroundColor;
+    SDL_SetRenderDrawColor(renderer_, Channel(bg.r), Channel(bg.g), Channel(bg.b), 255);
+    SDL_Rect r{canvas.x0, canvas.y0, canvas.x1 - canvas.x0, canvas.y1 - canvas.y0};
+    SDL_RenderFillRect(renderer_, &r);
+  }
+  for (const auto& root : scene.roots()) DrawObject(*root);
+  clips_.clear();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  texts_.EndFrame();
+  drawnFrame_ = Time::frameCount();
+  everDrawn_ = true;
+}
+
+void Renderer::DrawIfStale(Scene& scene) {
+  if (!everDrawn_ || drawnFrame_ != Time::frameCount() || scene.inFrame()) DrawScene(scene);
+}
+
+void Renderer::DrawObject(GameObject& go) {
+  if (go.destroyed() || !go.activeSelf()) return;
+  bool mask = false;
+  for (const auto& c : go.components()) {
+    if (!c->IsAlive() || !c->enabled()) continue;
+    if (auto* g = dynamic_cast<Graphic*>(c.get())) {
+      ++stats_.graphics;
+      g->Draw(*this);
+    } else if (dynamic_cast<RectMask2D*>(c.get())) {
+      mask = true;
+    }
+  }
+  if (go.childCount() == 0) return;
+  if (mask) {
+    const Transform& t = go.transform();
+    Affine w = t.WorldMatrix();
+    Vec2 mn = t.RectMin(), sz = t.size();
+    Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+    for (Vec2 corner : {mn, Vec2{mn.x + sz.x, mn.y}, Vec2{mn.x, mn.y + sz.y}, mn + sz}) {
+      Vec3 p = w.Apply({corner.x, corner.y, 0});
+      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    PushClip(lo, hi);
+  }
+  for (const auto& ch : go.children()) DrawObject(*ch);
+  if (mask) PopClip();
+}
+
+// ---------------------------------------------------------------- clipping
+
+void Renderer::PushClip(Vec2 worldMin, Vec2 worldMax) {
+  Vec2 a = Screen::CanvasToScreen(worldMin), b = Screen::CanvasToScreen(worldMax);
+  Clip c{static_cast<int>(std::lround(std::min(a.x, b.x))), static_cast<int>(std::lround(std::min(a.y, b.y))),
+         static_cast<int>(std::lround(std::max(a.x, b.x))), static_cast<int>(std::lround(std::max(a.y, b.y)))};
+  if (!clips_.empty()) {
+    const Clip& p = clips_.back();
+    c = {std::max(c.x0, p.x0), std::max(c.y0, p.y0), std::min(c.x1, p.x1), std::min(c.y1, p.y1)};
+  }
+  clips_.push_back(c);
+  ApplyClip();
+}
+
+void Renderer::PopClip() {
+  if (clips_.empty()) {
+    Log::Write("render: PopClip without PushClip");
+    return;
+  }
+  clips_.pop_back();
+  ApplyClip();
+}
+
+void Renderer::ApplyClip() {
+  if (clips_.empty() || clips_.back().empty()) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const Clip& c = clips_.back();
+  SDL_Rect r{c.x0, c.y0, c.x1 - c.x0, c.y1 - c.y0};
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+// ---------------------------------------------------------------- drawing
+
+void Renderer::DrawTextureQuad(SDL_Texture* texture, const SDL_Rect& src, const Affine& world, Vec2 localMin,
+                               Vec2 localSize, Color tint) {
+  if (!texture || src.w <= 0 || src.h <= 0) return;
+  if (!clips_.empty() && clips_.back().empty()) return;
+  if (tint.a <= 0) return;
+  // Screen corners: the texture's top-left, top-right and bottom-left.
+  SDL_FPoint tl = ToScreen(world, localMin.x, localMin.y + localSize.y);
+  SDL_FPoint tr = ToScreen(world, localMin.x + localSize.x, localMin.y + localSize.y);
+  SDL_FPoint bl = ToScreen(world, localMin.x, localMin.y);
+  float e1x = tr.x - tl.x, e1y = tr.y - tl.y;  // texture x axis on screen
+  float e2x = bl.x - tl.x, e2y = bl.y - tl.y;  // texture y axis (down) on screen
+  float w = Len(e1x, e1y), h = Len(e2x, e2y);
+  if (w < 1e-3f || h < 1e-3f) return;
+  ++stats_.quads;
+  Uint8 r = Channel(tint.r), g = Channel(tint.g), b = Channel(tint.b), a = Channel(tint.a);
+  if (std::fabs(e1x * e2x + e1y * e2y) <= 1e-3f * w * h) {
+    // A rotation, possibly mirrored, and a scale per axis: one copy.
+    SDL_SetTextureColorMod(texture, r, g, b);
+    SDL_SetTextureAlphaMod(texture, a);
+    float det = e1x * e2y - e1y * e2x;
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    double angle;
+    if (det > 0) {
+      angle = std::atan2(e1y, e1x) * kRad2Deg;
+    } else {
+      flip = SDL_FLIP_HORIZONTAL;
+      angle = std::atan2(-e1y, -e1x) * kRad2Deg;
+    }
+    // Snap near right angles so axis-aligned quads take the plain copy path.
+    double snapped = std::round(angle / 90.0) * 90.0;
+    if (std::fabs(angle - snapped) < 1e-3) angle = snapped;
+    if (angle == 180.0 || angle == -180.0) {
+      angle = 0;
+      flip = static_cast<SDL_RendererFlip>(flip ^ (SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL));
+    }
+    if (angle == -0.0) angle = 0;
+    float cx = tl.x + (e1x + e2x) * 0.5f, cy = tl.y + (e1y + e2y) * 0.5f;
+    SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
+    if (angle == 0 && flip == SDL_FLIP_NONE)
+      SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    else
+      SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr, flip);
+    return;
+  }
+  // A sheared quad: two triangles.
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  float u0 = static_cast<float>(src.x) / static_cast<float>(tw);
+  float u1 = static_cast<float>(src.x + src.w) / static_cast<float>(tw);
+  float v0 = static_cast<float>(src.y) / static_cast<float>(th);
+  float v1 = static_cast<float>(src.y + src.h) / static_cast<float>(th);
+  SDL_Color col{r, g, b, a};
+  SDL_Vertex v[4] = {{tl, col, {u0, v0}},
+                     {tr, col, {u1, v0}},
+                     {{tr.x + e2x, tr.y + e2y}, col, {u1, v1}},
+                     {bl, col, {u0, v1}}};
+  const int idx[6] = {0, 1, 2, 0, 2, 3};
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_RenderGeometry(renderer_, texture, v, 4, idx, 6);
+}
+
+void Renderer::DrawSprite(const Sprite& sprite, const Affine& world, Vec2 rectMin, Vec2 rectSize, Color tint,
+                          float fillAmount) {
+  if (sprite.texture < 0 || sprite.rect.w <= 0 || sprite.rect.h <= 0) return;
+  if (fillAmount <= 0) return;
+  // A sprite made without a frame fills the rectangle with its own pixels.
+  RectI frame = sprite.frame;
+  if (frame.w <= 0 || frame.h <= 0) frame = {0, 0, sprite.rect.w, sprite.rect.h};
+  SDL_Texture* tex = textures_.Get(sprite.texture);
+  if (!tex) return;
+  const float fw = static_cast<float>(frame.w), fh = static_cast<float>(frame.h);
+  // The trimmed pixels inside the untrimmed frame (frame pixels, y down).
+  float fx0 = static_cast<float>(frame.x), fy0 = static_cast<float>(frame.y);
+  SDL_Rect src{sprite.rect.x, sprite.rect.y, sprite.rect.w, sprite.rect.h};
+  if (fillAmount < 1) {
+    float visible = fillAmount * fw - fx0;  // trimmed pixels left of the cut
+    if (visible <= 0) return;
+    src.w = std::min(src.w, static_cast<int>(std::lround(visible)));
+    if (src.w <= 0) return;
+  }
+  float fx1 = fx0 + static_cast<float>(src.w), fy1 = fy0 + static_cast<float>(src.h);
+  Vec2 mn{rectMin.x + fx0 / fw * rectSize.x, rectMin.y + (1 - fy1 / fh) * rectSize.y};
+  Vec2 sz{(fx1 - fx0) / fw * rectSize.x, (fy1 - fy0) / fh * rectSize.y};
+  DrawTextureQuad(tex, src, world, mn, sz, tint);
+}
+
+void Renderer::FillRect(const Affine& world, Vec2 rectMin, Vec2 rectSize, Color color) {
+  if (color.a <= 0 || rectSize.x == 0 || rectSize.y == 0) return;
+  if (!clips_.empty() && clips_.back().empty()) return;
+  SDL_FPoint tl = ToScreen(world, rectMin.x, rectMin.y + rectSize.y);
+  SDL_FPoint tr = ToScreen(world, rectMin.x + rectSize.x, rectMin.y + rectSize.y);
+  SDL_FPoint bl = ToScreen(world, rectMin.x, rectMin.y);
+  SDL_FPoint br{tr.x + bl.x - tl.x, tr.y + bl.y - tl.y};
+  ++stats_.quads;
+  Uint8 r = Channel(color.r), g = Channel(color.g), b = Channel(color.b), a = Channel(color.a);
+  if (tl.y == tr.y && tl.x == bl.x) {
+    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+    SDL_FRect rect{std::min(tl.x, tr.x), std::min(tl.y, bl.y), std::fabs(tr.x - tl.x), std::fabs(bl.y - tl.y)};
+    SDL_RenderFillRectF(renderer_, &rect);
+    return;
+  }
+  SDL_Color col{r, g, b, a};
+  SDL_Vertex v[4] = {{tl, col, {0, 0}}, {tr, col, {0, 0}}, {br, col, {0, 0}}, {bl, col, {0, 0}}};
+  const int idx[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+}
+
+void Renderer::DrawText(const std::string& text, const TextStyle& style, const Affine& world, Vec2 rectMin,
+                        Vec2 rectSize) {
+  if (text.empty() || style.color.a <= 0) return;
+  // Rasterise at the size the text has on screen, so it is sharp.
+  float sx = Len(world.m[0][0], world.m[1][0]) * Screen::scale();
+  float sy = Len(world.m[0][1], world.m[1][1]) * Screen::scale();
+  if (sx <= 0 || sy <= 0) return;
+  int px = static_cast<int>(std::lround(static_cast<float>(style.size) * sy));
+  if (px <= 0) return;
+  int wrapPx = style.wrap ? std::max(1, static_cast<int>(std::floor(rectSize.x * sx))) : 0;
+  const TextCache::Entry* e = texts_.Get(text, style, px, wrapPx);
+  if (!e || !e->texture) return;
+  ++stats_.texts;
+  Vec2 sz{static_cast<float>(e->w) / sx, static_cast<float>(e->h) / sy};
+  int col = static_cast<int>(style.align) % 3, row = static_cast<int>(style.align) / 3;
+  float x = rectMin.x + (rectSize.x - sz.x) * (col == 0 ? 0.0f : col == 1 ? 0.5f : 1.0f);
+  float y = rectMin.y + (rectSize.y - sz.y) * (row == 0 ? 1.0f : row == 1 ? 0.5f : 0.0f);
+  SDL_Rect src{0, 0, e->w, e->h};
+  DrawTextureQuad(e->texture, src, world, {x, y}, sz, style.color);
+}
+
+Vec2 Renderer::MeasureText(const std::string& text, const TextStyle& style, float wrapWidth) {
+  float s = Screen::scale();
+  int px = static_cast<int>(std::lround(static_cast<float>(style.size) * s));
+  int wrapPx = wrapWidth > 0 ? std::max(1, static_cast<int>(std::floor(wrapWidth * s))) : 0;
+  const TextCache::Entry* e = texts_.Get(text, style, px, wrapPx);
+  if (!e || !e->texture) return {};
+  return {static_cast<float>(e->w) / s, static_cast<float>(e->h) / s};
+}
+
+// ---------------------------------------------------------------- read-back
+
+bool Renderer::ReadPixels(int x, int y, int w, int h, std::vector<uint8_t>& rgb) {
+  int sw = 0, sh = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &sw, &sh) != 0) return false;
+  if (w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > sw || y + h > sh) return false;
+  DrawIfStale(Scene::Current());
+  SDL_Rect r{x, sh - y - h, w, h};
+  const size_t row = static_cast<size_t>(w) * 3;
+  std::vector<uint8_t> top(row * static_cast<size_t>(h));
+  if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGB24, top.data(), static_cast<int>(row)) != 0) {
+    Log::Write(std::string("render: read-back failed: ") + SDL_GetError());
+    return false;
+  }
+  rgb.resize(top.size());
+  for (int i = 0; i < h; ++i)
+    std::memcpy(rgb.data() + static_cast<size_t>(i) * row, top.data() + static_cast<size_t>(h - 1 - i) * row, row);
+  return true;
+}
+
+bool Renderer::SaveScreenshot(const std::string& path, std::string& error) {
+  int sw = 0, sh = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &sw, &sh) != 0) {
+    error = SDL_GetError();
+    return false;
+  }
+  DrawIfStale(Scene::Current());
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, sw, sh, 24, SDL_PIXELFORMAT_RGB24);
+  if (!s) {
+    error = SDL_GetError();
+    return false;
+  }
+  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, s->pixels, s->pitch) == 0;
+  if (!ok) error = std::string("read-back failed: ") + SDL_GetError();
+  if (ok && IMG_SavePNG(s, path.c_str()) != 0) {
+    ok = false;
+    error = "cannot write " + path + ": " + IMG_GetError();
+  }
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+}  // namespace tav

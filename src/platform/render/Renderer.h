@@ -1,0 +1,110 @@
+#pragma once
+// Draws the scene through an SDL_Renderer (accelerated in a window, the
+// software renderer headless) and reads the drawn screen back.
+//
+// DrawScene clears the screen with the letterbox colour, fills the canvas
+// area with the main camera's background, then walks the scene in scene order
+// (parents before children, children in order) and calls Draw on every
+// enabled Graphic of every object active in the hierarchy; an enabled
+// RectMask2D clips the object's descendants to its rectangle's bounds.
+// Everything is clipped to the canvas area, so the letterbox bars stay clear.
+//
+// World (canvas) units map to screen pixels through Screen: Screen's size must
+// be the renderer's output size in pixels (the runner keeps it so).
+//
+// The renderer does not own the SDL_Renderer; it owns its textures and must
+// be destroyed before the SDL_Renderer. One renderer is the current one (the
+// last constructed and not yet destroyed): capture code reads the screen
+// through Renderer::Current(). Main thread only.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/draw/DrawContext.h"
+#include "platform/render/TextCache.h"
+#include "platform/render/TextureCache.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Rect;
+
+namespace tav {
+
+class Scene;
+class GameObject;
+
+struct RenderStats {
+  int graphics = 0;  // Graphic::Draw calls
+  int quads = 0;     // textured quads and rectangles sent to SDL
+  int texts = 0;     // texts drawn
+};
+
+class Renderer : public DrawContext {
+ public:
+  explicit Renderer(SDL_Renderer* renderer);
+  ~Renderer() override;
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // nullptr when no renderer exists (tests without a screen, tools).
+  static Renderer* Current();
+
+  SDL_Renderer* sdl() const { return renderer_; }
+  void SetLetterboxColor(Color c) { letterbox_ = c; }
+  Color letterboxColor() const { return letterbox_; }
+
+  // Draws the whole scene (no present). Sets the frame it drew.
+  void DrawScene(Scene& scene);
+  // Draws only when the screen does not show the current frame yet: never
+  // drawn, drawn in an earlier frame, or called from inside a frame (the
+  // scene may have changed since the last draw).
+  void DrawIfStale(Scene& scene);
+
+  // Reads a rectangle of the current frame's drawn screen (drawing it first
+  // if stale) as RGB bytes, 3 a pixel, rows from the bottom up, origin at the
+  // lower-left corner of the screen. False (out untouched) when the rectangle
+  // is empty or not inside the screen, or SDL fails.
+  bool ReadPixels(int x, int y, int w, int h, std::vector<uint8_t>& rgb);
+  // Writes the current frame as a PNG; false with a message on failure.
+  bool SaveScreenshot(const std::string& path, std::string& error);
+
+  const RenderStats& stats() const { return stats_; }  // of the last DrawScene
+  uint64_t textRasterisations() const { return texts_.rasterisations(); }
+  uint64_t textureUploads() const { return textures_.uploads(); }
+  TextCache& textCache() { return texts_; }
+
+  // ---- DrawContext
+  void DrawSprite(const Sprite& sprite, const Affine& world, Vec2 rectMin, Vec2 rectSize, Color tint,
+                  float fillAmount = 1.0f) override;
+  void FillRect(const Affine& world, Vec2 rectMin, Vec2 rectSize, Color color) override;
+  void DrawText(const std::string& text, const TextStyle& style, const Affine& world, Vec2 rectMin,
+                Vec2 rectSize) override;
+  Vec2 MeasureText(const std::string& text, const TextStyle& style, float wrapWidth) override;
+  void PushClip(Vec2 worldMin, Vec2 worldMax) override;
+  void PopClip() override;
+
+  // Draws `src` of a texture onto the local rectangle [localMin, localMin +
+  // localSize] (texture top at the rectangle's top) transformed by `world`.
+  void DrawTextureQuad(SDL_Texture* texture, const SDL_Rect& src, const Affine& world, Vec2 localMin,
+                       Vec2 localSize, Color tint);
+
+ private:
+  struct Clip {
+    int x0, y0, x1, y1;  // screen pixels, half open
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+  };
+  void DrawObject(GameObject& go);
+  void ApplyClip();
+
+  SDL_Renderer* renderer_;
+  TextureCache textures_;
+  TextCache texts_;
+  Color letterbox_ = Color::Black();
+  std::vector<Clip> clips_;
+  RenderStats stats_;
+  uint64_t drawnFrame_ = 0;
+  bool everDrawn_ = false;
+  Renderer* previous_ = nullptr;
+};
+
+}  // namespace tav

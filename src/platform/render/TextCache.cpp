@@ -1,0 +1,100 @@
+#include "platform/render/TextCache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "platform/log/Log.h"
+#include "platform/resources/Resources.h"
+
+namespace tav {
+
+TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
+  if (!TTF_WasInit() && TTF_Init() != 0) Log::Write(std::string("render: TTF_Init failed: ") + TTF_GetError());
+}
+
+TextCache::~TextCache() {
+  Clear();
+  for (auto& [key, font] : fonts_)
+    if (font) TTF_CloseFont(font);
+  fonts_.clear();
+}
+
+void TextCache::Clear() {
+  for (auto& [key, e] : entries_)
+    if (e.texture) SDL_DestroyTexture(e.texture);
+  entries_.clear();
+}
+
+TTF_Font* TextCache::FontFor(const std::string& fontPath, int pixelSize) {
+  auto f = fontFiles_.find(fontPath);
+  if (f == fontFiles_.end()) {
+    FontPtr font = Resources::LoadFont(fontPath, pixelSize);
+    if (!font) Log::Write("render: no font " + fontPath);
+    f = fontFiles_.emplace(fontPath, font ? font->path : std::string()).first;
+  }
+  if (f->second.empty()) return nullptr;
+  auto key = std::make_pair(f->second, pixelSize);
+  auto it = fonts_.find(key);
+  if (it != fonts_.end()) return it->second;
+  TTF_Font* font = TTF_OpenFont(f->second.c_str(), pixelSize);
+  if (!font) Log::Write("render: cannot open font " + f->second + ": " + TTF_GetError());
+  fonts_[key] = font;
+  return font;
+}
+
+const TextCache::Entry* TextCache::Get(const std::string& text, const TextStyle& style, int pixelSize, int wrapPx) {
+  if (text.empty() || pixelSize <= 0) return nullptr;
+  int halign = static_cast<int>(style.align) % 3;  // left, centre, right
+  std::string key;
+  key.reserve(text.size() + style.fontPath.size() + 24);
+  key.append(style.fontPath).push_back('\x1f');
+  key.append(std::to_string(pixelSize)).push_back(style.bold ? 'b' : 'r');
+  key.append(std::to_string(wrapPx)).push_back(static_cast<char>('0' + halign));
+  key.push_back('\x1f');
+  key.append(text);
+  auto it = entries_.find(key);
+  if (it != entries_.end()) {
+    it->second.lastUsed = frame_;
+    return &it->second;
+  }
+  TTF_Font* font = FontFor(style.fontPath, pixelSize);
+  if (!font) return nullptr;
+  TTF_SetFontStyle(font, style.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+  TTF_SetFontWrappedAlign(font, halign == 0   ? TTF_WRAPPED_ALIGN_LEFT
+                                : halign == 1 ? TTF_WRAPPED_ALIGN_CENTER
+                                              : TTF_WRAPPED_ALIGN_RIGHT);
+  SDL_Color white{255, 255, 255, 255};
+  SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapPx));
+  ++rasterisations_;
+  Entry e;
+  e.lastUsed = frame_;
+  if (s) {
+    e.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    e.w = s->w;
+    e.h = s->h;
+    SDL_FreeSurface(s);
+    if (e.texture) {
+      SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
+    }
+  } else {
+    Log::Write(std::string("render: cannot rasterise text: ") + TTF_GetError());
+  }
+  // Failures are kept too, so they are not retried every frame.
+  return &entries_.emplace(std::move(key), e).first->second;
+}
+
+void TextCache::EndFrame() {
+  ++frame_;
+  if (frame_ % 30 != 0) return;
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (frame_ - it->second.lastUsed > kKeepFrames) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace tav
