@@ -13,6 +13,9 @@ class Graphic : public Component {
   virtual void Draw(DrawContext& ctx) = 0;
   // Whether a press at this world point may hit this graphic (UI raycasts).
   bool raycastTarget = true;
+  // Multiplied into the graphic's own colour when drawing, never stored in
+  // it: a button's pressed and disabled looks. White leaves it unchanged.
+  Color stateTint = Color::White();
 };
 
 // Clips the object's children (not the object itself) to its rectangle.

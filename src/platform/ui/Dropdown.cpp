@@ -1,0 +1,135 @@
+#include "platform/ui/Dropdown.h"
+
+#include <algorithm>
+
+#include "platform/draw/Screen.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+
+namespace tav {
+
+void Dropdown::Describe(ComponentInfo& d) {
+  DescribeSelectable(d);
+  d.Field("options", &Dropdown::options)
+      .Field("captionText", &Dropdown::captionText)
+      .Field("itemHeight", &Dropdown::itemHeight)
+      .Field("listColor", &Dropdown::listColor)
+      .Field("onValueChanged", &Dropdown::onValueChangedBound)
+      .FieldFn<Dropdown>("value", [](Dropdown& dd, const FieldInput& in, std::string& err) {
+        return ParseValue(in, dd.value_, err);
+      });
+}
+
+int Dropdown::Clamp(int index) const {
+  if (options.empty()) return 0;
+  return std::clamp(index, 0, static_cast<int>(options.size()) - 1);
+}
+
+void Dropdown::SetValueWithoutNotify(int index) {
+  value_ = Clamp(index);
+  RefreshShownValue();
+}
+
+void Dropdown::SetValue(int index) {
+  int before = value_;
+  SetValueWithoutNotify(index);
+  if (value_ == before) return;
+  onValueChanged.Invoke(value_);
+  onValueChangedBound.Invoke();
+}
+
+void Dropdown::ClearOptions() {
+  options.clear();
+  value_ = 0;
+  RefreshShownValue();
+}
+
+void Dropdown::AddOptions(const std::vector<std::string>& more) {
+  options.insert(options.end(), more.begin(), more.end());
+  RefreshShownValue();
+}
+
+void Dropdown::RefreshShownValue() {
+  if (Text* t = captionText.get())
+    t->text = options.empty() ? std::string() : options[static_cast<size_t>(Clamp(value_))];
+}
+
+void Dropdown::Start() { SetValueWithoutNotify(value_); }
+
+void Dropdown::OnDisable() {
+  Selectable::OnDisable();
+  Hide();
+}
+
+void Dropdown::OnPointerClick() {
+  if (!IsInteractable()) return;
+  if (isExpanded()) Hide();
+  else Show();
+}
+
+void Dropdown::Show() {
+  if (isExpanded() || !IsInteractable()) return;
+  Scene& scene = *gameObject()->scene();
+  GameObject* top = gameObject();
+  while (top->parent()) top = top->parent();
+
+  GameObject* root = scene.CreateObject("Dropdown List", top);
+  root->transform().SetPosition({Screen::kReferenceWidth / 2, Screen::kReferenceHeight / 2, 0});
+  root->transform().SetSize({Screen::kReferenceWidth, Screen::kReferenceHeight});
+  list_ = root;
+
+  GameObject* blocker = scene.CreateObject("Blocker", root);
+  blocker->transform().SetSize(root->transform().size());
+  blocker->AddComponent<Image>().color = Color::Clear();
+  Ref<Dropdown> self = this;
+  blocker->AddComponent<Button>().onClick.AddListener([self] {
+    if (self) self->Hide();
+  });
+
+  const Transform& t = transform();
+  const float h = itemHeight > 0 ? itemHeight : t.size().y;
+  const Vec2 mn = t.RectMin();
+  // World point of the drop-down's lower-left corner, and its width there.
+  const Affine world = t.WorldMatrix();
+  const Vec3 lowerLeft = world.Apply({mn.x, mn.y, 0});
+  const Vec3 lowerRight = world.Apply({mn.x + t.size().x, mn.y, 0});
+  const float width = lowerRight.x - lowerLeft.x;
+  TextStyle style;
+  if (Text* c = captionText.get()) style = c->style();
+
+  for (size_t i = 0; i < options.size(); ++i) {
+    GameObject* item = scene.CreateObject("Item " + std::to_string(i) + ": " + options[i], root);
+    item->transform().SetSize({width, h});
+    item->transform().SetPosition(
+        {lowerLeft.x + width / 2, lowerLeft.y - h * (static_cast<float>(i) + 0.5f), 0});
+    Image& bg = item->AddComponent<Image>();
+    bg.color = listColor;
+    Button& b = item->AddComponent<Button>();
+    const int index = static_cast<int>(i);
+    b.onClick.AddListener([self, index] {
+      if (!self) return;
+      self->SetValue(index);
+      self->Hide();
+    });
+    GameObject* label = scene.CreateObject("Item Label", item);
+    label->transform().SetSize({width - 20, h});
+    Text& txt = label->AddComponent<Text>();
+    txt.text = options[i];
+    txt.fontPath = style.fontPath;
+    txt.fontSize = style.size;
+    txt.color = style.color;
+    txt.alignment = TextAlign::MiddleLeft;
+    txt.raycastTarget = false;
+  }
+}
+
+void Dropdown::Hide() {
+  if (GameObject* l = list_.get()) gameObject()->scene()->Destroy(l);
+  list_.reset();
+}
+
+TAV_REGISTER_COMPONENT(Dropdown)
+
+}  // namespace tav

@@ -1,0 +1,58 @@
+#pragma once
+// A choice among a list of strings. value is the index of the chosen option;
+// captionText shows it. A click opens a list built at run time: a root object
+// "Dropdown List" placed last under this object's top-most ancestor (so it
+// draws over everything) holding a transparent full-canvas "Blocker" (a press
+// on it closes the list) and one button "Item <i>: <option>" per option,
+// stacked under the drop-down. Choosing an item sets value, fires
+// onValueChanged when it changed, and closes the list.
+//
+// Scene fields: those of Selectable, options (comma-separated), value,
+// captionText, itemHeight (0: the drop-down's own height), listColor,
+// onValueChanged (bound calls).
+#include <string>
+#include <vector>
+
+#include "platform/scene/Event.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+
+namespace tav {
+
+class Dropdown : public Selectable {
+ public:
+  static void Describe(ComponentInfo& d);
+
+  int value() const { return value_; }
+  // Out-of-range indices are clamped; fires onValueChanged when it changed.
+  void SetValue(int index);
+  void SetValueWithoutNotify(int index);
+  void ClearOptions();
+  void AddOptions(const std::vector<std::string>& more);
+  // Shows options[value] in captionText.
+  void RefreshShownValue();
+
+  void Show();
+  void Hide();
+  bool isExpanded() const { return static_cast<bool>(list_); }
+  // The open list's root object, nullptr when closed.
+  GameObject* list() const { return list_.get(); }
+
+  void OnPointerClick() override;
+  void Start() override;
+  void OnDisable() override;
+
+  std::vector<std::string> options;
+  Ref<Text> captionText;
+  float itemHeight = 0;
+  Color listColor = Color::White();
+  ValueEvent<int> onValueChanged;
+  Event onValueChangedBound;
+
+ private:
+  int Clamp(int index) const;
+  int value_ = 0;
+  Ref<GameObject> list_;
+};
+
+}  // namespace tav

@@ -1,0 +1,52 @@
+#include "platform/ui/Image.h"
+
+#include "platform/scene/ComponentInfo.h"
+#include "platform/scene/GameObject.h"
+
+namespace tav {
+
+void Image::Describe(ComponentInfo& d) {
+  d.Field("sprite", &Image::sprite)
+      .Field("color", &Image::color)
+      .Field("preserveAspect", &Image::preserveAspect)
+      .Field("fillAmount", &Image::fillAmount)
+      .Field("raycastTarget", &Image::raycastTarget)
+      .FieldFn<Image>("type", [](Image& img, const FieldInput& in, std::string& err) {
+        if (in.text == "simple" || in.text == "Simple") img.type = Type::Simple;
+        else if (in.text == "filled" || in.text == "Filled") img.type = Type::Filled;
+        else {
+          err = "type must be simple or filled, not \"" + in.text + "\"";
+          return false;
+        }
+        return true;
+      });
+}
+
+void Image::DrawRect(Vec2& min, Vec2& size) const {
+  const Transform& t = transform();
+  min = t.RectMin();
+  size = t.size();
+  if (!preserveAspect || !sprite || sprite->frame.w <= 0 || sprite->frame.h <= 0) return;
+  float aspect = static_cast<float>(sprite->frame.w) / static_cast<float>(sprite->frame.h);
+  Vec2 fit = size;
+  if (size.x / size.y > aspect) fit.x = size.y * aspect;
+  else fit.y = size.x / aspect;
+  min = min + (size - fit) * 0.5f;
+  size = fit;
+}
+
+void Image::Draw(DrawContext& ctx) {
+  Vec2 min, size;
+  DrawRect(min, size);
+  const Affine world = transform().WorldMatrix();
+  const float fill = type == Type::Filled ? Clamp01(fillAmount) : 1.0f;
+  if (sprite) {
+    ctx.DrawSprite(*sprite, world, min, size, drawnColor(), fill);
+  } else {
+    ctx.FillRect(world, min, {size.x * fill, size.y}, drawnColor());
+  }
+}
+
+TAV_REGISTER_COMPONENT(Image)
+
+}  // namespace tav

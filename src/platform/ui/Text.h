@@ -1,0 +1,44 @@
+#pragma once
+// A UI text: draws its string into its object's rectangle through the
+// DrawContext (font, size, colour, alignment, wrapping).
+//
+// Scene fields: text, fontPath (resource path, e.g. "fuentes/pixel"),
+// fontSize, color, alignment (UpperLeft … LowerRight), wrap, bold,
+// raycastTarget.
+//
+// An input field that owns this text shows its caret here (SetCaret).
+#include <string>
+
+#include "platform/draw/Graphic.h"
+
+namespace tav {
+
+class ComponentInfo;
+
+// "UpperLeft", "MiddleCenter", … (case-insensitive); false when unknown.
+bool ParseTextAlign(const std::string& name, TextAlign& out);
+
+class Text : public Graphic {
+ public:
+  static void Describe(ComponentInfo& d);
+
+  void Draw(DrawContext& ctx) override;
+  TextStyle style() const;
+
+  // Caret after byte `index` of the text, drawn as a thin bar; -1 hides it.
+  void SetCaret(int index) { caret_ = index; }
+  int caret() const { return caret_; }
+
+  std::string text;
+  std::string fontPath = "fuentes/arial";
+  int fontSize = 30;
+  Color color = Color::Black();
+  TextAlign alignment = TextAlign::MiddleCenter;
+  bool wrap = true;
+  bool bold = false;
+
+ private:
+  int caret_ = -1;
+};
+
+}  // namespace tav
