@@ -43,6 +43,14 @@ std::string Printable(const std::string& s) {
   return out;
 }
 
+// 'text' for messages. (Built by appending: GCC 12 warns falsely on
+// "literal" + temporary string at -O3.)
+std::string Quoted(const std::string& text) {
+  std::string q = "'";
+  q.append(Printable(text)).append("'");
+  return q;
+}
+
 class Cli {
  public:
   Cli(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
@@ -165,7 +173,7 @@ class Cli {
     if (!v) return Error(v.error());
     if (!v->has_value()) return Error("no character named '" + Printable(name) + "'");
     const auto* doc = std::get_if<std::string>(&**v);
-    if (!doc) return Error("'" + Printable(name) + "' holds an integer, not a character");
+    if (!doc) return Error(Quoted(name) + " holds an integer, not a character");
     if (file == "-") {
       out_ << *doc;
       return out_ ? 0 : Error("cannot write to the output");

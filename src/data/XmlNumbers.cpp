@@ -1,5 +1,6 @@
 #include "data/XmlNumbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -48,45 +49,45 @@ std::string FormatFloat(float v) {
   if (v == 0) return std::signbit(v) ? "-0" : "0";
 
   // Shortest round-trip digits, then laid out in the fixed form.
-  char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific);
-  std::string_view sci(buf, static_cast<size_t>(res.ptr - buf));  // d[.ddd]e±XX
-  size_t e = sci.find('e');
-  std::string digits(sci.substr(0, e));
-  if (digits.size() > 1) digits.erase(1, 1);  // drop the point
+  char sci[32];
+  auto res = std::to_chars(sci, sci + sizeof sci, std::fabs(v), std::chars_format::scientific);
+  const char* end = res.ptr;  // sci holds d[.ddd]e[+-]XX
+  const char* e = std::find(static_cast<const char*>(sci), end, 'e');
+  char digits[16];
+  int n = 0;
+  for (const char* p = sci; p < e; ++p)
+    if (*p != '.') digits[n++] = *p;
   int exp = 0;
-  std::from_chars(sci.data() + e + (sci[e + 1] == '+' ? 2 : 1), sci.data() + sci.size(), exp);
+  std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exp);
 
-  std::string out = std::signbit(v) ? "-" : "";
+  char out[48];
+  int o = 0;
+  if (std::signbit(v)) out[o++] = '-';
   if (exp >= -4 && exp < 15) {
-    int n = static_cast<int>(digits.size());
-    if (exp >= 0) {
-      if (n - 1 <= exp) {
-        out += digits;
-        out.append(static_cast<size_t>(exp - (n - 1)), '0');
-      } else {
-        out += digits.substr(0, static_cast<size_t>(exp + 1));
-        out += '.';
-        out += digits.substr(static_cast<size_t>(exp + 1));
-      }
+    if (exp < 0) {
+      out[o++] = '0';
+      out[o++] = '.';
+      for (int z = 0; z < -exp - 1; ++z) out[o++] = '0';
+      for (int d = 0; d < n; ++d) out[o++] = digits[d];
     } else {
-      out += "0.";
-      out.append(static_cast<size_t>(-exp - 1), '0');
-      out += digits;
+      for (int d = 0; d <= exp || d < n; ++d) {
+        if (d == exp + 1) out[o++] = '.';
+        out[o++] = d < n ? digits[d] : '0';
+      }
     }
-    return out;
+  } else {
+    out[o++] = digits[0];
+    if (n > 1) {
+      out[o++] = '.';
+      for (int d = 1; d < n; ++d) out[o++] = digits[d];
+    }
+    out[o++] = 'E';
+    out[o++] = exp < 0 ? '-' : '+';
+    int a = exp < 0 ? -exp : exp;
+    if (a < 10) out[o++] = '0';
+    o = static_cast<int>(std::to_chars(out + o, out + sizeof out, a).ptr - out);
   }
-  out += digits[0];
-  if (digits.size() > 1) {
-    out += '.';
-    out += digits.substr(1);
-  }
-  out += 'E';
-  out += exp < 0 ? '-' : '+';
-  int a = exp < 0 ? -exp : exp;
-  if (a < 10) out += '0';
-  out += std::to_string(a);
-  return out;
+  return std::string(out, static_cast<size_t>(o));
 }
 
 std::optional<float> ParseFloat(std::string_view text) {

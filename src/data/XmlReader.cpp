@@ -23,9 +23,11 @@ std::string Shown(const std::string& text) { return text.size() <= 40 ? text : t
 tav::Result<pugi::xml_node> LoadRoot(pugi::xml_document& doc, std::string_view text, const char* root) {
   using tav::Fail;
   if (text.empty()) return Fail(std::string("expected a ") + root + " document, found an empty text");
-  // Fragment mode keeps text outside the root as nodes, so it can be refused.
-  unsigned options = pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_fragment | pugi::parse_doctype |
-                     pugi::parse_declaration;
+  // Fragment mode keeps text outside the root as nodes, so it can be
+  // refused. Whitespace-only text is kept only where it is an element's
+  // whole content (a name of spaces), not between elements.
+  unsigned options = pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_fragment |
+                     pugi::parse_doctype | pugi::parse_declaration;
   pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size(), options, pugi::encoding_auto);
   if (!parsed)
     return Fail("malformed XML at byte " + std::to_string(parsed.offset) + ": " + parsed.description());
@@ -74,6 +76,9 @@ bool IsNil(const pugi::xml_node& node) {
 }
 
 std::string TextOf(const pugi::xml_node& node) {
+  pugi::xml_node first = node.first_child();
+  if (!first) return {};
+  if (!first.next_sibling() && first.type() == pugi::node_pcdata) return first.value();
   std::string text;
   for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling())
     if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) text += c.value();
@@ -91,22 +96,22 @@ std::string Where(const pugi::xml_node& node) {
   return path;
 }
 
-tav::Result<float> ReadFloat(const pugi::xml_node& node) {
+// Numbers are almost always an element's single text child: read that in
+// place, and fall back to gathering the pieces otherwise.
+template <class Parse>
+auto ReadNumber(const pugi::xml_node& node, Parse parse, const char* kind)
+    -> tav::Result<typename decltype(parse(std::string_view()))::value_type> {
+  pugi::xml_node first = node.first_child();
+  if (first && !first.next_sibling() && first.type() == pugi::node_pcdata) {
+    if (auto v = parse(std::string_view(first.value()))) return *v;
+  }
   std::string text = TextOf(node);
-  if (auto v = XmlNumbers::ParseFloat(text)) return *v;
-  return tav::Fail("bad float '" + Shown(text) + "' in " + Where(node));
+  if (auto v = parse(text)) return *v;
+  return tav::Fail(std::string("bad ") + kind + " '" + Shown(text) + "' in " + Where(node));
 }
 
-tav::Result<int32_t> ReadInt(const pugi::xml_node& node) {
-  std::string text = TextOf(node);
-  if (auto v = XmlNumbers::ParseInt(text)) return *v;
-  return tav::Fail("bad integer '" + Shown(text) + "' in " + Where(node));
-}
-
-tav::Result<bool> ReadBool(const pugi::xml_node& node) {
-  std::string text = TextOf(node);
-  if (auto v = XmlNumbers::ParseBool(text)) return *v;
-  return tav::Fail("bad flag '" + Shown(text) + "' in " + Where(node));
-}
+tav::Result<float> ReadFloat(const pugi::xml_node& node) { return ReadNumber(node, XmlNumbers::ParseFloat, "float"); }
+tav::Result<int32_t> ReadInt(const pugi::xml_node& node) { return ReadNumber(node, XmlNumbers::ParseInt, "integer"); }
+tav::Result<bool> ReadBool(const pugi::xml_node& node) { return ReadNumber(node, XmlNumbers::ParseBool, "flag"); }
 
 }  // namespace XmlReader

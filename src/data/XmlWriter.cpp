@@ -1,7 +1,7 @@
 #include "data/XmlWriter.h"
 
 XmlWriter::XmlWriter() {
-  out_.reserve(1024);
+  out_.reserve(16384);
   out_ += R"(<?xml version="1.0" encoding="utf-16"?>)";
 }
 
@@ -49,23 +49,26 @@ void XmlWriter::Leaf(const char* name, std::string_view text) {
 
 void XmlWriter::AppendEscaped(std::string& out, std::string_view text) {
   static constexpr char kHex[] = "0123456789ABCDEF";
-  for (char ch : text) {
-    auto c = static_cast<unsigned char>(ch);
+  size_t run = 0;  // start of the pending run of characters written as they are
+  for (size_t i = 0; i < text.size(); ++i) {
+    auto c = static_cast<unsigned char>(text[i]);
+    bool plain = c >= 0x20 ? (c != '&' && c != '<' && c != '>' && c != 0x7F) : (c == '\t' || c == '\n');
+    if (plain) continue;
+    out.append(text.data() + run, i - run);
+    run = i + 1;
     switch (c) {
       case '&': out += "&amp;"; break;
       case '<': out += "&lt;"; break;
       case '>': out += "&gt;"; break;
-      case '\t':
-      case '\n': out += ch; break;
-      default:
-        if (c < 0x20 || c == 0x7F) {
-          out += "&#x";
-          if (c >= 0x10) out += kHex[c >> 4];
-          out += kHex[c & 0xF];
-          out += ';';
-        } else {
-          out += ch;
-        }
+      default: {
+        char ref[6] = {'&', '#', 'x', 0, 0, 0};
+        size_t n = 3;
+        if (c >= 0x10) ref[n++] = kHex[c >> 4];
+        ref[n++] = kHex[c & 0xF];
+        ref[n++] = ';';
+        out.append(ref, n);
+      }
     }
   }
+  out.append(text.data() + run, text.size() - run);
 }

@@ -1,0 +1,142 @@
+// What the user waits for in the data layer: turning a character and the
+// catalogue into documents and back, and durable store writes (with the
+// worst single write, since one slow write is one dropped frame).
+//
+// Medians: data_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+
+#include "data/Helper.h"
+#include "platform/prefs/PreferenceStore.h"
+
+namespace {
+
+Personaje FullCharacter() {
+  Personaje p("Sakura");
+  p.SetEdad("17");
+  p.SetGustos("té verde, música");
+  p.SetDisgustos("lluvia");
+  p.SetResumen("Una chica alegre que vive junto al mar.");
+  Personaje::ListaObjetos objetos;
+  for (int i = 0; i < 20; ++i) {
+    float x = -3.5f + 0.37f * static_cast<float>(i), y = 1.0f / static_cast<float>(i + 3);
+    if (i % 2)
+      objetos.push_back(std::make_shared<ObjetoDragableLetra>(x, y, "texto" + std::to_string(i), "pixel",
+                                                              "Hola & adiós " + std::to_string(i), 40 + i));
+    else
+      objetos.push_back(std::make_shared<ObjetoDragable>(x, y, "broche_" + std::to_string(i)));
+  }
+  p.SetObjetosD(std::move(objetos));
+  Personaje::ListaElementos elementos;
+  for (int i = 0; i < 21; ++i) {
+    float f = static_cast<float>(i);
+    elementos.emplace_back("cabelloFrenteCompra_" + std::to_string(i), Color{0.1f * f, 0.33333334f, 1, 1},
+                           "cabelloFrente", i % 3 == 0, Vector3{0, -12.5f * f, 0});
+  }
+  p.SetElementos(std::move(elementos));
+  return p;
+}
+
+std::vector<ItemIndividual> Catalogue() {
+  std::vector<ItemIndividual> items;
+  for (int i = 0; i < 1000; ++i)
+    items.emplace_back(i % 80, "camisetaCompra_" + std::to_string(i), "camiseta", 100, i % 4 == 0);
+  return items;
+}
+
+void BM_CharacterSerialize(benchmark::State& state) {
+  Personaje p = FullCharacter();
+  for (auto _ : state) benchmark::DoNotOptimize(Helper::Serialize(p));
+}
+BENCHMARK(BM_CharacterSerialize);
+
+void BM_CharacterDeserialize(benchmark::State& state) {
+  std::string doc = Helper::Serialize(FullCharacter());
+  state.counters["bytes"] = static_cast<double>(doc.size());
+  for (auto _ : state) benchmark::DoNotOptimize(Helper::Deserialize<Personaje>(doc));
+}
+BENCHMARK(BM_CharacterDeserialize);
+
+void BM_CharacterRoundTrip(benchmark::State& state) {
+  Personaje p = FullCharacter();
+  for (auto _ : state) benchmark::DoNotOptimize(Helper::Deserialize<Personaje>(Helper::Serialize(p)));
+}
+BENCHMARK(BM_CharacterRoundTrip);
+
+void BM_CatalogueRoundTrip(benchmark::State& state) {
+  auto items = Catalogue();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(Helper::Deserialize<std::vector<ItemIndividual>>(Helper::Serialize(items)));
+}
+BENCHMARK(BM_CatalogueRoundTrip)->Unit(benchmark::kMicrosecond);
+
+// A store in its own temporary folder for one benchmark.
+struct BenchStore {
+  BenchStore() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tavrelo-bench-XXXXXX").string();
+    dir = mkdtemp(pattern.data());
+    store = std::move(*tav::PreferenceStore::OpenAt(dir));
+  }
+  ~BenchStore() {
+    store.reset();
+    std::filesystem::remove_all(dir);
+  }
+  std::string dir;
+  std::unique_ptr<tav::PreferenceStore> store;
+};
+
+// One durable set per iteration, alternating the coin integer and a
+// character document, never checkpointing: the worst single set is what a
+// frame would see.
+void BM_StoreDurableSet(benchmark::State& state) {
+  BenchStore b;
+  std::string doc = Helper::Serialize(FullCharacter());
+  double worst = 0;
+  int32_t i = 0;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    bool ok = (i % 2) ? b.store->SetString("Sakura", doc).ok() : b.store->SetInt("Monedas", i).ok();
+    auto dt = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    worst = std::max(worst, dt);
+    if (!ok) state.SkipWithError("set failed");
+    ++i;
+  }
+  state.counters["worst_ms"] = worst;
+}
+BENCHMARK(BM_StoreDurableSet)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+void BM_StoreGet(benchmark::State& state) {
+  BenchStore b;
+  (void)b.store->SetString("Sakura", Helper::Serialize(FullCharacter()));
+  (void)b.store->SetInt("Monedas", 100);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(b.store->GetString("Sakura"));
+    benchmark::DoNotOptimize(b.store->GetInt("Monedas"));
+  }
+}
+BENCHMARK(BM_StoreGet);
+
+// The checkpoint the app runs when idle or closing, after N sets.
+void BM_StoreCheckpoint(benchmark::State& state) {
+  BenchStore b;
+  std::string doc = Helper::Serialize(FullCharacter());
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int64_t i = 0; i < state.range(0); ++i) {
+      std::string key = "k";
+      key += std::to_string(i % 7);
+      (void)b.store->SetString(key, doc + std::to_string(i));
+    }
+    state.ResumeTiming();
+    if (!b.store->Checkpoint()) state.SkipWithError("checkpoint failed");
+  }
+}
+BENCHMARK(BM_StoreCheckpoint)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();
