@@ -1,0 +1,48 @@
+#pragma once
+// Clip data of the Animator: tracks of keyframes sampled with linear
+// interpolation (sprite tracks step: a key's sprite shows until the next key).
+#include <string>
+#include <vector>
+
+#include "platform/math/Math.h"
+#include "platform/resources/Resources.h"
+
+namespace tav {
+
+enum class AnimProperty { Position, Scale, Rotation, Color, Alpha, Sprite };
+
+// "position", "scale", "rotation", "color", "alpha", "sprite"; false when unknown.
+bool ParseAnimProperty(const std::string& name, AnimProperty& out);
+// Numbers a key of the property holds (0 for sprite).
+int AnimPropertyWidth(AnimProperty p);
+
+struct AnimKey {
+  float time = 0;
+  float v[4] = {0, 0, 0, 0};
+  SpritePtr sprite;
+};
+
+struct AnimTrack {
+  std::string target;  // path below the animator's object; empty: the object itself
+  AnimProperty property = AnimProperty::Position;
+  // Relative tracks combine with the value the property had when the clip
+  // took it over: position and rotation add, scale and colour multiply.
+  bool relative = false;
+  std::vector<AnimKey> keys;  // in time order
+
+  // Value at time t (clamped to the first and last keys).
+  void Sample(float t, float out[4]) const;
+  SpritePtr SampleSprite(float t) const;
+  // Parses "t:v,v,v; t:v; …" (sprite values are resource paths). False with
+  // a message on a malformed or unordered key list.
+  bool ParseKeys(const std::string& text, std::string& err);
+};
+
+struct AnimClip {
+  std::string name;
+  float length = 0;  // seconds; the last key's time unless given
+  bool loop = false;
+  std::vector<AnimTrack> tracks;
+};
+
+}  // namespace tav
