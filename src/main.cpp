@@ -1,3 +1,9 @@
+#include "cli/PrefsCli.h"
 #include "platform/app/App.h"
+#include "shell/AppStartup.h"
 
-int main(int argc, char** argv) { return tav::RunApp(argc, argv); }
+int main(int argc, char** argv) {
+  if (IsCliCommand(argc, argv)) return RunCliCommand(argc, argv);
+  shell::InstallAppHooks();
+  return tav::RunApp(argc, argv);
+}

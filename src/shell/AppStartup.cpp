@@ -1,0 +1,94 @@
+#include "shell/AppStartup.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/app/App.h"
+#include "platform/app/AppOptions.h"
+#include "platform/app/ScenarioHooks.h"
+#include "platform/log/Log.h"
+#include "platform/prefs/PreferenceStore.h"
+
+namespace shell {
+namespace {
+
+struct Folders {
+  std::string data, gallery, camera;
+};
+Folders& F() {
+  static Folders f;
+  return f;
+}
+
+std::string Env(const char* name) {
+  const char* v = std::getenv(name);
+  return (v && *v) ? std::string(v) : std::string();
+}
+
+std::string Home() {
+  std::string h = Env("HOME");
+  return h.empty() ? std::string(".") : h;
+}
+
+bool Start(const tav::AppOptions& o) {
+  F().data = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
+  F().gallery = o.galleryDir.empty() ? DefaultGalleryDir() : o.galleryDir;
+  F().camera = o.cameraDir.empty() ? F().gallery : o.cameraDir;
+  tav::Status st = tav::PreferenceStore::Open(F().data);
+  if (!st) {
+    std::fprintf(stderr, "tavrelo: cannot open the data folder %s: %s\n", F().data.c_str(), st.error().c_str());
+    return false;
+  }
+  if (const auto& notice = tav::PreferenceStore::Current().DamageNotice()) tav::Log::Write(*notice);
+
+  auto& hooks = tav::GetScenarioHooks();
+  hooks.preference = [](const std::string& key) -> std::optional<std::string> {
+    if (!tav::PreferenceStore::HasCurrent()) return std::nullopt;
+    auto& store = tav::PreferenceStore::Current();
+    if (auto i = store.GetInt(key)) return std::to_string(*i);
+    return store.GetString(key);
+  };
+  hooks.rootDir = [](const std::string& root) -> std::string {
+    if (root == "data") return F().data;
+    if (root == "gallery") return F().gallery;
+    if (root == "camera") return F().camera;
+    return {};
+  };
+  return true;
+}
+
+void Exit() {
+  if (!tav::PreferenceStore::HasCurrent()) return;
+  // The app is closing: fold the write-ahead log now rather than during a frame.
+  tav::Status st = tav::PreferenceStore::Current().Checkpoint();
+  if (!st) tav::Log::Write("checkpoint at exit: " + st.error());
+  tav::PreferenceStore::CloseCurrent();
+}
+
+}  // namespace
+
+std::string DefaultDataDir() {
+  std::string d = Env("TAVRELO_DATA_DIR");
+  if (!d.empty()) return d;
+  std::string xdg = Env("XDG_DATA_HOME");
+  return (std::filesystem::path(xdg.empty() ? Home() + "/.local/share" : xdg) / "tavrelo").string();
+}
+
+std::string DefaultGalleryDir() {
+  std::string d = Env("TAVRELO_GALLERY_DIR");
+  if (!d.empty()) return d;
+  std::string xdg = Env("XDG_PICTURES_DIR");
+  return (std::filesystem::path(xdg.empty() ? Home() + "/Pictures" : xdg) / "Tavrelo").string();
+}
+
+const std::string& DataDir() { return F().data; }
+const std::string& GalleryDir() { return F().gallery; }
+const std::string& CameraDir() { return F().camera; }
+
+void InstallAppHooks() {
+  tav::SetAppStartHook(Start);
+  tav::SetAppExitHook(Exit);
+}
+
+}  // namespace shell

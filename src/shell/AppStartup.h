@@ -1,0 +1,25 @@
+#pragma once
+// Wires the app into the engine's runner: default folders, the preference
+// store, the scenario hooks the app answers, and closing down cleanly.
+#include <string>
+
+namespace tav {
+struct AppOptions;
+}
+
+namespace shell {
+
+// Registers the start and exit hooks of the runner. Call once from main().
+void InstallAppHooks();
+
+// $XDG_DATA_HOME/tavrelo (or ~/.local/share/tavrelo), $XDG_PICTURES_DIR/Tavrelo
+// (or ~/Pictures/Tavrelo); TAVRELO_DATA_DIR / TAVRELO_GALLERY_DIR override them.
+std::string DefaultDataDir();
+std::string DefaultGalleryDir();
+
+// The folders in force after the command line (empty options take defaults).
+const std::string& DataDir();
+const std::string& GalleryDir();
+const std::string& CameraDir();
+
+}  // namespace shell
