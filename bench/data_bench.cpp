@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <vector>
 
 #include "data/Helper.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -95,17 +96,19 @@ struct BenchStore {
 void BM_StoreDurableSet(benchmark::State& state) {
   BenchStore b;
   std::string doc = Helper::Serialize(FullCharacter());
-  double worst = 0;
+  std::vector<double> ms;
+  ms.reserve(static_cast<size_t>(state.max_iterations));
   int32_t i = 0;
   for (auto _ : state) {
     auto t0 = std::chrono::steady_clock::now();
     bool ok = (i % 2) ? b.store->SetString("Sakura", doc).ok() : b.store->SetInt("Monedas", i).ok();
-    auto dt = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    worst = std::max(worst, dt);
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     if (!ok) state.SkipWithError("set failed");
     ++i;
   }
-  state.counters["worst_ms"] = worst;
+  std::sort(ms.begin(), ms.end());
+  state.counters["p99_ms"] = ms[ms.size() * 99 / 100];
+  state.counters["worst_ms"] = ms.back();
 }
 BENCHMARK(BM_StoreDurableSet)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
