@@ -80,7 +80,7 @@ struct BenchStore {
   BenchStore() {
     std::string pattern = (std::filesystem::temp_directory_path() / "tavrelo-bench-XXXXXX").string();
     dir = mkdtemp(pattern.data());
-    store = std::move(*tav::PreferenceStore::OpenAt(dir));
+    store = *tav::PreferenceStore::OpenAt(dir);
   }
   ~BenchStore() {
     store.reset();

@@ -84,8 +84,9 @@ TEST_F(CatalogoTest, StartTableNamesTheResourceFolderLacksGiveNoItem) {
 
 TEST_F(CatalogoTest, BuyingALockedItemChangesOnlyThatItem) {
   auto before = m.obtenerItemsCompra().value();
-  ASSERT_FALSE(before[std::find(before.begin(), before.end(), ItemIndividual("cejasCompra_2")) - before.begin()]
-                   .Disponible());
+  auto locked = std::find(before.begin(), before.end(), ItemIndividual("cejasCompra_2"));
+  ASSERT_NE(locked, before.end());
+  ASSERT_FALSE(locked->Disponible());
   ASSERT_TRUE(m.actualizarItemCompra("cejasCompra_2", true));
   auto after = m.obtenerItemsCompra().value();
   ASSERT_EQ(after.size(), before.size());

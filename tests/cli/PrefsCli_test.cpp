@@ -30,7 +30,7 @@ class PrefsCliTest : public ::testing::Test {
     return {code, out.str(), err.str()};
   }
   // Reads the data folder the way the app would.
-  std::unique_ptr<PreferenceStore> Open() { return std::move(*PreferenceStore::OpenAt(dir_ / "data")); }
+  std::unique_ptr<PreferenceStore> Open() { return *PreferenceStore::OpenAt(dir_ / "data"); }
 
   TempDir dir_;
 };
@@ -158,7 +158,7 @@ TEST_F(PrefsCliTest, ImportValidatesStoresInOwnFormAndAsksBeforeReplacing) {
 
 TEST_F(PrefsCliTest, LeavesTheCurrentStoreAsItFoundIt) {
   TempDir other;
-  auto saved = PreferenceStore::ReplaceCurrent(std::move(*PreferenceStore::OpenAt(other.path())));
+  auto saved = PreferenceStore::ReplaceCurrent(*PreferenceStore::OpenAt(other.path()));
   PreferenceStore* mine = &PreferenceStore::Current();
   EXPECT_EQ(Run({"prefs", "set", "k", "v"}).code, 0);
   EXPECT_EQ(&PreferenceStore::Current(), mine);
