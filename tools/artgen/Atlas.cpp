@@ -120,6 +120,11 @@ void WriteFolder(const std::string& root, const std::string& dir, const std::vec
   namespace fs = std::filesystem;
   const fs::path folder = dir.empty() ? fs::path(root) : fs::path(root) / dir;
   fs::create_directories(folder);
+  // Pages of an earlier run that this one does not write again must go.
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string n = entry.path().filename().string();
+    if (entry.is_regular_file() && n.rfind("atlas", 0) == 0 && entry.path().extension() == ".png") fs::remove(entry.path());
+  }
   const Packing pack = Pack(sprites);
 
   ParallelFor(static_cast<int>(pack.pages.size()), threads, [&](int pi) {

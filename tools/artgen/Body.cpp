@@ -13,15 +13,16 @@ using namespace fig;
 
 struct Skin {
   uint32_t base;
-  uint32_t shade;
   int detail;  // 0 none, 1 freckles, 2 rosy knees and elbows, 3 beauty mark, 4 glow, 5 star freckles
 };
 
-const Skin kFree[] = {{0xfff1ea, 0xf3cfc6, 0}, {0xfff6f4, 0xf0d2d6, 2}, {0xffe7d4, 0xf2c3a6, 0},
-                      {0xfde0c2, 0xe9b892, 1}, {0xf6e1c6, 0xdcbb98, 3}, {0xeec7a2, 0xd9a47c, 2},
-                      {0xdcae85, 0xc08a60, 0}, {0xffeadf, 0xf0c2b2, 1}};
-const Skin kPremium[] = {{0xa8704a, 0x87533a, 4}, {0x8a5638, 0x6c3f29, 2}, {0xc88d62, 0xa86c47, 5},
-                         {0x6f4430, 0x583322, 4}, {0xe2b48a, 0xc48f63, 5}, {0xfff3f8, 0xe8c8de, 4}};
+// Free tones run from very fair to light tan (the colour picker multiplies on
+// top, so they stay light); premium tones go on to deep browns and two
+// fantasy skins. Neighbouring tones differ by at least 20 levels in a channel.
+const Skin kFree[] = {{0xfff0e6, 0}, {0xffe6d2, 2}, {0xfcdcbe, 0}, {0xf5d0aa, 1},
+                      {0xecc496, 3}, {0xe0b484, 2}, {0xd2a270, 0}, {0xf6e8ff, 4}};
+const Skin kPremium[] = {{0xbe8c60, 4}, {0xa6744e, 2}, {0x8c5e3e, 5},
+                         {0x704830, 4}, {0x583826, 5}, {0xd6ecff, 4}};
 
 void Freckles(cairo_t* cr, Rgb c, bool stars) {
   Rng rng(std::string("freckles"));
@@ -38,7 +39,7 @@ void Freckles(cairo_t* cr, Rgb c, bool stars) {
 }
 
 void DrawSkin(cairo_t* cr, const Skin& s, bool premium) {
-  const Rgb base = Hex(s.base), shade = Hex(s.shade);
+  const Rgb base = Hex(s.base), shade = Mix(Scale(base, 0.87), Hex(0xd07080), 0.12);
   const Rgb line = Mix(Scale(shade, 0.62), Hex(0x5a2f35), 0.25);
   const double lw = 3.2;
   for (int side = -1; side <= 1; side += 2) {

@@ -268,11 +268,11 @@ void DrawLips(cairo_t* cr, int i) {
   const double y = kMouthY;
   auto lips = [&] {
     cairo_new_path(cr);
-    if (shape == 1 || shape == 4) {
+    if (shape == 1) {
       Heart(cr, kCx, y - 2, 14);
       return;
     }
-    const double w = shape == 2 ? 16 : 24;
+    const double w = shape == 2 ? 16 : (shape == 4 ? 11 : 24);
     cairo_move_to(cr, kCx - w, y);
     cairo_curve_to(cr, kCx - w * 0.6, y - 12, kCx - 6, y - 12, kCx, y - 6);
     cairo_curve_to(cr, kCx + 6, y - 12, kCx + w * 0.6, y - 12, kCx + w, y);
@@ -284,7 +284,7 @@ void DrawLips(cairo_t* cr, int i) {
   cairo_fill(cr);
   lips();
   StrokeColor(cr, Scale(c, 0.5), 2.6);
-  if (shape != 1 && shape != 4) {
+  if (shape != 1) {
     cairo_move_to(cr, kCx - 18, y);
     cairo_curve_to(cr, kCx - 6, y + 3, kCx + 6, y + 3, kCx + 18, y);
     StrokeColor(cr, Scale(c, 0.45), 2.4);

@@ -42,7 +42,7 @@ void DrawGloves(cairo_t* cr, int i) {
 
 void DrawWristwear(cairo_t* cr, int i, bool premium) {
   const auto& pal = premium ? Brights() : Pastels();
-  const Rgb c = pal[static_cast<size_t>(i * 5) % pal.size()];
+  const Rgb c = pal[static_cast<size_t>(i * 7) % pal.size()];
   const Rgb gold = Hex(0xffd45c), ink = InkOf(c);
   const int kind = i % 8;
   for (int s = -1; s <= 1; s += 2) {

@@ -32,7 +32,11 @@ void DrawHat(cairo_t* cr, int kind, const Fabric& f, int deco) {
   const Rgb ink = InkOf(f.base), acc = f.accent;
   const double by = 170;  // brim line
   cairo_save(cr);
-  cairo_translate(cr, 0, 26);
+  // Hats are drawn around a brim at y = by, then moved down and scaled so they
+  // sit on the crown of the hair with room below the frame's top edge.
+  cairo_translate(cr, kCx, by + 40);
+  cairo_scale(cr, 0.9, 0.9);
+  cairo_translate(cr, -kCx, -by);
   if (kind == 2 || kind == 6 || kind == 10) {  // tall hats are squashed to stay inside the frame
     cairo_translate(cr, 0, by);
     cairo_scale(cr, 1, 0.72);
@@ -104,10 +108,10 @@ void DrawHat(cairo_t* cr, int kind, const Fabric& f, int deco) {
         }
         cairo_line_to(cr, kCx + 150, by - 10);
         cairo_close_path(cr);
-      }, {Hex(0xffd45c), acc, Print::Plain, true}, 0, by);
+      }, {Mix(Hex(0xffd45c), f.base, 0.3), acc, Print::Plain, true}, 0, by);
       for (int k = 0; k < 3; ++k) {
         Ellipse(cr, kCx - 75 + k * 75, by - 40, 12, 14);
-        SetColor(cr, Brights()[static_cast<size_t>(k * 2)]);
+        SetColor(cr, k == 1 ? acc : Brights()[static_cast<size_t>(k * 2)]);
         cairo_fill_preserve(cr);
         StrokeColor(cr, ink, 2);
       }
@@ -154,7 +158,7 @@ void DrawHat(cairo_t* cr, int kind, const Fabric& f, int deco) {
     case 9:
       for (int k = 0; k < 9; ++k) {
         const double a = M_PI * (1.05 + k * 0.1125);
-        Flower(cr, kCx + std::cos(a) * 206, kSkullCy + 20 + std::sin(a) * 206, 26, Pastels()[static_cast<size_t>(k + deco) % 12]);
+        Flower(cr, kCx + std::cos(a) * 206, kSkullCy + 20 + std::sin(a) * 206, 26, k % 2 ? f.base : Mix(f.accent, Grey(1), 0.3));
       }
       break;
     case 10:
@@ -205,7 +209,7 @@ void DrawHat(cairo_t* cr, int kind, const Fabric& f, int deco) {
 void AddHats(Library& lib) {
   lib.AddSet("Sprites/gorro", "gorro", 12, kFrame, kFrame, [](cairo_t* cr, int i) { DrawHat(cr, i, FabricFor(i * 7 + 1, false), 0); });
   lib.AddSet("Sprites/gorro", "gorroCompra", 64, kFrame, kFrame, [](cairo_t* cr, int i) {
-    DrawHat(cr, (i * 5) % kKinds, FabricFor(i + 11, true), 1 + i % 4);
+    DrawHat(cr, (i * 5 + i / 12) % kKinds, FabricFor(i * 7 + 11, true), 1 + (i + i / 12) % 4);
   });
 }
 

@@ -38,8 +38,8 @@ double Luma(Rgb c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b; }
 
 Rng::Rng(const std::string& name) {
   uint64_t h = 1469598103934665603ull;  // FNV-1a
-  for (unsigned char ch : name) {
-    h ^= ch;
+  for (char ch : name) {
+    h ^= static_cast<unsigned char>(ch);
     h *= 1099511628211ull;
   }
   state_ = h;

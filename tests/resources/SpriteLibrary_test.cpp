@@ -1,0 +1,262 @@
+// The generated sprite library as the app loads it: sets and their naming,
+// frames, atlas limits, distinct members, and byte-identical regeneration.
+#include <cairo.h>
+#include <unistd.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/resources/Resources.h"
+
+namespace {
+
+using tav::Resources;
+using tav::SpritePtr;
+namespace fs = std::filesystem;
+
+struct SetSize {
+  const char* key;
+  size_t free;
+  size_t premium;
+  int frame;  // untrimmed frame side of every member
+};
+
+const SetSize kSets[] = {
+    {"piel", 8, 6, 1024},        {"boca", 30, 12, 1024},      {"ojos", 12, 12, 1024},
+    {"sclera", 12, 12, 1024},    {"pupila", 8, 0, 1024},      {"cejas", 16, 10, 1024},
+    {"cachetes", 6, 6, 1024},    {"nariz", 8, 6, 1024},       {"orejas", 8, 24, 1024},
+    {"cuernos", 8, 12, 1024},    {"cabelloFrente", 36, 24, 1024}, {"cabelloAtras", 16, 16, 1024},
+    {"colitas", 10, 16, 1024},   {"camiseta", 20, 80, 1024},  {"fondo", 12, 12, 1024},
+    {"alas", 8, 12, 1024},       {"gorro", 12, 64, 1024},     {"lentes", 8, 8, 1024},
+    {"collar", 8, 20, 1024},     {"adorno", 8, 0, 1024},      {"broche", 24, 0, 256},
+    {"manos", 8, 20, 1024},      {"cola", 8, 0, 1024},        {"sostener", 8, 0, 1024},
+    {"extra", 8, 0, 1024},       {"animal", 8, 0, 1024},      {"vestido", 10, 0, 1024},
+    {"pantalones", 8, 0, 1024},  {"sueter", 8, 0, 1024},      {"zapatos", 8, 0, 1024},
+    {"guantes", 6, 0, 1024},     {"calcetines", 6, 0, 1024},
+};
+
+// Every set of the library as (resource path, set name, minimum size, frame side).
+struct SetPath {
+  std::string folder, name;
+  size_t min;
+  int frame;
+};
+std::vector<SetPath> AllSets() {
+  std::vector<SetPath> out;
+  for (const SetSize& s : kSets) {
+    const std::string folder = std::string("Sprites/") + s.key;
+    out.push_back({folder, s.key, s.free, s.frame});
+    if (s.premium) out.push_back({folder, std::string(s.key) + "Compra", s.premium, s.frame});
+  }
+  out.push_back({"Sprites/botones", "botones", 54, 256});
+  return out;
+}
+
+class SpriteLibrary : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Resources::SetRoot(TAVRELO_RESOURCE_DIR);
+    Resources::ClearCache();
+    ASSERT_TRUE(fs::exists(fs::path(TAVRELO_RESOURCE_DIR) / "Sprites")) << "resource folder not generated";
+  }
+};
+
+TEST_F(SpriteLibrary, EverySetHasItsSizeAndMembersAgreeWithSingleLoads) {
+  for (const SetPath& s : AllSets()) {
+    SCOPED_TRACE(s.folder + "/" + s.name);
+    const std::vector<SpritePtr> set = Resources::LoadSpriteSet(s.folder + "/" + s.name);
+    ASSERT_GE(set.size(), s.min);
+    for (size_t i = 0; i < set.size(); ++i) {
+      const std::string name = s.name + "_" + std::to_string(i);
+      ASSERT_TRUE(set[i]);
+      EXPECT_EQ(set[i]->name, name);
+      const SpritePtr single = Resources::LoadSprite(s.folder + "/" + name);
+      ASSERT_TRUE(single) << name;
+      EXPECT_EQ(single->name, set[i]->name);
+      EXPECT_EQ(single->texture, set[i]->texture);
+      EXPECT_EQ(single->rect, set[i]->rect);
+      EXPECT_EQ(single->frame, set[i]->frame);
+    }
+  }
+}
+
+TEST_F(SpriteLibrary, NamedSpritesFontsAndSoundsExist) {
+  const SpritePtr none = Resources::LoadSprite("mascara");
+  ASSERT_TRUE(none);
+  EXPECT_EQ(none->rect.w * none->rect.h, 0) << "the none sprite must show nothing";
+  EXPECT_EQ(none->frame.w, 1024);
+  EXPECT_EQ(none->frame.h, 1024);
+  for (const char* path : {"Sprites/fondo/subirFondo", "UI/panel", "UI/dialogo", "UI/boton", "UI/botonPresionado",
+                           "UI/barraSuperior", "UI/barraCategorias", "UI/marcoItem", "UI/moneda", "UI/cofreCerrado",
+                           "UI/cofreAbierto", "UI/papelera", "UI/candado"}) {
+    const SpritePtr sp = Resources::LoadSprite(path);
+    ASSERT_TRUE(sp) << path;
+    EXPECT_GT(sp->rect.w * sp->rect.h, 0) << path;
+  }
+  for (const char* font : {"fuentes/pixel", "fuentes/arial"}) EXPECT_TRUE(Resources::LoadFont(font, 32)) << font;
+  for (const char* clip : {"sonidos/click", "sonidos/moneda", "sonidos/musica"})
+    EXPECT_TRUE(Resources::LoadAudio(clip)) << clip;
+}
+
+TEST_F(SpriteLibrary, FramesAlignAndPagesFitTheLimit) {
+  for (const SetPath& s : AllSets()) {
+    for (const SpritePtr& sp : Resources::LoadSpriteSet(s.folder + "/" + s.name)) {
+      SCOPED_TRACE(sp->name);
+      EXPECT_EQ(sp->frame.w, s.frame);
+      EXPECT_EQ(sp->frame.h, s.frame);
+      // The trimmed picture lies inside its frame.
+      EXPECT_GE(sp->frame.x, 0);
+      EXPECT_GE(sp->frame.y, 0);
+      EXPECT_LE(sp->frame.x + sp->rect.w, sp->frame.w);
+      EXPECT_LE(sp->frame.y + sp->rect.h, sp->frame.h);
+      if (sp->texture < 0) continue;
+      const tav::TextureStore::Entry* page = tav::TextureStore::Get(sp->texture);
+      ASSERT_TRUE(page);
+      EXPECT_LE(page->width, 4096);
+      EXPECT_LE(page->height, 4096);
+      EXPECT_LE(sp->rect.x + sp->rect.w, page->width);
+      EXPECT_LE(sp->rect.y + sp->rect.h, page->height);
+    }
+  }
+}
+
+// A coarse picture of a sprite: the box that holds every member of its set,
+// cut into square cells; per cell the mean alpha and mean premultiplied red,
+// green and blue. Two members whose cells all agree within a few percent are
+// the same picture for a user (shape, position and colour all count).
+constexpr int kCells = 48;
+using Signature = std::vector<float>;
+
+struct Box {
+  int x = 0, y = 0, side = 1;
+};
+
+Box BoxOf(const std::vector<SpritePtr>& set) {
+  int x0 = 1 << 30, y0 = 1 << 30, x1 = 0, y1 = 0;
+  for (const SpritePtr& sp : set) {
+    if (sp->rect.w == 0) continue;
+    x0 = std::min(x0, sp->frame.x);
+    y0 = std::min(y0, sp->frame.y);
+    x1 = std::max(x1, sp->frame.x + sp->rect.w);
+    y1 = std::max(y1, sp->frame.y + sp->rect.h);
+  }
+  if (x1 <= x0) return {};
+  return {x0, y0, std::max({x1 - x0, y1 - y0, kCells})};
+}
+
+class Pages {
+ public:
+  ~Pages() {
+    for (auto& [file, s] : pages_) cairo_surface_destroy(s);
+  }
+  cairo_surface_t* Get(const std::string& file) {
+    auto it = pages_.find(file);
+    if (it != pages_.end()) return it->second;
+    cairo_surface_t* s = cairo_image_surface_create_from_png(file.c_str());
+    pages_[file] = s;
+    return s;
+  }
+
+ private:
+  std::map<std::string, cairo_surface_t*> pages_;
+};
+
+Signature SignatureOf(const tav::Sprite& sp, const Box& box, Pages& pages) {
+  Signature sig(kCells * kCells * 4, 0.0f);
+  if (sp.texture < 0) return sig;
+  cairo_surface_t* page = pages.Get(tav::TextureStore::Get(sp.texture)->file);
+  EXPECT_EQ(cairo_surface_status(page), CAIRO_STATUS_SUCCESS);
+  const unsigned char* data = cairo_image_surface_get_data(page);
+  const int stride = cairo_image_surface_get_stride(page);
+  const double cell = static_cast<double>(box.side) / kCells;
+  const double perCell = cell * cell * 255.0;
+  for (int y = 0; y < sp.rect.h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(data + (sp.rect.y + y) * stride) + sp.rect.x;
+    const int cy = std::min(kCells - 1, static_cast<int>((sp.frame.y + y - box.y) / cell));
+    for (int x = 0; x < sp.rect.w; ++x) {
+      const uint32_t p = row[x];
+      const int cx = std::min(kCells - 1, static_cast<int>((sp.frame.x + x - box.x) / cell));
+      float* c = &sig[static_cast<size_t>(cy * kCells + cx) * 4];
+      for (int ch = 0; ch < 4; ++ch) c[ch] += static_cast<float>(((p >> (24 - 8 * ch)) & 0xff) / perCell);
+    }
+  }
+  return sig;
+}
+
+float LargestDifference(const Signature& a, const Signature& b) {
+  float m = 0;
+  for (size_t i = 0; i < a.size(); ++i) m = std::max(m, std::fabs(a[i] - b[i]));
+  return m;
+}
+
+constexpr float kDistinct = 0.06f;
+
+TEST_F(SpriteLibrary, NoMemberOfASetNearlyDuplicatesAnother) {
+  Pages pages;
+  for (const SetPath& s : AllSets()) {
+    const std::vector<SpritePtr> set = Resources::LoadSpriteSet(s.folder + "/" + s.name);
+    const Box box = BoxOf(set);
+    std::vector<Signature> sigs;
+    for (const SpritePtr& sp : set) sigs.push_back(SignatureOf(*sp, box, pages));
+    for (size_t i = 0; i < sigs.size(); ++i)
+      for (size_t j = i + 1; j < sigs.size(); ++j)
+        EXPECT_GT(LargestDifference(sigs[i], sigs[j]), kDistinct)
+            << set[i]->name << " and " << set[j]->name << " are nearly the same picture";
+  }
+}
+
+TEST_F(SpriteLibrary, DuplicateCheckSeesSmallDetailsButNotItself) {
+  // Guards the check itself: two pupils that differ only in their highlight
+  // count as different, and a sprite compared with itself as identical.
+  Pages pages;
+  const std::vector<SpritePtr> set = Resources::LoadSpriteSet("Sprites/pupila/pupila");
+  ASSERT_GE(set.size(), 3u);
+  const Box box = BoxOf(set);
+  const Signature a = SignatureOf(*set[0], box, pages), b = SignatureOf(*set[2], box, pages);
+  EXPECT_EQ(LargestDifference(a, a), 0.0f);
+  EXPECT_GT(LargestDifference(a, b), kDistinct);
+}
+
+#ifdef TAVRELO_ARTGEN
+std::map<std::string, std::string> ReadTree(const fs::path& root) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : fs::recursive_directory_iterator(root)) {
+    if (!e.is_regular_file()) continue;
+    std::ifstream in(e.path(), std::ios::binary);
+    files[fs::relative(e.path(), root).string()] = {std::istreambuf_iterator<char>(in), {}};
+  }
+  return files;
+}
+
+TEST(SpriteLibraryGeneration, TwoRunsWriteIdenticalBytes) {
+  const fs::path base = fs::temp_directory_path() / ("tavrelo-artgen-" + std::to_string(::getpid()));
+  fs::remove_all(base);
+  for (const char* key : {"pupila", "broche", "camiseta"}) {
+    SCOPED_TRACE(key);
+    for (const char* run : {"a", "b"}) {
+      const std::string cmd = std::string("\"") + TAVRELO_ARTGEN + "\" --out \"" + (base / run).string() +
+                              "\" --only " + key + " --jobs " + (run[0] == 'a' ? "1" : "4");
+      ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    }
+    const auto a = ReadTree(base / "a"), b = ReadTree(base / "b");
+    ASSERT_FALSE(a.empty());
+    EXPECT_EQ(a.size(), b.size());
+    for (const auto& [name, bytes] : a) {
+      auto it = b.find(name);
+      ASSERT_NE(it, b.end()) << name;
+      EXPECT_TRUE(it->second == bytes) << name << " differs between runs";
+    }
+  }
+  fs::remove_all(base);
+}
+#endif
+
+}  // namespace
