@@ -32,7 +32,19 @@ float Len(float x, float y) { return std::sqrt(x * x + y * y); }
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer), texts_(renderer) {
+namespace {
+bool IsSoftware(SDL_Renderer* r) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer)
+    : renderer_(renderer),
+      textures_(renderer, IsSoftware(renderer)),
+      texts_(renderer),
+      scaled_(renderer, size_t{256} << 20),
+      software_(IsSoftware(renderer)) {
   previous_ = gCurrent;
   gCurrent = this;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -72,6 +84,7 @@ void Renderer::DrawScene(Scene& scene) {
   clips_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
   texts_.EndFrame();
+  scaled_.EndFrame();
   drawnFrame_ = Time::frameCount();
   everDrawn_ = true;
 }
@@ -144,48 +157,54 @@ void Renderer::ApplyClip() {
 
 // ---------------------------------------------------------------- drawing
 
-void Renderer::DrawTextureQuad(SDL_Texture* texture, const SDL_Rect& src, const Affine& world, Vec2 localMin,
-                               Vec2 localSize, Color tint) {
-  if (!texture || src.w <= 0 || src.h <= 0) return;
-  if (!clips_.empty() && clips_.back().empty()) return;
-  if (tint.a <= 0) return;
-  // Screen corners: the texture's top-left, top-right and bottom-left.
+bool Renderer::ToScreenQuad(const Affine& world, Vec2 localMin, Vec2 localSize, ScreenQuad& q) {
   SDL_FPoint tl = ToScreen(world, localMin.x, localMin.y + localSize.y);
   SDL_FPoint tr = ToScreen(world, localMin.x + localSize.x, localMin.y + localSize.y);
   SDL_FPoint bl = ToScreen(world, localMin.x, localMin.y);
-  float e1x = tr.x - tl.x, e1y = tr.y - tl.y;  // texture x axis on screen
-  float e2x = bl.x - tl.x, e2y = bl.y - tl.y;  // texture y axis (down) on screen
-  float w = Len(e1x, e1y), h = Len(e2x, e2y);
-  if (w < 1e-3f || h < 1e-3f) return;
+  q.tlx = tl.x;
+  q.tly = tl.y;
+  q.e1x = tr.x - tl.x;
+  q.e1y = tr.y - tl.y;
+  q.e2x = bl.x - tl.x;
+  q.e2y = bl.y - tl.y;
+  q.w = Len(q.e1x, q.e1y);
+  q.h = Len(q.e2x, q.e2y);
+  if (q.w < 1e-3f || q.h < 1e-3f) return false;
+  q.cx = tl.x + (q.e1x + q.e2x) * 0.5f;
+  q.cy = tl.y + (q.e1y + q.e2y) * 0.5f;
+  q.ortho = std::fabs(q.e1x * q.e2x + q.e1y * q.e2y) <= 1e-3f * q.w * q.h;
+  q.flip = SDL_FLIP_NONE;
+  q.angle = 0;
+  if (!q.ortho) return true;
+  float det = q.e1x * q.e2y - q.e1y * q.e2x;
+  if (det > 0) {
+    q.angle = std::atan2(q.e1y, q.e1x) * kRad2Deg;
+  } else {
+    q.flip = SDL_FLIP_HORIZONTAL;
+    q.angle = std::atan2(-q.e1y, -q.e1x) * kRad2Deg;
+  }
+  // Snap near right angles so axis-aligned quads take the plain copy path.
+  double snapped = std::round(q.angle / 90.0) * 90.0;
+  if (std::fabs(q.angle - snapped) < 1e-3) q.angle = snapped;
+  if (q.angle == 180.0 || q.angle == -180.0) {
+    q.angle = 0;
+    q.flip ^= SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL;
+  }
+  if (q.angle == 0) q.angle = 0;  // no -0
+  return true;
+}
+
+void Renderer::CopyQuad(SDL_Texture* texture, const SDL_Rect& src, const ScreenQuad& q, Color tint) {
   ++stats_.quads;
   Uint8 r = Channel(tint.r), g = Channel(tint.g), b = Channel(tint.b), a = Channel(tint.a);
-  if (std::fabs(e1x * e2x + e1y * e2y) <= 1e-3f * w * h) {
-    // A rotation, possibly mirrored, and a scale per axis: one copy.
+  if (q.ortho) {
     SDL_SetTextureColorMod(texture, r, g, b);
     SDL_SetTextureAlphaMod(texture, a);
-    float det = e1x * e2y - e1y * e2x;
-    SDL_RendererFlip flip = SDL_FLIP_NONE;
-    double angle;
-    if (det > 0) {
-      angle = std::atan2(e1y, e1x) * kRad2Deg;
-    } else {
-      flip = SDL_FLIP_HORIZONTAL;
-      angle = std::atan2(-e1y, -e1x) * kRad2Deg;
-    }
-    // Snap near right angles so axis-aligned quads take the plain copy path.
-    double snapped = std::round(angle / 90.0) * 90.0;
-    if (std::fabs(angle - snapped) < 1e-3) angle = snapped;
-    if (angle == 180.0 || angle == -180.0) {
-      angle = 0;
-      flip = static_cast<SDL_RendererFlip>(flip ^ (SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL));
-    }
-    if (angle == -0.0) angle = 0;
-    float cx = tl.x + (e1x + e2x) * 0.5f, cy = tl.y + (e1y + e2y) * 0.5f;
-    SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
-    if (angle == 0 && flip == SDL_FLIP_NONE)
+    SDL_FRect dst{q.cx - q.w * 0.5f, q.cy - q.h * 0.5f, q.w, q.h};
+    if (q.angle == 0 && q.flip == SDL_FLIP_NONE)
       SDL_RenderCopyF(renderer_, texture, &src, &dst);
     else
-      SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr, flip);
+      SDL_RenderCopyExF(renderer_, texture, &src, &dst, q.angle, nullptr, static_cast<SDL_RendererFlip>(q.flip));
     return;
   }
   // A sheared quad: two triangles.
@@ -196,14 +215,24 @@ void Renderer::DrawTextureQuad(SDL_Texture* texture, const SDL_Rect& src, const 
   float v0 = static_cast<float>(src.y) / static_cast<float>(th);
   float v1 = static_cast<float>(src.y + src.h) / static_cast<float>(th);
   SDL_Color col{r, g, b, a};
+  SDL_FPoint tl{q.tlx, q.tly}, tr{q.tlx + q.e1x, q.tly + q.e1y}, bl{q.tlx + q.e2x, q.tly + q.e2y};
   SDL_Vertex v[4] = {{tl, col, {u0, v0}},
                      {tr, col, {u1, v0}},
-                     {{tr.x + e2x, tr.y + e2y}, col, {u1, v1}},
+                     {{tr.x + q.e2x, tr.y + q.e2y}, col, {u1, v1}},
                      {bl, col, {u0, v1}}};
   const int idx[6] = {0, 1, 2, 0, 2, 3};
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
   SDL_RenderGeometry(renderer_, texture, v, 4, idx, 6);
+}
+
+void Renderer::DrawTextureQuad(SDL_Texture* texture, const SDL_Rect& src, const Affine& world, Vec2 localMin,
+                               Vec2 localSize, Color tint) {
+  if (!texture || src.w <= 0 || src.h <= 0) return;
+  if (!clips_.empty() && clips_.back().empty()) return;
+  if (tint.a <= 0) return;
+  ScreenQuad q;
+  if (ToScreenQuad(world, localMin, localSize, q)) CopyQuad(texture, src, q, tint);
 }
 
 void Renderer::DrawSprite(const Sprite& sprite, const Affine& world, Vec2 rectMin, Vec2 rectSize, Color tint,
@@ -213,8 +242,7 @@ void Renderer::DrawSprite(const Sprite& sprite, const Affine& world, Vec2 rectMi
   // A sprite made without a frame fills the rectangle with its own pixels.
   RectI frame = sprite.frame;
   if (frame.w <= 0 || frame.h <= 0) frame = {0, 0, sprite.rect.w, sprite.rect.h};
-  SDL_Texture* tex = textures_.Get(sprite.texture);
-  if (!tex) return;
+  if (tint.a <= 0 || (!clips_.empty() && clips_.back().empty())) return;
   const float fw = static_cast<float>(frame.w), fh = static_cast<float>(frame.h);
   // The trimmed pixels inside the untrimmed frame (frame pixels, y down).
   float fx0 = static_cast<float>(frame.x), fy0 = static_cast<float>(frame.y);
@@ -228,7 +256,35 @@ void Renderer::DrawSprite(const Sprite& sprite, const Affine& world, Vec2 rectMi
   float fx1 = fx0 + static_cast<float>(src.w), fy1 = fy0 + static_cast<float>(src.h);
   Vec2 mn{rectMin.x + fx0 / fw * rectSize.x, rectMin.y + (1 - fy1 / fh) * rectSize.y};
   Vec2 sz{(fx1 - fx0) / fw * rectSize.x, (fy1 - fy0) / fh * rectSize.y};
-  DrawTextureQuad(tex, src, world, mn, sz, tint);
+  ScreenQuad q;
+  if (!ToScreenQuad(world, mn, sz, q)) return;
+  if (software_ && q.ortho && q.angle == 0) {
+    // Upright: blend a copy made at the size it has on screen.
+    int w = static_cast<int>(std::lround(q.w)), h = static_cast<int>(std::lround(q.h));
+    if (w <= 0 || h <= 0) return;
+    uint32_t rgb = static_cast<uint32_t>(Channel(tint.r)) << 16 | static_cast<uint32_t>(Channel(tint.g)) << 8 |
+                   Channel(tint.b);
+    SDL_Texture* tex = nullptr;
+    if (w == src.w && h == src.h && q.flip == SDL_FLIP_NONE && rgb == 0xffffff) {
+      tex = textures_.Get(sprite.texture);
+    } else {
+      SDL_Surface* pixels = textures_.Surface(sprite.texture);
+      if (!pixels) return;
+      ScaledCache::Key key{sprite.texture, textures_.version(sprite.texture), src.x, src.y, src.w, src.h, w, h,
+                           q.flip, rgb};
+      tex = scaled_.Get(key, pixels);
+    }
+    if (!tex) return;
+    ++stats_.quads;
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, Channel(tint.a));
+    SDL_Rect dst{static_cast<int>(std::lround(q.cx - q.w * 0.5f)), static_cast<int>(std::lround(q.cy - q.h * 0.5f)), w, h};
+    SDL_RenderCopy(renderer_, tex, nullptr, &dst);
+    return;
+  }
+  SDL_Texture* tex = textures_.Get(sprite.texture);
+  if (!tex) return;
+  CopyQuad(tex, src, q, tint);
 }
 
 void Renderer::FillRect(const Affine& world, Vec2 rectMin, Vec2 rectSize, Color color) {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/draw/DrawContext.h"
+#include "platform/render/ScaledCache.h"
 #include "platform/render/TextCache.h"
 #include "platform/render/TextureCache.h"
 
@@ -71,6 +72,9 @@ class Renderer : public DrawContext {
   const RenderStats& stats() const { return stats_; }  // of the last DrawScene
   uint64_t textRasterisations() const { return texts_.rasterisations(); }
   uint64_t textureUploads() const { return textures_.uploads(); }
+  // Pre-scaled sprite copies made so far (software renderer only).
+  uint64_t scaledCopies() const { return scaled_.made(); }
+  bool software() const { return software_; }
   TextCache& textCache() { return texts_; }
 
   // ---- DrawContext
@@ -89,6 +93,17 @@ class Renderer : public DrawContext {
                        Vec2 localSize, Color tint);
 
  private:
+  // A local rectangle on screen: the texture's top-left corner, its x and y
+  // axes (y pointing down the texture) and how SDL can copy it.
+  struct ScreenQuad {
+    float tlx, tly, e1x, e1y, e2x, e2y, w, h;
+    bool ortho;       // no shear: one rotated, possibly mirrored copy
+    double angle;     // degrees clockwise on screen
+    int flip;         // SDL_RendererFlip bits
+    float cx, cy;     // centre
+  };
+  static bool ToScreenQuad(const Affine& world, Vec2 localMin, Vec2 localSize, ScreenQuad& q);
+  void CopyQuad(SDL_Texture* texture, const SDL_Rect& src, const ScreenQuad& q, Color tint);
   struct Clip {
     int x0, y0, x1, y1;  // screen pixels, half open
     bool empty() const { return x1 <= x0 || y1 <= y0; }
@@ -99,6 +114,8 @@ class Renderer : public DrawContext {
   SDL_Renderer* renderer_;
   TextureCache textures_;
   TextCache texts_;
+  ScaledCache scaled_;
+  bool software_ = false;
   Color letterbox_ = Color::Black();
   std::vector<Clip> clips_;
   RenderStats stats_;

@@ -7,16 +7,46 @@
 #include "platform/resources/Resources.h"
 
 namespace tav {
+namespace {
+
+// Decodes or wraps the entry's pixels; the caller frees the surface.
+SDL_Surface* Decode(int id, const TextureStore::Entry& e) {
+  SDL_Surface* s = nullptr;
+  if (!e.file.empty()) {
+    s = IMG_Load(e.file.c_str());
+    if (!s) Log::Write("render: cannot load " + e.file + ": " + IMG_GetError());
+  } else if (e.width > 0 && e.height > 0 &&
+             e.rgba.size() >= static_cast<size_t>(e.width) * static_cast<size_t>(e.height) * 4) {
+    // Borrows the store's bytes; converted (copied) below before they can change.
+    s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(e.rgba.data()), e.width, e.height, 32, e.width * 4,
+                                           SDL_PIXELFORMAT_RGBA32);
+    if (!s) Log::Write(std::string("render: cannot wrap pixel texture: ") + SDL_GetError());
+  } else {
+    Log::Write("render: pixel texture " + std::to_string(id) + " has no pixels");
+  }
+  if (!s) return nullptr;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(s);
+  if (!argb) Log::Write(std::string("render: cannot convert texture: ") + SDL_GetError());
+  return argb;
+}
+
+}  // namespace
 
 TextureCache::~TextureCache() { Clear(); }
 
+void TextureCache::Free(Slot& s) {
+  if (s.texture) SDL_DestroyTexture(s.texture);
+  if (s.surface) SDL_FreeSurface(s.surface);
+  s = Slot{};
+}
+
 void TextureCache::Clear() {
-  for (auto& s : slots_)
-    if (s.texture) SDL_DestroyTexture(s.texture);
+  for (auto& s : slots_) Free(s);
   slots_.clear();
 }
 
-SDL_Texture* TextureCache::Get(int id) {
+TextureCache::Slot* TextureCache::Refresh(int id) {
   if (id < 0) return nullptr;
   const TextureStore::Entry* e = TextureStore::Get(id);
   auto idx = static_cast<size_t>(id);
@@ -26,41 +56,57 @@ SDL_Texture* TextureCache::Get(int id) {
   }
   Slot& s = slots_[idx];
   if (!e) {
-    if (s.texture) SDL_DestroyTexture(s.texture);
-    s = Slot{};
+    Free(s);
     return nullptr;
   }
-  if (s.version == e->version && (s.texture || s.failed)) return s.texture;
-
-  if (s.texture) SDL_DestroyTexture(s.texture);
-  s = Slot{};
+  if (s.version == e->version) return s.failed ? nullptr : &s;
+  Free(s);
   s.version = e->version;
-  SDL_Surface* surface = nullptr;
-  if (!e->file.empty()) {
-    surface = IMG_Load(e->file.c_str());
-    if (!surface) Log::Write("render: cannot load " + e->file + ": " + IMG_GetError());
-  } else if (e->width > 0 && e->height > 0 &&
-             e->rgba.size() >= static_cast<size_t>(e->width) * static_cast<size_t>(e->height) * 4) {
-    // The bytes stay owned by the store; the surface only borrows them.
-    surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(e->rgba.data()), e->width, e->height, 32,
-                                                 e->width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) Log::Write(std::string("render: cannot wrap pixel texture: ") + SDL_GetError());
-  } else {
-    Log::Write("render: pixel texture " + std::to_string(id) + " has no pixels");
+  SDL_Surface* pixels = Decode(id, *e);
+  if (!pixels) {
+    s.failed = true;
+    return nullptr;
   }
-  if (surface) {
-    s.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    SDL_FreeSurface(surface);
-    if (!s.texture) Log::Write(std::string("render: cannot make a texture: ") + SDL_GetError());
+  ++uploads_;
+  if (keepSurfaces_) {
+    s.surface = pixels;
+    return &s;
   }
+  s.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
+  SDL_FreeSurface(pixels);
   if (!s.texture) {
+    Log::Write(std::string("render: cannot make a texture: ") + SDL_GetError());
     s.failed = true;
     return nullptr;
   }
   SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(s.texture, SDL_ScaleModeLinear);
-  ++uploads_;
-  return s.texture;
+  return &s;
+}
+
+SDL_Texture* TextureCache::Get(int id) {
+  Slot* s = Refresh(id);
+  if (!s) return nullptr;
+  if (!s->texture && s->surface) {
+    s->texture = SDL_CreateTextureFromSurface(renderer_, s->surface);
+    if (!s->texture) {
+      Log::Write(std::string("render: cannot make a texture: ") + SDL_GetError());
+      return nullptr;
+    }
+    SDL_SetTextureBlendMode(s->texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(s->texture, SDL_ScaleModeLinear);
+  }
+  return s->texture;
+}
+
+SDL_Surface* TextureCache::Surface(int id) {
+  Slot* s = Refresh(id);
+  return s ? s->surface : nullptr;
+}
+
+uint32_t TextureCache::version(int id) const {
+  if (id < 0 || static_cast<size_t>(id) >= slots_.size()) return 0;
+  return slots_[static_cast<size_t>(id)].version;
 }
 
 }  // namespace tav

@@ -2,18 +2,22 @@
 // SDL textures of the TextureStore entries, made on first use: atlas pages
 // are decoded with SDL_image, pixel textures uploaded from their RGBA bytes.
 // An entry whose version changed is uploaded again; a released one is freed.
-// Owned by one Renderer and valid for its SDL_Renderer. Main thread only.
+// With keepSurfaces (the software renderer) the decoded pixels are kept as an
+// ARGB8888 surface, for pre-scaled copies, and textures are made only when a
+// draw needs one. Owned by one Renderer and valid for its SDL_Renderer.
+// Main thread only.
 #include <cstdint>
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace tav {
 
 class TextureCache {
  public:
-  explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+  TextureCache(SDL_Renderer* renderer, bool keepSurfaces) : renderer_(renderer), keepSurfaces_(keepSurfaces) {}
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
@@ -21,6 +25,10 @@ class TextureCache {
   // nullptr when the id is unknown or released, or its file cannot be read
   // (logged once per version).
   SDL_Texture* Get(int id);
+  // The decoded pixels (ARGB8888); only with keepSurfaces, else nullptr.
+  SDL_Surface* Surface(int id);
+  // Version of the pixels Get / Surface returned for `id` (0: none).
+  uint32_t version(int id) const;
   void Clear();
   // Textures made so far (decodes plus uploads), for tests and statistics.
   uint64_t uploads() const { return uploads_; }
@@ -28,10 +36,16 @@ class TextureCache {
  private:
   struct Slot {
     SDL_Texture* texture = nullptr;
+    SDL_Surface* surface = nullptr;
     uint32_t version = 0;
     bool failed = false;
   };
+  // Brings the slot up to date with the store; nullptr when the entry is gone.
+  Slot* Refresh(int id);
+  static void Free(Slot& s);
+
   SDL_Renderer* renderer_;
+  bool keepSurfaces_;
   std::vector<Slot> slots_;
   uint64_t uploads_ = 0;
 };

@@ -302,6 +302,31 @@ TEST_F(Rendering, ChangedPixelTexturesAreUploadedAgain) {
   EXPECT_EQ(At({300, 300}), kBlack) << "a released texture draws nothing";
 }
 
+TEST_F(Rendering, SoftwareCopiesAreMadeOnceForAStableSizeTintAndMirror) {
+  ASSERT_TRUE(renderer_->software());
+  Quad& q = AddQuad("layer", {540, 960}, {540, 540});
+  q.sprite = MakeSprite(QuadrantTexture(64, 64), {0, 0, 64, 64}, {0, 0, 64, 64});
+  q.color = Color(1, 0.5f, 0.5f, 1);
+  Draw();
+  uint64_t made = renderer_->scaledCopies();
+  EXPECT_GE(made, 1u);
+  q.transform().SetLocalPosition({500.25f, 900.5f, 0});  // moving keeps the size
+  for (int i = 0; i < 3; ++i) Draw();
+  EXPECT_EQ(renderer_->scaledCopies(), made) << "steady frames and moves reuse the copy";
+  q.color = Color(1, 1, 0.5f, 0.5f);
+  Draw();
+  EXPECT_EQ(renderer_->scaledCopies(), made + 1) << "a new tint makes one new copy";
+  q.color = Color(1, 1, 0.5f, 0.25f);
+  Draw();
+  EXPECT_EQ(renderer_->scaledCopies(), made + 1) << "alpha is applied when blending, not baked";
+  q.transform().SetLocalEulerAngles({0, 180, 0});
+  Draw();
+  EXPECT_EQ(renderer_->scaledCopies(), made + 2);
+  // Mirrored: the green quadrant is top-left now, at a quarter of its strength.
+  Rgb tl = At({500.25f - 135, 900.5f + 135});
+  EXPECT_TRUE(Near(tl, {0, 64, 0})) << tl;
+}
+
 class TextRendering : public RenderTest {
  protected:
   TempFonts fonts_;

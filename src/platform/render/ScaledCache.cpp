@@ -1,0 +1,106 @@
+#include "platform/render/ScaledCache.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/log/Log.h"
+
+namespace tav {
+
+size_t ScaledCache::Hash::operator()(const Key& k) const {
+  uint64_t h = 1469598103934665603ull;
+  for (uint64_t v : {static_cast<uint64_t>(static_cast<uint32_t>(k.texture)), static_cast<uint64_t>(k.version),
+                     static_cast<uint64_t>(static_cast<uint32_t>(k.sx)), static_cast<uint64_t>(static_cast<uint32_t>(k.sy)),
+                     static_cast<uint64_t>(static_cast<uint32_t>(k.sw)), static_cast<uint64_t>(static_cast<uint32_t>(k.sh)),
+                     static_cast<uint64_t>(static_cast<uint32_t>(k.w)), static_cast<uint64_t>(static_cast<uint32_t>(k.h)),
+                     static_cast<uint64_t>(static_cast<uint32_t>(k.flip)), static_cast<uint64_t>(k.rgb)})
+    h = (h ^ v) * 1099511628211ull;
+  return static_cast<size_t>(h);
+}
+
+ScaledCache::~ScaledCache() { Clear(); }
+
+void ScaledCache::Clear() {
+  for (auto& [k, e] : entries_)
+    if (e.texture) SDL_DestroyTexture(e.texture);
+  entries_.clear();
+  bytes_ = 0;
+}
+
+SDL_Texture* ScaledCache::Get(const Key& key, SDL_Surface* source) {
+  auto it = entries_.find(key);
+  if (it != entries_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+  }
+  if (!source || key.w <= 0 || key.h <= 0) return nullptr;
+  SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, key.w, key.h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!copy) return nullptr;
+  SDL_Rect src{key.sx, key.sy, key.sw, key.sh};
+  int rc = (key.w == key.sw && key.h == key.sh)
+               ? (SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE), SDL_BlitSurface(source, &src, copy, nullptr))
+               : SDL_SoftStretchLinear(source, &src, copy, nullptr);
+  if (rc != 0) {
+    Log::Write(std::string("render: cannot scale a sprite: ") + SDL_GetError());
+    SDL_FreeSurface(copy);
+    return nullptr;
+  }
+  // Mirror and tint in place: rows are contiguous 32-bit pixels.
+  const int w = copy->w, h = copy->h;
+  auto* px = static_cast<uint32_t*>(copy->pixels);
+  const int stride = copy->pitch / 4;
+  if (key.flip & SDL_FLIP_HORIZONTAL)
+    for (int y = 0; y < h; ++y) std::reverse(px + y * stride, px + y * stride + w);
+  if (key.flip & SDL_FLIP_VERTICAL)
+    for (int y = 0; y < h / 2; ++y) std::swap_ranges(px + y * stride, px + y * stride + w, px + (h - 1 - y) * stride);
+  if (key.rgb != 0xffffff) {
+    const uint32_t tr = (key.rgb >> 16) & 0xff, tg = (key.rgb >> 8) & 0xff, tb = key.rgb & 0xff;
+    for (int y = 0; y < h; ++y)
+      for (uint32_t* p = px + y * stride; p < px + y * stride + w; ++p) {
+        uint32_t v = *p;
+        uint32_t r = ((v >> 16) & 0xff) * tr / 255, g = ((v >> 8) & 0xff) * tg / 255, b = (v & 0xff) * tb / 255;
+        *p = (v & 0xff000000u) | r << 16 | g << 8 | b;
+      }
+  }
+  SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, copy);
+  SDL_FreeSurface(copy);
+  if (!tex) {
+    Log::Write(std::string("render: cannot make a scaled texture: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  ++made_;
+  Entry e;
+  e.texture = tex;
+  e.bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+  e.lastUsed = frame_;
+  bytes_ += e.bytes;
+  entries_.emplace(key, e);
+  if (bytes_ > budget_) Evict(true);
+  return tex;
+}
+
+void ScaledCache::Evict(bool overBudgetOnly) {
+  std::vector<std::pair<uint64_t, Key>> order;
+  for (auto& [k, e] : entries_) order.emplace_back(e.lastUsed, k);
+  std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& [used, k] : order) {
+    bool stale = frame_ - used > kKeepFrames;
+    // Never free a copy drawn this frame: the draw may still be queued.
+    if (used == frame_) break;
+    if (overBudgetOnly ? bytes_ <= budget_ : !stale) break;
+    auto it = entries_.find(k);
+    bytes_ -= it->second.bytes;
+    SDL_DestroyTexture(it->second.texture);
+    entries_.erase(it);
+  }
+}
+
+void ScaledCache::EndFrame() {
+  ++frame_;
+  if (frame_ % 30 == 0) Evict(false);
+}
+
+}  // namespace tav
