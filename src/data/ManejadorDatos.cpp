@@ -133,8 +133,12 @@ Status ManejadorDatos::guardar(const Personaje& p, const std::string& nombre) co
   // whole save instead of leaving a character that no list names.
   auto list = ReadDocument<std::vector<std::string>>(kPersonajes, "list of names");
   if (!list) return Logged(Fail(list.error()));
+  // The document and the list of names change together or not at all.
+  tav::PreferenceStore::Transaction tx(Store());
+  if (!tx.begun()) return Logged(tx.begun());
   if (Status s = Store().SetString(nombre, Helper::Serialize(p)); !s) return Logged(s);
-  return agregarpersonajes(nombre);
+  if (Status s = agregarpersonajes(nombre); !s) return s;
+  return Logged(tx.Commit());
 }
 
 Result<std::optional<Personaje>> ManejadorDatos::Cargar(const std::string& nombre) const {
@@ -147,15 +151,20 @@ Result<std::optional<Personaje>> ManejadorDatos::Cargar(const std::string& nombr
 Status ManejadorDatos::borrar(const std::string& nombre) const {
   auto list = ReadDocument<std::vector<std::string>>(kPersonajes, "list of names");
   if (!list) return Logged(Fail(list.error()));
+  tav::PreferenceStore::Transaction tx(Store());
+  if (!tx.begun()) return Logged(tx.begun());
   if (!EsNombreReservado(nombre)) {
     if (Status s = Store().Delete(nombre); !s) return Logged(s);
   }
-  if (!list->has_value()) return {};
-  std::vector<std::string>& names = **list;
-  auto it = std::find(names.begin(), names.end(), nombre);
-  if (it == names.end()) return {};
-  names.erase(it);
-  return Logged(Store().SetString(kPersonajes, Helper::Serialize(names)));
+  if (list->has_value()) {
+    std::vector<std::string>& names = **list;
+    auto it = std::find(names.begin(), names.end(), nombre);
+    if (it != names.end()) {
+      names.erase(it);
+      if (Status s = Store().SetString(kPersonajes, Helper::Serialize(names)); !s) return Logged(s);
+    }
+  }
+  return Logged(tx.Commit());
 }
 
 Status ManejadorDatos::agregarpersonajes(const std::string& nombre) const {

@@ -311,6 +311,29 @@ Status PreferenceStore::Delete(const std::string& key, bool* existed) {
   return {};
 }
 
+PreferenceStore::Transaction::Transaction(PreferenceStore& store) : store_(store) {
+  if (ExecRc(store_.db_, "BEGIN IMMEDIATE") != SQLITE_OK) {
+    begun_ = Fail(store_.ErrorText("begin"));
+    return;
+  }
+  open_ = true;
+}
+
+PreferenceStore::Transaction::~Transaction() {
+  if (open_) ExecRc(store_.db_, "ROLLBACK");
+}
+
+Status PreferenceStore::Transaction::Commit() {
+  if (!open_) return begun_ ? Status(Fail("commit without a transaction")) : begun_;
+  open_ = false;
+  if (ExecRc(store_.db_, "COMMIT") != SQLITE_OK) {
+    Status failed = Fail(store_.ErrorText("commit"));
+    ExecRc(store_.db_, "ROLLBACK");
+    return failed;
+  }
+  return {};
+}
+
 Status PreferenceStore::Checkpoint() {
   int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
   if (rc != SQLITE_OK) return Fail(ErrorText("checkpoint"));

@@ -91,6 +91,24 @@ class PreferenceStore {
   // Success also when the key did not exist; `existed` (optional) says which.
   Status Delete(const std::string& key, bool* existed = nullptr);
 
+  // Groups several writes into one durable commit: either all of them are
+  // on disk afterwards or none is. Not nested. Without Commit (an early
+  // return, a failed write) the destructor rolls everything back.
+  class Transaction {
+   public:
+    explicit Transaction(PreferenceStore& store);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    const Status& begun() const { return begun_; }
+    Status Commit();
+
+   private:
+    PreferenceStore& store_;
+    Status begun_;
+    bool open_ = false;
+  };
+
   // Folds the write-ahead log into the database and truncates it. Call when
   // the app is idle or closing, never inside a frame that must be fast.
   Status Checkpoint();

@@ -155,3 +155,28 @@ TEST(PreferenceStore, CurrentStoreCanBeSwappedAndRestored) {
 }
 
 }  // namespace
+
+TEST(PreferenceStore, TransactionCommitsAllWritesOrNone) {
+  TempDir dir;
+  {
+    auto store = OpenOk(dir.path());
+    ASSERT_TRUE(store);
+    {
+      PreferenceStore::Transaction tx(*store);
+      ASSERT_TRUE(tx.begun());
+      ASSERT_TRUE(store->SetString("Ana", "<Personaje />"));
+      ASSERT_TRUE(store->SetInt("Monedas", 5));
+      // No commit: leaving the scope takes both writes back.
+    }
+    EXPECT_FALSE(store->HasKey("Ana"));
+    EXPECT_FALSE(store->HasKey("Monedas"));
+    PreferenceStore::Transaction tx(*store);
+    ASSERT_TRUE(store->SetString("Ana", "<Personaje />"));
+    ASSERT_TRUE(store->SetInt("Monedas", 5));
+    ASSERT_TRUE(tx.Commit());
+  }
+  auto reopened = OpenOk(dir.path());
+  ASSERT_TRUE(reopened);
+  EXPECT_EQ(reopened->GetString("Ana"), "<Personaje />");
+  EXPECT_EQ(reopened->GetInt("Monedas"), 5);
+}
