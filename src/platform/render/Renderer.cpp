@@ -265,8 +265,10 @@ void Renderer::DrawSprite(const Sprite& sprite, const Affine& world, Vec2 rectMi
     uint32_t rgb = static_cast<uint32_t>(Channel(tint.r)) << 16 | static_cast<uint32_t>(Channel(tint.g)) << 8 |
                    Channel(tint.b);
     SDL_Texture* tex = nullptr;
+    const SDL_Rect* from = nullptr;  // the atlas cell when drawing from the page itself
     if (w == src.w && h == src.h && q.flip == SDL_FLIP_NONE && rgb == 0xffffff) {
       tex = textures_.Get(sprite.texture);
+      from = &src;
     } else {
       SDL_Surface* pixels = textures_.Surface(sprite.texture);
       if (!pixels) return;
@@ -279,7 +281,7 @@ void Renderer::DrawSprite(const Sprite& sprite, const Affine& world, Vec2 rectMi
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, Channel(tint.a));
     SDL_Rect dst{static_cast<int>(std::lround(q.cx - q.w * 0.5f)), static_cast<int>(std::lround(q.cy - q.h * 0.5f)), w, h};
-    SDL_RenderCopy(renderer_, tex, nullptr, &dst);
+    SDL_RenderCopy(renderer_, tex, from, &dst);
     return;
   }
   SDL_Texture* tex = textures_.Get(sprite.texture);

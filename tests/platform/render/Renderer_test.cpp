@@ -133,6 +133,16 @@ TEST_F(Rendering, TrimmedSpritesKeepTheirPlaceInTheUntrimmedFrame) {
       {"trimmed to the bottom half", {0, 4, 8, 4}, {0, 4, 8, 8}, kBlack, kBlack, kBlue, kWhite},
       {"an atlas cell filling its frame", {4, 4, 4, 4}, {0, 0, 4, 4}, kWhite, kWhite, kWhite, kWhite},
   };
+  // Drawn at exactly its pixel size (no scaled copy): still only its cell of the page.
+  {
+    SCOPED_TRACE("an atlas cell at its own size");
+    Scene::Current().Clear(true);
+    SetUp();
+    int big = QuadrantTexture(400, 400);
+    AddQuad("q", {300, 300}, {200, 200}).sprite = MakeSprite(big, {200, 0, 200, 200}, {0, 0, 200, 200});
+    Draw();
+    for (Vec2 p : {kTL, kTR, kBL, kBR}) EXPECT_EQ(At(p), kGreen);
+  }
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Scene::Current().Clear(true);
