@@ -1,0 +1,65 @@
+#include "stickers/DragButton.h"
+
+#include "platform/input/core/Input.h"
+#include "platform/log/Log.h"
+#include "platform/scene/ComponentInfo.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Toggle.h"
+#include "stickers/PosicionDedo.h"
+
+void DragButton::Update() {
+  if (tav::Input::touchCount() == 0) return;
+  const tav::Touch& touch = tav::Input::GetTouch(0);
+  auto dedo = stickers::PosicionDedo(touch);
+  if (!dedo) return;
+  tav::EventSystem* es = tav::EventSystem::current();
+  tav::GameObject* sel = es ? es->currentSelectedGameObject() : nullptr;
+  const bool esEste = sel && sel->name() == gameObject()->name();
+  tav::Transform& t = transform();
+
+  switch (touch.phase) {
+    case tav::TouchPhase::Began:
+      if (esEste) {
+        tav::Vec3 p = t.position();
+        deltaX = dedo->x - p.x;
+        deltaY = dedo->y - p.y;
+        moveAllowed = true;
+      }
+      break;
+    case tav::TouchPhase::Moved: {
+      if (esEste && moveAllowed) t.SetPosition({dedo->x - deltaX, dedo->y - deltaY, 0});
+      tav::Vec3 local = t.localPosition();
+      t.SetLocalPosition({local.x, local.y, -1});
+      break;
+    }
+    case tav::TouchPhase::Ended:
+      moveAllowed = false;
+      break;
+    case tav::TouchPhase::Stationary:
+    case tav::TouchPhase::Canceled:
+      break;
+  }
+}
+
+void DragButton::Delete() {
+  tav::Scene& scene = tav::Scene::Current();
+  tav::GameObject* tg = scene.Find("tgDelete");
+  tav::Toggle* toggle = tg ? tg->GetComponent<tav::Toggle>() : nullptr;
+  if (!toggle) {
+    tav::Log::Write("DragButton: no delete switch \"tgDelete\"; label kept");
+    return;
+  }
+  if (!toggle->isOn()) return;
+  if (tav::GameObject* go = scene.Find(gameObject()->name())) scene.Destroy(go);
+}
+
+void DragButton::Describe(tav::ComponentInfo& d) {
+  d.Field("deltaX", &DragButton::deltaX)
+      .Field("deltaY", &DragButton::deltaY)
+      .Field("moveAllowed", &DragButton::moveAllowed)
+      .Method("Delete", &DragButton::Delete);
+}
+
+TAV_REGISTER_COMPONENT(DragButton)

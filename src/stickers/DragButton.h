@@ -1,0 +1,24 @@
+#pragma once
+// Drag behaviour of a text label (an object that is a UI button). A touch
+// grabs the label when the UI has just selected an object of the label's
+// name; while the touch moves, every label of that name follows the finger
+// (labels are told apart only by their names). Only touch 0 counts; the
+// stationary and cancelled phases do nothing, so a cancelled touch leaves the
+// label grabbed until a later touch ends.
+//
+// Delete is bound to the label's own button: with the delete switch
+// "tgDelete" on, it destroys the first object found by the label's name.
+#include "platform/scene/Component.h"
+
+class DragButton : public tav::Component {
+ public:
+  static void Describe(tav::ComponentInfo& d);
+
+  void Update() override;
+  void Delete();
+
+  // Offset from the label to the finger at grab time (finger - position).
+  float deltaX = 0;
+  float deltaY = 0;
+  bool moveAllowed = false;
+};
