@@ -16,9 +16,9 @@ void BoxCollider2D::Describe(ComponentInfo& d) {
 }
 
 bool BoxCollider2D::OverlapPoint(Vec2 world) const {
-  if (size.x <= 0 || size.y <= 0) return false;
+  Vec2 corners[4];
+  if (!WorldCorners(corners)) return false;  // no area: nothing is inside
   const Vec3 local = transform().WorldMatrix().Inverse().Apply({world.x, world.y, 0});
-  if (!std::isfinite(local.x) || !std::isfinite(local.y)) return false;  // scaled to nothing
   return std::fabs(local.x - offset.x) <= size.x / 2 && std::fabs(local.y - offset.y) <= size.y / 2;
 }
 

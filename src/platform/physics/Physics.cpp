@@ -16,7 +16,13 @@ bool Physics::Raycast(BoxCollider& box, const Ray& ray, float maxDistance, Rayca
   if (len <= 0) return false;
   const Vec3 dir = ray.direction * (1 / len);
   // In the box's space the ray is o + t·d with the same t as in the world.
-  const Affine inv = box.transform().WorldMatrix().Inverse();
+  const Affine world = box.transform().WorldMatrix();
+  const auto& a = world.m;
+  const float det = a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) -
+                    a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
+                    a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
+  if (std::fabs(det) < 1e-12f) return false;  // flattened by a zero scale
+  const Affine inv = world.Inverse();
   const Vec3 o = inv.Apply(ray.origin), d = inv.ApplyLinear(dir);
   const Vec3 h = box.size * 0.5f;
   const float lo[3] = {box.center.x - h.x, box.center.y - h.y, box.center.z - h.z};

@@ -7,7 +7,7 @@
 // stacked under the drop-down. Choosing an item sets value, fires
 // onValueChanged when it changed, and closes the list.
 //
-// Scene fields: those of Selectable, options (comma-separated), value,
+// Scene fields: those of Selectable, options (separated by '|', as string lists are), value,
 // captionText, itemHeight (0: the drop-down's own height), listColor,
 // onValueChanged (bound calls).
 #include <string>

@@ -10,7 +10,8 @@ void LayoutGroup::DescribeLayout(ComponentInfo& d) {
   d.Field("fitHeight", &LayoutGroup::fitHeight)
       .FieldFn<LayoutGroup>("padding", [](LayoutGroup& g, const FieldInput& in, std::string& err) {
         std::vector<std::string> parts;
-        if (!ParseValue(in, parts, err)) return false;
+        std::stringstream all(in.text);
+        for (std::string p; std::getline(all, p, ',');) parts.push_back(p);
         float v[4] = {0, 0, 0, 0};
         if (parts.size() != 4) {
           err = "padding needs four numbers: left,right,top,bottom";
