@@ -74,6 +74,9 @@ bool Runner::Init(const AppOptions& options, std::string& error) {
   renderer_ = std::make_unique<Renderer>(sdlRenderer_);
   input_ = std::make_unique<SdlInput>(window_, sdlRenderer_);
   Time::SetVirtual(headless_);
+  // Headless, the wall clock starts at the real time and then moves with
+  // frame time only, so a run is the same however fast it goes.
+  if (headless_) Time::SetWallClockTicks(Time::NowTicks());
   AudioDevice::Open(headless_);
   return true;
 }

@@ -6,7 +6,8 @@
 // an accelerated renderer with vsync when available, real time, audio.
 // Headless: SDL's dummy video driver, the software renderer drawing into an
 // off-screen surface of the --screen size (default 1080 × 1920), a virtual
-// clock, no audio device.
+// clock (the wall clock starts at the real time and moves with frame time
+// only), no audio device.
 //
 // One Step: Input::BeginFrame → input (SDL events, or the caller's script)
 // → SceneManager::Pump → Scene::Frame(dt) → draw and present. Headless runs
