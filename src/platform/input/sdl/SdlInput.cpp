@@ -30,7 +30,8 @@ void SdlInput::UpdateScreenSize() {
 void SdlInput::CancelAll() {
   if (mouseHeld_) Input::TouchEvent(0, TouchPhase::Canceled, Input::pointerPosition());
   mouseHeld_ = false;
-  for (const Touch& t : Input::touches()) {
+  const std::vector<Touch> held = Input::touches();
+  for (const Touch& t : held) {
     bool isFinger = false;
     for (auto& [f, id] : fingers_) isFinger = isFinger || id == t.fingerId;
     if (isFinger) Input::TouchEvent(t.fingerId, TouchPhase::Canceled, t.position);
