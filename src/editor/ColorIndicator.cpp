@@ -1,0 +1,36 @@
+#include "editor/ColorIndicator.h"
+
+#include <any>
+
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Messages.h"
+#include "platform/ui/Image.h"
+
+void ColorIndicator::Describe(tav::ComponentInfo& d) {
+  d.Message("SetHue", &ColorIndicator::SetHue).Message("SetSaturationBrightness", &ColorIndicator::SetSaturationBrightness);
+}
+
+void ColorIndicator::Start() {
+  tav::Image* img = gameObject()->GetComponent<tav::Image>();
+  color = HSBColor::FromColor(img ? img->color : tav::Color::White());
+  tav::BroadcastMessage(gameObject()->parent(), "SetColor", std::any(color));
+}
+
+void ColorIndicator::SetHue(float hue) {
+  color.h = hue;
+  Aplicar();
+}
+
+void ColorIndicator::SetSaturationBrightness(tav::Vec2 sb) {
+  color.s = sb.x;
+  color.b = sb.y;
+  Aplicar();
+}
+
+void ColorIndicator::Aplicar() {
+  if (tav::Image* img = gameObject()->GetComponent<tav::Image>()) img->color = color.ToColor();
+  tav::BroadcastMessage(gameObject()->parent(), "OnColorChange", std::any(color),
+                        tav::SendMessageOptions::DontRequireReceiver);
+}
+
+TAV_REGISTER_COMPONENT(ColorIndicator)

@@ -1,0 +1,21 @@
+#pragma once
+// The picker's preview swatch. It holds the picker's current colour, shows
+// it, and tells the receiver ("OnColorChange") whenever the hue strip or
+// the square changes it. At the picker's start the colour is taken from
+// the swatch's own graphic and sent to the widgets ("SetColor").
+#include "editor/HSBColor.h"
+#include "platform/scene/ComponentInfo.h"
+
+class ColorIndicator : public tav::Component {
+ public:
+  static void Describe(tav::ComponentInfo& d);
+  void Start() override;
+  // "SetHue" and "SetSaturationBrightness" from the widgets.
+  void SetHue(float hue);
+  void SetSaturationBrightness(tav::Vec2 sb);
+
+  HSBColor color;
+
+ private:
+  void Aplicar();
+};

@@ -1,0 +1,17 @@
+#pragma once
+// Receives the picker's colours and tints the open category's slot live
+// while the user drags; the apply button puts the last picked colour on
+// whatever category is open then. Tints nothing while no category is open,
+// but still keeps the colour.
+#include "editor/HSBColor.h"
+#include "platform/scene/ComponentInfo.h"
+
+class ExampleColorReceiver : public tav::Component {
+ public:
+  static void Describe(tav::ComponentInfo& d);
+  // "OnColorChange" from the preview swatch.
+  void OnColorChange(HSBColor c);
+  void AplicarColor();
+
+  tav::Color color;  // all zero until the first change
+};

@@ -1,0 +1,18 @@
+#include "editor/colorController.h"
+
+#include "editor/Slot.h"
+
+void colorController::Describe(tav::ComponentInfo& d) {
+  d.Field("imgColor", &colorController::imgColor).Method("AplicarColor", &colorController::AplicarColor);
+}
+
+void colorController::AplicarColor() {
+  tav::Image* img = imgColor.get();
+  tav::GameObject* slot = Slot::DeCategoriaAbierta();
+  if (!img || !slot) return;
+  Slot::SetColor(slot, img->color);
+  if (slot->name() == "ojos")
+    if (tav::GameObject* sclera = Slot::Buscar("sclera")) Slot::SetColor(sclera, img->color);
+}
+
+TAV_REGISTER_COMPONENT(colorController)
