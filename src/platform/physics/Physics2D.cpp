@@ -133,7 +133,9 @@ void Physics2D::Step() {
   std::vector<Contact> ended, kept;
   for (Contact& k : w.contacts) (overlapsNow(k) ? kept : ended).push_back(k);
   std::vector<Contact> begun;
-  for (auto& [a, b] : now) {
+  for (const auto& pair : now) {
+    Collider2D* a = pair.first;
+    Collider2D* b = pair.second;
     bool known = std::any_of(kept.begin(), kept.end(), [&](const Contact& k) { return k.rawA == a && k.rawB == b; });
     if (!known) begun.push_back({a, b, a, b, a->isTrigger || b->isTrigger});
   }

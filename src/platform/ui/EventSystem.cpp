@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
+#include <vector>
 
 #include "platform/draw/Graphic.h"
 #include "platform/draw/Screen.h"
@@ -40,6 +42,28 @@ bool InsideMask(const Transform& t, const Affine& world, Vec2 p) {
   return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1;
 }
 
+// What a component type can be to the raycast, found once per type: a
+// dynamic_cast per component and role is most of a raycast's cost otherwise.
+enum : unsigned { kSelectable = 1, kDrag = 2, kScroll = 4, kGraphic = 8, kMask = 16 };
+unsigned RolesOf(Component* c) {
+  struct Kind {
+    const std::type_info* type;
+    unsigned roles;
+  };
+  static std::vector<Kind> kinds;
+  const std::type_info* t = &typeid(*c);
+  for (const Kind& k : kinds)
+    if (k.type == t) return k.roles;
+  unsigned r = 0;
+  if (dynamic_cast<Selectable*>(c)) r |= kSelectable;
+  if (dynamic_cast<DragHandler*>(c)) r |= kDrag;
+  if (dynamic_cast<ScrollHandler*>(c)) r |= kScroll;
+  if (dynamic_cast<Graphic*>(c)) r |= kGraphic;
+  if (dynamic_cast<RectMask2D*>(c)) r |= kMask;
+  kinds.push_back({t, r});
+  return r;
+}
+
 // Depth-first in scene order; every later hit replaces the earlier one, so
 // the last drawn wins. World matrices are built on the way down.
 struct RaycastWalk {
@@ -53,11 +77,18 @@ struct RaycastWalk {
     for (const auto& up : g->components()) {
       Component* c = up.get();
       if (!c->IsAlive() || !c->enabled()) continue;
-      if (auto* s = dynamic_cast<Selectable*>(c)) sel = s;
-      if (auto* d = dynamic_cast<DragHandler*>(c); d && d->acceptsDrag()) drag = d;
-      if (auto* s = dynamic_cast<ScrollHandler*>(c); s && s->acceptsScroll()) scroll = s;
-      if (auto* gr = dynamic_cast<Graphic*>(c); gr && gr->raycastTarget) graphic = gr;
-      if (dynamic_cast<RectMask2D*>(c)) masks = true;
+      const unsigned roles = RolesOf(c);
+      if (!roles) continue;
+      // Selectable and Graphic derive from Component alone; the handlers are
+      // side interfaces and need the checked cast.
+      if (roles & kSelectable) sel = static_cast<Selectable*>(c);
+      if (roles & kDrag)
+        if (auto* d = dynamic_cast<DragHandler*>(c); d->acceptsDrag()) drag = d;
+      if (roles & kScroll)
+        if (auto* sh = dynamic_cast<ScrollHandler*>(c); sh->acceptsScroll()) scroll = sh;
+      if (roles & kGraphic)
+        if (auto* gr = static_cast<Graphic*>(c); gr->raycastTarget) graphic = gr;
+      if (roles & kMask) masks = true;
     }
     if (graphic && (!sel || sel->interactable)) {
       const Vec3 local = world.Inverse().Apply({point.x, point.y, 0});
