@@ -178,10 +178,63 @@ void CharacterSheet(Library& lib, const std::string& file, int threads) {
   cairo_surface_destroy(big);
 }
 
+// Every member of category `key` worn by the default character (without its
+// background), to judge how items sit on the figure.
+void TryOnSheet(Library& lib, const std::string& key, const std::string& file, int threads) {
+  const FolderDef* folder = nullptr;
+  for (const FolderDef& f : lib.Folders())
+    if (f.dir == "Sprites/" + key) folder = &f;
+  if (!folder) throw std::runtime_error("no sprite folder named Sprites/" + key);
+  const Rgb white{1, 1, 1}, hair = Hex(0xc9a27a);
+  const std::map<std::string, std::pair<std::string, Rgb>> base = {
+      {"pupila", {"pupila_0", white}}, {"cejas", {"cejas_15", hair}},          {"nariz", {"nariz_7", white}},
+      {"ojos", {"ojos_0", Hex(0x8fb8ff)}}, {"sclera", {"sclera_0", white}},   {"boca", {"boca_29", white}},
+      {"piel", {"piel_0", white}},     {"cabelloFrente", {"cabelloFrente_35", hair}}, {"camiseta", {"camiseta_0", white}}};
+  const int n = static_cast<int>(folder->sprites.size());
+  const int cell = 320, labelH = 22, cols = std::min(n, 8), rows = (n + cols - 1) / cols;
+  std::vector<cairo_surface_t*> tiles(static_cast<size_t>(n));
+  ParallelFor(n, threads, [&](int i) {
+    auto slots = base;
+    const bool colourable = FindCategory(key) && FindCategory(key)->colourable && key != "ojos" && key != "piel";
+    slots[key] = {folder->sprites[static_cast<size_t>(i)].name, colourable ? hair : white};
+    if (key == "ojos") slots["sclera"] = {"sclera" + folder->sprites[static_cast<size_t>(i)].name.substr(4), white};
+    cairo_surface_t* t = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kFrame, kFrame);
+    cairo_t* tc = cairo_create(t);
+    Compose(lib, tc, slots);
+    cairo_destroy(tc);
+    tiles[static_cast<size_t>(i)] = t;
+  });
+  cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_RGB24, cols * cell, rows * (cell + labelH));
+  cairo_t* cr = cairo_create(sheet);
+  FillColor(cr, Grey(1));
+  cairo_paint(cr);
+  for (int i = 0; i < n; ++i) {
+    const double x = (i % cols) * cell, y = (i / cols) * (cell + labelH);
+    cairo_rectangle(cr, x + 1, y + 1, cell - 2, cell - 2);
+    FillColor(cr, Hex(0xe8eefc));
+    cairo_save(cr);
+    cairo_translate(cr, x + 1, y + 1);
+    cairo_scale(cr, (cell - 2.0) / kFrame, (cell - 2.0) / kFrame);
+    cairo_set_source_surface(cr, tiles[static_cast<size_t>(i)], 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    Label(cr, x + cell / 2.0, y + cell + 16, folder->sprites[static_cast<size_t>(i)].name, 14);
+    cairo_surface_destroy(tiles[static_cast<size_t>(i)]);
+  }
+  cairo_destroy(cr);
+  cairo_surface_write_to_png(sheet, file.c_str());
+  cairo_surface_destroy(sheet);
+}
+
 }  // namespace
 
 void WriteContactSheets(Library& lib, const std::string& dir, int threads, const std::string& only) {
   std::filesystem::create_directories(dir);
+  if (only.rfind("wear:", 0) == 0) {
+    const std::string key = only.substr(5);
+    TryOnSheet(lib, key, (std::filesystem::path(dir) / ("wear_" + key + ".png")).string(), threads);
+    return;
+  }
   for (const FolderDef& f : lib.Folders()) {
     if (f.sprites.empty()) continue;
     std::string name = f.dir.empty() ? "root" : f.dir;

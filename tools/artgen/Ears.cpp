@@ -1,4 +1,5 @@
 // orejas (ears, tinted like skin or fur) and cuernos (horns).
+#include <algorithm>
 #include <cmath>
 
 #include "Figure.h"
@@ -26,9 +27,12 @@ void EarShape(cairo_t* cr, int kind, int s, double scale, double tilt) {
       break;
     }
     case 3:
-      cairo_translate(cr, x - s * 30, y - 40);
+    {
+      const double k = std::min(scale, 1.05);  // the tallest ears still keep a margin under the frame's top
+      cairo_translate(cr, x - s * 30, y - 20);
       cairo_rotate(cr, s * (0.15 + tilt * 0.01));
-      Ellipse(cr, 0, -90 * scale, 42 * scale, 130 * scale);
+      Ellipse(cr, 0, -84 * k, 42 * scale, 118 * k);
+    }
       break;
     case 4:
       Ellipse(cr, x + s * 20, y + 10, 56 * scale, 56 * scale);
@@ -74,7 +78,7 @@ void DrawEars(cairo_t* cr, int kind, double scale, double tilt, int extra) {
     cairo_new_path(cr);
     cairo_save(cr);
     const double cxe = kind == 0 || kind == 7 ? kCx + s * 230 : (kind == 6 ? kCx + s * 210 : kCx + s * 160);
-    const double cye = kind == 0 || kind == 7 ? kEarY - 30 : (kind == 6 ? 270 : (kind == 3 ? -20 : 90));
+    const double cye = kind == 0 || kind == 7 ? kEarY - 30 : (kind == 6 ? 270 : (kind == 3 ? 10 : 90));
     cairo_translate(cr, cxe, cye);
     cairo_scale(cr, 0.5, kind == 3 ? 1.6 : 0.7);
     cairo_arc(cr, 0, 0, 44 * scale, 0, 2 * M_PI);

@@ -4,6 +4,18 @@
 
 namespace artgen::fig {
 
+void Place(cairo_t* cr) {
+  cairo_translate(cr, kCx, kSoleFrameY);
+  cairo_scale(cr, kPlaceScale, kPlaceScale);
+  cairo_translate(cr, -kCx, -kSoleY);
+}
+
+void PlaceHeld(cairo_t* cr) {
+  cairo_translate(cr, kCx, 512);
+  cairo_scale(cr, kPlaceScale, kPlaceScale);
+  cairo_translate(cr, -kCx, -512);
+}
+
 double EyeX(int side) { return kCx + side * kEyeDx; }
 
 std::vector<Pt> ArmLine(int side) {

@@ -9,6 +9,20 @@
 
 namespace artgen::fig {
 
+// Placement. Painters draw in figure units: the anchors below, a figure whose
+// skull top is at y = 66 and whose soles are at y = 964. Place() maps figure
+// units into the frame, scaled by kPlaceScale about the centre line and the
+// soles, so that the tallest hat, ears, horns and halo keep a margin below the
+// frame's top edge and the feet one above its bottom edge. Every character
+// layer is drawn through the same placement, so all of them still line up.
+inline constexpr double kPlaceScale = 0.9;
+inline constexpr double kSoleY = 964;          // soles, figure units
+inline constexpr double kSoleFrameY = 1000;    // where the soles land in the frame
+void Place(cairo_t* cr);
+// Held objects pivot about the frame centre (see Props.cpp): they are scaled
+// by the same factor about that centre instead, so they keep their pivot.
+void PlaceHeld(cairo_t* cr);
+
 inline constexpr double kCx = 512;
 // Head: skull circle plus a soft jaw ending in the chin.
 inline constexpr double kSkullCy = 262, kSkullR = 196;

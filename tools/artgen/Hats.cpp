@@ -32,16 +32,12 @@ void DrawHat(cairo_t* cr, int kind, const Fabric& f, int deco) {
   const Rgb ink = InkOf(f.base), acc = f.accent;
   const double by = 170;  // brim line
   cairo_save(cr);
-  // Hats are drawn around a brim at y = by, then moved down and scaled so they
-  // sit on the crown of the hair with room below the frame's top edge.
+  // Hats are drawn around a brim at y = by and moved down and scaled so they
+  // sit on the crown of the hair. Tall hats are drawn at their own height
+  // (the figure's placement leaves room for them above the head).
   cairo_translate(cr, kCx, by + 40);
   cairo_scale(cr, 0.9, 0.9);
   cairo_translate(cr, -kCx, -by);
-  if (kind == 2 || kind == 6 || kind == 10) {  // tall hats are squashed to stay inside the frame
-    cairo_translate(cr, 0, by);
-    cairo_scale(cr, 1, 0.72);
-    cairo_translate(cr, 0, -by);
-  }
   switch (kind) {
     case 0:
       Piece(cr, [&] { cairo_arc(cr, kCx, by + 20, 222, M_PI, 2 * M_PI); cairo_close_path(cr); }, f, -40, by);
@@ -58,13 +54,15 @@ void DrawHat(cairo_t* cr, int kind, const Fabric& f, int deco) {
       FillColor(cr, acc);
       break;
     case 2:
-      Piece(cr, [&] { Ellipse(cr, kCx, by + 4, 300, 46); }, f, by - 40, by + 50);
+      Piece(cr, [&] { Ellipse(cr, kCx, by + 4, 272, 42); }, f, by - 40, by + 50);
       Piece(cr, [&] {
-        cairo_move_to(cr, kCx - 170, by);
-        cairo_curve_to(cr, kCx - 100, 20, kCx - 40, -80, kCx + 130, -120);
-        cairo_curve_to(cr, kCx + 60, -40, kCx + 100, 40, kCx + 170, by);
+        cairo_move_to(cr, kCx - 164, by);
+        cairo_curve_to(cr, kCx - 120, 60, kCx - 60, -40, kCx + 10, -86);
+        cairo_curve_to(cr, kCx + 60, -118, kCx + 120, -100, kCx + 150, -60);
+        cairo_curve_to(cr, kCx + 100, -70, kCx + 60, -40, kCx + 50, 10);
+        cairo_curve_to(cr, kCx + 50, 60, kCx + 120, 120, kCx + 164, by);
         cairo_close_path(cr);
-      }, f, -120, by);
+      }, f, -110, by);
       cairo_rectangle(cr, kCx - 166, by - 40, 332, 30);
       FillColor(cr, acc);
       break;
@@ -118,16 +116,27 @@ void DrawHat(cairo_t* cr, int kind, const Fabric& f, int deco) {
       break;
     }
     case 6:
-      Piece(cr, [&] { Ellipse(cr, kCx, by - 4, 250, 34); }, f, by - 40, by + 30);
-      Piece(cr, [&] { RoundRect(cr, kCx - 150, -100, 300, by - 80 + 100, 16); }, f, -100, by - 20);
-      cairo_rectangle(cr, kCx - 150, by - 70, 300, 34);
+      Piece(cr, [&] { Ellipse(cr, kCx, by - 4, 232, 32); }, f, by - 40, by + 30);
+      Piece(cr, [&] {
+        cairo_move_to(cr, kCx - 140, by - 8);
+        cairo_curve_to(cr, kCx - 136, 60, kCx - 128, -20, kCx - 130, -56);
+        cairo_curve_to(cr, kCx - 60, -74, kCx + 60, -74, kCx + 130, -56);
+        cairo_curve_to(cr, kCx + 128, -20, kCx + 136, 60, kCx + 140, by - 8);
+        cairo_curve_to(cr, kCx + 60, by + 6, kCx - 60, by + 6, kCx - 140, by - 8);
+        cairo_close_path(cr);
+      }, f, -70, by);
+      cairo_move_to(cr, kCx - 138, by - 60);
+      cairo_curve_to(cr, kCx - 60, by - 50, kCx + 60, by - 50, kCx + 138, by - 60);
+      cairo_line_to(cr, kCx + 139, by - 28);
+      cairo_curve_to(cr, kCx + 60, by - 18, kCx - 60, by - 18, kCx - 139, by - 28);
+      cairo_close_path(cr);
       FillColor(cr, acc);
       break;
     case 7:
       Piece(cr, [&] {
-        cairo_move_to(cr, kCx - 280, by + 40);
-        cairo_curve_to(cr, kCx - 200, by - 30, kCx + 200, by - 30, kCx + 280, by + 40);
-        cairo_curve_to(cr, kCx + 150, by + 10, kCx - 150, by + 10, kCx - 280, by + 40);
+        cairo_move_to(cr, kCx - 262, by + 40);
+        cairo_curve_to(cr, kCx - 190, by - 30, kCx + 190, by - 30, kCx + 262, by + 40);
+        cairo_curve_to(cr, kCx + 150, by + 10, kCx - 150, by + 10, kCx - 262, by + 40);
         cairo_close_path(cr);
         cairo_move_to(cr, kCx - 190, by);
         cairo_curve_to(cr, kCx - 180, -20, kCx + 180, -20, kCx + 190, by);
@@ -163,18 +172,19 @@ void DrawHat(cairo_t* cr, int kind, const Fabric& f, int deco) {
       break;
     case 10:
       Piece(cr, [&] {
-        cairo_move_to(cr, kCx - 90, by - 10);
-        cairo_line_to(cr, kCx + 20, -120);
-        cairo_line_to(cr, kCx + 110, by - 10);
+        cairo_move_to(cr, kCx - 96, by - 6);
+        cairo_line_to(cr, kCx + 14, -84);
+        cairo_line_to(cr, kCx + 112, by - 6);
+        cairo_curve_to(cr, kCx + 40, by + 10, kCx - 30, by + 10, kCx - 96, by - 6);
         cairo_close_path(cr);
-      }, f, -120, by);
-      Ellipse(cr, kCx + 20, -120, 24, 24);
+      }, f, -84, by);
+      Ellipse(cr, kCx + 14, -88, 26, 26);
       SetColor(cr, acc);
       cairo_fill_preserve(cr);
       StrokeColor(cr, InkOf(acc), 3);
       break;
     default:
-      Piece(cr, [&] { Ellipse(cr, kCx, by + 10, 330, 70); }, f, by - 60, by + 80);
+      Piece(cr, [&] { Ellipse(cr, kCx, by + 10, 296, 62); }, f, by - 60, by + 80);
       Piece(cr, [&] { cairo_arc(cr, kCx, by + 10, 190, M_PI, 2 * M_PI); cairo_close_path(cr); }, f, -60, by);
       cairo_rectangle(cr, kCx - 186, by - 40, 372, 36);
       FillColor(cr, acc);

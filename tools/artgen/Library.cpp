@@ -1,5 +1,7 @@
 #include "Library.h"
 
+#include "Figure.h"
+
 namespace artgen {
 
 FolderDef& Library::Folder(const std::string& dir) {
@@ -71,6 +73,22 @@ void AddAll(Library& lib) {
   AddStickers(lib);
   AddButtons(lib);
   AddUi(lib);
+  // Every character layer but the background goes through the figure's
+  // placement in the frame (Figure.h); painters draw in figure units.
+  for (FolderDef& f : lib.Folders()) {
+    const std::string key = f.dir.rfind("Sprites/", 0) == 0 ? f.dir.substr(8) : std::string();
+    const CategoryInfo* cat = FindCategory(key);
+    if (!cat || key == "fondo" || key == "broche") continue;
+    const bool held = key == "sostener";
+    for (SpriteDef& s : f.sprites) {
+      if (s.frameW != kFrame || s.frameH != kFrame) continue;
+      s.draw = [held, draw = std::move(s.draw)](cairo_t* cr) {
+        if (held) fig::PlaceHeld(cr);
+        else fig::Place(cr);
+        draw(cr);
+      };
+    }
+  }
 }
 
 }  // namespace artgen
