@@ -97,6 +97,7 @@ void ControlJuego::Describe(tav::ComponentInfo& d) {
       .Method("moverItem", &ControlJuego::moverItem)
       .Method("rotarObjetoActivo", &ControlJuego::rotarObjetoActivo)
       .Method("generadorRandom", &ControlJuego::generadorRandom);
+  DescribeDragables(d);
 }
 
 TAV_REGISTER_COMPONENT(ControlJuego)

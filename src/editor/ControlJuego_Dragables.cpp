@@ -1,0 +1,222 @@
+// Stickers and text labels: creating them from the sticker panel and the
+// text-label panel, recording the sticker layer into the working character
+// and rebuilding the layer from a stored one.
+#include <string>
+#include <vector>
+
+#include "editor/ControlJuego.h"
+#include "platform/log/Log.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/Text.h"
+#include "stickers/NombreDragable.h"
+
+namespace {
+
+constexpr float kZDragable = -1;
+
+void PonerZ(tav::Transform& t, float z) {
+  tav::Vec3 p = t.localPosition();
+  t.SetLocalPosition({p.x, p.y, z});
+}
+
+std::string FuenteDeOpcion(int opcion) {
+  switch (opcion) {
+    case 0: return "pixel";
+    case 1: return "arial";
+    case 2: return "pixel";
+    default: return "arial";
+  }
+}
+
+int TamanoDeOpcion(int opcion) {
+  switch (opcion) {
+    case 0: return 20;
+    case 1: return 30;
+    case 2: return 40;
+    default: return 30;
+  }
+}
+
+// The selected option of a drop-down found by name; -1 when it is missing.
+int OpcionDe(const std::string& nombre) {
+  tav::GameObject* go = tav::Scene::Current().Find(nombre);
+  tav::Dropdown* d = go ? go->GetComponent<tav::Dropdown>() : nullptr;
+  if (!d) {
+    tav::Log::Write("CrearDragables: no drop-down \"" + nombre + "\"");
+    return -1;
+  }
+  return d->value();
+}
+
+tav::Text* TextoDe(tav::GameObject& etiqueta) { return etiqueta.GetComponentInChildren<tav::Text>(true); }
+
+}  // namespace
+
+tav::GameObject* ControlJuego::CapaDragables() const {
+  if (tav::GameObject* go = ObjetosDrag.get()) return go;
+  tav::GameObject* go = tav::Scene::Current().FindIncludingInactive("ObjetosDrag");
+  if (!go) tav::Log::Write("stickers: no sticker layer \"ObjetosDrag\"");
+  return go;
+}
+
+void ControlJuego::CrearDragables(std::string categoria) {
+  sonidoClick();
+  tav::Scene& scene = tav::Scene::Current();
+  tav::GameObject* capa = CapaDragables();
+  if (!capa) return;
+
+  if (categoria == "texto") {
+    tav::GameObject* etiqueta = scene.Instantiate(TextoDrag, capa);
+    if (!etiqueta) return;
+    etiqueta->transform().SetLocalScale({1, 1, 1});
+    etiqueta->transform().SetLocalPosition({0, 0, kZDragable});
+    // Counted with the new label, which is already in the tree.
+    const size_t n = scene.FindGameObjectsWithTag(std::string(stickers::kTagDragable)).size();
+    etiqueta->SetName(std::string(stickers::kMarcaRegistroLetra) + std::to_string(n));
+
+    tav::Text* texto = TextoDe(*etiqueta);
+    if (!texto) {
+      tav::Log::Write("CrearDragables: the label template has no text element");
+      return;
+    }
+    texto->fontPath = "fuentes/" + FuenteDeOpcion(OpcionDe("Dropfont"));
+    texto->fontSize = TamanoDeOpcion(OpcionDe("DropSize"));
+    tav::GameObject* campo = scene.Find("InputDragText");
+    tav::InputField* input = campo ? campo->GetComponent<tav::InputField>() : nullptr;
+    if (input)
+      texto->text = input->text();
+    else
+      tav::Log::Write("CrearDragables: no input field \"InputDragText\"");
+    return;
+  }
+
+  // A sticker from the item button just pressed: categoria + aux + "_" + i.
+  tav::EventSystem* es = tav::EventSystem::current();
+  tav::GameObject* boton = es ? es->currentSelectedGameObject() : nullptr;
+  if (!boton) {
+    tav::Log::Write("CrearDragables(" + categoria + "): no item button is selected");
+    return;
+  }
+  const std::string& b = boton->name();
+  const std::string aux = b.find("Compra") != std::string::npos ? "Compra" : "";
+  auto indice = stickers::IndiceTrasPrefijo(b, categoria.size() + aux.size() + 1);
+  if (!indice) {
+    tav::Log::Write("CrearDragables(" + categoria + "): no sprite index in the button name \"" + b + "\"");
+    return;
+  }
+  tav::SpritePtr sprite = obtenerSprite(categoria + aux, *indice);
+  if (!sprite) {
+    tav::Log::Write("CrearDragables: no sprite " + categoria + aux + "_" + std::to_string(*indice));
+    return;
+  }
+  tav::GameObject* sticker = scene.Instantiate(plantillaDragable, capa);
+  if (!sticker) return;
+  sticker->transform().SetLocalPosition({0, 0, kZDragable});
+  auto* sr = sticker->GetComponent<tav::SpriteRenderer>();
+  auto* col = sticker->GetComponent<tav::BoxCollider2D>();
+  if (!sr || !col) {
+    tav::Log::Write("CrearDragables: the sticker template needs a sprite renderer and a 2D box collider");
+    return;
+  }
+  sr->sprite = sprite;
+  col->size = sr->boundsSize() * 1.5f;
+}
+
+void ControlJuego::agregarObjetoDragrable() {
+  tav::GameObject* capa = CapaDragables();
+  if (capa) capa->SetActive(true);  // hidden objects are not found
+  Personaje::ListaObjetos lista;
+  for (tav::GameObject* go : tav::Scene::Current().FindGameObjectsWithTag(std::string(stickers::kTagDragable))) {
+    const tav::Vec3 p = go->transform().position();
+    const std::string& nombre = go->name();
+    if (nombre.find(stickers::kMarcaLetra) != std::string::npos) {
+      tav::Text* texto = TextoDe(*go);
+      if (!texto) {
+        tav::Log::Write("agregarObjetoDragrable: label " + nombre + " has no text element; not recorded");
+        continue;
+      }
+      lista.push_back(std::make_shared<ObjetoDragableLetra>(p.x, p.y, nombre, stickers::NombreFuente(texto->fontPath),
+                                                            texto->text, texto->fontSize));
+    } else {
+      auto* sr = go->GetComponent<tav::SpriteRenderer>();
+      if (!sr || !sr->sprite) {
+        tav::Log::Write("agregarObjetoDragrable: sticker " + nombre + " shows no sprite; not recorded");
+        continue;
+      }
+      lista.push_back(std::make_shared<ObjetoDragable>(p.x, p.y, sr->sprite->name));
+    }
+  }
+  personaje->SetObjetosD(std::move(lista));
+  if (capa) capa->SetActive(false);
+}
+
+void ControlJuego::colocarObjetoDragrable(const Personaje::ListaObjetos& objetos) {
+  tav::Scene& scene = tav::Scene::Current();
+  tav::GameObject* capa = CapaDragables();
+  if (!capa) return;
+  capa->SetActive(true);
+  // Outside a frame a destroy happens at once, so the children are listed first.
+  std::vector<tav::GameObject*> viejos;
+  for (const auto& hijo : capa->children()) viejos.push_back(hijo.get());
+  for (tav::GameObject* go : viejos) scene.Destroy(go);
+
+  for (const auto& o : objetos) {
+    if (!o || !o->Name()) {
+      tav::Log::Write("colocarObjetoDragrable: skipped a record without a name");
+      continue;
+    }
+    const std::string& nombre = *o->Name();
+    const tav::Vec3 mundo{o->X(), o->Y(), 0};
+
+    if (nombre.find(stickers::kMarcaRegistroLetra) != std::string::npos) {
+      const ObjetoDragableLetra* l = o->AsLetra();
+      if (!l) {
+        tav::Log::Write("colocarObjetoDragrable: skipped " + nombre + ": a label name on a sticker record");
+        continue;
+      }
+      tav::GameObject* etiqueta = scene.Instantiate(TextoDrag, capa);
+      if (!etiqueta) continue;
+      etiqueta->transform().SetPosition(mundo);
+      if (tav::Text* texto = TextoDe(*etiqueta)) {
+        texto->text = l->Texto().value_or("");
+        if (l->TipoLetra())
+          texto->fontPath = "fuentes/" + *l->TipoLetra();
+        else
+          tav::Log::Write("colocarObjetoDragrable: label " + nombre + " names no font; the template's is kept");
+        texto->fontSize = l->Tamano();
+      } else {
+        tav::Log::Write("colocarObjetoDragrable: the label template has no text element");
+      }
+      PonerZ(etiqueta->transform(), kZDragable);
+      etiqueta->transform().SetLocalScale({1, 1, 1});
+      continue;
+    }
+
+    auto forma = stickers::LeerNombreSticker(nombre);
+    if (!forma) {
+      tav::Log::Write("colocarObjetoDragrable: skipped " + nombre + ": not a sticker sprite name");
+      continue;
+    }
+    tav::SpritePtr sprite = obtenerSprite(forma->tema, forma->indice);
+    if (!sprite) {
+      tav::Log::Write("colocarObjetoDragrable: skipped " + nombre + ": no such sprite");
+      continue;
+    }
+    tav::GameObject* sticker = scene.Instantiate(plantillaDragable, capa);
+    if (!sticker) continue;
+    if (auto* sr = sticker->GetComponent<tav::SpriteRenderer>()) sr->sprite = sprite;
+    sticker->transform().SetPosition(mundo);
+    PonerZ(sticker->transform(), kZDragable);
+  }
+}
+
+void ControlJuego::DescribeDragables(tav::ComponentInfo& d) {
+  d.Method("CrearDragables", &ControlJuego::CrearDragables)
+      .Method("agregarObjetoDragrable", &ControlJuego::agregarObjetoDragrable);
+}

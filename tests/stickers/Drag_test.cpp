@@ -1,0 +1,197 @@
+// Dragging stickers and labels with touch 0, the bin and the delete switch,
+// on the editor scene.
+#include <gtest/gtest.h>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "stickers/DragButton.h"
+#include "stickers/DragScript.h"
+#include "stickers/StickersTestSupport.h"
+
+namespace tav::test {
+namespace {
+
+class DragTest : public StickerSceneTest {
+ protected:
+  // Stickers rebuilt at world points, in scene order (each collider keeps
+  // the template's size).
+  std::vector<GameObject*> StickersAt(std::initializer_list<Vec2> points) {
+    Personaje::ListaObjetos lista;
+    int i = 0;
+    for (Vec2 p : points) lista.push_back(std::make_shared<ObjetoDragable>(p.x, p.y, "broche_" + std::to_string(i++)));
+    cj_->colocarObjetoDragrable(lista);
+    Frames(1);  // Start finds the bin
+    std::vector<GameObject*> out;
+    for (size_t k = 0; k < capa_->childCount(); ++k) out.push_back(capa_->child(k));
+    return out;
+  }
+  GameObject* StickerAt(Vec2 at) { return StickersAt({at}).at(0); }
+  void LabelsAt(std::initializer_list<Vec2> points) {
+    Personaje::ListaObjetos lista;
+    for (Vec2 p : points) lista.push_back(std::make_shared<ObjetoDragableLetra>(p.x, p.y, "textoDrag1", "pixel", "hi", 40));
+    cj_->colocarObjetoDragrable(lista);
+    Frames(1);
+  }
+  bool BinShown() { return Bin()->activeInHierarchy(); }
+};
+
+TEST_F(DragTest, GrabbingShowsTheBinUntilTheFingerLifts) {
+  GameObject* st = StickerAt({540, 1300});
+  Touch(TouchPhase::Began, {560, 1290});
+  EXPECT_TRUE(BinShown());
+  EXPECT_TRUE(st->GetComponent<DragScript>()->moveAllowed);
+  Hold(5);  // the finger never moves
+  EXPECT_TRUE(BinShown());
+  EXPECT_EQ(XY(st), Vec2(540, 1300));
+  Touch(TouchPhase::Ended, {560, 1290});
+  EXPECT_FALSE(BinShown());
+  EXPECT_FALSE(st->GetComponent<DragScript>()->moveAllowed);
+}
+
+TEST_F(DragTest, StickerFollowsTheFingerWithTheGrabOffsetAndStaysInFront) {
+  GameObject* st = StickerAt({540, 1300});
+  DragTo({560, 1290}, {760, 1490});
+  EXPECT_EQ(XY(st), Vec2(740, 1500));
+  EXPECT_FLOAT_EQ(st->transform().localPosition().z, -1);
+  Touch(TouchPhase::Ended, {760, 1490});
+  EXPECT_EQ(XY(st), Vec2(740, 1500));
+}
+
+TEST_F(DragTest, TouchesThatDoNotBeginOnAStickerMoveNothing) {
+  GameObject* st = StickerAt({540, 1300});
+  struct Case {
+    const char* what;
+    Vec2 from, to;
+  } cases[] = {
+      {"empty space", {900, 1800}, {600, 1300}},
+      {"the character, beside the sticker", {300, 1000}, {540, 1300}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DragTo(c.from, c.to);
+    EXPECT_FALSE(BinShown());
+    EXPECT_EQ(XY(st), Vec2(540, 1300));  // sliding onto the sticker does not pick it up
+    Touch(TouchPhase::Ended, c.to);
+  }
+}
+
+TEST_F(DragTest, OnlyTheTopMostOfOverlappingStickersIsGrabbed) {
+  auto st = StickersAt({{540, 1300}, {580, 1300}});
+  GameObject* under = st[0];
+  GameObject* over = st[1];
+  DragTo({560, 1300}, {560, 1500});
+  EXPECT_EQ(XY(under), Vec2(540, 1300));
+  EXPECT_EQ(XY(over), Vec2(580, 1500));
+}
+
+TEST_F(DragTest, ASecondFingerIsIgnored) {
+  GameObject* st = StickerAt({540, 1300});
+  // Touch 0 rests on empty space while a second finger drags over the sticker.
+  Step({{0, TouchPhase::Began, {900, 1800}}});
+  Step({{1, TouchPhase::Began, {540, 1300}}});
+  Step({{1, TouchPhase::Moved, {700, 1400}}});
+  EXPECT_FALSE(BinShown());
+  EXPECT_EQ(XY(st), Vec2(540, 1300));
+  Step({{1, TouchPhase::Ended, {700, 1400}}, {0, TouchPhase::Ended, {900, 1800}}});
+
+  // Touch 0 drags the sticker; a second finger moving elsewhere changes nothing.
+  Step({{0, TouchPhase::Began, {540, 1300}}});
+  Step({{1, TouchPhase::Began, {100, 400}}});
+  Step({{1, TouchPhase::Moved, {200, 300}}});
+  EXPECT_EQ(XY(st), Vec2(540, 1300));
+  Step({{0, TouchPhase::Moved, {600, 1350}}, {1, TouchPhase::Moved, {300, 300}}});
+  EXPECT_EQ(XY(st), Vec2(600, 1350));
+}
+
+TEST_F(DragTest, ACancelledTouchLeavesTheStickerGrabbedForTheNextTouch) {
+  GameObject* st = StickerAt({540, 1300});
+  Touch(TouchPhase::Began, {560, 1300});  // offset (20, 0)
+  Touch(TouchPhase::Canceled, {560, 1300});
+  Hold(2);
+  EXPECT_TRUE(BinShown());
+  // The next touch begins far away, yet its moves drag the sticker.
+  Touch(TouchPhase::Began, {200, 1700});
+  Touch(TouchPhase::Moved, {220, 1650});
+  EXPECT_EQ(XY(st), Vec2(200, 1650));
+  Touch(TouchPhase::Ended, {220, 1650});
+  EXPECT_FALSE(BinShown());
+  Touch(TouchPhase::Began, {900, 1800});
+  Touch(TouchPhase::Moved, {880, 1780});
+  EXPECT_EQ(XY(st), Vec2(200, 1650));
+}
+
+TEST_F(DragTest, StickerDroppedOnTheBinIsDeletedBeforeTheFingerLifts) {
+  GameObject* st = StickerAt({540, 1300});
+  Ref<GameObject> ref(st);
+  const Vec2 bin = XY(Bin());
+  DragTo({540, 1300}, bin, 6);
+  // Contacts are found in the fixed step, which not every frame has.
+  for (int i = 0; i < 3 && ref; ++i) Hold(1);
+  EXPECT_FALSE(ref) << "still there with the finger down";
+  EXPECT_FALSE(BinShown());
+  EXPECT_TRUE(cj_->buttonClick->isPlaying());  // the click, from a source that stays active
+  Touch(TouchPhase::Ended, bin);
+  EXPECT_FALSE(BinShown());
+}
+
+TEST_F(DragTest, StickerStoppedShortOfTheBinStays) {
+  GameObject* st = StickerAt({540, 1300});
+  Ref<GameObject> ref(st);
+  DragTo({540, 1300}, {540, 1100}, 4);
+  Hold(3);
+  EXPECT_TRUE(ref);
+  EXPECT_TRUE(BinShown());
+}
+
+TEST_F(DragTest, LabelsSharingANameMoveTogether) {
+  LabelsAt({{300, 1400}, {700, 1200}});
+  ASSERT_EQ(capa_->childCount(), 2u);
+  GameObject* a = capa_->child(0);
+  GameObject* b = capa_->child(1);
+  ASSERT_EQ(a->name(), b->name());
+  DragTo({300, 1400}, {350, 1300});
+  EXPECT_EQ(EventSystem::current()->currentSelectedGameObject(), a);
+  EXPECT_EQ(XY(a), Vec2(350, 1300));
+  EXPECT_EQ(XY(b), Vec2(750, 1100));
+  EXPECT_FLOAT_EQ(b->transform().localPosition().z, -1);
+  Touch(TouchPhase::Ended, {350, 1300});
+  EXPECT_FALSE(a->GetComponent<DragButton>()->moveAllowed);
+}
+
+TEST_F(DragTest, TheDeleteSwitchDecidesWhetherPressingALabelDeletesIt) {
+  LabelsAt({{300, 1400}, {700, 1200}});
+  GameObject* first = capa_->child(0);
+  GameObject* second = capa_->child(1);
+  Ref<GameObject> r1(first), r2(second);
+  auto* es = EventSystem::current();
+  auto* toggle = scene().Find("tgDelete")->GetComponent<Toggle>();
+
+  ASSERT_TRUE(es->SetToggle(*toggle, false));
+  ASSERT_TRUE(es->PressObject(second));
+  EXPECT_TRUE(r1 && r2);
+  EXPECT_EQ(es->currentSelectedGameObject(), second);  // only selected
+
+  // On: the first label the scene search finds by the name goes.
+  ASSERT_TRUE(es->SetToggle(*toggle, true));
+  ASSERT_TRUE(es->PressObject(second));
+  Frames(1);
+  EXPECT_FALSE(r1);
+  EXPECT_TRUE(r2);
+  ASSERT_TRUE(es->PressObject(second));
+  Frames(1);
+  EXPECT_FALSE(r2);
+}
+
+TEST_F(DragTest, WithoutTheDeleteSwitchALabelIsKept) {
+  LabelsAt({{300, 1400}});
+  Ref<GameObject> label(capa_->child(0));
+  scene().Find("tgDelete")->SetActive(false);
+  label->GetComponent<DragButton>()->Delete();
+  Frames(1);
+  EXPECT_TRUE(label);
+}
+
+}  // namespace
+}  // namespace tav::test
