@@ -2,7 +2,9 @@
 // Turns the primary pointer into presses, clicks, drags and wheel scrolls
 // for the UI, and keeps the selected object.
 //
-// One instance is current (the last one enabled; EventSystem::current()).
+// One instance is current (the last one enabled; EventSystem::current()). A
+// scene may carry one (<EventSystem dragThreshold="20"/>); otherwise the first
+// selectable enabled creates a root object "EventSystem" with one.
 // Each frame, before any Update (a Scene PreUpdate hook), it reads Input:
 //   pointer down  → raycast: the top-most hit is the last drawn (latest in
 //                   scene order) graphic with raycastTarget, enabled, on an

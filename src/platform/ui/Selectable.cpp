@@ -1,6 +1,7 @@
 #include "platform/ui/Selectable.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/ui/EventSystem.h"
 
 namespace tav {
 
@@ -37,7 +38,12 @@ void Selectable::Awake() {
   if (!targetGraphic) targetGraphic = gameObject()->GetComponent<Graphic>();
 }
 
-void Selectable::OnEnable() { UpdateLook(); }
+// A pressable element needs someone to deliver presses: the first one
+// enabled in a scene without an event system brings one.
+void Selectable::OnEnable() {
+  if (!EventSystem::current()) EventSystem::Ensure();
+  UpdateLook();
+}
 
 void Selectable::OnDisable() {
   pressed_ = false;

@@ -217,3 +217,28 @@ TEST_F(UiTest, ButtonScrolledOutOfTheViewportCannotBeHit) {
 
 }  // namespace
 }  // namespace tav::test
+
+namespace tav::test {
+namespace {
+
+TEST_F(SceneTest, FirstButtonBringsAnEventSystemSoRealTapsWork) {
+  ASSERT_EQ(EventSystem::current(), nullptr);
+  GameObject* b = scene().CreateObject("btn");
+  b->transform().SetLocalPosition({540, 960, 0});
+  b->AddComponent<Image>();
+  int clicks = 0;
+  b->AddComponent<Button>().onClick.AddListener([&] { ++clicks; });
+  ASSERT_NE(EventSystem::current(), nullptr);
+  EXPECT_EQ(EventSystem::current()->gameObject()->name(), "EventSystem");
+  scene().CreateObject("btn2")->AddComponent<Button>();
+  EXPECT_EQ(scene().roots().size(), 3u) << "only one is made";
+  for (TouchPhase p : {TouchPhase::Began, TouchPhase::Ended}) {
+    Input::BeginFrame();
+    Input::TouchEvent(0, p, Screen::CanvasToScreen({540, 960}));
+    Frames(1);
+  }
+  EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+}  // namespace tav::test
