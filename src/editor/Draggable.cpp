@@ -23,11 +23,14 @@ void Draggable::Describe(tav::ComponentInfo& d) {
 
 tav::BoxCollider* Draggable::Collider() const { return gameObject()->GetComponent<tav::BoxCollider>(); }
 
+void Draggable::Anotar(std::vector<bool>& out) const {
+  if (tav::Input::pointerDown()) out.push_back(true);
+  if (tav::Input::pointerUp()) out.push_back(false);
+}
+
 void Draggable::Update() {
   // Presses and releases of a frame that had no fixed step wait for the next.
-  if (stepFrame_ == tav::Time::frameCount()) return;
-  if (tav::Input::pointerDown()) downPending_ = true;
-  if (tav::Input::pointerUp()) upPending_ = true;
+  if (stepFrame_ != tav::Time::frameCount()) Anotar(pending_);
 }
 
 void Draggable::Presionar() {
@@ -43,14 +46,15 @@ void Draggable::Presionar() {
 
 void Draggable::FixedUpdate() {
   const uint64_t frame = tav::Time::frameCount();
-  const bool firstStep = stepFrame_ != frame;
+  std::vector<bool> events;
+  events.swap(pending_);
+  if (stepFrame_ != frame) Anotar(events);  // this frame's, once
   stepFrame_ = frame;
-  bool down = downPending_ || (firstStep && tav::Input::pointerDown());
-  bool up = upPending_ || (firstStep && tav::Input::pointerUp());
-  downPending_ = upPending_ = false;
-  if (down) Presionar();
-  if (up) dragging = false;
-  if (down || up || !dragging || !tav::Input::pointerHeld()) return;
+  for (bool down : events) {
+    if (down) Presionar();
+    else dragging = false;
+  }
+  if (!events.empty() || !dragging || !tav::Input::pointerHeld()) return;
 
   tav::Camera* cam = tav::Camera::main();
   tav::BoxCollider* box = Collider();

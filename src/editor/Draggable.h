@@ -11,6 +11,8 @@
 //
 // Runs in the fixed step. A press or release that falls in a frame without
 // a fixed step is kept for the next step, so no tap is lost.
+#include <vector>
+
 #include "platform/math/Math.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/ComponentInfo.h"
@@ -34,6 +36,8 @@ class Draggable : public tav::Component {
   void MoverThumb(tav::Vec3 q);
   void Presionar();
 
+  // Presses (true) and releases (false) not yet handled, oldest first.
+  void Anotar(std::vector<bool>& out) const;
   uint64_t stepFrame_ = 0;  // last frame that ran a fixed step
-  bool downPending_ = false, upPending_ = false;
+  std::vector<bool> pending_;
 };

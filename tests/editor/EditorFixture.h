@@ -53,11 +53,14 @@ class EditorTest : public ::testing::Test {
   }
   static GameObject* Obj(const std::string& name) { return Scene::Current().FindIncludingInactive(name); }
   // Presses the button named `name` as a tap would, then runs a frame.
+  // (A none entry and its button share their name: the button is meant.)
   static void Press(const std::string& name) {
-    GameObject* go = Obj(name);
-    ASSERT_NE(go, nullptr) << "no object " << name;
-    Button* b = go->GetComponent<Button>();
-    ASSERT_NE(b, nullptr) << name << " is not a button";
+    Button* b = nullptr;
+    Scene::Current().Walk([&](GameObject* g) {
+      if (!b && g->name() == name) b = g->GetComponent<Button>();
+      return !b;
+    });
+    ASSERT_NE(b, nullptr) << "no button named " << name;
     ASSERT_TRUE(EventSystem::current()->Press(*b)) << name << " cannot be pressed";
     Frames(1);
   }

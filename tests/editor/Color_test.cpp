@@ -1,0 +1,144 @@
+// Colouring: the swatches and the picker (hue strip, saturation/brightness
+// square, preview, receiver), driven by taps and pointer drags.
+#include "editor/ColorIndicator.h"
+#include "editor/Draggable.h"
+#include "editor/EditorFixture.h"
+#include "editor/ExampleColorReceiver.h"
+#include "editor/HSBColor.h"
+#include "platform/physics/BoxCollider.h"
+
+namespace tav::test {
+namespace {
+
+class ColorTest : public EditorTest {
+ protected:
+  // Opens the picker over category `key` and lets it start.
+  void OpenPicker(const std::string& key) {
+    Open(key);
+    Press("btnColor");
+    Press("btnPicker");
+    Frames(1);
+  }
+  static Vec2 ScreenOf(Vec3 world) { return Screen::CanvasToScreen({world.x, world.y}); }
+  static Bounds BoundsOf(const std::string& widget) { return Obj(widget)->GetComponent<BoxCollider>()->bounds(); }
+  // A press at `from`, moves through `path`, then the release; one frame each.
+  static void Drag(Vec3 from, std::vector<Vec3> path, bool release = true) {
+    auto frame = [](TouchPhase ph, Vec3 p) {
+      Input::BeginFrame();
+      Input::TouchEvent(0, ph, ScreenOf(p));
+      Frames(1);
+    };
+    frame(TouchPhase::Began, from);
+    for (Vec3 p : path) {
+      frame(TouchPhase::Moved, p);
+      frame(TouchPhase::Stationary, p);  // a frame without movement: the fixed step catches up
+    }
+    if (release) frame(TouchPhase::Ended, path.empty() ? from : path.back());
+  }
+  static HSBColor Picked() { return Obj("ColorIndicator")->GetComponent<ColorIndicator>()->color; }
+};
+
+TEST_F(ColorTest, SwatchTintsTheOpenPartAndTheEyesTogetherWithTheirWhites) {
+  const Color white = TintOf("sclera");
+  Open("cabelloFrente");
+  Press("btnColor");
+  Press("swatch6");
+  const Color swatch = Obj("swatch6")->GetComponent<Image>()->color;
+  EXPECT_EQ(TintOf("cabelloFrente"), swatch);
+  EXPECT_EQ(TintOf("sclera"), white);
+  Open("ojos");
+  Press("swatch9");
+  EXPECT_EQ(TintOf("ojos"), Obj("swatch9")->GetComponent<Image>()->color);
+  EXPECT_EQ(TintOf("sclera"), TintOf("ojos"));
+  // No open category (text-label panel shown): nothing is tinted.
+  Open("letras");
+  const Color before = TintOf("ojos");
+  Obj("panelColores")->SetActive(true);
+  Press("swatch2");
+  EXPECT_EQ(TintOf("ojos"), before);
+}
+
+TEST_F(ColorTest, PickerStartsFromThePreviewColourAndPlacesBothThumbs) {
+  OpenPicker("cabelloAtras");
+  const Color preview = Obj("ColorIndicator")->GetComponent<Image>()->color;
+  const HSBColor c = Picked();
+  EXPECT_NEAR(c.h, HSBColor::FromColor(preview).h, 1e-4);
+  const Bounds hue = BoundsOf("HuePicker"), sb = BoundsOf("SBPicker");
+  EXPECT_NEAR(Obj("thumbHue")->transform().position().x, (1 - c.h) * hue.size.x + hue.min().x, 1e-2);
+  EXPECT_NEAR(Obj("thumbSB")->transform().position().x, (1 - c.s) * sb.size.x + sb.min().x, 1e-2);
+  EXPECT_NEAR(Obj("thumbSB")->transform().position().y, (1 - c.b) * sb.size.x + sb.min().y, 1e-2);
+  EXPECT_EQ(Obj("SBPicker")->GetComponent<Image>()->color, HSBColor::ToColor({c.h, 1, 1}));
+}
+
+TEST_F(ColorTest, DraggingTheSquareTintsOnlyTheOpenPartLiveWithOpaqueColours) {
+  OpenPicker("ojos");
+  const Color white = TintOf("sclera");
+  const Bounds sb = BoundsOf("SBPicker");
+  const Vec3 c = sb.center;
+  // A quarter in from the minimum corner: saturation and brightness 0.75.
+  Drag(c, {c + Vec3(-sb.size.x * 0.25f, -sb.size.y * 0.25f, 0)}, false);
+  HSBColor picked = Picked();
+  EXPECT_NEAR(picked.s, 0.75f, 0.01f);
+  EXPECT_NEAR(picked.b, 0.75f, 0.01f);
+  Color tint = TintOf("ojos");
+  EXPECT_EQ(tint, picked.ToColor()) << "live while dragging";
+  EXPECT_EQ(tint.a, 255.0f);
+  EXPECT_EQ(TintOf("sclera"), white) << "the picker tints only the eyes";
+  // Past the corner the thumb stays on the bounds: full saturation and brightness.
+  Drag(c, {c - Vec3(sb.size.x, sb.size.y, 0)});
+  EXPECT_NEAR(Picked().s, 1, 1e-4);
+  EXPECT_NEAR(Picked().b, 1, 1e-4);
+  EXPECT_NEAR(Obj("thumbSB")->transform().position().x, sb.min().x, 1e-2);
+  EXPECT_NEAR(Obj("thumbSB")->transform().position().y, sb.min().y, 1e-2);
+}
+
+TEST_F(ColorTest, HueRunsFromOneAtTheLeftToZeroAtTheRightAndTheStripMovesOnlySideways) {
+  OpenPicker("cejas");
+  const Bounds hue = BoundsOf("HuePicker");
+  const float thumbY = Obj("thumbHue")->transform().position().y;
+  struct Case {
+    const char* what;
+    float x;  // pointer, as a fraction of the strip from its left edge
+    float hue;
+  } cases[] = {{"left edge", 0, 1}, {"past the right edge", 1.5f, 0}, {"a quarter", 0.25f, 0.75f}};
+  for (const auto& c : cases) {
+    Drag(hue.center, {Vec3(hue.min().x + c.x * hue.size.x, hue.center.y + 200, 0)});
+    EXPECT_NEAR(Picked().h, c.hue, 1e-3) << c.what;
+    EXPECT_NEAR(Obj("thumbHue")->transform().position().y, thumbY, 1e-4) << c.what;
+    EXPECT_EQ(Obj("SBPicker")->GetComponent<Image>()->color, HSBColor::ToColor({Picked().h, 1, 1})) << c.what;
+  }
+}
+
+TEST_F(ColorTest, PressStartingOutsideTheWidgetDoesNotDrag) {
+  OpenPicker("cabelloFrente");
+  const HSBColor before = Picked();
+  const Color tint = TintOf("cabelloFrente");
+  const Bounds sb = BoundsOf("SBPicker");
+  Drag(sb.center + Vec3(0, sb.size.y, 0), {sb.center, sb.center - Vec3(50, 50, 0)});
+  EXPECT_EQ(Picked(), before);
+  EXPECT_EQ(TintOf("cabelloFrente"), tint);
+  EXPECT_FALSE(Obj("SBPicker")->GetComponent<Draggable>()->dragging);
+}
+
+TEST_F(ColorTest, ApplyPutsTheLastPickedColourOnTheCategoryOpenNow) {
+  OpenPicker("cabelloFrente");
+  const Bounds sb = BoundsOf("SBPicker");
+  Drag(sb.center, {sb.center + Vec3(10, 30, 0)});
+  const Color picked = Obj("selectorColor")->GetComponent<ExampleColorReceiver>()->color;
+  EXPECT_EQ(TintOf("cabelloFrente"), picked);
+  // With the text-label panel shown a pick tints nothing, but is kept.
+  Open("letras");
+  const Color hair = TintOf("cabelloFrente");
+  Drag(sb.center, {sb.center - Vec3(40, 0, 0)});
+  const Color kept = Obj("selectorColor")->GetComponent<ExampleColorReceiver>()->color;
+  EXPECT_NE(kept, picked);
+  EXPECT_EQ(TintOf("cabelloFrente"), hair);
+  Open("colitas");
+  Press("btnAplicarColor");
+  EXPECT_EQ(TintOf("colitas"), kept);
+  Press("btnCerrarPicker");
+  EXPECT_FALSE(Obj("selectorColor")->activeSelf());
+}
+
+}  // namespace
+}  // namespace tav::test
