@@ -37,7 +37,25 @@ void DrawBrows(cairo_t* cr, const Brow& b) {
     const Pt mid{(xi + xo) / 2, (in.y + out.y) / 2 - b.arch};
     const int style = b.style;
     if (style == 1 || style == 8) {
-      Outlined(cr, [&] { Ellipse(cr, xi + s * 22, kBrowY + b.innerDy, b.wIn * 0.9, b.wIn * 0.6); }, fill, line, 2);
+      // Round "dot" brows: small soft beans, lighter than line brows (a solid
+      // dark blob reads as a second pair of eyes), tipped up at the inner end.
+      const double cx = xi + s * 22, cy = kBrowY + b.innerDy;
+      auto bean = [&] {
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_rotate(cr, -s * 0.22);
+        Ellipse(cr, 0, 0, b.wIn * 0.9, b.wIn * 0.55);
+        cairo_restore(cr);
+      };
+      cairo_new_path(cr);
+      bean();
+      StrokeColor(cr, Grey(0.6), 2.4);
+      cairo_new_path(cr);
+      bean();
+      Radial(cr, cx - s * 4, cy - 4, b.wIn, Grey(0.9), Grey(0.72));
+      cairo_fill(cr);
+      Ellipse(cr, cx - s * b.wIn * 0.3, cy - b.wIn * 0.18, b.wIn * 0.28, b.wIn * 0.14);
+      FillColor(cr, Grey(1), 0.7);
       if (style == 8) {
         Star(cr, xi + s * 58, kBrowY - 4, 9, 4, 4, 0);
         FillColor(cr, Grey(0.9));

@@ -52,6 +52,36 @@ void Scallops(cairo_t* cr, Pt from, Pt to, int count, double depth) {
   }
 }
 
+void Volume(cairo_t* cr, const Shape& shape, double dx, double dy, const std::function<void()>& fill, Rgb shade,
+            double alpha) {
+  cairo_save(cr);
+  cairo_new_path(cr);
+  shape();
+  cairo_clip(cr);
+  cairo_new_path(cr);
+  shape();
+  FillColor(cr, shade, alpha);
+  cairo_translate(cr, dx, dy);
+  cairo_new_path(cr);
+  shape();
+  fill();
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+void Shine(cairo_t* cr, const Shape& shape, const std::vector<Pt>& line, double width, double alpha) {
+  if (line.size() < 2) return;
+  cairo_save(cr);
+  cairo_new_path(cr);
+  shape();
+  cairo_clip(cr);
+  cairo_new_path(cr);
+  SmoothOpen(cr, line, 1.0);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  StrokeColor(cr, kLight, width, alpha);
+  cairo_restore(cr);
+}
+
 void BaseGradient(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom) { LinearV(cr, y0, top, y1, bottom); }
 
 }  // namespace artgen::hair

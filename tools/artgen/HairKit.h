@@ -27,6 +27,13 @@ void Lock(cairo_t* cr, Pt root, Pt tip, double width, double bend);
 void Strand(cairo_t* cr, Pt root, Pt tip, double bend, Rgb c, double lw);
 // A wavy-ended mass: polyline `left` down, scalloped bottom, `right` up.
 void Scallops(cairo_t* cr, Pt from, Pt to, int count, double depth);
+// Rounds each shape: a shade crescent on the side away from (dx, dy) and
+// the shape refilled by `fill` shifted by (dx, dy) over it, so ringlets,
+// braid segments and tails read as volumes rather than flat cut-outs.
+void Volume(cairo_t* cr, const Shape& shape, double dx, double dy, const std::function<void()>& fill,
+            Rgb shade = kShade, double alpha = 0.9);
+// A glossy highlight streak (the light catching the hair), clipped to `shape`.
+void Shine(cairo_t* cr, const Shape& shape, const std::vector<Pt>& line, double width, double alpha = 0.85);
 // Vertical gradient from base to shade over [y0, y1].
 void BaseGradient(cairo_t* cr, double y0, double y1, Rgb top = kBase, Rgb bottom = kShade);
 
