@@ -1,5 +1,6 @@
 #include "Garment.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace artgen {
@@ -122,6 +123,101 @@ void Cloth(cairo_t* cr, const std::function<void()>& shape, const Fabric& f, dou
     cairo_paint(cr);
     cairo_pattern_destroy(s);
   }
+  cairo_restore(cr);
+}
+
+void Bow(cairo_t* cr, double x, double y, double s, Rgb c) {
+  const Rgb ink = InkOf(c);
+  for (int k = -1; k <= 1; k += 2) {
+    cairo_move_to(cr, x + k * 4, y + 4);
+    cairo_line_to(cr, x + k * s * 0.6, y + s * 1.4);
+    StrokeColor(cr, ink, s * 0.32);
+    cairo_move_to(cr, x + k * 4, y + 4);
+    cairo_line_to(cr, x + k * s * 0.6, y + s * 1.4);
+    StrokeColor(cr, c, s * 0.2);
+  }
+  for (int k = -1; k <= 1; k += 2) {
+    cairo_move_to(cr, x, y);
+    cairo_curve_to(cr, x + k * s * 0.8, y - s * 0.9, x + k * s * 1.5, y - s * 0.3, x + k * s * 1.3, y + s * 0.4);
+    cairo_curve_to(cr, x + k * s, y + s * 0.8, x + k * s * 0.3, y + s * 0.3, x, y);
+    LinearV(cr, y - s, Mix(c, Grey(1), 0.45), y + s, c);
+    cairo_fill_preserve(cr);
+    StrokeColor(cr, ink, std::max(1.6, s * 0.12));
+    cairo_move_to(cr, x + k * s * 0.3, y - s * 0.1);
+    cairo_curve_to(cr, x + k * s * 0.7, y - s * 0.5, x + k * s * 1.0, y - s * 0.3, x + k * s * 1.1, y);
+    StrokeColor(cr, InkOf(c), std::max(1.0, s * 0.06), 0.5);
+  }
+  Ellipse(cr, x, y, s * 0.3, s * 0.3);
+  SetColor(cr, c);
+  cairo_fill_preserve(cr);
+  StrokeColor(cr, ink, std::max(1.6, s * 0.12));
+}
+
+void Lace(cairo_t* cr, double x0, double x1, double y, double r, Rgb line) {
+  const int n = std::max(2, static_cast<int>((x1 - x0) / (r * 1.8)));
+  const double step = (x1 - x0) / n;
+  cairo_new_path(cr);
+  cairo_move_to(cr, x0, y - r * 0.3);
+  for (int k = 0; k < n; ++k) {
+    const double a = x0 + k * step, b = a + step;
+    cairo_curve_to(cr, a, y + r * 1.3, b, y + r * 1.3, b, y - r * 0.3);
+  }
+  cairo_close_path(cr);
+  SetColor(cr, Grey(1));
+  cairo_fill_preserve(cr);
+  StrokeColor(cr, line, 1.8);
+  for (int k = 0; k < n; ++k) Ellipse(cr, x0 + (k + 0.5) * step, y + r * 0.35, r * 0.22, r * 0.22);
+  FillColor(cr, line, 0.55);
+}
+
+void Gem(cairo_t* cr, double x, double y, double r, Rgb c) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, x, y - r);
+  cairo_line_to(cr, x + r * 0.85, y - r * 0.3);
+  cairo_line_to(cr, x + r * 0.55, y + r * 0.8);
+  cairo_line_to(cr, x - r * 0.55, y + r * 0.8);
+  cairo_line_to(cr, x - r * 0.85, y - r * 0.3);
+  cairo_close_path(cr);
+  Radial(cr, x - r * 0.3, y - r * 0.4, r * 1.4, Mix(c, Grey(1), 0.6), Scale(c, 0.8));
+  cairo_fill_preserve(cr);
+  StrokeColor(cr, Hex(0xb08a20), std::max(1.5, r * 0.2));
+  cairo_move_to(cr, x - r * 0.85, y - r * 0.3);
+  cairo_line_to(cr, x + r * 0.85, y - r * 0.3);
+  cairo_move_to(cr, x, y - r);
+  cairo_line_to(cr, x, y + r * 0.8);
+  StrokeColor(cr, Grey(1), std::max(1.0, r * 0.1), 0.6);
+  Ellipse(cr, x - r * 0.35, y - r * 0.45, r * 0.2, r * 0.14);
+  FillColor(cr, Grey(1), 0.95);
+}
+
+void Button(cairo_t* cr, double x, double y, double r, Rgb c) {
+  Ellipse(cr, x, y, r, r);
+  Radial(cr, x - r * 0.3, y - r * 0.3, r * 1.3, Mix(c, Grey(1), 0.5), c);
+  cairo_fill_preserve(cr);
+  StrokeColor(cr, InkOf(c), std::max(1.4, r * 0.25));
+  for (int k = -1; k <= 1; k += 2) Ellipse(cr, x + k * r * 0.3, y, r * 0.16, r * 0.16);
+  FillColor(cr, InkOf(c));
+}
+
+void GoldEdge(cairo_t* cr, const std::function<void()>& path, double w) {
+  cairo_new_path(cr);
+  path();
+  StrokeColor(cr, Hex(0xb08a20), w + 2.5);
+  cairo_new_path(cr);
+  path();
+  StrokeColor(cr, kGold, w);
+  cairo_new_path(cr);
+  path();
+  StrokeColor(cr, Hex(0xfff3b8), w * 0.3, 0.9);
+}
+
+void Stitch(cairo_t* cr, const std::function<void()>& path, Rgb c, double w) {
+  const double dash[2] = {7, 6};
+  cairo_save(cr);
+  cairo_set_dash(cr, dash, 2, 0);
+  cairo_new_path(cr);
+  path();
+  StrokeColor(cr, c, w, 0.85);
   cairo_restore(cr);
 }
 

@@ -18,6 +18,7 @@ struct Top {
   int bottom;  // 0 shorts, 1 A-line skirt, 2 pleated skirt, 3 long tunic over shorts
   Fabric body, lower;
   int deco;    // premium: 0 none, 1 bow, 2 buttons and trim, 3 lace hem, 4 emblem star, 5 heart pocket, 6 gold trim, 7 frills
+  int trim;    // premium, on top of deco: 0 gold edges and a gem, 1 lace and buttons, 2 sash and side bow, 3 stitched pocket and frill hem
 };
 
 Top TopFor(int i, bool premium) {
@@ -33,6 +34,7 @@ Top TopFor(int i, bool premium) {
   lower.gradient = premium;
   t.lower = lower;
   t.deco = premium ? 1 + (i % 7) : 0;
+  t.trim = premium ? (i / 7 + i) % 4 : -1;
   if (!premium && i == 0) {  // the default outfit: a soft blue sailor top with navy shorts
     t.neck = 2;
     t.sleeve = 0;
@@ -50,28 +52,6 @@ void Cut(cairo_t* cr, const std::function<void()>& shape) {
   shape();
   cairo_fill(cr);
   cairo_restore(cr);
-}
-
-void Bow(cairo_t* cr, double x, double y, double s, Rgb c) {
-  const Rgb ink = InkOf(c);
-  for (int k = -1; k <= 1; k += 2) {
-    cairo_move_to(cr, x, y);
-    cairo_curve_to(cr, x + k * s * 0.8, y - s * 0.9, x + k * s * 1.5, y - s * 0.3, x + k * s * 1.3, y + s * 0.4);
-    cairo_curve_to(cr, x + k * s, y + s * 0.8, x + k * s * 0.3, y + s * 0.3, x, y);
-    SetColor(cr, c);
-    cairo_fill_preserve(cr);
-    StrokeColor(cr, ink, 3);
-    cairo_move_to(cr, x + k * 4, y + 4);
-    cairo_line_to(cr, x + k * s * 0.6, y + s * 1.4);
-    StrokeColor(cr, ink, s * 0.32);
-    cairo_move_to(cr, x + k * 4, y + 4);
-    cairo_line_to(cr, x + k * s * 0.6, y + s * 1.4);
-    StrokeColor(cr, c, s * 0.2);
-  }
-  Ellipse(cr, x, y, s * 0.3, s * 0.3);
-  SetColor(cr, c);
-  cairo_fill_preserve(cr);
-  StrokeColor(cr, ink, 3);
 }
 
 void DrawTop(cairo_t* cr, const Top& t) {
@@ -266,6 +246,88 @@ void DrawTop(cairo_t* cr, const Top& t) {
         }
       break;
     default: break;
+  }
+  const double lowHalf = t.bottom == 0 || t.bottom == 3 ? kHipHalf + 18 : kHipHalf + 14 + (t.bottom == 2 ? 30 : 20);
+  const Rgb lowInk = InkOf(t.lower.base);
+  // Every top: a stitched hem and a waistband on the bottom piece.
+  Stitch(cr, [&] {
+    cairo_move_to(cr, kCx - kHipHalf - 2, hem - 10);
+    cairo_curve_to(cr, kCx - 30, hem - 4, kCx + 30, hem - 4, kCx + kHipHalf + 2, hem - 10);
+  }, ink, 2);
+  if (t.bottom != 3) {
+    Stitch(cr, [&] {
+      cairo_move_to(cr, kCx - lowHalf + 8, lowHem - 12);
+      cairo_line_to(cr, kCx + lowHalf - 8, lowHem - 12);
+    }, Mix(t.lower.base, Grey(1), 0.5), 2);
+  }
+  if (t.sleeve == 0 || t.sleeve == 1) {  // cuffs in the accent colour
+    const double len = t.sleeve == 1 ? 0.98 : 0.42;
+    for (int s = -1; s <= 1; s += 2) {
+      const auto band = Sub(ArmLine(s), len - 0.07, len);
+      const double w = t.sleeve == 1 ? 44 : 46;
+      cairo_new_path(cr);
+      TaperPath(cr, band, w, w - 2, false);
+      SetColor(cr, Mix(acc, Grey(1), 0.35));
+      cairo_fill_preserve(cr);
+      StrokeColor(cr, InkOf(acc), 2.5);
+    }
+  }
+  if (t.trim < 0) return;
+  // Premium trims, on top of the main decoration.
+  const Rgb gem = Brights()[static_cast<size_t>(t.deco * 3) % Brights().size()];
+  switch (t.trim) {
+    case 0:
+      GoldEdge(cr, [&] {
+        cairo_move_to(cr, kCx - kHipHalf - 6, hem - 2);
+        cairo_curve_to(cr, kCx - 30, hem + 8, kCx + 30, hem + 8, kCx + kHipHalf + 6, hem - 2);
+      }, 5);
+      GoldEdge(cr, [&] {
+        cairo_move_to(cr, kCx - lowHalf + 4, lowHem - 2);
+        cairo_line_to(cr, kCx + lowHalf - 4, lowHem - 2);
+      }, 4);
+      Gem(cr, kCx, kNeckBottom + 4, 13, gem);
+      break;
+    case 1:
+      if (t.bottom == 0 || t.bottom == 3)
+        for (int s = -1; s <= 1; s += 2) Lace(cr, kCx + s * 8, kCx + s * (lowHalf - 6), lowHem - 2, 9, lowInk);
+      else
+        Lace(cr, kCx - lowHalf + 2, kCx + lowHalf - 2, lowHem - 2, 11, lowInk);
+      for (int k = 0; k < 3; ++k) Button(cr, kCx + 40, 600 + k * 30, 6.5, Mix(acc, Grey(1), 0.3));
+      break;
+    case 2: {
+      cairo_move_to(cr, kCx - kWaistHalf - 10, kWaistY - 6);
+      cairo_line_to(cr, kCx + kWaistHalf + 10, kWaistY - 6);
+      StrokeColor(cr, InkOf(acc), 22);
+      cairo_move_to(cr, kCx - kWaistHalf - 10, kWaistY - 6);
+      cairo_line_to(cr, kCx + kWaistHalf + 10, kWaistY - 6);
+      StrokeColor(cr, acc, 17);
+      cairo_move_to(cr, kCx - kWaistHalf - 6, kWaistY - 12);
+      cairo_line_to(cr, kCx + kWaistHalf + 6, kWaistY - 12);
+      StrokeColor(cr, Mix(acc, Grey(1), 0.5), 2.5, 0.8);
+      Bow(cr, kCx + kWaistHalf - 4, kWaistY - 6, 20, acc);
+      break;
+    }
+    default: {
+      const auto pocket = [&] { RoundRect(cr, kCx - 58, 628, 40, 36, 8); };
+      cairo_new_path(cr);
+      pocket();
+      SetColor(cr, Mix(t.body.base, acc, 0.35));
+      cairo_fill_preserve(cr);
+      StrokeColor(cr, ink, 2.5);
+      Stitch(cr, [&] { RoundRect(cr, kCx - 54, 632, 32, 28, 6); }, Grey(1), 1.8);
+      Heart(cr, kCx - 38, 648, 8);
+      FillColor(cr, Hex(0xff5d8f));
+      // A frilled layer peeking under the bottom piece.
+      for (int k = 0; k < 10; ++k) {
+        const double x = kCx - lowHalf + 6 + k * (2 * lowHalf - 12) / 9.0;
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, x, lowHem + 2, 10, 0, M_PI);
+      }
+      SetColor(cr, Mix(acc, Grey(1), 0.55));
+      cairo_fill_preserve(cr);
+      StrokeColor(cr, InkOf(acc), 1.8);
+      break;
+    }
   }
 }
 
