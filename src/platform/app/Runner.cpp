@@ -5,7 +5,6 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/draw/Screen.h"
@@ -27,9 +26,10 @@ bool Runner::Init(const AppOptions& options, std::string& error) {
   headless_ = options.headless;
   drawEveryFrame = !headless_;
   if (headless_) {
-    // Never touch a display or a sound card, even if one is there.
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // Never touch a display or a sound card, even if one is there. Hints,
+    // unlike the environment, do not leak into programs this one starts.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -38,6 +38,7 @@ bool Runner::Init(const AppOptions& options, std::string& error) {
     return false;
   }
   sdlUp_ = true;
+  Log::Write(std::string("app: video driver ") + (SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "none"));
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   if (!TTF_WasInit() && TTF_Init() != 0) Log::Write(std::string("app: TTF_Init failed: ") + TTF_GetError());
 
@@ -96,7 +97,7 @@ bool Runner::Step(float dt, const std::function<void()>& script) {
   Scene::Current().Frame(dt);
   if (drawEveryFrame) {
     renderer_->DrawScene(Scene::Current());
-    if (window_) SDL_RenderPresent(sdlRenderer_);
+    if (window_) renderer_->Present();
   }
   return running;
 }

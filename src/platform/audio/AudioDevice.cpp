@@ -73,7 +73,7 @@ double AudioDurationOf(const std::string& bytes) {
 bool AudioDevice::Open(bool silent) {
   if (gOpen) return true;
   if (silent) return false;
-  const char* drv = SDL_getenv("SDL_AUDIODRIVER");
+  const char* drv = SDL_GetHint(SDL_HINT_AUDIODRIVER);  // the hint or the environment
   if (drv && std::strcmp(drv, "dummy") == 0) return false;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Write(std::string("audio: no audio: ") + SDL_GetError());

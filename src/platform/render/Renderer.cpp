@@ -87,10 +87,16 @@ void Renderer::DrawScene(Scene& scene) {
   scaled_.EndFrame();
   drawnFrame_ = Time::frameCount();
   everDrawn_ = true;
+  presented_ = false;
+}
+
+void Renderer::Present() {
+  SDL_RenderPresent(renderer_);
+  presented_ = true;
 }
 
 void Renderer::DrawIfStale(Scene& scene) {
-  if (!everDrawn_ || drawnFrame_ != Time::frameCount() || scene.inFrame()) DrawScene(scene);
+  if (!everDrawn_ || presented_ || drawnFrame_ != Time::frameCount() || scene.inFrame()) DrawScene(scene);
 }
 
 void Renderer::DrawObject(GameObject& go) {

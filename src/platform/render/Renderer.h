@@ -57,9 +57,12 @@ class Renderer : public DrawContext {
   // Draws the whole scene (no present). Sets the frame it drew.
   void DrawScene(Scene& scene);
   // Draws only when the screen does not show the current frame yet: never
-  // drawn, drawn in an earlier frame, or called from inside a frame (the
-  // scene may have changed since the last draw).
+  // drawn, drawn in an earlier frame, presented since (a presented back
+  // buffer is undefined), or called from inside a frame (the scene may have
+  // changed since the last draw).
   void DrawIfStale(Scene& scene);
+  // Shows the drawn frame (window runs).
+  void Present();
 
   // Reads a rectangle of the current frame's drawn screen (drawing it first
   // if stale) as RGB bytes, 3 a pixel, rows from the bottom up, origin at the
@@ -121,6 +124,7 @@ class Renderer : public DrawContext {
   RenderStats stats_;
   uint64_t drawnFrame_ = 0;
   bool everDrawn_ = false;
+  bool presented_ = false;
   Renderer* previous_ = nullptr;
 };
 

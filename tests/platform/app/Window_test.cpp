@@ -38,6 +38,7 @@ bool OnPath(const std::string& program) {
 pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env, int keepFd = -1) {
   pid_t pid = fork();
   if (pid != 0) return pid;
+  unsetenv("SDL_VIDEODRIVER");  // whatever earlier tests in this process set
   for (const auto& e : env) putenv(const_cast<char*>(e.c_str()));
   std::vector<char*> args;
   for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));

@@ -269,6 +269,26 @@ TEST_F(Rendering, ReadPixelsCountsRowsFromTheBottom) {
   EXPECT_FALSE(renderer_->ReadPixels(0, 0, 0, 1, rgb));
 }
 
+TEST_F(Rendering, ReadBackDrawsOnlyWhenTheScreenDoesNotShowTheCurrentFrame) {
+  Quad& q = AddQuad("q", {100, 100}, {50, 50});
+  std::vector<uint8_t> rgb;
+  Draw();
+  ASSERT_TRUE(renderer_->ReadPixels(0, 0, 1, 1, rgb));
+  EXPECT_EQ(q.draws, 1) << "the frame on screen is current";
+  renderer_->Present();
+  ASSERT_TRUE(renderer_->ReadPixels(0, 0, 1, 1, rgb));
+  EXPECT_EQ(q.draws, 2) << "after a present the back buffer must be drawn again";
+  Scene::Current().Frame(1.0f / 60.0f);
+  ASSERT_TRUE(renderer_->ReadPixels(0, 0, 1, 1, rgb));
+  EXPECT_EQ(q.draws, 3) << "a new frame";
+  int hook = Scene::Current().AddHook(Scene::Phase::PostUpdate, [&] { renderer_->ReadPixels(0, 0, 1, 1, rgb); });
+  Scene::Current().Frame(1.0f / 60.0f);
+  Scene::Current().RemoveHook(hook);
+  EXPECT_EQ(q.draws, 4) << "a capture inside a frame sees the scene as it is then";
+  ASSERT_TRUE(renderer_->ReadPixels(0, 0, 1, 1, rgb));
+  EXPECT_EQ(q.draws, 4);
+}
+
 TEST_F(Rendering, ScreenshotWritesThePngOfTheFrame) {
   AddQuad("q", {540, 960}, {200, 200}).color = Color(1, 0.5f, 0, 1);
   std::string path = (std::filesystem::temp_directory_path() / ("tav_shot_" + std::to_string(::getpid()) + ".png")).string();
