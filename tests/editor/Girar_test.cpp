@@ -40,16 +40,19 @@ TEST_F(FlipTest, HeldObjectMovesAcrossAndMirrorsItsTilt) {
 }
 
 TEST_F(FlipTest, LoadTimeFlipAlwaysEndsFlipped) {
-  // From rest, from already mirrored, and applied twice.
+  // From the rest pose (negative x), from already mirrored, and applied twice.
+  const Vec3 rest = PosOf("sostener");
+  ASSERT_LT(rest.x, 0);
+  const Vec3 mirrored{-rest.x, rest.y, 0};
   cj->rotarObjetoActivo("sostener");
-  EXPECT_EQ(PosOf("sostener"), Vec3(13, -26.5f, 0));
+  EXPECT_EQ(PosOf("sostener"), mirrored);
   EXPECT_NEAR(Tilt("sostener"), 240, 1e-3);
   cj->rotarObjetoActivo("sostener");
-  EXPECT_EQ(PosOf("sostener"), Vec3(13, -26.5f, 0));
+  EXPECT_EQ(PosOf("sostener"), mirrored);
   EXPECT_NEAR(Tilt("sostener"), 240, 1e-3);
-  Obj("sostener")->transform().SetLocalPosition({-13, -26.5f, 0});
+  Obj("sostener")->transform().SetLocalPosition(rest);
   cj->rotarObjetoActivo("sostener");
-  EXPECT_EQ(PosOf("sostener"), Vec3(13, -26.5f, 0));
+  EXPECT_EQ(PosOf("sostener"), mirrored) << "at 240 already: moved across, not turned again";
   EXPECT_NEAR(Tilt("sostener"), 240, 1e-3);
 
   cj->rotarObjetoActivo("gorro");
