@@ -1,4 +1,5 @@
 // pantalones (trousers and tights), calcetines (socks) and zapatos (shoes).
+#include <algorithm>
 #include <cmath>
 
 #include "Garment.h"
@@ -49,6 +50,36 @@ void DrawTrousers(cairo_t* cr, int i) {
   cairo_move_to(cr, kCx, kWaistY + 20);
   cairo_line_to(cr, kCx, kCrotchY);
   StrokeColor(cr, ink, 2.5, 0.6);
+  // Waistband with a stitch line, side pockets, and turned-up cuffs or
+  // stitched hems.
+  cairo_move_to(cr, kCx - kWaistHalf - 2, kWaistY + 18);
+  cairo_line_to(cr, kCx + kWaistHalf + 2, kWaistY + 18);
+  StrokeColor(cr, ink, 2.5, 0.8);
+  for (int s = -1; s <= 1; s += 2) {
+    cairo_move_to(cr, kCx + s * (kWaistHalf - 6), kWaistY + 20);
+    cairo_curve_to(cr, kCx + s * (kWaistHalf - 4), kWaistY + 44, kCx + s * (kHipHalf - 4), kWaistY + 52, kCx + s * (kHipHalf + 2), kWaistY + 54);
+    StrokeColor(cr, ink, 2.4, 0.8);
+    const auto line = LegLine(s);
+    const double w = 60 - 18 * end + (loose + (i == 2 ? 6 * end : 0)) * 2;
+    if (i == 0 || i == 1 || i == 7) {  // cuffs
+      cairo_new_path(cr);
+      TaperPath(cr, Sub(line, end - 0.07, end), w + 4, w + 4, false);
+      SetColor(cr, Mix(f.base, Grey(1), 0.2));
+      cairo_fill_preserve(cr);
+      StrokeColor(cr, ink, 2.5);
+    } else {
+      const Pt p = Along(line, end - 0.04);
+      Stitch(cr, [&] {
+        cairo_move_to(cr, p.x - w / 2 + 4, p.y);
+        cairo_line_to(cr, p.x + w / 2 - 4, p.y);
+      }, Mix(f.base, Grey(1), 0.6), 2);
+    }
+  }
+  if (i == 0 || i == 1) {  // jeans: a button and back-pocket stitching on the front yoke
+    Button(cr, kCx + 6, kWaistY + 8, 6, Hex(0xd9a441));
+  } else if (i == 3 || i == 6) {
+    Bow(cr, kCx, kWaistY + 8, 14, i == 3 ? Hex(0xffffff) : Hex(0xff8fab));
+  }
 }
 
 void DrawSocks(cairo_t* cr, int i) {
@@ -67,6 +98,20 @@ void DrawSocks(cairo_t* cr, int i) {
     SetColor(cr, i == 3 ? Hex(0xffffff) : Mix(f.base, f.accent, 0.5));
     cairo_fill_preserve(cr);
     StrokeColor(cr, InkOf(f.base), 2.5);
+    for (double x = top.x - 24; x <= top.x + 24; x += 6) {
+      cairo_move_to(cr, x, top.y - 2);
+      cairo_line_to(cr, x, top.y + 8);
+    }
+    StrokeColor(cr, InkOf(f.base), 1.2, 0.45);
+    if (i == 0 || i == 1) {  // a motif on the side of the leg
+      const Pt m = Along(LegLine(s), std::min(0.93, t0[i] + 0.12));
+      if (i == 0) Heart(cr, m.x + s * 6, m.y, 9);
+      else Star(cr, m.x + s * 6, m.y, 10, 4.5, 5, 0);
+      SetColor(cr, f.accent);
+      cairo_fill_preserve(cr);
+      StrokeColor(cr, InkOf(f.accent), 1.6);
+    }
+    if (i == 5) Bow(cr, top.x + s * 18, top.y + 4, 12, f.accent);
     if (i == 3) {  // frill
       for (int k = 0; k < 5; ++k) {
         cairo_new_sub_path(cr);
@@ -125,6 +170,30 @@ void DrawShoes(cairo_t* cr, int i) {
         cairo_line_to(cr, x + 20, y + 4);
         StrokeColor(cr, ink, 5);
       }
+    }
+    // Sole and a glossy highlight on the toe.
+    cairo_save(cr);
+    Ellipse(cr, x + s * 4, y + 2, 34, 20);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x - 40, y + 12, 80, 14);
+    FillColor(cr, kind == 2 ? Grey(1) : Mix(c, Hex(0x3a2f45), 0.55));
+    cairo_restore(cr);
+    cairo_save(cr);
+    cairo_translate(cr, x + s * 14, y - 4);
+    cairo_rotate(cr, -s * 0.3);
+    Ellipse(cr, 0, 0, 10, 4.5);
+    cairo_restore(cr);
+    FillColor(cr, Grey(1), 0.8);
+    if (kind == 1) {  // boot laces
+      for (int k = 0; k < 4; ++k) {
+        const double ly = kKneeY + 40 + k * 18;
+        cairo_move_to(cr, x - 10, ly);
+        cairo_line_to(cr, x + 10, ly + 9);
+        cairo_move_to(cr, x + 10, ly);
+        cairo_line_to(cr, x - 10, ly + 9);
+      }
+      StrokeColor(cr, Mix(c, Grey(1), 0.6), 2.4);
     }
     if (i >= 4) {  // a bow or a star on the toe
       if (i % 2) Star(cr, x + s * 12, y + 2, 10, 4.5, 5, 0);

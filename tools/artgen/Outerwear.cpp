@@ -43,10 +43,6 @@ void DrawSweater(cairo_t* cr, int i) {
       Cloth(cr, half, f, kNeckBottom, hem);
       cairo_restore(cr);
     }
-    for (int k = 0; k < 4; ++k) {
-      Ellipse(cr, kCx - 26, 580 + k * 34, 6, 6);
-      FillColor(cr, Mix(f.accent, Grey(0.3), 0.3));
-    }
   } else {
     Cloth(cr, body, f, kNeckBottom, hem);
     RoundRect(cr, kCx - 34, kNeckBottom - 22, 68, 26, 12);
@@ -60,6 +56,49 @@ void DrawSweater(cairo_t* cr, int i) {
   cairo_fill_preserve(cr);
   StrokeColor(cr, ink, 3);
   Ribs(cr, kCx - kHipHalf - 18, kCx + kHipHalf + 18, hem - 16, 22, ink);
+  // Knit texture: rows of small V stitches over the body.
+  cairo_save(cr);
+  cairo_new_path(cr);
+  body();
+  cairo_clip(cr);
+  cairo_new_path(cr);
+  for (double y = kNeckBottom + 20; y < hem - 24; y += 18)
+    for (double x = kCx - 110 + (static_cast<int>(y) / 18 % 2) * 7; x < kCx + 110; x += 14) {
+      cairo_move_to(cr, x - 4, y - 3);
+      cairo_line_to(cr, x, y + 3);
+      cairo_line_to(cr, x + 4, y - 3);
+    }
+  StrokeColor(cr, ink, 1.4, 0.22);
+  if (i == 1 || i == 6) {  // a Nordic band of diamonds across the chest
+    const double y = 590;
+    cairo_rectangle(cr, 0, y - 16, 1024, 32);
+    FillColor(cr, f.accent, 0.9);
+    for (double x = kCx - 120; x < kCx + 130; x += 24) {
+      cairo_move_to(cr, x, y - 10);
+      cairo_line_to(cr, x + 8, y);
+      cairo_line_to(cr, x, y + 10);
+      cairo_line_to(cr, x - 8, y);
+      cairo_close_path(cr);
+    }
+    FillColor(cr, Grey(1), 0.95);
+  }
+  cairo_restore(cr);
+  if (cardigan) {
+    for (int k = 0; k < 4; ++k) Button(cr, kCx - 26, 580 + k * 34, 7, Mix(f.accent, Grey(0.3), 0.2));
+    for (int s = -1; s <= 1; s += 2) {  // patch pockets
+      RoundRect(cr, kCx + s * 62 - 22, 648, 44, 38, 8);
+      SetColor(cr, Mix(f.base, ink, 0.1));
+      cairo_fill_preserve(cr);
+      StrokeColor(cr, ink, 2.5);
+      Ribs(cr, kCx + s * 62 - 18, kCx + s * 62 + 18, 650, 8, ink);
+    }
+  } else if (i != 1 && i != 6 && i != 7) {  // a small knitted motif
+    if (i % 2) Star(cr, kCx + 40, 606, 15, 7, 5, 0);
+    else Heart(cr, kCx + 40, 606, 13);
+    SetColor(cr, f.accent);
+    cairo_fill_preserve(cr);
+    StrokeColor(cr, InkOf(f.accent), 2);
+  }
   if (i == 0 || i == 4) {  // cable knit
     for (int s = -1; s <= 1; s += 2)
       for (int k = 0; k < 5; ++k) {
@@ -118,6 +157,30 @@ void DrawDress(cairo_t* cr, int i) {
     }
     DressNeckCut(cr, i);
   }
+  // Lace along the hem (white, or the accent for dark fabrics), and a row of
+  // buttons or a brooch on the bodice.
+  {
+    const double half = kHipHalf + 14 + (skirt == 3 ? 90 : 60 + (i % 3) * 12);
+    if (skirt != 2) Lace(cr, kCx - half + 4, kCx + half - 4, hem + 2, skirt == 3 ? 13 : 11, ink);
+    if (skirt == 1)
+      for (int k = 1; k <= 2; ++k) {
+        const double y = kWaistY + (hem - kWaistY) * k / 3.0;
+        Lace(cr, kCx - 84 - k * 12, kCx + 84 + k * 12, y + 4, 7, ink);
+      }
+  }
+  if (skirt != 4) {
+    if (i % 2)
+      for (int k = 0; k < 3; ++k) Button(cr, kCx, 574 + k * 22, 5.5, Mix(f.accent, Grey(1), 0.2));
+    else if (i >= 6)
+      Gem(cr, kCx, kNeckBottom + 26, 11, f.accent);
+  }
+  if (i >= 6) {  // the richer dresses: gold piping at the waist and the hem
+    GoldEdge(cr, [&] {
+      const double half = kHipHalf + 14 + (skirt == 3 ? 90 : 60 + (i % 3) * 12);
+      cairo_move_to(cr, kCx - half + 6, hem - 14);
+      cairo_curve_to(cr, kCx - half * 0.4, hem - 2, kCx + half * 0.4, hem - 2, kCx + half - 6, hem - 14);
+    }, 4);
+  }
   // Waist sash and a bow.
   RoundRect(cr, kCx - kWaistHalf - 8, kWaistY - 14, (kWaistHalf + 8) * 2, 22, 8);
   SetColor(cr, f.accent);
@@ -128,6 +191,8 @@ void DrawDress(cairo_t* cr, int i) {
     SetColor(cr, Mix(f.accent, Grey(1), 0.4));
     cairo_fill_preserve(cr);
     StrokeColor(cr, InkOf(f.accent), 2);
+  } else {
+    Bow(cr, kCx + kWaistHalf, kWaistY - 4, 20, f.accent);
   }
 }
 

@@ -65,14 +65,17 @@ void LegTube(cairo_t* cr, int side, double t0, double t1, double g) {
 }
 
 void Hips(cairo_t* cr, double topY, double g) {
+  // Wound the same way as LegTube's outline (down the left, up the right), so
+  // that under the default winding fill rule hips and legs overlapping in one
+  // path add up instead of cancelling into a hole.
   const double hi = kHipHalf + g;
   cairo_new_sub_path(cr);
-  cairo_move_to(cr, kCx - kWaistHalf - g, topY);
-  cairo_line_to(cr, kCx + kWaistHalf + g, topY);
-  cairo_curve_to(cr, kCx + hi, kHipY - 30, kCx + hi + 2, kHipY, kCx + hi - 2, kHipY + 40);
+  cairo_move_to(cr, kCx + kWaistHalf + g, topY);
+  cairo_line_to(cr, kCx - kWaistHalf - g, topY);
+  cairo_curve_to(cr, kCx - hi, kHipY - 30, kCx - hi - 2, kHipY, kCx - hi + 2, kHipY + 40);
   cairo_line_to(cr, kCx, kCrotchY + 10);
-  cairo_line_to(cr, kCx - hi + 2, kHipY + 40);
-  cairo_curve_to(cr, kCx - hi - 2, kHipY, kCx - hi, kHipY - 30, kCx - kWaistHalf - g, topY);
+  cairo_line_to(cr, kCx + hi - 2, kHipY + 40);
+  cairo_curve_to(cr, kCx + hi + 2, kHipY, kCx + hi, kHipY - 30, kCx + kWaistHalf + g, topY);
   cairo_close_path(cr);
 }
 
