@@ -119,9 +119,13 @@ TEST(Window, OpensOnTheTestSceneAndTheDisplayShowsIt) {
   }
   std::string display = ":" + number;
 
+  // Sanitizer builds: the X11, D-Bus and GL libraries a window loads keep
+  // allocations to the end; only the windowed child skips the leak check.
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  std::string asanOptions = std::string("ASAN_OPTIONS=") + (asan ? std::string(asan) + ":" : "") + "detect_leaks=0";
   pid_t app = Spawn({TAVRELO_BINARY, "--scene", "Probe", "--data-dir", (dir / "data").string()},
                     {"DISPLAY=" + display, "TAVRELO_ASSETS=" TAVRELO_SOURCE_DIR "/tests/platform/app/fixtures",
-                     "SDL_AUDIODRIVER=dummy"});
+                     "SDL_AUDIODRIVER=dummy", asanOptions});
   Counts seen;
   std::string shot = (dir / "display.png").string();
   for (int attempt = 0; attempt < 60 && seen.background < 300000; ++attempt) {
