@@ -69,6 +69,18 @@ void DrawGlasses(cairo_t* cr, int i, bool premium) {
     for (int s = -1; s <= 1; s += 2) {
       Star(cr, EyeX(s) + s * 54, kEyeY - 44, 12, 5, 4, 0);
       FillColor(cr, Grey(1));
+      Gem(cr, EyeX(s) + s * (r - 4), kEyeY - 6, 8, Hsv(i * 45.0 + 180, 0.6, 1.0));
+    }
+    Gem(cr, kCx, kEyeY - 20, 7, Hsv(i * 45.0, 0.6, 1.0));
+    if (i % 2) {  // a beaded glasses chain hanging from the temples
+      for (int s = -1; s <= 1; s += 2)
+        for (int k = 0; k < 7; ++k) {
+          const double t = k / 6.0;
+          Ellipse(cr, kCx + s * (190 - t * 10), kEyeY - 12 + t * 120 + std::sin(t * M_PI) * 10, 4, 4);
+          SetColor(cr, k % 2 ? frame : Mix(lens, Grey(1), 0.4));
+          cairo_fill_preserve(cr);
+          StrokeColor(cr, InkOf(frame), 1.2);
+        }
     }
   }
 }
@@ -135,6 +147,16 @@ void DrawNecklace(cairo_t* cr, int i, bool premium) {
     StrokeColor(cr, InkOf(pc), 2.4);
   }
   if (premium) {
+    // Gold beads along the chain and a faceted gem drop.
+    for (int k = 1; k < 8; ++k) {
+      const double t = k / 8.0, a = M_PI * (0.05 + 0.9 * t);
+      if (kind == 2 || kind == 5) break;
+      Ellipse(cr, kCx - std::cos(a) * 44, y - 12 + std::sin(a) * 33, 3.6, 3.6);
+      SetColor(cr, gold);
+      cairo_fill_preserve(cr);
+      StrokeColor(cr, Hex(0xb08a20), 1.2);
+    }
+    if (kind != 5) Gem(cr, kCx, py + (kind == 1 || kind == 7 ? 0 : 30), 9, Hsv(i * 37.0, 0.6, 1.0));
     for (int k = 0; k < 3; ++k) {
       Star(cr, kCx - 30 + k * 30, py - 2 + (k % 2) * 10, 5, 2, 4, 0);
       FillColor(cr, Grey(1));

@@ -191,6 +191,68 @@ void DrawHat(cairo_t* cr, int kind, const Fabric& f, int deco) {
       Flower(cr, kCx + 150, by - 30, 30, Hex(0xff8fab));
       break;
   }
+  if (deco > 0) {  // premium: a satin band with a bow, gold piping and a gem, shaped to the hat
+    const Rgb gem = Brights()[static_cast<size_t>(kind + deco * 5) % Brights().size()];
+    const Rgb ribbon = Mix(acc, Grey(1), 0.15);
+    switch (kind) {
+      case 0:  // beanie: gold piping over the knitted band
+        GoldEdge(cr, [&] {
+          cairo_move_to(cr, kCx - 226, by - 8);
+          cairo_line_to(cr, kCx + 226, by - 8);
+        }, 4);
+        Gem(cr, kCx, by + 14, 16, gem);
+        break;
+      case 2: case 6: case 7: case 11: {  // brimmed hats: ribbon band and bow
+        const double half = kind == 2 ? 150 : (kind == 6 ? 138 : (kind == 7 ? 182 : 186));
+        const double yb = kind == 2 ? by - 26 : (kind == 6 ? by - 44 : (kind == 7 ? by - 24 : by - 22));
+        cairo_move_to(cr, kCx - half, yb);
+        cairo_curve_to(cr, kCx - half * 0.5, yb + 8, kCx + half * 0.5, yb + 8, kCx + half, yb);
+        StrokeColor(cr, InkOf(ribbon), 26);
+        cairo_move_to(cr, kCx - half, yb);
+        cairo_curve_to(cr, kCx - half * 0.5, yb + 8, kCx + half * 0.5, yb + 8, kCx + half, yb);
+        StrokeColor(cr, ribbon, 21);
+        cairo_move_to(cr, kCx - half + 4, yb - 6);
+        cairo_curve_to(cr, kCx - half * 0.5, yb + 1, kCx + half * 0.5, yb + 1, kCx + half - 4, yb - 6);
+        StrokeColor(cr, Grey(1), 3, 0.6);
+        Bow(cr, kCx + half - 40, yb, 30, ribbon);
+        Gem(cr, kCx - 40, yb + 2, 12, gem);
+        break;
+      }
+      case 5:  // crown: gold rim and big gems
+        GoldEdge(cr, [&] {
+          cairo_move_to(cr, kCx - 150, by - 12);
+          cairo_line_to(cr, kCx + 150, by - 12);
+        }, 6);
+        Gem(cr, kCx, 46, 18, gem);
+        break;
+      case 8:  // bow band: gems along the band
+        for (int k = 0; k < 5; ++k) {
+          const double a = M_PI * (1.2 + k * 0.15);
+          Gem(cr, kCx + std::cos(a) * 208, kSkullCy + std::sin(a) * 208, 9, Brights()[static_cast<size_t>(k * 3) % Brights().size()]);
+        }
+        break;
+      case 9:  // flower crown: pearls between the flowers
+        for (int k = 0; k < 8; ++k) {
+          const double a = M_PI * (1.05 + (k + 0.5) * 0.1125);
+          Ellipse(cr, kCx + std::cos(a) * 212, kSkullCy + 20 + std::sin(a) * 212, 7, 7);
+          Radial(cr, kCx + std::cos(a) * 212 - 2, kSkullCy + 18 + std::sin(a) * 212, 9, Grey(1), Grey(0.85));
+          cairo_fill(cr);
+        }
+        break;
+      case 10:  // party hat: gold zigzag and streamers
+        GoldEdge(cr, [&] {
+          for (int k = 0; k <= 8; ++k) {
+            const double t = k / 8.0, x = kCx - 70 + t * 150, y = by - 50 - (k % 2) * 18 - t * 6;
+            if (k == 0) cairo_move_to(cr, x, y);
+            else cairo_line_to(cr, x, y);
+          }
+        }, 4);
+        break;
+      default:  // caps, berets, cat beanies: a gem badge with a gold rim
+        Gem(cr, kind == 3 ? kCx + 120 : kCx, kind == 3 ? by - 60 : by - 50, 16, gem);
+        break;
+    }
+  }
   cairo_restore(cr);
   // Premium trims.
   if (deco == 1) {
