@@ -225,6 +225,29 @@ TEST_F(SpriteLibrary, DuplicateCheckSeesSmallDetailsButNotItself) {
   EXPECT_GT(LargestDifference(a, b), kDistinct);
 }
 
+// Alpha of the untrimmed-frame pixel (fx, fy) of a sprite, 0 outside its picture.
+int AlphaAt(const tav::Sprite& sp, int fx, int fy, Pages& pages) {
+  const int x = fx - sp.frame.x, y = fy - sp.frame.y;
+  if (sp.texture < 0 || x < 0 || y < 0 || x >= sp.rect.w || y >= sp.rect.h) return 0;
+  cairo_surface_t* page = pages.Get(tav::TextureStore::Get(sp.texture)->file);
+  const unsigned char* data = cairo_image_surface_get_data(page);
+  const int stride = cairo_image_surface_get_stride(page);
+  const auto* row = reinterpret_cast<const uint32_t*>(data + (sp.rect.y + y) * stride) + sp.rect.x;
+  return static_cast<int>(row[x] >> 24);
+}
+
+TEST_F(SpriteLibrary, TrousersCoverTheUpperThighs) {
+  // Hips and legs of a pair of trousers are one outline; once they were
+  // wound in opposite directions and cancelled into see-through holes where
+  // they overlap. The figure's upper thighs (frame y 790, 31 px either side
+  // of the centre line) must be covered by every pair.
+  Pages pages;
+  for (const SpritePtr& sp : Resources::LoadSpriteSet("Sprites/pantalones/pantalones")) {
+    SCOPED_TRACE(sp->name);
+    for (int side = -1; side <= 1; side += 2) EXPECT_GT(AlphaAt(*sp, 512 + side * 31, 790, pages), 200);
+  }
+}
+
 #ifdef TAVRELO_ARTGEN
 std::map<std::string, std::string> ReadTree(const fs::path& root) {
   std::map<std::string, std::string> files;

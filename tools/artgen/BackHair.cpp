@@ -1,4 +1,5 @@
 // cabelloAtras (hair behind the head and body) and colitas (pigtails).
+#include <algorithm>
 #include <cmath>
 
 #include "Figure.h"
@@ -37,7 +38,8 @@ Back PremiumBack(int i) {
 
 void MassPath(cairo_t* cr, const Back& b) {
   const double cy = kSkullCy, r = 224;
-  const double L = b.len, f = b.flare;
+  // Floor-length hair stops just above the soles, so its tips stay in the frame.
+  const double L = std::min(b.len, kSoleY - 26), f = b.flare;
   cairo_new_sub_path(cr);
   cairo_move_to(cr, kCx - r, cy);
   cairo_arc(cr, kCx, cy, r, M_PI, 2 * M_PI);

@@ -28,10 +28,10 @@ void EarShape(cairo_t* cr, int kind, int s, double scale, double tilt) {
     }
     case 3:
     {
-      const double k = std::min(scale, 1.05);  // the tallest ears still keep a margin under the frame's top
+      const double k = std::min(scale, 1.0);  // the tallest ears still keep a margin under the frame's top
       cairo_translate(cr, x - s * 30, y - 20);
       cairo_rotate(cr, s * (0.15 + tilt * 0.01));
-      Ellipse(cr, 0, -84 * k, 42 * scale, 118 * k);
+      Ellipse(cr, 0, -78 * k, 42 * scale, 110 * k);
     }
       break;
     case 4:

@@ -155,13 +155,13 @@ void DrawExtra(cairo_t* cr, int i) {
       }
       break;
     case 3:  // magic circle on the floor
-      Ellipse(cr, kCx, 960, 300, 54);
+      Ellipse(cr, kCx, 936, 300, 40);
       StrokeColor(cr, Hex(0xc9b6ff), 8);
-      Ellipse(cr, kCx, 960, 250, 42);
+      Ellipse(cr, kCx, 936, 250, 30);
       StrokeColor(cr, Hex(0xe2c2ff), 4);
       for (int k = 0; k < 8; ++k) {
         const double a = k * M_PI / 4;
-        Star(cr, kCx + std::cos(a) * 276, 960 + std::sin(a) * 48, 10, 4, 4, 0);
+        Star(cr, kCx + std::cos(a) * 276, 936 + std::sin(a) * 35, 10, 4, 4, 0);
         FillColor(cr, Hex(0xfff3a0));
       }
       break;
@@ -200,11 +200,11 @@ void DrawExtra(cairo_t* cr, int i) {
       }
       break;
     default:  // ground shadow with a rug
-      Ellipse(cr, kCx, 962, 260, 46);
-      LinearV(cr, 916, Hex(0xffd0dc), 1008, Hex(0xff9ab8));
+      Ellipse(cr, kCx, 944, 260, 38);
+      LinearV(cr, 906, Hex(0xffd0dc), 982, Hex(0xff9ab8));
       cairo_fill_preserve(cr);
       StrokeColor(cr, Hex(0xd0607e), 5);
-      Ellipse(cr, kCx, 962, 210, 32);
+      Ellipse(cr, kCx, 944, 210, 26);
       StrokeColor(cr, Grey(1), 4, 0.8);
       break;
   }
