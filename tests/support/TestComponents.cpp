@@ -1,6 +1,7 @@
 #include "support/TestComponents.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace tav::test {
 
@@ -25,7 +26,8 @@ void Recorder::Describe(ComponentInfo& d) {
       .Method("Say", &Recorder::Say)
       .Method("Count", &Recorder::Count)
       .Method("Scale", &Recorder::Scale)
-      .Method("Flag", &Recorder::Flag);
+      .Method("Flag", &Recorder::Flag)
+      .Method("Vanish", &Recorder::Vanish);
 }
 
 void Recorder::Awake() { Journal().push_back(name() + ":Awake"); }
@@ -43,6 +45,7 @@ void Recorder::Ping() { Journal().push_back(name() + ":Ping"); }
 void Recorder::Say(std::string s) { Journal().push_back(name() + ":Say:" + s); }
 void Recorder::Count(int n) { Journal().push_back(name() + ":Count:" + std::to_string(n)); }
 void Recorder::Scale(float f) { Journal().push_back(name() + ":Scale:" + std::to_string(f)); }
+void Recorder::Vanish() { gameObject()->scene()->Destroy(gameObject()); }
 void Recorder::Flag(bool b) { Journal().push_back(name() + ":Flag:" + (b ? "true" : "false")); }
 
 TAV_REGISTER_COMPONENT(Recorder)

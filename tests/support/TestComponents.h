@@ -29,6 +29,8 @@ class Recorder : public Component {
   void Count(int n);
   void Scale(float f);
   void Flag(bool b);
+  // Destroys its own object (handlers that delete what was pressed).
+  void Vanish();
 
   // Fields a scene file can set.
   float speed = 0;

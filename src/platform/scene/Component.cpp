@@ -49,7 +49,11 @@ bool Component::CallMethod(const std::string& method, const Arg& arg) {
   const ComponentInfo* info = Info();
   const ComponentInfo::MethodEntry* m = info ? info->FindMethod(method) : nullptr;
   if (!m) return false;
-  return m->call(*this, arg);
+  Scene& scene = Scene::Current();
+  scene.HoldDestroys();  // the method may destroy this very component
+  bool ok = m->call(*this, arg);
+  scene.ReleaseDestroys();
+  return ok;
 }
 
 }  // namespace tav

@@ -3,11 +3,19 @@
 #include "platform/log/Log.h"
 #include "platform/scene/ComponentInfo.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace tav {
 
 void Event::Invoke() {
-  for (const auto& p : persistent_) {
+  // A handler may destroy the object that owns this event (a button that
+  // deletes itself); keep everything in memory until every call has run.
+  Scene& scene = Scene::Current();
+  scene.HoldDestroys();
+  // Copies: a handler may also rebind this event.
+  auto persistent = persistent_;
+  auto listeners = listeners_;
+  for (const auto& p : persistent) {
     GameObject* target = p.target.get();
     if (!target) {
       Log::Write("event: target " + p.targetName + " is gone (" + p.method + ")");
@@ -23,8 +31,8 @@ void Event::Invoke() {
     }
     if (!called) Log::Write("event: cannot call " + p.component + "." + p.method + " on " + p.targetName);
   }
-  auto copy = listeners_;
-  for (auto& l : copy) l();
+  for (auto& l : listeners) l();
+  scene.ReleaseDestroys();
 }
 
 }  // namespace tav

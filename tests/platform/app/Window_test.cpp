@@ -56,7 +56,8 @@ int Stop(pid_t pid) {
   if (pid <= 0) return -1;
   kill(pid, SIGTERM);
   int status = 0;
-  for (int i = 0; i < 100; ++i) {
+  // Generous: a sanitizer build on a loaded two-core machine shuts down slowly.
+  for (int i = 0; i < 400; ++i) {
     if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }

@@ -54,6 +54,21 @@ TEST_F(SceneFile, FieldsReferencesAndBoundCallsReachTheirTargets) {
                                                  "Hero:Flag:true", "Hero:Ping"}));
 }
 
+TEST_F(SceneFile, AHandlerThatDestroysItsOwnObjectOutsideAFrameIsSafe) {
+  ASSERT_TRUE(SceneLoader::LoadString(scene(), R"(<scene><object name="bomb"><Recorder>
+      <onHit target="bomb" component="Recorder" method="Vanish"/>
+      <onHit target="bomb" component="Recorder" method="Ping"/>
+    </Recorder></object></scene>)", "bomb.xml").ok);
+  Ref<GameObject> bomb = scene().Find("bomb");
+  auto* rec = bomb->GetComponent<Recorder>();
+  bool listenerRan = false;
+  rec->onHit.AddListener([&] { listenerRan = true; });
+  rec->onHit.Invoke();  // under ASan a use-after-free shows here
+  EXPECT_TRUE(listenerRan) << "the rest of the press still runs";
+  EXPECT_FALSE(bomb);
+  EXPECT_TRUE(scene().roots().empty()) << "freed once the handlers are done";
+}
+
 TEST_F(SceneFile, AwakeRunsAfterTheWholeTreeIsBuilt) {
   ASSERT_TRUE(SceneLoader::LoadString(scene(), kScene, "tiny.xml").ok);
   // Both components were awoken once, after every reference was resolved.
