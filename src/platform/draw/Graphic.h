@@ -4,6 +4,7 @@
 // enabled Graphic of every object active in the hierarchy; a RectMask2D clips
 // the object's descendants to its rectangle.
 #include "platform/draw/DrawContext.h"
+#include "platform/draw/Material.h"
 #include "platform/scene/Component.h"
 
 namespace tav {
@@ -16,6 +17,10 @@ class Graphic : public Component {
   // Multiplied into the graphic's own colour when drawing, never stored in
   // it: a button's pressed and disabled looks. White leaves it unchanged.
   Color stateTint = Color::White();
+  // Optional shared material; its "_Color" multiplies the drawn colour.
+  MaterialPtr material;
+  // Own colour × state tint × material colour: what reaches the screen.
+  Color Shade(Color own) const { return material ? own * stateTint * material->color() : own * stateTint; }
 };
 
 // Clips the object's children (not the object itself) to its rectangle.

@@ -165,6 +165,11 @@ bool ParseValue(const FieldInput& in, AudioClipPtr& out, std::string& err) {
   return true;
 }
 
+bool ParseValue(const FieldInput& in, MaterialPtr& out, std::string&) {
+  out = in.text.empty() ? nullptr : Material::Named(in.text);
+  return true;
+}
+
 bool ParseValue(const FieldInput& in, TemplatePtr& out, std::string& err) {
   if (in.text.empty()) {
     out = nullptr;

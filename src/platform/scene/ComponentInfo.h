@@ -27,6 +27,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/draw/Material.h"
 #include "platform/math/Math.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Event.h"
@@ -73,6 +74,8 @@ bool ParseValue(const FieldInput& in, Color& out, std::string& err);
 bool ParseValue(const FieldInput& in, SpritePtr& out, std::string& err);
 bool ParseValue(const FieldInput& in, std::vector<SpritePtr>& out, std::string& err);
 bool ParseValue(const FieldInput& in, AudioClipPtr& out, std::string& err);
+// A material by name; every field naming it shares the one material.
+bool ParseValue(const FieldInput& in, MaterialPtr& out, std::string& err);
 bool ParseValue(const FieldInput& in, TemplatePtr& out, std::string& err);
 bool ParseValue(const FieldInput& in, Event& out, std::string& err);
 bool ParseValue(const FieldInput& in, Ref<GameObject>& out, std::string& err);

@@ -11,6 +11,7 @@ void Image::Describe(ComponentInfo& d) {
       .Field("preserveAspect", &Image::preserveAspect)
       .Field("fillAmount", &Image::fillAmount)
       .Field("raycastTarget", &Image::raycastTarget)
+      .Field("material", &Image::material)
       .FieldFn<Image>("type", [](Image& img, const FieldInput& in, std::string& err) {
         if (in.text == "simple" || in.text == "Simple") img.type = Type::Simple;
         else if (in.text == "filled" || in.text == "Filled") img.type = Type::Filled;

@@ -19,7 +19,7 @@ class Image : public Graphic {
   void Draw(DrawContext& ctx) override;
 
   // The colour actually drawn: colour × state tint (a button's pressed look).
-  Color drawnColor() const { return color * stateTint; }
+  Color drawnColor() const { return Shade(color); }
   // The local rectangle the sprite is drawn into: the object's rectangle, or
   // with preserveAspect the largest centred part of it with the sprite's
   // aspect.

@@ -6,7 +6,7 @@
 namespace tav {
 
 void SpriteRenderer::Describe(ComponentInfo& d) {
-  d.Field("sprite", &SpriteRenderer::sprite).Field("color", &SpriteRenderer::color);
+  d.Field("sprite", &SpriteRenderer::sprite).Field("color", &SpriteRenderer::color).Field("material", &SpriteRenderer::material);
 }
 
 Vec2 SpriteRenderer::boundsSize() const {
@@ -18,7 +18,7 @@ Vec2 SpriteRenderer::boundsMin() const { return boundsSize() * -0.5f; }
 
 void SpriteRenderer::Draw(DrawContext& ctx) {
   if (!sprite) return;
-  ctx.DrawSprite(*sprite, transform().WorldMatrix(), boundsMin(), boundsSize(), color * stateTint);
+  ctx.DrawSprite(*sprite, transform().WorldMatrix(), boundsMin(), boundsSize(), Shade(color));
 }
 
 TAV_REGISTER_COMPONENT(SpriteRenderer)

@@ -52,6 +52,7 @@ bool ParseTextAlign(const std::string& name, TextAlign& out) {
 
 void Text::Describe(ComponentInfo& d) {
   d.Field("text", &Text::text)
+      .Field("material", &Text::material)
       .Field("fontPath", &Text::fontPath)
       .Field("fontSize", &Text::fontSize)
       .Field("color", &Text::color)
@@ -69,7 +70,7 @@ TextStyle Text::style() const {
   TextStyle s;
   s.fontPath = fontPath;
   s.size = fontSize;
-  s.color = color * stateTint;
+  s.color = Shade(color);
   s.align = alignment;
   s.wrap = wrap;
   s.bold = bold;

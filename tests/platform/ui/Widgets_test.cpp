@@ -221,3 +221,26 @@ TEST_F(UiTest, TextDrawsItsStyleAndTheCaretAfterThePrefix) {
 
 }  // namespace
 }  // namespace tav::test
+
+namespace tav::test {
+namespace {
+
+TEST_F(UiTest, SharedMaterialColourMultipliesEveryGraphicThatNamesIt) {
+  Load(R"(<object name="Canvas" pos="540,960,0" size="1080,1920">
+      <object name="a" size="10,10"><Image color="1,0.5,1,1" material="testStrip"/></object>
+      <object name="b" size="10,10"><Text text="hi" color="1,1,1,1" material="testStrip"/></object>
+      <object name="c" size="10,10"><Image color="1,0.5,1,1"/></object>
+    </object>)");
+  Material::Named("testStrip")->SetColor(Material::kColor, Color(0.5f, 1, 0, 1));
+  RecordingDrawContext ctx;
+  for (const char* n : {"a", "c"}) Obj(n)->GetComponent<Image>()->Draw(ctx);
+  Obj("b")->GetComponent<Text>()->Draw(ctx);
+  ASSERT_EQ(ctx.calls.size(), 3u);
+  EXPECT_EQ(ctx.calls[0].color, Color(0.5f, 0.5f, 0, 1));
+  EXPECT_EQ(ctx.calls[1].color, Color(1, 0.5f, 1, 1)) << "no material: own colour";
+  EXPECT_EQ(ctx.calls[2].color, Color(0.5f, 1, 0, 1)) << "the text shares the same material";
+  Material::Named("testStrip")->SetColor(Material::kColor, Color::White());
+}
+
+}  // namespace
+}  // namespace tav::test

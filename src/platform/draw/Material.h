@@ -25,6 +25,15 @@ class Material {
   Color color() const { return GetColor(kColor); }
   void SetColor(Color c) { SetColor(kColor, c); }
 
+  // The shared material of that name, made on first use; scene files refer
+  // to materials by name ("material=\"hueStrip\"").
+  static std::shared_ptr<Material> Named(const std::string& name) {
+    static std::map<std::string, std::shared_ptr<Material>> all;
+    auto& m = all[name];
+    if (!m) m = std::make_shared<Material>();
+    return m;
+  }
+
  private:
   std::map<std::string, Color> colors_;
 };
