@@ -95,7 +95,15 @@ void Dropdown::Show() {
   const Affine world = t.WorldMatrix();
   const Vec3 lowerLeft = world.Apply({mn.x, mn.y, 0});
   const Vec3 lowerRight = world.Apply({mn.x + t.size().x, mn.y, 0});
+  const Vec3 upperLeft = world.Apply({mn.x, mn.y + t.size().y, 0});
   const float width = lowerRight.x - lowerLeft.x;
+  // The list hangs under the drop-down; when it would run past the canvas
+  // bottom and there is more room above, it stands on top of it instead, so
+  // every option stays on screen and can be chosen.
+  const float listHeight = h * static_cast<float>(options.size());
+  const float roomAbove = Screen::kReferenceHeight - upperLeft.y;
+  const bool upward = lowerLeft.y - listHeight < 0 && roomAbove > lowerLeft.y;
+  const float listTop = upward ? upperLeft.y + listHeight : lowerLeft.y;
   TextStyle style;
   if (Text* c = captionText.get()) style = c->style();
 
@@ -103,7 +111,7 @@ void Dropdown::Show() {
     GameObject* item = scene.CreateObject("Item " + std::to_string(i) + ": " + options[i], root);
     item->transform().SetSize({width, h});
     item->transform().SetPosition(
-        {lowerLeft.x + width / 2, lowerLeft.y - h * (static_cast<float>(i) + 0.5f), 0});
+        {lowerLeft.x + width / 2, listTop - h * (static_cast<float>(i) + 0.5f), 0});
     Image& bg = item->AddComponent<Image>();
     bg.color = listColor;
     Button& b = item->AddComponent<Button>();

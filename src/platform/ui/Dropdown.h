@@ -4,7 +4,8 @@
 // "Dropdown List" placed last under this object's top-most ancestor (so it
 // draws over everything) holding a transparent full-canvas "Blocker" (a press
 // on it closes the list) and one button "Item <i>: <option>" per option,
-// stacked under the drop-down. Choosing an item sets value, fires
+// stacked under the drop-down (over it, in the same order, when the list
+// would run past the canvas bottom and there is more room above). Choosing an item sets value, fires
 // onValueChanged when it changed, and closes the list.
 //
 // Scene fields: those of Selectable, options (separated by '|', as string lists are), value,

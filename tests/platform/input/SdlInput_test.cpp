@@ -90,6 +90,22 @@ TEST_F(SdlInputTest, TheLeftMouseButtonIsTouchZeroWithItsPhases) {
   EXPECT_FALSE(Input::pointerHeld());
 }
 
+TEST_F(SdlInputTest, AHoveringMouseMovesThePointerThatTheWheelScrollsButNotAHeldOne) {
+  Input::BeginFrame();
+  in_.HandleEvent(Mouse(SDL_MOUSEBUTTONDOWN, 100, 200));
+  in_.HandleEvent(Mouse(SDL_MOUSEBUTTONUP, 100, 200));
+  Input::BeginFrame();
+  in_.HandleEvent(Mouse(SDL_MOUSEMOTION, 400, 900));
+  EXPECT_EQ(Input::pointerPosition(), Vec2(400, 900)) << "the wheel must reach what is under the mouse now";
+  EXPECT_EQ(Input::touchCount(), 0);
+  EXPECT_FALSE(Input::pointerHeld());
+
+  Input::BeginFrame();
+  in_.HandleEvent(Finger(SDL_FINGERDOWN, 5, 0.5f, 0.25f));
+  in_.HandleEvent(Mouse(SDL_MOUSEMOTION, 10, 10));
+  EXPECT_EQ(Input::pointerPosition(), Vec2(540, 480)) << "a held finger keeps the pointer";
+}
+
 TEST_F(SdlInputTest, FingersTakeTheLowestFreeTouchIdAndScaleToScreenPixels) {
   Input::BeginFrame();
   in_.HandleEvent(Finger(SDL_FINGERDOWN, 77, 0.5f, 0.25f));
@@ -149,14 +165,27 @@ TEST_F(SdlInputTest, KeysWheelAndTextBecomeInput) {
   EXPECT_TRUE(Input::KeyPressed(Key::Paste));
   EXPECT_EQ(Input::clipboard(), "pegado");
 
-  SDL_Event w{};
-  w.type = SDL_MOUSEWHEEL;
-  w.wheel.preciseY = 1.5f;
-  in_.HandleEvent(w);
-  w.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
-  w.wheel.preciseY = 0.5f;
-  in_.HandleEvent(w);
-  EXPECT_FLOAT_EQ(Input::scrollDelta(), 1.0f);
+  // The wheel turned away from the user (SDL y > 0) shows what lies above:
+  // the content moves down, a negative Input scroll; a flipped wheel (natural
+  // scrolling) reports the opposite sign for the same finger movement.
+  struct Wheel {
+    float y;
+    Uint32 direction;
+    float expected;
+  } wheels[] = {{1.5f, SDL_MOUSEWHEEL_NORMAL, -1.5f},
+                {-2.0f, SDL_MOUSEWHEEL_NORMAL, 2.0f},
+                {0.5f, SDL_MOUSEWHEEL_FLIPPED, 0.5f},
+                {-1.0f, SDL_MOUSEWHEEL_FLIPPED, -1.0f}};
+  for (const Wheel& c : wheels) {
+    Input::BeginFrame();
+    SDL_Event w{};
+    w.type = SDL_MOUSEWHEEL;
+    w.wheel.preciseY = c.y;
+    w.wheel.direction = c.direction;
+    in_.HandleEvent(w);
+    EXPECT_FLOAT_EQ(Input::scrollDelta(), c.expected) << "wheel y " << c.y << " direction " << c.direction;
+  }
+  Input::BeginFrame();
 
   SDL_Event t{};
   t.type = SDL_TEXTINPUT;

@@ -63,6 +63,36 @@ TEST_F(UiTest, DropdownOpensAListAndChoosingAnItemSetsTheValue) {
   EXPECT_EQ(Obj("Caption")->GetComponent<Text>()->text, "mono");
 }
 
+TEST_F(UiTest, ADropdownNearTheCanvasBottomOpensUpwardsSoEveryOptionCanBeChosen) {
+  // Drop-downs 20-100 and 120-200 above the bottom edge: three 80-high items
+  // do not fit under either, so the list stands on top, first option uppermost.
+  Load(R"(
+    <object name="Canvas" pos="540,960,0" size="1080,1920">
+      <object name="DropLow" pos="-300,-900,0" size="400,80"><Image/><Dropdown options="20|30|40"/></object>
+      <object name="DropSize" pos="300,-800,0" size="400,80"><Image/><Dropdown options="20|30|40"/></object>
+    </object>)");
+  struct Case {
+    const char* name;
+    Vec2 centre;  // canvas units, origin lower-left
+  } cases[] = {{"DropLow", {240, 60}}, {"DropSize", {840, 160}}};
+  for (const Case& c : cases) {
+    auto& dd = *Obj(c.name)->GetComponent<Dropdown>();
+    Tap(c.centre);
+    ASSERT_TRUE(dd.isExpanded()) << c.name;
+    const float top = c.centre.y + 40;
+    auto itemY = [&](size_t i) { return dd.list()->child(i + 1)->transform().position().y; };  // after the blocker
+    for (size_t i = 0; i < 3; ++i) {
+      EXPECT_GE(itemY(i) - 40, top - 1) << c.name << " item " << i << " above the drop-down";
+      EXPECT_LE(itemY(i) + 40, 1920) << c.name << " item " << i << " on the canvas";
+    }
+    EXPECT_GT(itemY(0), itemY(1)) << "options keep their order, first uppermost";
+    EXPECT_GT(itemY(1), itemY(2));
+    Tap({c.centre.x, top + 40});  // the last option, just above the drop-down
+    EXPECT_EQ(dd.value(), 2) << c.name;
+    EXPECT_FALSE(dd.isExpanded());
+  }
+}
+
 TEST_F(UiTest, DropdownListClosesOnAPressOutsideWithoutPressingWhatIsThere) {
   Load(kWidgets);
   auto& dd = *Obj("Dropfont")->GetComponent<Dropdown>();

@@ -77,6 +77,11 @@ void Input::TouchEvent(int fingerId, TouchPhase phase, Vec2 position) {
   }
 }
 
+void Input::HoverPointer(Vec2 position) {
+  auto& s = I();
+  if (!s.held) s.pointer = position;
+}
+
 void Input::AddScroll(float delta) { I().scroll += delta; }
 void Input::AddText(const std::string& utf8) { I().text += utf8; }
 void Input::AddKey(Key k) { I().keys.push_back(k); }

@@ -43,6 +43,9 @@ class Input {
   // stationary (unless moved again), per-frame values are cleared.
   static void BeginFrame();
   static void TouchEvent(int fingerId, TouchPhase phase, Vec2 position);
+  // A mouse moving with no button held: the primary pointer follows it (so
+  // the wheel scrolls what is under the mouse), unless touch 0 is held.
+  static void HoverPointer(Vec2 position);
   static void AddScroll(float delta);
   static void AddText(const std::string& utf8);
   static void AddKey(Key k);

@@ -81,6 +81,8 @@ bool SdlInput::HandleEvent(const SDL_Event& e) {
       if (mouseHeld_)
         Input::TouchEvent(0, TouchPhase::Moved,
                           WindowToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+      else
+        Input::HoverPointer(WindowToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
       break;
     case SDL_MOUSEBUTTONUP:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseHeld_) break;
@@ -90,7 +92,9 @@ bool SdlInput::HandleEvent(const SDL_Event& e) {
       break;
     case SDL_MOUSEWHEEL:
       if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
-      Input::AddScroll(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY);
+      // SDL: positive y is the wheel turned away from the user, which shows
+      // what lies above, so the content moves down (a negative Input scroll).
+      Input::AddScroll(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? e.wheel.preciseY : -e.wheel.preciseY);
       break;
     case SDL_FINGERDOWN: {
       if (fingers_.count(e.tfinger.fingerId)) break;

@@ -3,7 +3,9 @@
 // touch fingers get the lowest free touch id (the first finger down while no
 // touch 0 exists is 0, so it is the primary pointer). Positions are scaled
 // from window coordinates to renderer output pixels (high-DPI displays), the
-// unit Input and Screen use. Keys: Escape, Backspace, Delete, arrows, Home,
+// unit Input and Screen use. A mouse moving with no button held moves the
+// pointer only (Input::HoverPointer); the wheel turned away from the user
+// scrolls towards the top (a negative Input scroll). Keys: Escape, Backspace, Delete, arrows, Home,
 // End, Enter; Ctrl+V (Cmd+V) reads the SDL clipboard and reports Paste.
 // Losing the window's focus cancels held touches. Main thread only.
 #include <map>
