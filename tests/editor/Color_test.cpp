@@ -126,8 +126,13 @@ TEST_F(ColorTest, ApplyPutsTheLastPickedColourOnTheCategoryOpenNow) {
   Drag(sb.center, {sb.center + Vec3(10, 30, 0)});
   const Color picked = Obj("selectorColor")->GetComponent<ExampleColorReceiver>()->color;
   EXPECT_EQ(TintOf("cabelloFrente"), picked);
-  // With the text-label panel shown a pick tints nothing, but is kept.
+  // With the text-label panel shown a pick tints nothing, but is kept. (The
+  // picker closes with the colour button; it is shown again here to reach
+  // the receiver with no open category.)
   Open("letras");
+  EXPECT_FALSE(Obj("selectorColor")->activeSelf());
+  Obj("selectorColor")->SetActive(true);
+  Frames(1);
   const Color hair = TintOf("cabelloFrente");
   Drag(sb.center, {sb.center - Vec3(40, 0, 0)});
   const Color kept = Obj("selectorColor")->GetComponent<ExampleColorReceiver>()->color;
@@ -138,6 +143,35 @@ TEST_F(ColorTest, ApplyPutsTheLastPickedColourOnTheCategoryOpenNow) {
   EXPECT_EQ(TintOf("colitas"), kept);
   Press("btnCerrarPicker");
   EXPECT_FALSE(Obj("selectorColor")->activeSelf());
+}
+
+TEST_F(ColorTest, ColourToolsCloseWithTheColourButtonAndStayShutUntilItIsPressedAgain) {
+  // Each tool left open over cabelloFrente; opening a category that cannot be
+  // coloured (or the text-label panel) hides btnColor and takes them along, so
+  // they neither cover its panel nor tint a part that has no colour button.
+  struct Case {
+    const char* next;
+    bool closes;
+  } cases[] = {{"camiseta", true}, {"broche", true}, {"fondo", true}, {"letras", true}, {"cejas", false}};
+  const char* tools[] = {"panelColores", "selectorColor", "infoColor"};
+  for (const Case& c : cases) {
+    Open("cabelloFrente");
+    if (!Obj("panelColores")->activeSelf()) Press("btnColor");
+    Press("btnPicker");
+    if (!Obj("infoColor")->activeSelf()) Press("btnInfoColor");
+    for (const char* t : tools) ASSERT_TRUE(Obj(t)->activeSelf()) << t;
+    Open(c.next);
+    for (const char* t : tools) EXPECT_EQ(Obj(t)->activeSelf(), !c.closes) << t << " after opening " << c.next;
+    Button* swatch = Obj("swatch6")->GetComponent<Button>();
+    EXPECT_EQ(EventSystem::current()->Press(*swatch), !c.closes) << "a swatch reachable after opening " << c.next;
+    Frames(1);
+  }
+  // Hiding the whole main panel (the menu) keeps the tools as they were.
+  Open("cabelloFrente");
+  ASSERT_TRUE(Obj("panelColores")->activeSelf());
+  Obj("PanelPrincipal")->SetActive(false);
+  Obj("PanelPrincipal")->SetActive(true);
+  EXPECT_TRUE(Obj("panelColores")->activeSelf());
 }
 
 }  // namespace
