@@ -22,40 +22,36 @@ std::vector<TextureStore::Entry>& Textures() {
 }
 }  // namespace
 
-int TextureStore::AddFile(const std::string& file, int width, int height) {
-  auto& t = Textures();
+namespace {
+TextureStore::Entry MakeEntry(std::string file, std::vector<uint8_t> rgba, int width, int height, uint32_t version) {
   TextureStore::Entry e;
-  e.file = file;
+  e.file = std::move(file);
+  e.rgba = std::move(rgba);
   e.width = width;
   e.height = height;
-  e.version = 1;
+  e.version = version;
   e.alive = true;
-  t.push_back(std::move(e));
+  return e;
+}
+}  // namespace
+
+int TextureStore::AddFile(const std::string& file, int width, int height) {
+  auto& t = Textures();
+  t.push_back(MakeEntry(file, {}, width, height, 1));
   return static_cast<int>(t.size()) - 1;
 }
 
 int TextureStore::AddPixels(std::vector<uint8_t> rgba, int width, int height) {
   auto& t = Textures();
-  // Reuse a released slot so long sessions of captures do not grow the table.
+  // Reuse a released slot so long sessions of captures do not grow the
+  // table; the new version tells the renderer to upload again.
   for (size_t i = 0; i < t.size(); ++i) {
     if (!t[i].alive && t[i].file.empty()) {
-      uint32_t v = t[i].version + 1;
-      t[i] = TextureStore::Entry{};
-      t[i].rgba = std::move(rgba);
-      t[i].width = width;
-      t[i].height = height;
-      t[i].version = v;
-      t[i].alive = true;
+      t[i] = MakeEntry({}, std::move(rgba), width, height, t[i].version + 1);
       return static_cast<int>(i);
     }
   }
-  TextureStore::Entry e;
-  e.rgba = std::move(rgba);
-  e.width = width;
-  e.height = height;
-  e.version = 1;
-  e.alive = true;
-  t.push_back(std::move(e));
+  t.push_back(MakeEntry({}, std::move(rgba), width, height, 1));
   return static_cast<int>(t.size()) - 1;
 }
 
