@@ -67,9 +67,10 @@ void WriteElemento(XmlWriter& w, const Elemento& e) {
 Result<Vector3> ReadVector(const pugi::xml_node& node) {
   Vector3 v;
   Status s = ForEachElement(node, [&](const pugi::xml_node& c) -> Status {
-    if (Is(c, "x")) TAV_READ_INTO(v.x, ReadFloat, c);
-    else if (Is(c, "y")) TAV_READ_INTO(v.y, ReadFloat, c);
-    else if (Is(c, "z")) TAV_READ_INTO(v.z, ReadFloat, c);
+    const char* tag = c.name();
+    if (Is(tag, "x")) TAV_READ_INTO(v.x, ReadFloat, c);
+    else if (Is(tag, "y")) TAV_READ_INTO(v.y, ReadFloat, c);
+    else if (Is(tag, "z")) TAV_READ_INTO(v.z, ReadFloat, c);
     return {};
   });
   if (!s) return Fail(s.error());
@@ -79,10 +80,11 @@ Result<Vector3> ReadVector(const pugi::xml_node& node) {
 Result<Color> ReadColor(const pugi::xml_node& node) {
   Color v;
   Status s = ForEachElement(node, [&](const pugi::xml_node& c) -> Status {
-    if (Is(c, "r")) TAV_READ_INTO(v.r, ReadFloat, c);
-    else if (Is(c, "g")) TAV_READ_INTO(v.g, ReadFloat, c);
-    else if (Is(c, "b")) TAV_READ_INTO(v.b, ReadFloat, c);
-    else if (Is(c, "a")) TAV_READ_INTO(v.a, ReadFloat, c);
+    const char* tag = c.name();
+    if (Is(tag, "r")) TAV_READ_INTO(v.r, ReadFloat, c);
+    else if (Is(tag, "g")) TAV_READ_INTO(v.g, ReadFloat, c);
+    else if (Is(tag, "b")) TAV_READ_INTO(v.b, ReadFloat, c);
+    else if (Is(tag, "a")) TAV_READ_INTO(v.a, ReadFloat, c);
     return {};
   });
   if (!s) return Fail(s.error());
@@ -92,20 +94,21 @@ Result<Color> ReadColor(const pugi::xml_node& node) {
 Result<Elemento> ReadElemento(const pugi::xml_node& node) {
   Elemento e;
   Status s = ForEachElement(node, [&](const pugi::xml_node& c) -> Status {
+    const char* tag = c.name();
     Color color;
     Vector3 pos;
     bool rotado = false;
-    if (Is(c, "Nombre")) {
+    if (Is(tag, "Nombre")) {
       e.SetNombre(ReadString(c));
-    } else if (Is(c, "Color")) {
+    } else if (Is(tag, "Color")) {
       TAV_READ_INTO(color, ReadColor, c);
       e.SetColor(color);
-    } else if (Is(c, "Categoria")) {
+    } else if (Is(tag, "Categoria")) {
       e.SetCategoria(ReadString(c));
-    } else if (Is(c, "Rotado")) {
+    } else if (Is(tag, "Rotado")) {
       TAV_READ_INTO(rotado, ReadBool, c);
       e.SetRotado(rotado);
-    } else if (Is(c, "Posicion")) {
+    } else if (Is(tag, "Posicion")) {
       TAV_READ_INTO(pos, ReadVector, c);
       e.SetPosicion(pos);
     }
@@ -132,21 +135,22 @@ Result<std::shared_ptr<ObjetoDragable>> ReadSticker(const pugi::xml_node& node) 
     return Fail("unknown sticker type '" + std::string(t.substr(0, 40)) + "' in " + Where(node));
   }
   Status s = ForEachElement(node, [&](const pugi::xml_node& c) -> Status {
+    const char* tag = c.name();
     float f = 0;
     int32_t i = 0;
-    if (Is(c, "X")) {
+    if (Is(tag, "X")) {
       TAV_READ_INTO(f, ReadFloat, c);
       o->SetX(f);
-    } else if (Is(c, "Y")) {
+    } else if (Is(tag, "Y")) {
       TAV_READ_INTO(f, ReadFloat, c);
       o->SetY(f);
-    } else if (Is(c, "Name")) {
+    } else if (Is(tag, "Name")) {
       o->SetName(ReadString(c));
-    } else if (l && Is(c, "TipoLetra")) {
+    } else if (l && Is(tag, "TipoLetra")) {
       l->SetTipoLetra(ReadString(c));
-    } else if (l && Is(c, "Texto")) {
+    } else if (l && Is(tag, "Texto")) {
       l->SetTexto(ReadString(c));
-    } else if (l && Is(c, "Tamano")) {
+    } else if (l && Is(tag, "Tamano")) {
       TAV_READ_INTO(i, ReadInt, c);
       l->SetTamano(i);
     }
@@ -159,19 +163,20 @@ Result<std::shared_ptr<ObjetoDragable>> ReadSticker(const pugi::xml_node& node) 
 Result<ItemIndividual> ReadItem(const pugi::xml_node& node) {
   ItemIndividual item;
   Status s = ForEachElement(node, [&](const pugi::xml_node& c) -> Status {
+    const char* tag = c.name();
     int32_t i = 0;
     bool b = false;
-    if (Is(c, "Indice")) {
+    if (Is(tag, "Indice")) {
       TAV_READ_INTO(i, ReadInt, c);
       item.SetIndice(i);
-    } else if (Is(c, "Nombre")) {
+    } else if (Is(tag, "Nombre")) {
       item.SetNombre(ReadString(c));
-    } else if (Is(c, "Categoria")) {
+    } else if (Is(tag, "Categoria")) {
       item.SetCategoria(ReadString(c));
-    } else if (Is(c, "Precio")) {
+    } else if (Is(tag, "Precio")) {
       TAV_READ_INTO(i, ReadInt, c);
       item.SetPrecio(i);
-    } else if (Is(c, "Disponible")) {
+    } else if (Is(tag, "Disponible")) {
       TAV_READ_INTO(b, ReadBool, c);
       item.SetDisponible(b);
     }
@@ -266,22 +271,23 @@ tav::Result<Personaje> Helper::Deserialize<Personaje>(std::string_view text) {
   if (!root) return Fail(root.error());
   Personaje p;
   Status s = ForEachElement(*root, [&](const pugi::xml_node& c) -> Status {
+    const char* tag = c.name();
     std::optional<Personaje::ListaObjetos> objetos;
     std::optional<Personaje::ListaElementos> elementos;
-    if (Is(c, "Name")) {
+    if (Is(tag, "Name")) {
       p.SetName(ReadString(c));
-    } else if (Is(c, "Edad")) {
+    } else if (Is(tag, "Edad")) {
       p.SetEdad(ReadString(c));
-    } else if (Is(c, "Gustos")) {
+    } else if (Is(tag, "Gustos")) {
       p.SetGustos(ReadString(c));
-    } else if (Is(c, "Disgustos")) {
+    } else if (Is(tag, "Disgustos")) {
       p.SetDisgustos(ReadString(c));
-    } else if (Is(c, "Resumen")) {
+    } else if (Is(tag, "Resumen")) {
       p.SetResumen(ReadString(c));
-    } else if (Is(c, "ObjetosD")) {
+    } else if (Is(tag, "ObjetosD")) {
       TAV_READ_INTO(objetos, ReadListMember<std::shared_ptr<ObjetoDragable>>, c, "ObjetoDragable", ReadSticker);
       p.SetObjetosD(std::move(objetos));
-    } else if (Is(c, "Elementos")) {
+    } else if (Is(tag, "Elementos")) {
       TAV_READ_INTO(elementos, ReadListMember<Elemento>, c, "Elemento", ReadElemento);
       p.SetElementos(std::move(elementos));
     }

@@ -23,6 +23,12 @@ namespace XmlNumbers {
 
 std::string FormatFloat(float v);
 std::string FormatInt(int32_t v);
+// The same texts written into `out`, which has room for kFloatChars or
+// kIntChars bytes; they return the end of the text (no terminating null).
+inline constexpr size_t kFloatChars = 24;
+inline constexpr size_t kIntChars = 12;
+char* FormatFloatTo(char* out, float v);
+char* FormatIntTo(char* out, int32_t v);
 inline const char* FormatBool(bool v) { return v ? "true" : "false"; }
 
 std::optional<float> ParseFloat(std::string_view text);

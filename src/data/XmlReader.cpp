@@ -25,9 +25,12 @@ tav::Result<pugi::xml_node> LoadRoot(pugi::xml_document& doc, std::string_view t
   if (text.empty()) return Fail(std::string("expected a ") + root + " document, found an empty text");
   // Fragment mode keeps text outside the root as nodes, so it can be
   // refused. Whitespace-only text is kept only where it is an element's
-  // whole content (a name of spaces), not between elements.
+  // whole content (a name of spaces), not between elements. An element's
+  // text that comes before any child node is kept as the element's own value
+  // rather than as a child node (most elements hold just that text): fewer
+  // nodes to build and to walk.
   unsigned options = pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_fragment |
-                     pugi::parse_doctype | pugi::parse_declaration;
+                     pugi::parse_doctype | pugi::parse_declaration | pugi::parse_embed_pcdata;
   pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size(), options, pugi::encoding_auto);
   if (!parsed)
     return Fail("malformed XML at byte " + std::to_string(parsed.offset) + ": " + parsed.description());
@@ -60,7 +63,7 @@ tav::Result<pugi::xml_node> LoadRoot(pugi::xml_document& doc, std::string_view t
 }
 
 pugi::xml_attribute XsiAttribute(const pugi::xml_node& node, std::string_view local) {
-  for (pugi::xml_attribute a : node.attributes()) {
+  for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
     std::string_view name = a.name();
     size_t colon = name.find(':');
     if (colon == std::string_view::npos || name.substr(colon + 1) != local) continue;
@@ -76,11 +79,12 @@ bool IsNil(const pugi::xml_node& node) {
 }
 
 std::string TextOf(const pugi::xml_node& node) {
+  // The text before any child node is the element's value; the pieces after
+  // it are text and CDATA children.
   pugi::xml_node first = node.first_child();
-  if (!first) return {};
-  if (!first.next_sibling() && first.type() == pugi::node_pcdata) return first.value();
-  std::string text;
-  for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling())
+  if (first.type() == pugi::node_null) return node.value();
+  std::string text = node.value();
+  for (pugi::xml_node c = first; c; c = c.next_sibling())
     if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) text += c.value();
   return text;
 }
@@ -96,14 +100,13 @@ std::string Where(const pugi::xml_node& node) {
   return path;
 }
 
-// Numbers are almost always an element's single text child: read that in
-// place, and fall back to gathering the pieces otherwise.
+// Numbers are almost always an element's whole text with no child node:
+// read that in place, and fall back to gathering the pieces otherwise.
 template <class Parse>
 auto ReadNumber(const pugi::xml_node& node, Parse parse, const char* kind)
     -> tav::Result<typename decltype(parse(std::string_view()))::value_type> {
-  pugi::xml_node first = node.first_child();
-  if (first && !first.next_sibling() && first.type() == pugi::node_pcdata) {
-    if (auto v = parse(std::string_view(first.value()))) return *v;
+  if (node.first_child().type() == pugi::node_null) {
+    if (auto v = parse(std::string_view(node.value()))) return *v;
   }
   std::string text = TextOf(node);
   if (auto v = parse(text)) return *v;

@@ -20,7 +20,14 @@ namespace XmlReader {
 // `root`: no document type declaration, no text outside the root, one root.
 tav::Result<pugi::xml_node> LoadRoot(pugi::xml_document& doc, std::string_view text, const char* root);
 
-inline bool Is(const pugi::xml_node& n, const char* name) { return std::strcmp(n.name(), name) == 0; }
+// Whether the null-terminated `text` is `name`; stops at the first
+// difference, so it never reads past the terminator.
+inline bool Is(const char* text, std::string_view name) {
+  for (size_t i = 0; i < name.size(); ++i)
+    if (text[i] != name[i]) return false;
+  return text[name.size()] == '\0';
+}
+inline bool Is(const pugi::xml_node& n, std::string_view name) { return Is(n.name(), name); }
 
 // The attribute `local` of the XML Schema-instance namespace, found by the
 // namespace its prefix is bound to, not by the prefix itself.
@@ -43,8 +50,12 @@ std::string Where(const pugi::xml_node& node);
 // first failure and returns it.
 template <class Fn>
 tav::Status ForEachElement(const pugi::xml_node& parent, Fn fn) {
-  for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling()) {
-    if (c.type() != pugi::node_element) continue;
+  // type() is node_null past the last child: one call per child fewer than
+  // testing the node and then its type.
+  for (pugi::xml_node c = parent.first_child();; c = c.next_sibling()) {
+    pugi::xml_node_type type = c.type();
+    if (type == pugi::node_null) break;
+    if (type != pugi::node_element) continue;
     if (tav::Status s = fn(c); !s) return s;
   }
   return {};

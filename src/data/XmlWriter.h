@@ -2,6 +2,9 @@
 // XmlWriter: builds a stored document line by line in the one fixed layout —
 // the declaration, then each element on its own line indented two spaces per
 // level, "\n" between lines and none after the last. Used by Helper only.
+//
+// Lines are written straight into the document's buffer: each call makes
+// room for its whole line first, then stores the bytes.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,20 +17,29 @@ class XmlWriter {
   XmlWriter();
 
   // `attributes` is written as given (with its leading space).
-  void Open(const char* name, const char* attributes = "");
-  void Close(const char* name);
-  void Empty(const char* name, const char* attributes = "");
+  void Open(std::string_view name, std::string_view attributes = {});
+  void Close(std::string_view name);
+  void Empty(std::string_view name, std::string_view attributes = {});
   // A text element; an empty text becomes `<name />`.
-  void Leaf(const char* name, std::string_view text);
+  void Leaf(std::string_view name, std::string_view text);
   // A nullable member: left out when null.
-  void Member(const char* name, const std::optional<std::string>& text) {
+  void Member(std::string_view name, const std::optional<std::string>& text) {
     if (text) Leaf(name, std::string_view(*text));
   }
-  void Float(const char* name, float v) { Leaf(name, XmlNumbers::FormatFloat(v)); }
-  void Int(const char* name, int32_t v) { Leaf(name, XmlNumbers::FormatInt(v)); }
-  void Bool(const char* name, bool v) { Leaf(name, XmlNumbers::FormatBool(v)); }
+  void Float(std::string_view name, float v) {
+    char text[XmlNumbers::kFloatChars];
+    LeafPlain(name, std::string_view(text, static_cast<size_t>(XmlNumbers::FormatFloatTo(text, v) - text)));
+  }
+  void Int(std::string_view name, int32_t v) {
+    char text[XmlNumbers::kIntChars];
+    LeafPlain(name, std::string_view(text, static_cast<size_t>(XmlNumbers::FormatIntTo(text, v) - text)));
+  }
+  void Bool(std::string_view name, bool v) { LeafPlain(name, XmlNumbers::FormatBool(v)); }
 
-  std::string Take() { return std::move(out_); }
+  std::string Take() {
+    out_.resize(size_);
+    return std::move(out_);
+  }
 
   // XML text escaping: & < > as entities; carriage return and the other
   // control characters (except tab and line feed) as character references,
@@ -35,7 +47,14 @@ class XmlWriter {
   static void AppendEscaped(std::string& out, std::string_view text);
 
  private:
-  void Line();
+  // A text element whose (non-empty) text needs no escaping: numbers, flags.
+  void LeafPlain(std::string_view name, std::string_view text);
+  // Makes room for a new line of `length` bytes after its line end and
+  // indentation, writes those two and returns where the rest goes.
+  char* StartLine(size_t length);
+  void EndLine(const char* end) { size_ = static_cast<size_t>(end - out_.data()); }
+  // out_ is kept longer than the document; its first size_ bytes are written.
   std::string out_;
+  size_t size_ = 0;
   int depth_ = 0;
 };

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -91,6 +93,71 @@ TEST(XmlNumbersParse, FloatsInEverySchemaForm) {
   for (const char* bad : {"", " ", "inf", "nan", "Infinity", "1,5", "1.2.3", "e5", "1e", "1e+", "--1", "+-1",
                           "0x10", "1f", ". ", "1 2", "NAN", "+NaN"})
     EXPECT_FALSE(ParseFloat(bad)) << bad;
+}
+
+// ParseFloat reads the common form "[-]d+[.d+]" (up to 19 digits) on a fast
+// path; with a space around it the same text takes the general path. Both
+// must give the same float, including where a double rounding would land on
+// a point halfway between two floats.
+TEST(XmlNumbersParse, TheCommonDecimalFastPathAgreesWithTheGeneralPath) {
+  struct {
+    const char* text;
+    float v;
+  } exact[] = {{"16777217", 16777216},           {"16777217.000000001", 16777218}, {"16777216.999999999", 16777216},
+               {"16777219", 16777220},           {"0.33333334", 1.0f / 3},         {"-12.5", -12.5f},
+               {"-0.0", -0.0f},                  {"9007199254740993", 9007199254740992.0f},
+               {"1.00000005960464478", 1.0000001f}, {"1.00000005960464477", 1.0f},
+               {"0.0000000000000000000001", 1e-22f}};
+  for (const auto& c : exact) {
+    auto v = ParseFloat(c.text);
+    ASSERT_TRUE(v) << c.text;
+    EXPECT_EQ(std::bit_cast<uint32_t>(*v), std::bit_cast<uint32_t>(c.v)) << c.text;
+  }
+  // Texts whose nearest double is exactly halfway between two floats while
+  // the text itself is not: rounding that double again gives the wrong float.
+  struct {
+    const char* text;
+    uint32_t bits;
+  } doubleRounding[] = {{"27.90592861175537", 0x41df3f57},
+                        {"42.52725791931152", 0x422a1be9},
+                        {"2.999606966972351", 0x403ff98f},
+                        {"7.98452353477478", 0x40ff8137}};
+  for (const auto& c : doubleRounding) {
+    auto v = ParseFloat(c.text);
+    ASSERT_TRUE(v) << c.text;
+    EXPECT_EQ(std::bit_cast<uint32_t>(*v), c.bits) << c.text;
+  }
+
+  std::vector<std::string> texts;
+  for (const auto& c : exact) texts.emplace_back(c.text);
+  for (const auto& c : doubleRounding) texts.emplace_back(c.text);
+  std::mt19937 rng(777);
+  std::uniform_int_distribution<uint32_t> bits;
+  for (int i = 0; i < 100000; ++i) {
+    float v = std::bit_cast<float>(bits(rng));
+    if (std::isfinite(v)) texts.push_back(FormatFloat(v));
+  }
+  // Digit strings of every length up to past the fast path's limit, many of
+  // them runs of 0 and 9 that sit next to halfway points.
+  for (int i = 0; i < 100000; ++i) {
+    std::string t = rng() % 4 ? "" : "-";
+    int digits = 1 + static_cast<int>(rng() % 21);
+    int dot = static_cast<int>(rng() % static_cast<uint32_t>(digits + 1));
+    for (int d = 0; d < digits; ++d) {
+      if (d == dot && d > 0) t += '.';
+      auto r = rng() % 10;
+      t += static_cast<char>('0' + (rng() % 3 == 0 ? (r < 5 ? 0 : 9) : r));
+    }
+    texts.push_back(t);
+  }
+  for (const std::string& t : texts) {
+    auto fast = ParseFloat(t);
+    auto general = ParseFloat(" " + t + " ");
+    ASSERT_EQ(fast.has_value(), general.has_value()) << t;
+    if (fast) {
+      ASSERT_EQ(std::bit_cast<uint32_t>(*fast), std::bit_cast<uint32_t>(*general)) << t;
+    }
+  }
 }
 
 TEST(XmlNumbersParse, IntegersAndFlags) {
