@@ -2,6 +2,8 @@
 // behaviour on a scene that lacks slots.
 #include "editor/ControlJuego.h"
 
+#include "catalog/Categorias.h"
+
 #include "editor/EditorFixture.h"
 #include "platform/scene/SceneLoader.h"
 
@@ -44,6 +46,33 @@ TEST_F(EditorStartTest, CatalogueIsSplitIntoOwnedAndLocked) {
   EXPECT_NE(c->personaje, nullptr);
   EXPECT_TRUE(c->personaje->Elementos().has_value() && c->personaje->Elementos()->empty());
   EXPECT_TRUE(c->personaje->ObjetosD().has_value() && c->personaje->ObjetosD()->empty());
+}
+
+TEST_F(EditorStartTest, ObtenerSpriteKeepsCompraInTheNameAndDropsItFromTheFolder) {
+  struct Case {
+    const char* tema;
+    int indice;
+    const char* sprite;  // nullptr: no sprite
+  } cases[] = {
+      {"cabelloFrenteCompra", 3, "cabelloFrenteCompra_3"},
+      {"boca", 29, "boca_29"},
+      {"boca", 999, nullptr},
+      {"nadaDeEsto", 0, nullptr},
+  };
+  for (const auto& c : cases) {
+    SpritePtr s = cj->obtenerSprite(c.tema, c.indice);
+    if (!c.sprite) {
+      EXPECT_EQ(s, nullptr) << c.tema << " " << c.indice;
+      continue;
+    }
+    ASSERT_NE(s, nullptr) << c.tema << " " << c.indice;
+    EXPECT_EQ(s->name, c.sprite);
+    // The same picture the set shows in panels.
+    std::string key = Categorias::QuitarCompra(c.tema);
+    auto set = Resources::LoadSpriteSet("Sprites/" + key + "/" + c.tema);
+    ASSERT_GT(set.size(), static_cast<size_t>(c.indice));
+    EXPECT_EQ(set[static_cast<size_t>(c.indice)], s);
+  }
 }
 
 // A scene with the controller but only two slots: start-up and every
