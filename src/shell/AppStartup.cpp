@@ -7,6 +7,8 @@
 #include "platform/app/App.h"
 #include "platform/app/AppOptions.h"
 #include "platform/app/ScenarioHooks.h"
+#include "platform/input/core/Input.h"
+#include "platform/scene/Scene.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 
@@ -31,6 +33,18 @@ std::string Home() {
   return h.empty() ? std::string(".") : h;
 }
 
+// The store never checkpoints on its own (that would land on an ordinary
+// frame); fold its log in once the user has paused for a moment.
+constexpr double kIdleSecondsBeforeCheckpoint = 2.0;
+
+void CheckpointWhenIdle() {
+  if (!tav::PreferenceStore::HasCurrent() || tav::Input::pointerHeld()) return;
+  auto& store = tav::PreferenceStore::Current();
+  if (store.writesSinceCheckpoint() == 0 || store.secondsSinceLastWrite() < kIdleSecondsBeforeCheckpoint) return;
+  tav::Status st = store.Checkpoint();
+  if (!st) tav::Log::Write("idle checkpoint: " + st.error());
+}
+
 bool Start(const tav::AppOptions& o) {
   F().data = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
   F().gallery = o.galleryDir.empty() ? DefaultGalleryDir() : o.galleryDir;
@@ -41,6 +55,8 @@ bool Start(const tav::AppOptions& o) {
     return false;
   }
   if (const auto& notice = tav::PreferenceStore::Current().DamageNotice()) tav::Log::Write(*notice);
+  static int idleHook = 0;
+  if (idleHook == 0) idleHook = tav::Scene::Current().AddHook(tav::Scene::Phase::EndOfFrame, CheckpointWhenIdle);
 
   auto& hooks = tav::GetScenarioHooks();
   hooks.preference = [](const std::string& key) -> std::optional<std::string> {

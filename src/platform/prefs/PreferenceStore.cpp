@@ -294,6 +294,8 @@ Status PreferenceStore::SetValue(const std::string& key, const Value& value) {
   else
     sqlite3_bind_int(set_, 2, std::get<int32_t>(value));
   if (sqlite3_step(set_) != SQLITE_DONE) return Fail(ErrorText("write of '" + key + "'"));
+  ++writesSinceCheckpoint_;
+  lastWrite_ = std::chrono::steady_clock::now();
   return {};
 }
 
@@ -307,6 +309,8 @@ Status PreferenceStore::Delete(const std::string& key, bool* existed) {
   StatementUse use{delete_};
   BindKey(delete_, key);
   if (sqlite3_step(delete_) != SQLITE_DONE) return Fail(ErrorText("delete"));
+  ++writesSinceCheckpoint_;
+  lastWrite_ = std::chrono::steady_clock::now();
   if (existed) *existed = sqlite3_changes(db_) > 0;
   return {};
 }
@@ -337,7 +341,13 @@ Status PreferenceStore::Transaction::Commit() {
 Status PreferenceStore::Checkpoint() {
   int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
   if (rc != SQLITE_OK) return Fail(ErrorText("checkpoint"));
+  writesSinceCheckpoint_ = 0;
   return {};
+}
+
+double PreferenceStore::secondsSinceLastWrite() const {
+  if (writesSinceCheckpoint_ == 0 && lastWrite_ == std::chrono::steady_clock::time_point{}) return 1e9;
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - lastWrite_).count();
 }
 
 Result<std::string> PreferenceStore::IntegrityCheck() const {

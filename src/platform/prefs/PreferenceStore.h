@@ -24,6 +24,7 @@
 // Main thread only (one connection, no locking); a second process (the
 // command line) may use the same file at the same time.
 #include <cstdint>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -109,6 +110,12 @@ class PreferenceStore {
     bool open_ = false;
   };
 
+  // Writes since the last Checkpoint, and seconds since the last write (a
+  // large number when nothing was written): the app checkpoints once the
+  // user has paused.
+  int writesSinceCheckpoint() const { return writesSinceCheckpoint_; }
+  double secondsSinceLastWrite() const;
+
   // Folds the write-ahead log into the database and truncates it. Call when
   // the app is idle or closing, never inside a frame that must be fast.
   Status Checkpoint();
@@ -127,6 +134,8 @@ class PreferenceStore {
   sqlite3_stmt* delete_ = nullptr;
   std::string path_;
   std::optional<std::string> damageNotice_;
+  int writesSinceCheckpoint_ = 0;
+  std::chrono::steady_clock::time_point lastWrite_{};
 };
 
 }  // namespace tav

@@ -180,3 +180,17 @@ TEST(PreferenceStore, TransactionCommitsAllWritesOrNone) {
   EXPECT_EQ(reopened->GetString("Ana"), "<Personaje />");
   EXPECT_EQ(reopened->GetInt("Monedas"), 5);
 }
+
+TEST(PreferenceStore, CountsWritesUntilTheNextCheckpoint) {
+  TempDir dir;
+  auto store = OpenOk(dir.path());
+  ASSERT_TRUE(store);
+  EXPECT_EQ(store->writesSinceCheckpoint(), 0);
+  EXPECT_GT(store->secondsSinceLastWrite(), 1e6) << "nothing written yet";
+  ASSERT_TRUE(store->SetInt("Monedas", 1));
+  ASSERT_TRUE(store->Delete("Monedas"));
+  EXPECT_EQ(store->writesSinceCheckpoint(), 2);
+  EXPECT_LT(store->secondsSinceLastWrite(), 5);
+  ASSERT_TRUE(store->Checkpoint());
+  EXPECT_EQ(store->writesSinceCheckpoint(), 0);
+}
