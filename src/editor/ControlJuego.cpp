@@ -3,6 +3,8 @@
 #include "catalog/Categorias.h"
 #include "editor/Slot.h"
 #include "platform/log/Log.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/Text.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
@@ -51,6 +53,25 @@ void ControlJuego::Start() {
       (shared->Disponible() ? itemsCompra : itemNoComprados).push_back(shared);
     }
   }
+  AvisarProblemasDeDatos();
+}
+
+void ControlJuego::AvisarProblemasDeDatos() {
+  std::string aviso;
+  if (tav::PreferenceStore::HasCurrent())
+    if (const auto& notice = tav::PreferenceStore::Current().DamageNotice()) aviso = *notice;
+  if (!errorCatalogo.empty())
+    aviso += (aviso.empty() ? "" : "\n") +
+             std::string("Your premium items could not be read, so none are shown. They were not changed.");
+  if (aviso.empty()) return;
+  tav::GameObject* pista = tav::Scene::Current().FindIncludingInactive("pistaCategorias");
+  tav::Text* texto = pista ? pista->GetComponent<tav::Text>() : nullptr;
+  if (!texto) {
+    tav::Log::Write("no hint line to show: " + aviso);
+    return;
+  }
+  texto->text = aviso;
+  texto->color = tav::Color(0.78f, 0.25f, 0.35f, 1);
 }
 
 void ControlJuego::sonidoClick() {

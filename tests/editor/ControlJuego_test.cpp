@@ -6,6 +6,9 @@
 
 #include "editor/EditorFixture.h"
 #include "platform/scene/SceneLoader.h"
+#include "platform/ui/Text.h"
+
+#include <fstream>
 
 namespace tav::test {
 namespace {
@@ -119,6 +122,49 @@ TEST(EditorMissingSlots, StartUpAndHandlersLogAndGoOn) {
   }
   Scene::Current().Clear(true);
   PreferenceStore::CloseCurrent();
+}
+
+}  // namespace
+}  // namespace tav::test
+
+namespace tav::test {
+namespace {
+
+// Bad stored data is told to the user in the hint line, and nothing stored
+// is replaced.
+TEST(EditorDataProblems, DamagedStoreAndUnreadableCatalogueAreShownNotOverwritten) {
+  struct Case {
+    const char* what;
+    bool damageStore;
+    bool badCatalogue;
+    const char* message;
+  } cases[] = {
+      {"damaged store", true, false, "could not be read and was kept as"},
+      {"bad catalogue", false, true, "premium items could not be read"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    Scene::Current().Clear(true);
+    Time::SetVirtual(true);
+    if (c.damageStore) {
+      std::ofstream(dir.path() + "/" + PreferenceStore::kFileName) << "this is not a database, just some text";
+    }
+    ASSERT_TRUE(PreferenceStore::Open(dir.path()));
+    if (c.badCatalogue) {
+      ASSERT_TRUE(PreferenceStore::Current().SetString("itemsCompra", "<ArrayOfItemIndividual><oops"));
+    }
+    ASSERT_TRUE(SceneManager::LoadScene("Editor").ok);
+    Scene::Current().Frame(1.0f / 60);
+    auto* hint = Scene::Current().FindIncludingInactive("pistaCategorias")->GetComponent<Text>();
+    EXPECT_NE(hint->text.find(c.message), std::string::npos) << hint->text;
+    if (c.badCatalogue) {
+      EXPECT_EQ(PreferenceStore::Current().GetString("itemsCompra"), "<ArrayOfItemIndividual><oops");
+      EXPECT_TRUE(ControlJuego::Find()->itemsCompra.empty());
+    }
+    Scene::Current().Clear(true);
+    PreferenceStore::CloseCurrent();
+  }
 }
 
 }  // namespace
