@@ -126,11 +126,11 @@ std::string ScenarioDriver::InFrame(const std::function<std::string()>& action) 
   return result;
 }
 
-std::string ScenarioDriver::FileRoot(const std::string& spec, std::string& path) const {
-  size_t colon = spec.find(":/");
+std::string ScenarioDriver::FileRoot(const std::string& target, std::string& path) const {
+  size_t colon = target.find(":/");
   if (colon == std::string::npos) return {};
-  std::string root = spec.substr(0, colon);
-  path = spec.substr(colon + 2);
+  std::string root = target.substr(0, colon);
+  path = target.substr(colon + 2);
   std::string dir = hooks_.rootDir ? hooks_.rootDir(root) : std::string();
   if (dir.empty()) {
     const AppOptions& o = runner_.options();

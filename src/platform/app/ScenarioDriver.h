@@ -51,7 +51,7 @@ class ScenarioDriver {
   void TouchFrame(int phase, Vec2 topLeft);
   // Runs `action` inside the next frame (before Update) and that frame.
   std::string InFrame(const std::function<std::string()>& action);
-  std::string FileRoot(const std::string& spec, std::string& path) const;
+  std::string FileRoot(const std::string& target, std::string& path) const;
   std::string ShotPath(const std::string& file) const;
 
   Runner& runner_;
