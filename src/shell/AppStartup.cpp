@@ -33,16 +33,11 @@ std::string Home() {
   return h.empty() ? std::string(".") : h;
 }
 
-// The store never checkpoints on its own (that would land on an ordinary
-// frame); fold its log in once the user has paused for a moment.
 constexpr double kIdleSecondsBeforeCheckpoint = 2.0;
 
 void CheckpointWhenIdle() {
-  if (!tav::PreferenceStore::HasCurrent() || tav::Input::pointerHeld()) return;
-  auto& store = tav::PreferenceStore::Current();
-  if (store.writesSinceCheckpoint() == 0 || store.secondsSinceLastWrite() < kIdleSecondsBeforeCheckpoint) return;
-  tav::Status st = store.Checkpoint();
-  if (!st) tav::Log::Write("idle checkpoint: " + st.error());
+  if (tav::PreferenceStore::HasCurrent())
+    CheckpointIfIdle(tav::PreferenceStore::Current(), tav::Input::pointerHeld(), kIdleSecondsBeforeCheckpoint);
 }
 
 bool Start(const tav::AppOptions& o) {
@@ -83,6 +78,13 @@ void Exit() {
 }
 
 }  // namespace
+
+bool CheckpointIfIdle(tav::PreferenceStore& store, bool pointerHeld, double idleSeconds) {
+  if (pointerHeld || store.writesSinceCheckpoint() == 0 || store.secondsSinceLastWrite() < idleSeconds) return false;
+  tav::Status st = store.Checkpoint();
+  if (!st) tav::Log::Write("idle checkpoint: " + st.error());
+  return static_cast<bool>(st);
+}
 
 std::string DefaultDataDir() {
   std::string d = Env("TAVRELO_DATA_DIR");

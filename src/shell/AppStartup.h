@@ -5,12 +5,18 @@
 
 namespace tav {
 struct AppOptions;
+class PreferenceStore;
 }
 
 namespace shell {
 
 // Registers the start and exit hooks of the runner. Call once from main().
 void InstallAppHooks();
+
+// Folds the store's write-ahead log in when something was written, nothing
+// for `idleSeconds`, and no finger or button is down. True when it did.
+// Run at the end of every frame; the store never checkpoints on its own.
+bool CheckpointIfIdle(tav::PreferenceStore& store, bool pointerHeld, double idleSeconds);
 
 // $XDG_DATA_HOME/tavrelo (or ~/.local/share/tavrelo), $XDG_PICTURES_DIR/Tavrelo
 // (or ~/Pictures/Tavrelo); TAVRELO_DATA_DIR / TAVRELO_GALLERY_DIR override them.
