@@ -48,6 +48,11 @@ class ControlJuego : public tav::Component {
   void ponerItem(const std::string& categoria, const std::string& nombre);
   // Item buttons' handler: the index comes from the selected object's name.
   void CambiarItem(std::string categoria);
+  // Shows sprite key (+ "Compra" when compra) with the index read from
+  // `nombre` after key, variant and "_", and the matching eye whites for
+  // "ojos". False, logging `quien` and the name, when the name is malformed.
+  bool MostrarIndice(tav::GameObject* slot, const std::string& key, bool compra, const std::string& nombre,
+                     const char* quien);
 
   // ---- category panels (ControlJuego_Paneles.cpp)
   // Opens a category: builds its panel under "PanelOpciones" unless it is

@@ -12,24 +12,30 @@ const std::string kSclera = "sclera";
 tav::SpritePtr Ninguno() { return tav::Resources::LoadSprite(std::string(Categorias::kNone)); }
 }  // namespace
 
+bool ControlJuego::MostrarIndice(tav::GameObject* slot, const std::string& key, bool compra, const std::string& nombre,
+                                 const char* quien) {
+  std::string variante = compra ? std::string(Categorias::kCompra) : std::string();
+  auto indice = Categorias::LeerIndice(nombre, key.size() + variante.size() + 1);
+  if (!indice) {
+    tav::Log::Write(std::string(quien) + " \"" + nombre + "\" for " + key);
+    return false;
+  }
+  Slot::SetSprite(slot, obtenerSprite(key + variante, *indice));
+  // Eye whites always take the eyes' index and variant.
+  if (key == "ojos")
+    if (tav::GameObject* sclera = BuscarSlot(kSclera)) Slot::SetSprite(sclera, obtenerSprite(kSclera + variante, *indice));
+  return true;
+}
+
 void ControlJuego::ponerItem(const std::string& categoriaIn, const std::string& nombre) {
-  tav::GameObject* slot = BuscarSlot(Categorias::QuitarCompra(categoriaIn));
-  bool compra = nombre.find(Categorias::kCompra) != std::string::npos;
   std::string categoria = Categorias::QuitarCompra(categoriaIn);
+  tav::GameObject* slot = BuscarSlot(categoria);
   if (!slot) return;
   if (nombre == Categorias::kNone) {
     Slot::SetSprite(slot, Ninguno());
     return;
   }
-  std::string variante = compra ? std::string(Categorias::kCompra) : std::string();
-  auto indice = Categorias::LeerIndice(nombre, categoria.size() + variante.size() + 1);
-  if (!indice) {
-    tav::Log::Write("ponerItem: malformed item name " + nombre + " for " + categoria);
-    return;
-  }
-  Slot::SetSprite(slot, obtenerSprite(categoria + variante, *indice));
-  if (categoria == "ojos")
-    if (tav::GameObject* sclera = BuscarSlot(kSclera)) Slot::SetSprite(sclera, obtenerSprite(kSclera + variante, *indice));
+  MostrarIndice(slot, categoria, nombre.find(Categorias::kCompra) != std::string::npos, nombre, "ponerItem: malformed item name");
 }
 
 void ControlJuego::CambiarItem(std::string categoriaIn) {
@@ -44,15 +50,8 @@ void ControlJuego::CambiarItem(std::string categoriaIn) {
     Slot::SetSprite(slot, Ninguno());
     return;
   }
-  std::string variante = compra ? std::string(Categorias::kCompra) : std::string();
-  auto indice = Categorias::LeerIndice(nombre, key.size() + variante.size() + 1);
-  if (!indice) {
-    tav::Log::Write("CambiarItem: malformed button name \"" + nombre + "\" for " + categoriaIn);
-    return;
-  }
-  Slot::SetSprite(slot, obtenerSprite(key + variante, *indice));
+  if (!MostrarIndice(slot, key, compra, nombre, "CambiarItem: malformed button name")) return;
+  // A dress takes the shirt off.
   if (key == "vestido")
     if (tav::GameObject* camiseta = BuscarSlot("camiseta")) Slot::SetSprite(camiseta, Ninguno());
-  if (key == "ojos")
-    if (tav::GameObject* sclera = BuscarSlot(kSclera)) Slot::SetSprite(sclera, obtenerSprite(kSclera + variante, *indice));
 }
