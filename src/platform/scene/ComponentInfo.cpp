@@ -239,35 +239,6 @@ bool ParseValue(const FieldInput& in, Event& out, std::string& err) {
   return true;
 }
 
-bool ParseValue(const FieldInput& in, Ref<GameObject>& out, std::string& err) {
-  if (in.text.empty()) {
-    out = nullptr;
-    return true;
-  }
-  if (!in.ctx) {
-    err = "no loading context for a reference";
-    return false;
-  }
-  Ref<GameObject>* slot = &out;
-  in.ctx->ResolveLater(in.text, [slot](GameObject* go) { *slot = go; });
-  return true;
-}
-
-bool ParseValue(const FieldInput& in, std::vector<Ref<GameObject>>& out, std::string& err) {
-  out.clear();
-  if (!in.ctx) {
-    err = "no loading context for a reference";
-    return false;
-  }
-  auto names = SplitList(in.text);
-  out.resize(names.size());
-  for (size_t i = 0; i < names.size(); ++i) {
-    auto* vec = &out;
-    in.ctx->ResolveLater(names[i], [vec, i](GameObject* go) { (*vec)[i] = go; });
-  }
-  return true;
-}
-
 const ComponentInfo::FieldEntry* ComponentInfo::FindField(const std::string& n) const {
   for (auto& f : fields)
     if (f.name == n) return &f;

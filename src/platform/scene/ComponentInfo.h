@@ -24,6 +24,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -78,11 +79,8 @@ bool ParseValue(const FieldInput& in, AudioClipPtr& out, std::string& err);
 bool ParseValue(const FieldInput& in, MaterialPtr& out, std::string& err);
 bool ParseValue(const FieldInput& in, TemplatePtr& out, std::string& err);
 bool ParseValue(const FieldInput& in, Event& out, std::string& err);
-bool ParseValue(const FieldInput& in, Ref<GameObject>& out, std::string& err);
-bool ParseValue(const FieldInput& in, std::vector<Ref<GameObject>>& out, std::string& err);
-
-// Component references resolve to the first component of that type on the
-// named object.
+// Object references resolve to the named object; component references to
+// the first component of that type on it.
 template <class T>
 bool ParseValue(const FieldInput& in, Ref<T>& out, std::string& err);
 template <class T>
@@ -215,6 +213,14 @@ Component* ComponentRegistry::AddTo(GameObject& go) {
   return &go.AddComponent<T>();
 }
 
+namespace detail {
+template <class T>
+T* Resolved(GameObject* go) {
+  if constexpr (std::is_same_v<T, GameObject>) return go;
+  else return go ? go->GetComponent<T>() : nullptr;
+}
+}  // namespace detail
+
 template <class T>
 bool ParseValue(const FieldInput& in, Ref<T>& out, std::string& err) {
   if (in.text.empty()) {
@@ -226,8 +232,7 @@ bool ParseValue(const FieldInput& in, Ref<T>& out, std::string& err) {
     return false;
   }
   Ref<T>* slot = &out;
-  std::string text = in.text;
-  in.ctx->ResolveLater(text, [slot](GameObject* go) { *slot = go ? go->GetComponent<T>() : nullptr; });
+  in.ctx->ResolveLater(in.text, [slot](GameObject* go) { *slot = detail::Resolved<T>(go); });
   return true;
 }
 
@@ -243,7 +248,7 @@ bool ParseValue(const FieldInput& in, std::vector<Ref<T>>& out, std::string& err
   out.resize(names.size());
   for (size_t i = 0; i < names.size(); ++i) {
     std::vector<Ref<T>>* vec = &out;
-    in.ctx->ResolveLater(names[i], [vec, i](GameObject* go) { (*vec)[i] = go ? go->GetComponent<T>() : nullptr; });
+    in.ctx->ResolveLater(names[i], [vec, i](GameObject* go) { (*vec)[i] = detail::Resolved<T>(go); });
   }
   return true;
 }
