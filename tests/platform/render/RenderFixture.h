@@ -146,7 +146,8 @@ class RenderTest : public ::testing::Test {
   GameObject* camera_ = nullptr;
 };
 
-// A resource folder in a temporary directory holding the two app fonts.
+// A resource folder in a temporary directory holding the two app fonts:
+// "fuentes/arial" (Liberation Sans) and "fuentes/pixel" (DotGothic16).
 class TempFonts {
  public:
   TempFonts() {
@@ -157,6 +158,9 @@ class TempFonts {
     fs::copy_file("/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf", dir_ / "fuentes/arial.ttf",
                   fs::copy_options::overwrite_existing, ec);
     available_ = !ec;
+    fs::copy_file("/usr/share/fonts/truetype/dotgothic16/DotGothic16-Regular.ttf", dir_ / "fuentes/pixel.ttf",
+                  fs::copy_options::overwrite_existing, ec);
+    pixelAvailable_ = !ec;
     previous_ = Resources::Root();
     Resources::SetRoot(dir_.string());
   }
@@ -165,12 +169,14 @@ class TempFonts {
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
   }
-  bool available() const { return available_; }
+  bool available() const { return available_; }            // arial
+  bool pixelAvailable() const { return pixelAvailable_; }  // pixel
 
  private:
   std::filesystem::path dir_;
   std::string previous_;
   bool available_ = false;
+  bool pixelAvailable_ = false;
 };
 
 }  // namespace tav::test

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -442,6 +443,105 @@ TEST_F(TextRendering, TextIsRasterisedAtTheScreenSizeAndWrapsInItsRectangle) {
   Vec2 half = renderer_->MeasureText("alpha beta gamma delta", style, 0);
   EXPECT_NEAR(half.x, one.x, one.x * 0.08f);
   EXPECT_NEAR(half.y, one.y, one.y * 0.1f);
+}
+
+// A text whose font lacks some of its characters is drawn whole in the
+// fallback font when that font has them all; otherwise in the font missing
+// fewer (its own font on a tie). Characters neither font has stay boxes.
+TEST_F(TextRendering, TextsFallBackToThePixelFontWhenTheirFontLacksTheirCharacters) {
+  ASSERT_TRUE(fonts_.available()) << "fonts-liberation2 is needed";
+  ASSERT_TRUE(fonts_.pixelAvailable()) << "fonts-dotgothic16 is needed";
+  struct Case {
+    const char* text;
+    const char* font;  // asked for
+    const char* used;  // rasterised in
+  } cases[] = {
+      {"かわいい", "fuentes/arial", "fuentes/pixel"},
+      {"Tavrelo★", "fuentes/arial", "fuentes/pixel"},
+      {"名前: Aiko", "fuentes/arial", "fuentes/pixel"},
+      {"Tavrelo", "fuentes/arial", "fuentes/arial"},
+      {"line one\nline two", "fuentes/arial", "fuentes/arial"},            // a line break is no missing glyph
+      {"Hi \xF0\x9F\x98\x80", "fuentes/arial", "fuentes/arial"},           // emoji in neither: a tie keeps arial
+      {"\xE3\x81\x82\xF0\x9F\x98\x80", "fuentes/arial", "fuentes/pixel"},  // pixel has the kana
+      {"かわいい", "fuentes/pixel", "fuentes/pixel"},
+      {"Tavrelo", "fuentes/pixel", "fuentes/pixel"},
+  };
+  for (const auto& c : cases) {
+    TextStyle style;
+    style.fontPath = c.font;
+    const TextCache::Entry* e = renderer_->textCache().Get(c.text, style, 40, 0);
+    ASSERT_NE(e, nullptr) << c.text;
+    EXPECT_NE(e->texture, nullptr) << c.text;
+    EXPECT_EQ(e->font, c.used) << c.text << " asked for in " << c.font;
+  }
+}
+
+TEST_F(TextRendering, KanaInArialDrawsThePixelFontsGlyphsAndLatinStaysInArial) {
+  ASSERT_TRUE(fonts_.available()) << "fonts-liberation2 is needed";
+  ASSERT_TRUE(fonts_.pixelAvailable()) << "fonts-dotgothic16 is needed";
+  Quad& label = AddQuad("label", {540, 960}, {900, 300});
+  label.color = Color(1, 1, 1, 0);
+  label.style.size = 100;
+  label.style.color = Color(1, 1, 1, 1);  // white on the camera's black
+  auto drawn = [&](const char* text, const char* font) {
+    label.text = text;
+    label.style.fontPath = font;
+    Draw();
+    const auto* px = static_cast<const uint8_t*>(surface_->pixels);
+    return std::vector<uint8_t>(px, px + surface_->pitch * surface_->h);
+  };
+  auto lit = [](const std::vector<uint8_t>& px) {
+    return std::count_if(px.begin(), px.end(), [](uint8_t v) { return v > 128; });
+  };
+
+  std::vector<uint8_t> kanaArial = drawn("かわいい★", "fuentes/arial");
+  uint64_t rasterised = renderer_->textRasterisations();
+  std::vector<uint8_t> kanaPixel = drawn("かわいい★", "fuentes/pixel");
+  EXPECT_GT(lit(kanaPixel), 3000) << "the pixel font draws the kana";
+  EXPECT_TRUE(kanaArial == kanaPixel) << "kana asked for in arial are drawn with the pixel font's glyphs";
+  EXPECT_EQ(renderer_->textRasterisations(), rasterised) << "one raster for the text in the font used";
+
+  std::vector<uint8_t> latinArial = drawn("Tavrelo", "fuentes/arial");
+  std::vector<uint8_t> latinPixel = drawn("Tavrelo", "fuentes/pixel");
+  EXPECT_GT(lit(latinArial), 1000);
+  EXPECT_FALSE(latinArial == latinPixel) << "Latin text asked for in arial is drawn in arial";
+}
+
+TEST_F(TextRendering, FallenBackTextIsMeasuredAsItIsDrawn) {
+  ASSERT_TRUE(fonts_.available()) << "fonts-liberation2 is needed";
+  ASSERT_TRUE(fonts_.pixelAvailable()) << "fonts-dotgothic16 is needed";
+  TextStyle style;
+  style.size = 100;
+  style.align = TextAlign::UpperLeft;
+  style.color = Color(0, 0, 0, 1);
+  style.fontPath = "fuentes/pixel";
+  Vec2 inPixel = renderer_->MeasureText("かわいい", style, 900);
+  style.fontPath = "fuentes/arial";
+  Vec2 inArial = renderer_->MeasureText("かわいい", style, 900);
+  EXPECT_EQ(inArial.x, inPixel.x);
+  EXPECT_EQ(inArial.y, inPixel.y);
+  EXPECT_GT(inArial.x, 300) << "four full-width glyphs of 100 px";
+
+  // Drawn in a 900-wide box (so wrapped at 900, as measured): no new raster,
+  // and the ink lies inside the measured box at the upper-left corner.
+  Quad& box = AddQuad("box", {540, 960}, {900, 300});
+  box.color = Color(1, 1, 1, 1);
+  Quad& label = AddQuad("label", {0, 0}, {900, 300}, box.gameObject());
+  label.color = Color(1, 1, 1, 0);
+  label.text = "かわいい";
+  label.style = style;
+  uint64_t rasterised = renderer_->textRasterisations();
+  Draw();
+  EXPECT_EQ(renderer_->textRasterisations(), rasterised) << "drawing uses the measured raster";
+  Vec2 mn, mx;
+  int count = 0;
+  ASSERT_TRUE(DarkBox({92, 812}, {988, 1108}, mn, mx, count)) << "no text pixels";
+  const float left = 90, top = 1110;  // the box's upper-left corner (canvas y up)
+  EXPECT_GE(mn.x, left - 1);
+  EXPECT_LE(mx.x, left + inArial.x + 1);
+  EXPECT_LE(mx.y, top + 1);
+  EXPECT_GE(mn.y, top - inArial.y - 1);
+  EXPECT_GT(mx.x - mn.x, inArial.x * 0.75f) << "the ink spans the measured width";
 }
 
 }  // namespace
