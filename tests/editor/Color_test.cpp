@@ -1,5 +1,7 @@
 // Colouring: the swatches and the picker (hue strip, saturation/brightness
 // square, preview, receiver), driven by taps and pointer drags.
+#include <algorithm>
+
 #include "editor/ColorIndicator.h"
 #include "editor/Draggable.h"
 #include "editor/EditorFixture.h"
@@ -172,6 +174,79 @@ TEST_F(ColorTest, ColourToolsCloseWithTheColourButtonAndStayShutUntilItIsPressed
   Obj("PanelPrincipal")->SetActive(false);
   Obj("PanelPrincipal")->SetActive(true);
   EXPECT_TRUE(Obj("panelColores")->activeSelf());
+}
+
+// World rectangle of a UI object (the UI tree has no rotation).
+struct Caja {
+  Vec2 min, max;
+  Vec2 centro() const { return {(min.x + max.x) / 2, (min.y + max.y) / 2}; }
+};
+Caja CajaDe(const GameObject* go) {
+  const Transform& t = go->transform();
+  const Affine w = t.WorldMatrix();
+  const Vec3 a = w.Apply({t.RectMin().x, t.RectMin().y, 0});
+  const Vec3 b = w.Apply({t.RectMin().x + t.size().x, t.RectMin().y + t.size().y, 0});
+  return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+}
+bool SeCruzan(const Caja& a, const Caja& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+bool Contiene(const Caja& fuera, const Caja& dentro) {
+  return fuera.min.x <= dentro.min.x && fuera.min.y <= dentro.min.y && dentro.max.x <= fuera.max.x &&
+         dentro.max.y <= fuera.max.y;
+}
+
+TEST_F(ColorTest, SwatchRowLeavesTheFirstRowOfTheOpenPanelInSightAndWithinReach) {
+  for (const char* key : {"cabelloFrente", "cejas"}) {  // the second panel is built while the row is shown
+    SCOPED_TRACE(key);
+    Open(key);
+    if (!Obj("panelColores")->activeSelf()) Press("btnColor");
+    ASSERT_TRUE(Obj("panelColores")->activeInHierarchy());
+    Frames(1);
+    const Caja fila = CajaDe(Obj("panelColores"));
+    GameObject* contenido = Scene::Current().Find("PANEL" + std::string(key));
+    ASSERT_NE(contenido, nullptr);
+    const Caja vista = CajaDe(contenido->parent());  // the viewport, which clips the entries
+    ASSERT_GE(contenido->childCount(), 5u);
+    for (size_t i = 0; i < 5; ++i) {  // the first row: the none entry and the first sprites
+      GameObject* boton = contenido->child(i)->child(0);
+      SCOPED_TRACE(boton->name());
+      const Caja caja = CajaDe(boton);
+      EXPECT_FALSE(SeCruzan(caja, fila)) << "covered by the swatch row";
+      EXPECT_TRUE(Contiene(vista, caja)) << "clipped by the viewport";
+      EXPECT_EQ(EventSystem::current()->Raycast(caja.centro()).selectable, boton->GetComponent<Button>())
+          << "a tap at its centre reaches something else";
+    }
+  }
+  // Real taps on the first row choose the item under the finger.
+  GameObject* contenido = Scene::Current().Find("PANELcejas");
+  const Caja ninguno = CajaDe(contenido->child(0)->child(0));
+  const Caja primero = CajaDe(contenido->child(1)->child(0));
+  Drag({ninguno.centro().x, ninguno.centro().y, 0}, {});
+  EXPECT_EQ(SpriteOf("cejas"), "mascara");
+  Drag({primero.centro().x, primero.centro().y, 0}, {});
+  EXPECT_EQ(SpriteOf("cejas"), Slot::SpriteName(contenido->child(1)->child(0)));
+  EXPECT_NE(SpriteOf("cejas"), "mascara");
+}
+
+TEST_F(ColorTest, ClosingTheSwatchRowGivesTheOpenPanelItsFullHeightBack) {
+  Open("cabelloFrente");
+  GameObject* panel = Obj("ScrollRectOpcionescabelloFrente");
+  GameObject* contenido = Obj("PANELcabelloFrente");
+  const Caja antes = CajaDe(panel), vistaAntes = CajaDe(contenido->parent());
+  const float arriba = CajaDe(contenido).max.y;
+  for (int vez = 0; vez < 3; ++vez) {
+    Press("btnColor");
+    ASSERT_TRUE(Obj("panelColores")->activeSelf());
+    EXPECT_LT(CajaDe(panel).max.y, CajaDe(Obj("panelColores")).min.y);
+    EXPECT_FLOAT_EQ(CajaDe(panel).min.y, antes.min.y);
+    Press("btnColor");
+    ASSERT_FALSE(Obj("panelColores")->activeSelf());
+    EXPECT_EQ(CajaDe(panel).min, antes.min);
+    EXPECT_EQ(CajaDe(panel).max, antes.max);
+    EXPECT_EQ(CajaDe(contenido->parent()).max, vistaAntes.max);
+    EXPECT_FLOAT_EQ(CajaDe(contenido).max.y, arriba);
+  }
 }
 
 }  // namespace
