@@ -8,6 +8,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Toggle.h"
 #include "stickers/PosicionDedo.h"
+#include "stickers/VolverAlCampo.h"
 
 void DragButton::Update() {
   if (tav::Input::touchCount() == 0) return;
@@ -36,6 +37,7 @@ void DragButton::Update() {
     }
     case tav::TouchPhase::Ended:
       moveAllowed = false;
+      stickers::VolverAlCampo(t);
       break;
     case tav::TouchPhase::Stationary:
     case tav::TouchPhase::Canceled:

@@ -4,7 +4,9 @@
 // name; while the touch moves, every label of that name follows the finger
 // (labels are told apart only by their names). Only touch 0 counts; the
 // stationary and cancelled phases do nothing, so a cancelled touch leaves the
-// label grabbed until a later touch ends.
+// label grabbed until a later touch ends. When a touch ends with the label
+// outside the character field (which masks it), it is put back at the
+// nearest point inside the field, where it can be seen, dragged and deleted.
 //
 // Delete is bound to the label's own button: with the delete switch
 // "tgDelete" on, it destroys the first object found by the label's name.

@@ -9,6 +9,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "stickers/PosicionDedo.h"
+#include "stickers/VolverAlCampo.h"
 
 void DragScript::Start() {
   tav::Scene& scene = tav::Scene::Current();
@@ -45,6 +46,7 @@ void DragScript::Update() {
     case tav::TouchPhase::Ended:
       moveAllowed = false;
       if (auto* bin = btnBorrar.get()) bin->SetActive(false);
+      stickers::VolverAlCampo(t);
       break;
     case tav::TouchPhase::Stationary:
     case tav::TouchPhase::Canceled:

@@ -9,7 +9,9 @@
 // drag it with the old offset until that touch ends.
 //
 // The sticker is kept at local z -1 on every move, in front of the
-// character.
+// character. When a touch ends with the sticker outside the character field
+// (which masks it), it is put back at the nearest point inside the field, so
+// it never lingers unseen with its collider over the panels.
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 

@@ -2,7 +2,9 @@
 // on the editor scene.
 #include <gtest/gtest.h>
 
+#include "editor/Slot.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -191,6 +193,80 @@ TEST_F(DragTest, WithoutTheDeleteSwitchALabelIsKept) {
   label->GetComponent<DragButton>()->Delete();
   Frames(1);
   EXPECT_TRUE(label);
+}
+
+// The character field masks the sticker layer: x 28-1052, y 158-1182 from
+// the top of the 1080 x 1920 screen, so world y 738-1762.
+constexpr float kCampoIzq = 28, kCampoDer = 1052, kCampoAbajo = 738, kCampoArriba = 1762;
+
+TEST_F(DragTest, StickerLetGoOutsideTheFieldComesBackToTheNearestPointInsideAndOneInsideStays) {
+  struct Case {
+    const char* where;
+    Vec2 release, expected;
+  } cases[] = {
+      {"over the category panel", {700, 400}, {700, kCampoAbajo}},
+      {"over the top bar", {300, 1850}, {300, kCampoArriba}},
+      {"past the top-left corner", {10, 1850}, {kCampoIzq, kCampoArriba}},
+      {"past the right edge", {1075, 1000}, {kCampoDer, 1000}},
+      {"inside", {100, 1700}, {100, 1700}},
+      {"on the bottom-right corner", {kCampoDer, kCampoAbajo}, {kCampoDer, kCampoAbajo}},
+      {"on the left edge", {kCampoIzq, 1200}, {kCampoIzq, 1200}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    GameObject* st = StickerAt({540, 1300});
+    Ref<GameObject> ref(st);
+    DragTo({540, 1300}, c.release);
+    EXPECT_EQ(XY(st), c.release);  // while held it follows the finger
+    Touch(TouchPhase::Ended, c.release);
+    ASSERT_TRUE(ref);
+    EXPECT_EQ(XY(st), c.expected);
+    EXPECT_FLOAT_EQ(st->transform().localPosition().z, -1);
+    EXPECT_FALSE(st->GetComponent<DragScript>()->moveAllowed);
+    EXPECT_FALSE(BinShown());
+    scene().Destroy(st);
+    Frames(1);
+  }
+}
+
+TEST_F(DragTest, TapOnAnItemWhereAStickerWasLetGoPressesTheItemNotTheSticker) {
+  GameObject* bar = scene().Find("BtncabelloFrente");
+  ASSERT_TRUE(EventSystem::current()->Press(*bar->GetComponent<Button>()));
+  Frames(1);
+  GameObject* content = scene().Find("PANELcabelloFrente");
+  ASSERT_NE(content, nullptr);
+  ASSERT_GE(content->childCount(), 3u);
+  GameObject* item = content->child(2)->child(0);
+  const Vec2 at = XY(item);
+  ASSERT_LT(at.y, kCampoAbajo);  // the panel lies below the field
+
+  GameObject* st = StickerAt({540, 1300});
+  DragTo({540, 1300}, at);
+  Touch(TouchPhase::Ended, at);
+  const Vec2 left = XY(st);
+
+  Touch(TouchPhase::Began, at);
+  EXPECT_FALSE(BinShown());
+  EXPECT_FALSE(st->GetComponent<DragScript>()->moveAllowed);
+  Touch(TouchPhase::Ended, at);
+  EXPECT_EQ(Slot::SpriteName(scene().Find("cabelloFrente")), Slot::SpriteName(item));
+  EXPECT_EQ(XY(st), left);
+}
+
+TEST_F(DragTest, LabelReleasedOutsideTheFieldComesBackInsideAndAnInsideOneStays) {
+  LabelsAt({{300, 1400}});
+  GameObject* label = capa_->child(0);
+  DragTo({300, 1400}, {350, 1200});
+  Touch(TouchPhase::Ended, {350, 1200});
+  EXPECT_EQ(XY(label), Vec2(350, 1200));
+  DragTo({350, 1200}, {500, 300});
+  EXPECT_EQ(XY(label), Vec2(500, 300));
+  Touch(TouchPhase::Ended, {500, 300});
+  EXPECT_EQ(XY(label), Vec2(500, kCampoAbajo));
+  EXPECT_FLOAT_EQ(label->transform().localPosition().z, -1);
+  // Back in sight, it can be grabbed again.
+  DragTo({500, kCampoAbajo + 10}, {600, 1000});
+  EXPECT_EQ(XY(label), Vec2(600, 990));
 }
 
 }  // namespace

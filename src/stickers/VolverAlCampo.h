@@ -1,0 +1,18 @@
+#pragma once
+// Keeps a sticker or label where the user can see and reach it. The
+// character field "campoPersonaje" masks the sticker layer, so an object
+// whose position (its pivot) lies outside the field's rectangle would be
+// drawn nowhere, yet a sticker's collider would still take touches over the
+// panels around the field. Called when a touch ends.
+#include "platform/scene/Transform.h"
+
+namespace stickers {
+
+// Moves the object's world position to the nearest point of the field's
+// rectangle when it lies outside it, and sets its local z to -1 (in front of
+// the character). Returns whether it moved. An object inside the field is
+// left exactly as it is; without a "campoPersonaje" in the scene nothing
+// happens (false).
+bool VolverAlCampo(tav::Transform& t);
+
+}  // namespace stickers
