@@ -8,11 +8,12 @@
 
 namespace stickers {
 
-// Moves the object's world position to the nearest point of the field's
-// rectangle when it lies outside it, and sets its local z to -1 (in front of
-// the character). Returns whether it moved. An object inside the field is
-// left exactly as it is; without a "campoPersonaje" in the scene nothing
-// happens (false).
+// When the object's position lies outside the field's rectangle, moves it
+// to the nearest position at which its whole picture (a sprite's frame, or
+// else its own rectangle) is inside the field, and sets its local z to -1
+// (in front of the character). Returns whether it moved. An object whose
+// position is inside the field is left exactly as it is; without a
+// "campoPersonaje" in the scene nothing happens (false).
 bool VolverAlCampo(tav::Transform& t);
 
 }  // namespace stickers

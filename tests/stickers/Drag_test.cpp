@@ -1,5 +1,6 @@
 // Dragging stickers and labels with touch 0, the bin and the delete switch,
 // on the editor scene.
+#include "platform/ui/SpriteRenderer.h"
 #include <gtest/gtest.h>
 
 #include "editor/Slot.h"
@@ -199,18 +200,33 @@ TEST_F(DragTest, WithoutTheDeleteSwitchALabelIsKept) {
 // the top of the 1080 x 1920 screen, so world y 738-1762.
 constexpr float kCampoIzq = 28, kCampoDer = 1052, kCampoAbajo = 738, kCampoArriba = 1762;
 
-TEST_F(DragTest, StickerLetGoOutsideTheFieldComesBackToTheNearestPointInsideAndOneInsideStays) {
+// The world rectangle of a sticker's picture (its untrimmed frame).
+struct Caja {
+  float izq, der, abajo, arriba;
+};
+Caja CajaDe(const GameObject* st) {
+  const auto* sr = st->GetComponent<SpriteRenderer>();
+  const Affine w = st->transform().WorldMatrix();
+  Vec3 a = w.Apply({sr->boundsMin().x, sr->boundsMin().y, 0});
+  Vec3 b = w.Apply({sr->boundsMin().x + sr->boundsSize().x, sr->boundsMin().y + sr->boundsSize().y, 0});
+  return {std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y)};
+}
+
+TEST_F(DragTest, StickerLetGoOutsideTheFieldComesBackWhollyInSightAndOneInsideStays) {
+  // Which edge the picture must end on after the pull-back (0: it stays put).
+  enum Borde { Ninguno = 0, Abajo = 1, Arriba = 2, Izq = 4, Der = 8 };
   struct Case {
     const char* where;
-    Vec2 release, expected;
+    Vec2 release;
+    int bordes;
   } cases[] = {
-      {"over the category panel", {700, 400}, {700, kCampoAbajo}},
-      {"over the top bar", {300, 1850}, {300, kCampoArriba}},
-      {"past the top-left corner", {10, 1850}, {kCampoIzq, kCampoArriba}},
-      {"past the right edge", {1075, 1000}, {kCampoDer, 1000}},
-      {"inside", {100, 1700}, {100, 1700}},
-      {"on the bottom-right corner", {kCampoDer, kCampoAbajo}, {kCampoDer, kCampoAbajo}},
-      {"on the left edge", {kCampoIzq, 1200}, {kCampoIzq, 1200}},
+      {"over the category panel", {700, 400}, Abajo},
+      {"over the top bar", {300, 1850}, Arriba},
+      {"past the top-left corner", {10, 1850}, Arriba | Izq},
+      {"past the right edge", {1075, 1000}, Der},
+      {"inside", {100, 1700}, Ninguno},
+      {"on the bottom-right corner", {kCampoDer, kCampoAbajo}, Ninguno},
+      {"on the left edge", {kCampoIzq, 1200}, Ninguno},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.where);
@@ -220,7 +236,35 @@ TEST_F(DragTest, StickerLetGoOutsideTheFieldComesBackToTheNearestPointInsideAndO
     EXPECT_EQ(XY(st), c.release);  // while held it follows the finger
     Touch(TouchPhase::Ended, c.release);
     ASSERT_TRUE(ref);
-    EXPECT_EQ(XY(st), c.expected);
+    const Vec2 p = XY(st);
+    if (c.bordes == Ninguno) {
+      EXPECT_EQ(p, c.release);
+    } else {
+      Caja k = CajaDe(st);
+      EXPECT_GE(k.izq, kCampoIzq - 0.01f);
+      EXPECT_LE(k.der, kCampoDer + 0.01f);
+      EXPECT_GE(k.abajo, kCampoAbajo - 0.01f);
+      EXPECT_LE(k.arriba, kCampoArriba + 0.01f);
+      // It rests against the edge it crossed, and keeps the other coordinate.
+      if (c.bordes & Abajo) {
+        EXPECT_NEAR(k.abajo, kCampoAbajo, 0.01f);
+      }
+      if (c.bordes & Arriba) {
+        EXPECT_NEAR(k.arriba, kCampoArriba, 0.01f);
+      }
+      if (c.bordes & Izq) {
+        EXPECT_NEAR(k.izq, kCampoIzq, 0.01f);
+      }
+      if (c.bordes & Der) {
+        EXPECT_NEAR(k.der, kCampoDer, 0.01f);
+      }
+      if (!(c.bordes & (Izq | Der))) {
+        EXPECT_FLOAT_EQ(p.x, c.release.x);
+      }
+      if (!(c.bordes & (Abajo | Arriba))) {
+        EXPECT_FLOAT_EQ(p.y, c.release.y);
+      }
+    }
     EXPECT_FLOAT_EQ(st->transform().localPosition().z, -1);
     EXPECT_FALSE(st->GetComponent<DragScript>()->moveAllowed);
     EXPECT_FALSE(BinShown());
@@ -262,11 +306,17 @@ TEST_F(DragTest, LabelReleasedOutsideTheFieldComesBackInsideAndAnInsideOneStays)
   DragTo({350, 1200}, {500, 300});
   EXPECT_EQ(XY(label), Vec2(500, 300));
   Touch(TouchPhase::Ended, {500, 300});
-  EXPECT_EQ(XY(label), Vec2(500, kCampoAbajo));
+  // Back in the field, its whole rectangle resting on the bottom edge.
+  const Vec2 back = XY(label);
+  EXPECT_FLOAT_EQ(back.x, 500);
+  const Transform& t = label->transform();
+  const float bottom = t.WorldMatrix().Apply({t.RectMin().x, t.RectMin().y, 0}).y;
+  EXPECT_NEAR(bottom, kCampoAbajo, 0.01f);
+  EXPECT_GT(back.y, kCampoAbajo);
   EXPECT_FLOAT_EQ(label->transform().localPosition().z, -1);
   // Back in sight, it can be grabbed again.
-  DragTo({500, kCampoAbajo + 10}, {600, 1000});
-  EXPECT_EQ(XY(label), Vec2(600, 990));
+  DragTo(back, {600, 1000});
+  EXPECT_EQ(XY(label), Vec2(600, 1000));
 }
 
 }  // namespace
