@@ -300,7 +300,7 @@ bool ScenarioDriver::Execute(const std::string& cmd, const std::vector<std::stri
     std::string expected = RestAfter(line, 2), error;
     auto actual = inspector_.Read(obj, prop, error);
     if (!actual) return fail(error);
-    if (!SceneInspector::Same(expected, *actual)) return mismatch(expected, *actual);
+    if (!SceneReader::Same(expected, *actual)) return mismatch(expected, *actual);
     return true;
   }
   if (cmd == "expect-same") {
@@ -311,7 +311,7 @@ bool ScenarioDriver::Execute(const std::string& cmd, const std::vector<std::stri
     if (!v1) return fail(error);
     auto v2 = inspector_.Read(o2, p2, error);
     if (!v2) return fail(error);
-    if (!SceneInspector::Same(*v1, *v2)) return mismatch(a[0] + " = " + *v1, a[1] + " = " + *v2);
+    if (!SceneReader::Same(*v1, *v2)) return mismatch(a[0] + " = " + *v1, a[1] + " = " + *v2);
     return true;
   }
   if (cmd == "mark") {
@@ -323,14 +323,14 @@ bool ScenarioDriver::Execute(const std::string& cmd, const std::vector<std::stri
   }
   if (cmd == "expect-offset") {
     std::vector<double> d;
-    if (a.size() != 2 || !SceneInspector::ParseNumbers(a[1], d) || d.size() != 3)
+    if (a.size() != 2 || !SceneReader::ParseNumbers(a[1], d) || d.size() != 3)
       return usage("expect-offset OBJECT DX,DY,DZ");
     auto m = marks_.find(a[0]);
     if (m == marks_.end()) return fail(a[0] + " was not marked");
     GameObject* g = inspector_.Find(a[0]);
     if (!g) return fail("no object " + a[0]);
-    std::string actual = SceneInspector::Format(g->transform().localPosition() - m->second);
-    if (!SceneInspector::Same(a[1], actual)) return mismatch(a[1], actual);
+    std::string actual = SceneReader::Format(g->transform().localPosition() - m->second);
+    if (!SceneReader::Same(a[1], actual)) return mismatch(a[1], actual);
     return true;
   }
   if (cmd == "expect-pref" || cmd == "expect-no-pref") {
@@ -342,7 +342,7 @@ bool ScenarioDriver::Execute(const std::string& cmd, const std::vector<std::stri
     if (none) return v ? mismatch("no preference " + a[0], *v) : true;
     std::string expected = RestAfter(line, 2);
     if (!v) return mismatch(expected, "no preference " + a[0]);
-    if (!SceneInspector::Same(expected, *v)) return mismatch(expected, *v);
+    if (!SceneReader::Same(expected, *v)) return mismatch(expected, *v);
     return true;
   }
   if (cmd == "expect-file" || cmd == "expect-no-file") {

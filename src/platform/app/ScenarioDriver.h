@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/SceneInspector.h"
+#include "platform/app/SceneReader.h"
 #include "platform/math/Math.h"
 
 namespace tav {
@@ -56,7 +56,7 @@ class ScenarioDriver {
 
   Runner& runner_;
   const ScenarioHooks& hooks_;
-  SceneInspector inspector_;
+  SceneReader inspector_;
   int hook_ = 0;
   std::function<void()> pending_;
   std::map<std::string, Vec3> marks_;

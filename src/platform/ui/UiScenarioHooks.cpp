@@ -1,6 +1,6 @@
 #include "platform/ui/UiScenarioHooks.h"
 
-#include "platform/app/SceneInspector.h"
+#include "platform/app/SceneReader.h"
 #include "platform/app/ScenarioHooks.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -69,9 +69,9 @@ void InstallUiScenarioHooks(ScenarioHooks& h) {
     return s ? s->name : std::string("none");
   };
   h.properties["color"] = [](GameObject& g) -> std::optional<std::string> {
-    if (auto* i = g.GetComponent<Image>()) return SceneInspector::Format(i->color);
-    if (auto* s = g.GetComponent<SpriteRenderer>()) return SceneInspector::Format(s->color);
-    if (auto* t = g.GetComponent<Text>()) return SceneInspector::Format(t->color);
+    if (auto* i = g.GetComponent<Image>()) return SceneReader::Format(i->color);
+    if (auto* s = g.GetComponent<SpriteRenderer>()) return SceneReader::Format(s->color);
+    if (auto* t = g.GetComponent<Text>()) return SceneReader::Format(t->color);
     return std::nullopt;
   };
   h.properties["text"] = [](GameObject& g) -> std::optional<std::string> {
@@ -87,7 +87,7 @@ void InstallUiScenarioHooks(ScenarioHooks& h) {
   h.properties["fill"] = [](GameObject& g) -> std::optional<std::string> {
     auto* i = g.GetComponent<Image>();
     if (!i) return std::nullopt;
-    return SceneInspector::Format(i->type == Image::Type::Filled ? i->fillAmount : 1.0f);
+    return SceneReader::Format(i->type == Image::Type::Filled ? i->fillAmount : 1.0f);
   };
 }
 

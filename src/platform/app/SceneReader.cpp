@@ -1,4 +1,4 @@
-#include "platform/app/SceneInspector.h"
+#include "platform/app/SceneReader.h"
 
 #include <cmath>
 #include <cstdio>
@@ -36,7 +36,7 @@ bool Matches(const GameObject* g, const std::vector<std::string>& parts) {
 
 }  // namespace
 
-std::vector<GameObject*> SceneInspector::FindAll(const std::string& ref) const {
+std::vector<GameObject*> SceneReader::FindAll(const std::string& ref) const {
   std::vector<GameObject*> out;
   if (ref.empty()) return out;
   std::vector<std::string> parts = Split(ref, '/');
@@ -47,26 +47,26 @@ std::vector<GameObject*> SceneInspector::FindAll(const std::string& ref) const {
   return out;
 }
 
-GameObject* SceneInspector::Find(const std::string& ref) const {
+GameObject* SceneReader::Find(const std::string& ref) const {
   auto all = FindAll(ref);
   return all.empty() ? nullptr : all.front();
 }
 
-std::string SceneInspector::Format(float v) {
+std::string SceneReader::Format(float v) {
   if (std::fabs(v) < 5e-7f) v = 0;  // no "-0"
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.6g", static_cast<double>(v));
   return buf;
 }
-std::string SceneInspector::Format(Vec3 v) { return Format(v.x) + "," + Format(v.y) + "," + Format(v.z); }
-std::string SceneInspector::Format(Quat q) {
+std::string SceneReader::Format(Vec3 v) { return Format(v.x) + "," + Format(v.y) + "," + Format(v.z); }
+std::string SceneReader::Format(Quat q) {
   return Format(q.x) + "," + Format(q.y) + "," + Format(q.z) + "," + Format(q.w);
 }
-std::string SceneInspector::Format(Color c) {
+std::string SceneReader::Format(Color c) {
   return Format(c.r) + "," + Format(c.g) + "," + Format(c.b) + "," + Format(c.a);
 }
 
-bool SceneInspector::ParseNumbers(const std::string& s, std::vector<double>& out) {
+bool SceneReader::ParseNumbers(const std::string& s, std::vector<double>& out) {
   out.clear();
   for (const std::string& part : Split(s, ',')) {
     const char* b = part.c_str();
@@ -80,7 +80,7 @@ bool SceneInspector::ParseNumbers(const std::string& s, std::vector<double>& out
   return !out.empty();
 }
 
-bool SceneInspector::Same(const std::string& a, const std::string& b) {
+bool SceneReader::Same(const std::string& a, const std::string& b) {
   std::vector<double> x, y;
   if (ParseNumbers(a, x) && ParseNumbers(b, y)) {
     if (x.size() != y.size()) return false;
@@ -91,7 +91,7 @@ bool SceneInspector::Same(const std::string& a, const std::string& b) {
   return a == b;
 }
 
-std::optional<std::string> SceneInspector::Read(const std::string& ref, const std::string& property,
+std::optional<std::string> SceneReader::Read(const std::string& ref, const std::string& property,
                                                 std::string& error) const {
   GameObject* g = Find(ref);
   if (property == "exists") return std::string(g ? "true" : "false");
@@ -102,7 +102,7 @@ std::optional<std::string> SceneInspector::Read(const std::string& ref, const st
   return Read(*g, property, error);
 }
 
-std::optional<std::string> SceneInspector::Read(GameObject& g, const std::string& p, std::string& error) const {
+std::optional<std::string> SceneReader::Read(GameObject& g, const std::string& p, std::string& error) const {
   const Transform& t = g.transform();
   if (p == "exists") return std::string("true");
   if (p == "active") return std::string(g.activeInHierarchy() ? "true" : "false");
@@ -136,7 +136,7 @@ std::optional<std::string> SceneInspector::Read(GameObject& g, const std::string
   return std::nullopt;
 }
 
-std::string SceneInspector::Dump() const {
+std::string SceneReader::Dump() const {
   std::ostringstream out;
   auto optional = [&](GameObject& g, const char* prop) {
     auto it = hooks_.properties.find(prop);

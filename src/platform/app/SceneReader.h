@@ -20,9 +20,9 @@ class GameObject;
 class Scene;
 struct ScenarioHooks;
 
-class SceneInspector {
+class SceneReader {
  public:
-  SceneInspector(Scene& scene, const ScenarioHooks& hooks) : scene_(scene), hooks_(hooks) {}
+  SceneReader(Scene& scene, const ScenarioHooks& hooks) : scene_(scene), hooks_(hooks) {}
 
   // Every object matching the reference, in scene order (inactive included).
   std::vector<GameObject*> FindAll(const std::string& ref) const;
