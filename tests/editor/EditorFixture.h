@@ -3,6 +3,7 @@
 // fresh preference store in a temporary folder, with a virtual clock, and
 // helpers that press its buttons through the event system (so the selected
 // object is the pressed button, as in the app).
+#include "support/EngineReset.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,12 +29,8 @@ namespace tav::test {
 class EditorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Scene::Current().Clear(true);
-    Time::SetVirtual(true);
-    Time::ResetForTests();
-    Input::Reset();
+    ResetEngine();
     Screen::SetSize(1080, 1920);
-    Log::Clear();
     RandomSource::OverrideDefaultSeed(false);
     ASSERT_TRUE(PreferenceStore::Open(dir_.path()));
     SceneLoadResult r = SceneManager::LoadScene("Editor");

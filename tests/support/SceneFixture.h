@@ -1,6 +1,7 @@
 #pragma once
 // Gives each test an empty scene tree and a virtual clock, and clears both
 // afterwards.
+#include "support/EngineReset.h"
 #include <gtest/gtest.h>
 
 #include "platform/input/core/Input.h"
@@ -14,12 +15,8 @@ namespace tav::test {
 class SceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Scene::Current().Clear(true);
-    Time::SetVirtual(true);
-    Time::ResetForTests();
-    Input::Reset();
+    ResetEngine();
     Journal().clear();
-    Log::Clear();
   }
   void TearDown() override {
     Scene::Current().Clear(true);

@@ -2,6 +2,7 @@
 // A headless screen for renderer tests: a software renderer drawing into an
 // off-screen surface, an empty scene with a camera, and helpers to make
 // tiny sprites and read pixels at canvas points.
+#include "support/EngineReset.h"
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -57,10 +58,7 @@ inline std::ostream& operator<<(std::ostream& o, const Rgb& c) {
 class RenderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Scene::Current().Clear(true);
-    Time::SetVirtual(true);
-    Time::ResetForTests();
-    Input::Reset();
+    ResetEngine();
     MakeScreen(1080, 1920);
     camera_ = Scene::Current().CreateObject("Main Camera");
     camera_->SetTag("MainCamera");

@@ -1,0 +1,20 @@
+#pragma once
+// Puts the process-wide engine state back to a clean start before a test:
+// an empty scene tree (persistent objects too), the virtual clock at zero,
+// no input and an empty diagnostic log.
+#include "platform/input/core/Input.h"
+#include "platform/log/Log.h"
+#include "platform/scene/Scene.h"
+#include "platform/time/Time.h"
+
+namespace tav::test {
+
+inline void ResetEngine() {
+  Scene::Current().Clear(true);
+  Time::SetVirtual(true);
+  Time::ResetForTests();
+  Input::Reset();
+  Log::Clear();
+}
+
+}  // namespace tav::test
