@@ -10,7 +10,11 @@ struct InputState {
   Vec2 pointer;
   float scroll = 0;
   std::string text;
-  std::vector<Key> keys;
+  struct Pressed {
+    Key key;
+    unsigned mods;
+  };
+  std::vector<Pressed> keys;
   std::string clipboard;
   bool textWanted = false;
 };
@@ -29,7 +33,13 @@ bool Input::pointerHeld() { return I().held; }
 Vec2 Input::pointerPosition() { return I().pointer; }
 float Input::scrollDelta() { return I().scroll; }
 const std::string& Input::textInput() { return I().text; }
-bool Input::KeyPressed(Key k) { return std::find(I().keys.begin(), I().keys.end(), k) != I().keys.end(); }
+bool Input::KeyPressed(Key k) {
+  return std::any_of(I().keys.begin(), I().keys.end(), [k](const InputState::Pressed& p) { return p.key == k; });
+}
+bool Input::KeyPressed(Key k, unsigned mods) {
+  return std::any_of(I().keys.begin(), I().keys.end(),
+                     [k, mods](const InputState::Pressed& p) { return p.key == k && p.mods == mods; });
+}
 const std::string& Input::clipboard() { return I().clipboard; }
 
 void Input::BeginFrame() {
@@ -84,7 +94,7 @@ void Input::HoverPointer(Vec2 position) {
 
 void Input::AddScroll(float delta) { I().scroll += delta; }
 void Input::AddText(const std::string& utf8) { I().text += utf8; }
-void Input::AddKey(Key k) { I().keys.push_back(k); }
+void Input::AddKey(Key k, unsigned mods) { I().keys.push_back({k, mods}); }
 void Input::SetClipboard(const std::string& text) { I().clipboard = text; }
 void Input::Reset() { I() = InputState{}; }
 void Input::SetTextEntryWanted(bool on) { I().textWanted = on; }

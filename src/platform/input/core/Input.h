@@ -19,7 +19,15 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
-enum class Key { None, Escape, Backspace, Delete, Left, Right, Home, End, Enter, Paste };
+enum class Key {
+  None, Escape, Backspace, Delete, Left, Right, Home, End, Enter, Paste,
+  Up, Down, Tab, F1, Question,
+  // Letters, contiguous so that Key::A + n is the n-th letter.
+  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z
+};
+
+// Modifier keys held with a key press (Ctrl stands for Command on a Mac).
+enum KeyMod : unsigned { kModNone = 0, kModCtrl = 1, kModShift = 2, kModAlt = 4 };
 
 class Input {
  public:
@@ -35,7 +43,11 @@ class Input {
   static float scrollDelta();     // mouse wheel this frame (positive: content moves up)
   // Text typed this frame (UTF-8) and editing keys pressed this frame.
   static const std::string& textInput();
+  // Pressed this frame, with any modifiers.
   static bool KeyPressed(Key k);
+  // Pressed this frame with exactly the modifiers `mods` (a KeyMod mask):
+  // a shortcut such as Ctrl+Z does not fire for Ctrl+Shift+Z.
+  static bool KeyPressed(Key k, unsigned mods);
   static const std::string& clipboard();
 
   // ---- written by the runner, once per frame
@@ -48,7 +60,7 @@ class Input {
   static void HoverPointer(Vec2 position);
   static void AddScroll(float delta);
   static void AddText(const std::string& utf8);
-  static void AddKey(Key k);
+  static void AddKey(Key k, unsigned mods = kModNone);
   static void SetClipboard(const std::string& text);
   static void Reset();
   // Whether text entry is wanted (an input field has the focus); the runner
