@@ -93,7 +93,8 @@ bool DecodeImage(const uint8_t* data, size_t size, RgbaImage& out, std::string& 
     int n = 0;
     tjscalingfactor* factors = tjGetScalingFactors(&n);
     tjscalingfactor best{1, 1};
-    for (int i = 0; factors && i < n; ++i) {
+    const bool reducir = atLeastW > 0 || atLeastH > 0;
+    for (int i = 0; reducir && factors && i < n; ++i) {
       const tjscalingfactor f = factors[i];
       if (f.num > f.denom) continue;
       int sw = TJSCALED(header->width, f), sh = TJSCALED(header->height, f);
