@@ -41,9 +41,9 @@ bool IsSoftware(SDL_Renderer* r) {
 
 Renderer::Renderer(SDL_Renderer* renderer)
     : renderer_(renderer),
-      textures_(renderer, IsSoftware(renderer)),
+      textures_(renderer, IsSoftware(renderer), memory_),
       texts_(renderer),
-      scaled_(renderer, size_t{256} << 20),
+      scaled_(renderer, memory_),
       software_(IsSoftware(renderer)) {
   previous_ = gCurrent;
   gCurrent = this;
@@ -85,9 +85,23 @@ void Renderer::DrawScene(Scene& scene) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   texts_.EndFrame();
   scaled_.EndFrame();
+  TrimMemory();
+  memory_.NextFrame();
   drawnFrame_ = Time::frameCount();
   everDrawn_ = true;
   presented_ = false;
+}
+
+void Renderer::TrimMemory() {
+  while (memory_.over()) {
+    const uint64_t t = textures_.OldestUse(), c = scaled_.OldestUse();
+    const uint64_t oldest = std::min(t, c);
+    if (oldest >= memory_.frame()) break;  // all drawn this frame
+    if (c <= t)
+      scaled_.ReleaseOldest();
+    else
+      textures_.ReleaseOldest();
+  }
 }
 
 void Renderer::Present() {
