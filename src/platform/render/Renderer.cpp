@@ -78,7 +78,9 @@ void Renderer::DrawScene(Scene& scene) {
     Color bg = cam->backgroundColor;
     SDL_SetRenderDrawColor(renderer_, Channel(bg.r), Channel(bg.g), Channel(bg.b), 255);
     SDL_Rect r{canvas.x0, canvas.y0, canvas.x1 - canvas.x0, canvas.y1 - canvas.y0};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);  // opaque: a plain fill
     SDL_RenderFillRect(renderer_, &r);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   }
   for (const auto& root : scene.roots()) DrawObject(*root);
   clips_.clear();
@@ -321,7 +323,11 @@ void Renderer::FillRect(const Affine& world, Vec2 rectMin, Vec2 rectSize, Color 
   if (tl.y == tr.y && tl.x == bl.x) {
     SDL_SetRenderDrawColor(renderer_, r, g, b, a);
     SDL_FRect rect{std::min(tl.x, tr.x), std::min(tl.y, bl.y), std::fabs(tr.x - tl.x), std::fabs(bl.y - tl.y)};
+    // Opaque colours replace what lies below: the software renderer's plain
+    // fill is several times faster than its blending one, same pixels.
+    if (a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(renderer_, &rect);
+    if (a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     return;
   }
   SDL_Color col{r, g, b, a};
