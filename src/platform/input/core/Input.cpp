@@ -17,6 +17,8 @@ struct InputState {
   std::vector<Pressed> keys;
   std::string clipboard;
   bool textWanted = false;
+  bool secondary = false;
+  Vec2 secondaryAt;
 };
 InputState& I() {
   static InputState s;
@@ -41,6 +43,12 @@ bool Input::KeyPressed(Key k, unsigned mods) {
                      [k, mods](const InputState::Pressed& p) { return p.key == k && p.mods == mods; });
 }
 const std::string& Input::clipboard() { return I().clipboard; }
+bool Input::secondaryClicked() { return I().secondary; }
+Vec2 Input::secondaryPosition() { return I().secondaryAt; }
+void Input::AddSecondaryClick(Vec2 position) {
+  I().secondary = true;
+  I().secondaryAt = position;
+}
 
 void Input::BeginFrame() {
   auto& s = I();
@@ -57,6 +65,7 @@ void Input::BeginFrame() {
   s.scroll = 0;
   s.text.clear();
   s.keys.clear();
+  s.secondary = false;
 }
 
 void Input::TouchEvent(int fingerId, TouchPhase phase, Vec2 position) {

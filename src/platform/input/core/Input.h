@@ -49,6 +49,10 @@ class Input {
   // a shortcut such as Ctrl+Z does not fire for Ctrl+Shift+Z.
   static bool KeyPressed(Key k, unsigned mods);
   static const std::string& clipboard();
+  // A right click (secondary button) this frame, and where: it never moves
+  // the primary pointer.
+  static bool secondaryClicked();
+  static Vec2 secondaryPosition();
 
   // ---- written by the runner, once per frame
   // Starts a new frame: ended/canceled touches go away, began becomes
@@ -59,6 +63,7 @@ class Input {
   // the wheel scrolls what is under the mouse), unless touch 0 is held.
   static void HoverPointer(Vec2 position);
   static void AddScroll(float delta);
+  static void AddSecondaryClick(Vec2 position);
   static void AddText(const std::string& utf8);
   static void AddKey(Key k, unsigned mods = kModNone);
   static void SetClipboard(const std::string& text);

@@ -71,6 +71,8 @@ bool SdlInput::HandleEvent(const SDL_Event& e) {
         return false;
       break;
     case SDL_MOUSEBUTTONDOWN:
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_RIGHT)
+        Input::AddSecondaryClick(WindowToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
       mouseHeld_ = true;
       Input::TouchEvent(0, TouchPhase::Began,
