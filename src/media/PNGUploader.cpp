@@ -73,6 +73,10 @@ void PNGUploader::administrarAnimaciones(bool si) {
     }
     a->SetBool("Cicloo", !si);
   }
+  // The pupils blink with the eyes when the scene gives them the same loop;
+  // set together, the loops stay in step.
+  if (tav::GameObject* pupila = tav::Scene::Current().FindIncludingInactive("pupila"))
+    if (auto* a = pupila->GetComponent<tav::Animator>()) a->SetBool("Cicloo", !si);
 }
 
 void PNGUploader::metodoPngUpload() { StartCoroutine(UploadPNG(tipo)); }
