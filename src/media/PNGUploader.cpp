@@ -16,6 +16,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/DesktopTools.h"
 #include "platform/services/Gallery.h"
 #include "platform/services/ShareSheet.h"
 #include "platform/ui/Text.h"
@@ -35,6 +36,8 @@ PNGUploader* PNGUploader::Find() {
   tav::GameObject* go = tav::Scene::Current().FindIncludingInactive("PNGUploader");
   return go ? go->GetComponent<PNGUploader>() : nullptr;
 }
+
+void PNGUploader::Update() { tav::DesktopTools::Poll(); }
 
 void PNGUploader::Estado(const std::string& texto) {
   if (auto* t = textomostrar.get()) t->text = texto;
