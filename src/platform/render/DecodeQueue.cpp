@@ -24,12 +24,15 @@ DecodeQueue::~DecodeQueue() {
   for (auto& w : workers_) w.join();
   for (Done& d : done_)
     if (d.surface) SDL_FreeSurface(d.surface);
+  for (Job& j : queue_)
+    if (j.surface) SDL_FreeSurface(j.surface);
 }
 
 void DecodeQueue::Submit(int id, uint32_t version, PackChunk chunk) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, chunk.width, chunk.height, 32, SDL_PIXELFORMAT_ARGB8888);
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    queue_.push_back({id, version, std::move(chunk)});
+    queue_.push_back({id, version, std::move(chunk), surface});
     ++submitted_;
   }
   wake_.notify_one();
@@ -66,9 +69,9 @@ void DecodeQueue::Work() {
     Done d;
     d.id = job.id;
     d.version = job.version;
-    d.surface = SDL_CreateRGBSurfaceWithFormat(0, job.chunk.width, job.chunk.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    d.surface = job.surface;
     if (!d.surface) {
-      d.error = std::string("cannot make a surface: ") + SDL_GetError();
+      d.error = "cannot make a surface of " + std::to_string(job.chunk.width) + "x" + std::to_string(job.chunk.height);
     } else if (!DecodePackChunk(job.chunk, d.surface->pixels, d.surface->pitch, d.error)) {
       SDL_FreeSurface(d.surface);
       d.surface = nullptr;

@@ -5,8 +5,11 @@
 // recent first, because what was asked last is what the user looks at now.
 // Submit, TakeFinished, WaitIdle and pending are for one thread (the main
 // thread); the workers touch only the queue under its lock and their own job.
-// Destroying the queue stops the workers after their current job and frees
-// every surface not taken.
+// Surfaces are allocated by Submit, on the submitting thread, so that pixel
+// memory comes from one heap and is reused there once freed (memory a worker
+// allocated would stay in that worker's own arena). Destroying the queue
+// stops the workers after their current job and frees every surface not
+// taken.
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -51,6 +54,7 @@ class DecodeQueue {
     int id;
     uint32_t version;
     PackChunk chunk;
+    SDL_Surface* surface;  // allocated by Submit, filled by a worker
   };
   void Work();
 
