@@ -53,6 +53,7 @@ void ControlJuego::Start() {
       (shared->Disponible() ? itemsCompra : itemNoComprados).push_back(shared);
     }
   }
+  cargarElementosIndividualesTienda("Items");
   AvisarProblemasDeDatos();
 }
 
@@ -119,6 +120,7 @@ void ControlJuego::Describe(tav::ComponentInfo& d) {
       .Method("rotarObjetoActivo", &ControlJuego::rotarObjetoActivo)
       .Method("generadorRandom", &ControlJuego::generadorRandom);
   DescribeDragables(d);
+  DescribeEconomia(d);
 }
 
 TAV_REGISTER_COMPONENT(ControlJuego)
