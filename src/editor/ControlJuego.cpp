@@ -1,6 +1,7 @@
 #include "editor/ControlJuego.h"
 
 #include "catalog/Categorias.h"
+#include "editor/CapturaPersonaje.h"
 #include "editor/Slot.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -55,6 +56,7 @@ void ControlJuego::Start() {
   }
   cargarElementosIndividualesTienda("Items");
   AvisarProblemasDeDatos();
+  captura().RecordarInicios();
 }
 
 void ControlJuego::AvisarProblemasDeDatos() {
@@ -120,6 +122,7 @@ void ControlJuego::Describe(tav::ComponentInfo& d) {
       .Method("rotarObjetoActivo", &ControlJuego::rotarObjetoActivo)
       .Method("generadorRandom", &ControlJuego::generadorRandom);
   DescribeDragables(d);
+  DescribeCaptura(d);
   DescribeEconomia(d);
 }
 
