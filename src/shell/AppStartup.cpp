@@ -14,6 +14,7 @@
 #include "platform/log/Log.h"
 #include "platform/services/Gallery.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/services/RewardedAds.h"
 
 namespace shell {
 namespace {
@@ -60,6 +61,7 @@ bool Start(const tav::AppOptions& o) {
   static int idleHook = 0;
   if (idleHook == 0) idleHook = tav::Scene::Current().AddHook(tav::Scene::Phase::EndOfFrame, CheckpointWhenIdle);
 
+  tav::InstallRewardedAdsScenarioHook();
   auto& hooks = tav::GetScenarioHooks();
   hooks.preference = [](const std::string& key) -> std::optional<std::string> {
     if (!tav::PreferenceStore::HasCurrent()) return std::nullopt;
