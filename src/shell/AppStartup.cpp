@@ -7,10 +7,13 @@
 #include "platform/app/App.h"
 #include "platform/app/AppOptions.h"
 #include "platform/app/ScenarioHooks.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/input/core/Input.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/services/Browser.h"
 
 namespace shell {
 namespace {
@@ -50,6 +53,8 @@ bool Start(const tav::AppOptions& o) {
     return false;
   }
   if (const auto& notice = tav::PreferenceStore::Current().DamageNotice()) tav::Log::Write(*notice);
+  // Headless runs (tests, CI) never start a browser; the links are logged.
+  if (o.headless) tav::Browser::Set(std::make_shared<tav::RecordingBrowser>());
   static int idleHook = 0;
   if (idleHook == 0) idleHook = tav::Scene::Current().AddHook(tav::Scene::Phase::EndOfFrame, CheckpointWhenIdle);
 
@@ -59,6 +64,12 @@ bool Start(const tav::AppOptions& o) {
     auto& store = tav::PreferenceStore::Current();
     if (auto i = store.GetInt(key)) return std::to_string(*i);
     return store.GetString(key);
+  };
+  // Whether an object's audio source is sounding (the music of "introController").
+  hooks.properties["playing"] = [](tav::GameObject& g) -> std::optional<std::string> {
+    auto* a = g.GetComponent<tav::AudioSource>();
+    if (!a) return std::nullopt;
+    return std::string(a->isPlaying() ? "true" : "false");
   };
   hooks.rootDir = [](const std::string& root) -> std::string {
     if (root == "data") return F().data;

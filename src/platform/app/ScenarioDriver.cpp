@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/app/Application.h"
 #include "platform/app/Runner.h"
 #include "platform/app/ScenarioHooks.h"
 #include "platform/draw/Screen.h"
@@ -167,6 +168,10 @@ int ScenarioDriver::Run(const std::string& text, const std::string& label, std::
     std::vector<std::string> words = Words(line);
     if (words.empty()) continue;
     std::string cmd = words[0];
+    if (Application::quitRequested()) {
+      err << label << ":" << lineNo << ": " << Trim(line) << "\n  the app has quit; nothing after that can run\n";
+      return 1;
+    }
     std::vector<std::string> args(words.begin() + 1, words.end());
     Failure f;
     if (!Execute(cmd, args, line, f)) {
