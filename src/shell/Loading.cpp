@@ -14,6 +14,7 @@ void Loading::Describe(tav::ComponentInfo& d) {
 }
 
 std::string Loading::TextoPorcentaje(float p) {
+  if (p >= kListo) return "100%";
   char buf[32];
   const float porcentaje = p * 100.0f;
   auto r = std::to_chars(buf, buf + sizeof buf, porcentaje);
@@ -40,7 +41,7 @@ tav::Routine Loading::LoadScene() {
       co_await tav::NextFrame{};
       continue;
     }
-    Mostrar("100%", 1.0f);
+    Mostrar(TextoPorcentaje(p), 1.0f);
     op->allowSceneActivation = true;
     co_return;
   }

@@ -24,9 +24,9 @@ class Loading : public tav::Component {
   // and the start scene comes back, so the user is never left waiting.
   tav::Routine LoadScene();
 
-  // The label for progress p below 0.9: p × 100 in its shortest form with
+  // The label for progress p: below 0.9, p × 100 in its shortest form with
   // "%", cut to its first 3 characters when that makes 5 or more
-  // (0.4537 → "45.", 0.1 → "10%").
+  // (0.4537 → "45.", 0.1 → "10%"); from 0.9 on, "100%".
   static std::string TextoPorcentaje(float p);
 
   static constexpr float kListo = 0.9f;
