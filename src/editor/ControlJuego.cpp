@@ -1,6 +1,7 @@
 #include "editor/ControlJuego.h"
 
 #include "catalog/Categorias.h"
+#include "editor/CapturaPersonaje.h"
 #include "editor/Slot.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -54,6 +55,7 @@ void ControlJuego::Start() {
     }
   }
   AvisarProblemasDeDatos();
+  captura().RecordarInicios();
 }
 
 void ControlJuego::AvisarProblemasDeDatos() {
@@ -119,6 +121,7 @@ void ControlJuego::Describe(tav::ComponentInfo& d) {
       .Method("rotarObjetoActivo", &ControlJuego::rotarObjetoActivo)
       .Method("generadorRandom", &ControlJuego::generadorRandom);
   DescribeDragables(d);
+  DescribeCaptura(d);
 }
 
 TAV_REGISTER_COMPONENT(ControlJuego)

@@ -11,9 +11,12 @@
 #include "platform/input/core/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/files/AppFolders.h"
 #include "platform/log/Log.h"
+#include "platform/services/Gallery.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/services/Browser.h"
+#include "shell/PermisoAlmacenamiento.h"
 
 namespace shell {
 namespace {
@@ -53,6 +56,14 @@ bool Start(const tav::AppOptions& o) {
     return false;
   }
   if (const auto& notice = tav::PreferenceStore::Current().DamageNotice()) tav::Log::Write(*notice);
+  tav::files::SetDataFolder(F().data);
+  tav::GalleryService::SetCurrent(std::make_unique<tav::DesktopGallery>(F().gallery));
+  tav::StoragePermission::SetCurrent(std::make_unique<tav::DesktopStoragePermission>(F().gallery));
+  // The intro's permission request at the first start: on the desktop the
+  // gallery's check (a writable album folder); nothing waits for it.
+  SetPedirPermiso([] {
+    if (!tav::StoragePermission::Current().Granted()) tav::Log::Write("intro: storage permission not granted");
+  });
   // Headless runs (tests, CI) never start a browser; the links are logged.
   if (o.headless) tav::Browser::Set(std::make_shared<tav::RecordingBrowser>());
   static int idleHook = 0;
@@ -107,8 +118,7 @@ std::string DefaultDataDir() {
 std::string DefaultGalleryDir() {
   std::string d = Env("TAVRELO_GALLERY_DIR");
   if (!d.empty()) return d;
-  std::string xdg = Env("XDG_PICTURES_DIR");
-  return (std::filesystem::path(xdg.empty() ? Home() + "/Pictures" : xdg) / "Tavrelo").string();
+  return (std::filesystem::path(tav::DesktopPicturesDir()) / "Tavrelo").string();
 }
 
 const std::string& DataDir() { return F().data; }

@@ -41,9 +41,9 @@ bool IsSoftware(SDL_Renderer* r) {
 
 Renderer::Renderer(SDL_Renderer* renderer)
     : renderer_(renderer),
-      textures_(renderer, IsSoftware(renderer)),
+      textures_(renderer, IsSoftware(renderer), memory_),
       texts_(renderer),
-      scaled_(renderer, size_t{256} << 20),
+      scaled_(renderer, memory_),
       software_(IsSoftware(renderer)) {
   previous_ = gCurrent;
   gCurrent = this;
@@ -78,16 +78,32 @@ void Renderer::DrawScene(Scene& scene) {
     Color bg = cam->backgroundColor;
     SDL_SetRenderDrawColor(renderer_, Channel(bg.r), Channel(bg.g), Channel(bg.b), 255);
     SDL_Rect r{canvas.x0, canvas.y0, canvas.x1 - canvas.x0, canvas.y1 - canvas.y0};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);  // opaque: a plain fill
     SDL_RenderFillRect(renderer_, &r);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   }
   for (const auto& root : scene.roots()) DrawObject(*root);
   clips_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
   texts_.EndFrame();
   scaled_.EndFrame();
+  TrimMemory();
+  memory_.NextFrame();
   drawnFrame_ = Time::frameCount();
   everDrawn_ = true;
   presented_ = false;
+}
+
+void Renderer::TrimMemory() {
+  while (memory_.over()) {
+    const uint64_t t = textures_.OldestUse(), c = scaled_.OldestUse();
+    const uint64_t oldest = std::min(t, c);
+    if (oldest >= memory_.frame()) break;  // all drawn this frame
+    if (c <= t)
+      scaled_.ReleaseOldest();
+    else
+      textures_.ReleaseOldest();
+  }
 }
 
 void Renderer::Present() {
@@ -307,7 +323,11 @@ void Renderer::FillRect(const Affine& world, Vec2 rectMin, Vec2 rectSize, Color 
   if (tl.y == tr.y && tl.x == bl.x) {
     SDL_SetRenderDrawColor(renderer_, r, g, b, a);
     SDL_FRect rect{std::min(tl.x, tr.x), std::min(tl.y, bl.y), std::fabs(tr.x - tl.x), std::fabs(bl.y - tl.y)};
+    // Opaque colours replace what lies below: the software renderer's plain
+    // fill is several times faster than its blending one, same pixels.
+    if (a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(renderer_, &rect);
+    if (a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     return;
   }
   SDL_Color col{r, g, b, a};

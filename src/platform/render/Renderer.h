@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/draw/DrawContext.h"
+#include "platform/render/MemoryBudget.h"
 #include "platform/render/ScaledCache.h"
 #include "platform/render/TextCache.h"
 #include "platform/render/TextureCache.h"
@@ -78,6 +79,8 @@ class Renderer : public DrawContext {
   // Pre-scaled sprite copies made so far (software renderer only).
   uint64_t scaledCopies() const { return scaled_.made(); }
   bool software() const { return software_; }
+  // Decoded pixels and scaled copies held, and their shared limit.
+  MemoryBudget& memory() { return memory_; }
   TextCache& textCache() { return texts_; }
 
   // ---- DrawContext
@@ -113,8 +116,11 @@ class Renderer : public DrawContext {
   };
   void DrawObject(GameObject& go);
   void ApplyClip();
+  // Frees the least recently drawn pixels until the budget holds again.
+  void TrimMemory();
 
   SDL_Renderer* renderer_;
+  MemoryBudget memory_;
   TextureCache textures_;
   TextCache texts_;
   ScaledCache scaled_;

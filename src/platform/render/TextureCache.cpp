@@ -3,8 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <limits>
+
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
+#include "platform/resources/SpritePack.h"
 
 namespace tav {
 namespace {
@@ -12,6 +15,21 @@ namespace {
 // Decodes or wraps the entry's pixels; the caller frees the surface.
 SDL_Surface* Decode(int id, const TextureStore::Entry& e) {
   SDL_Surface* s = nullptr;
+  if (!e.file.empty() && e.bytes > 0) {
+    // Already ARGB8888: decompressed into the surface, no conversion.
+    SDL_Surface* argb = SDL_CreateRGBSurfaceWithFormat(0, e.width, e.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!argb) {
+      Log::Write(std::string("render: cannot make a surface: ") + SDL_GetError());
+      return nullptr;
+    }
+    std::string error;
+    if (!DecodePackChunk({e.file, e.offset, e.bytes, e.width, e.height}, argb->pixels, argb->pitch, error)) {
+      Log::Write("render: " + error);
+      SDL_FreeSurface(argb);
+      return nullptr;
+    }
+    return argb;
+  }
   if (!e.file.empty()) {
     s = IMG_Load(e.file.c_str());
     if (!s) Log::Write("render: cannot load " + e.file + ": " + IMG_GetError());
@@ -35,10 +53,34 @@ SDL_Surface* Decode(int id, const TextureStore::Entry& e) {
 
 TextureCache::~TextureCache() { Clear(); }
 
+namespace {
+size_t BytesOf(int w, int h) { return static_cast<size_t>(w) * static_cast<size_t>(h) * 4; }
+size_t TextureBytes(SDL_Texture* t) {
+  int w = 0, h = 0;
+  SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+  return BytesOf(w, h);
+}
+}  // namespace
+
 void TextureCache::Free(Slot& s) {
   if (s.texture) SDL_DestroyTexture(s.texture);
   if (s.surface) SDL_FreeSurface(s.surface);
+  budget_.Remove(s.bytes);
   s = Slot{};
+}
+
+uint64_t TextureCache::OldestUse() const {
+  uint64_t oldest = std::numeric_limits<uint64_t>::max();
+  for (const Slot& s : slots_)
+    if (s.bytes > 0 && s.lastUsed < oldest) oldest = s.lastUsed;
+  return oldest;
+}
+
+void TextureCache::ReleaseOldest() {
+  Slot* oldest = nullptr;
+  for (Slot& s : slots_)
+    if (s.bytes > 0 && (!oldest || s.lastUsed < oldest->lastUsed)) oldest = &s;
+  if (oldest) Free(*oldest);  // version 0: decoded again on next use
 }
 
 void TextureCache::Clear() {
@@ -59,8 +101,12 @@ TextureCache::Slot* TextureCache::Refresh(int id) {
     Free(s);
     return nullptr;
   }
-  if (s.version == e->version) return s.failed ? nullptr : &s;
+  if (s.version == e->version) {
+    s.lastUsed = budget_.frame();
+    return s.failed ? nullptr : &s;
+  }
   Free(s);
+  s.lastUsed = budget_.frame();
   s.version = e->version;
   SDL_Surface* pixels = Decode(id, *e);
   if (!pixels) {
@@ -70,10 +116,16 @@ TextureCache::Slot* TextureCache::Refresh(int id) {
   ++uploads_;
   if (keepSurfaces_) {
     s.surface = pixels;
+    s.bytes = BytesOf(pixels->w, pixels->h);
+    budget_.Add(s.bytes);
     return &s;
   }
   s.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
   SDL_FreeSurface(pixels);
+  if (s.texture) {
+    s.bytes = TextureBytes(s.texture);
+    budget_.Add(s.bytes);
+  }
   if (!s.texture) {
     Log::Write(std::string("render: cannot make a texture: ") + SDL_GetError());
     s.failed = true;
@@ -95,6 +147,9 @@ SDL_Texture* TextureCache::Get(int id) {
     }
     SDL_SetTextureBlendMode(s->texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(s->texture, SDL_ScaleModeLinear);
+    const size_t bytes = TextureBytes(s->texture);
+    s->bytes += bytes;
+    budget_.Add(bytes);
   }
   return s->texture;
 }

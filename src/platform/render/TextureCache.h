@@ -1,13 +1,19 @@
 #pragma once
-// SDL textures of the TextureStore entries, made on first use: atlas pages
-// are decoded with SDL_image, pixel textures uploaded from their RGBA bytes.
-// An entry whose version changed is uploaded again; a released one is freed.
+// SDL textures of the TextureStore entries, made on first use: pack chunks
+// are decompressed straight into their pixels, picture files decoded with
+// SDL_image, pixel textures uploaded from their RGBA bytes. An entry whose
+// version changed is uploaded again; a released one is freed.
 // With keepSurfaces (the software renderer) the decoded pixels are kept as an
 // ARGB8888 surface, for pre-scaled copies, and textures are made only when a
-// draw needs one. Owned by one Renderer and valid for its SDL_Renderer.
+// draw needs one. What a slot holds counts against the shared MemoryBudget;
+// ReleaseOldest frees the least recently used slot (it is decoded again when
+// next drawn). Owned by one Renderer and valid for its SDL_Renderer.
 // Main thread only.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "platform/render/MemoryBudget.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -17,7 +23,8 @@ namespace tav {
 
 class TextureCache {
  public:
-  TextureCache(SDL_Renderer* renderer, bool keepSurfaces) : renderer_(renderer), keepSurfaces_(keepSurfaces) {}
+  TextureCache(SDL_Renderer* renderer, bool keepSurfaces, MemoryBudget& budget)
+      : renderer_(renderer), keepSurfaces_(keepSurfaces), budget_(budget) {}
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
@@ -32,6 +39,10 @@ class TextureCache {
   void Clear();
   // Textures made so far (decodes plus uploads), for tests and statistics.
   uint64_t uploads() const { return uploads_; }
+  // The frame stamp of the least recently used slot holding pixels
+  // (UINT64_MAX when none), and freeing it.
+  uint64_t OldestUse() const;
+  void ReleaseOldest();
 
  private:
   struct Slot {
@@ -39,13 +50,16 @@ class TextureCache {
     SDL_Surface* surface = nullptr;
     uint32_t version = 0;
     bool failed = false;
+    size_t bytes = 0;
+    uint64_t lastUsed = 0;
   };
   // Brings the slot up to date with the store; nullptr when the entry is gone.
   Slot* Refresh(int id);
-  static void Free(Slot& s);
+  void Free(Slot& s);
 
   SDL_Renderer* renderer_;
   bool keepSurfaces_;
+  MemoryBudget& budget_;
   std::vector<Slot> slots_;
   uint64_t uploads_ = 0;
 };
