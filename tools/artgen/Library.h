@@ -75,6 +75,7 @@ void AddStickers(Library& lib);    // broche
 void AddButtons(Library& lib);     // botones
 void AddUi(Library& lib);          // UI/, mascara
 void AddToolIcons(Library& lib);   // UI/ icons of undo, locks, random tools, help
+void AddStart(Library& lib);       // Inicio/ (start and loading screens)
 void AddAll(Library& lib);
 
 }  // namespace artgen
