@@ -111,6 +111,18 @@ void AplicarStickers(ControlJuego& cj, const std::vector<EstadoSticker>& sticker
   tav::GameObject* capa = cj.ObjetosDrag.get();
   const bool visible = capa && capa->activeSelf();
   cj.colocarObjetoDragrable(ComoObjetos(stickers));
+  // A rebuilt label is named after its template; it takes back the name it
+  // had, which is what tells two labels apart. The layer's live children are
+  // the records in order (snapshots only hold records the layer can build).
+  if (capa) {
+    size_t i = 0;
+    for (const auto& hijo : capa->children()) {
+      if (hijo->destroyed() || hijo->tag() != stickers::kTagDragable) continue;
+      if (i >= stickers.size()) break;
+      if (stickers[i].letra) hijo->SetName(stickers[i].name);
+      ++i;
+    }
+  }
   if (capa && !visible) capa->SetActive(false);
 }
 
