@@ -12,6 +12,7 @@
 #include "platform/files/AppFolders.h"
 #include "platform/log/Log.h"
 #include "platform/services/Gallery.h"
+#include "platform/services/ImagePicker.h"
 #include "platform/prefs/PreferenceStore.h"
 
 namespace shell {
@@ -64,6 +65,14 @@ bool Start(const tav::AppOptions& o) {
     auto& store = tav::PreferenceStore::Current();
     if (auto i = store.GetInt(key)) return std::to_string(*i);
     return store.GetString(key);
+  };
+  hooks.nextPick = [](const std::string& path, bool cancel) -> std::string {
+    tav::ImagePicker::AnswerNext(cancel ? std::nullopt : std::optional<std::string>(path));
+    return {};
+  };
+  hooks.permission = [](bool granted) -> std::string {
+    tav::StoragePermission::SetCurrent(std::make_unique<tav::FixedStoragePermission>(granted));
+    return {};
   };
   hooks.rootDir = [](const std::string& root) -> std::string {
     if (root == "data") return F().data;
