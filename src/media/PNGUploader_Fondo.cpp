@@ -12,6 +12,7 @@
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/ImagePicker.h"
+#include "platform/time/Time.h"
 #include "platform/scene/GameObject.h"
 
 namespace {
@@ -142,7 +143,9 @@ void PNGUploader::SondearFondo() {
   // is a pick too.
   if (!tav::Input::droppedFiles().empty() && tav::Scene::Current().Find("PANELfondo"))
     UsarImagen(tav::Input::droppedFiles().back(), kLadoMaximo);
-  if (!carga_ || !carga_->ready()) return;
+  // Under virtual time (headless runs, scenarios) frames take no real time,
+  // so the load is awaited: the same frames always see the same picture.
+  if (!carga_ || (!carga_->ready() && !tav::Time::isVirtual())) return;
   auto carga = std::move(carga_);
   auto r = carga->Take();
   if (!r.ok) {
