@@ -7,6 +7,7 @@
 #include "platform/app/App.h"
 #include "platform/app/AppOptions.h"
 #include "platform/app/ScenarioHooks.h"
+#include "platform/imaging/GifRecorder.h"
 #include "platform/input/core/Input.h"
 #include "platform/scene/Scene.h"
 #include "platform/files/AppFolders.h"
@@ -47,6 +48,7 @@ bool Start(const tav::AppOptions& o) {
   F().data = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
   F().gallery = o.galleryDir.empty() ? DefaultGalleryDir() : o.galleryDir;
   F().camera = o.cameraDir.empty() ? F().gallery : o.cameraDir;
+  tav::GifRecorder::SetDefaultSaveFolder(F().camera);
   tav::Status st = tav::PreferenceStore::Open(F().data);
   if (!st) {
     std::fprintf(stderr, "tavrelo: cannot open the data folder %s: %s\n", F().data.c_str(), st.error().c_str());
