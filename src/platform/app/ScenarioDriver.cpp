@@ -9,6 +9,7 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/app/Application.h"
 #include "platform/app/Runner.h"
 #include "platform/app/ScenarioHooks.h"
 #include "platform/draw/Screen.h"
@@ -169,6 +170,10 @@ int ScenarioDriver::Run(const std::string& text, const std::string& label, std::
     std::vector<std::string> words = Words(line);
     if (words.empty()) continue;
     std::string cmd = words[0];
+    if (Application::quitRequested()) {
+      err << label << ":" << lineNo << ": " << Trim(line) << "\n  the app has quit; nothing after that can run\n";
+      return 1;
+    }
     std::vector<std::string> args(words.begin() + 1, words.end());
     Failure f;
     if (!Execute(cmd, args, line, f)) {
