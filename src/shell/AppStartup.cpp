@@ -10,8 +10,11 @@
 #include "platform/imaging/GifRecorder.h"
 #include "platform/input/core/Input.h"
 #include "platform/scene/Scene.h"
+#include "platform/files/AppFolders.h"
 #include "platform/log/Log.h"
+#include "platform/services/Gallery.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/services/RewardedAds.h"
 
 namespace shell {
 namespace {
@@ -52,9 +55,13 @@ bool Start(const tav::AppOptions& o) {
     return false;
   }
   if (const auto& notice = tav::PreferenceStore::Current().DamageNotice()) tav::Log::Write(*notice);
+  tav::files::SetDataFolder(F().data);
+  tav::GalleryService::SetCurrent(std::make_unique<tav::DesktopGallery>(F().gallery));
+  tav::StoragePermission::SetCurrent(std::make_unique<tav::DesktopStoragePermission>(F().gallery));
   static int idleHook = 0;
   if (idleHook == 0) idleHook = tav::Scene::Current().AddHook(tav::Scene::Phase::EndOfFrame, CheckpointWhenIdle);
 
+  tav::InstallRewardedAdsScenarioHook();
   auto& hooks = tav::GetScenarioHooks();
   hooks.preference = [](const std::string& key) -> std::optional<std::string> {
     if (!tav::PreferenceStore::HasCurrent()) return std::nullopt;
@@ -98,8 +105,7 @@ std::string DefaultDataDir() {
 std::string DefaultGalleryDir() {
   std::string d = Env("TAVRELO_GALLERY_DIR");
   if (!d.empty()) return d;
-  std::string xdg = Env("XDG_PICTURES_DIR");
-  return (std::filesystem::path(xdg.empty() ? Home() + "/Pictures" : xdg) / "Tavrelo").string();
+  return (std::filesystem::path(tav::DesktopPicturesDir()) / "Tavrelo").string();
 }
 
 const std::string& DataDir() { return F().data; }

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "platform/resources/Resources.h"
+#include "platform/resources/SpritePack.h"
+#include "resources/PackPixels.h"
 
 namespace {
 
@@ -152,27 +154,45 @@ Box BoxOf(const std::vector<SpritePtr>& set) {
   return {x0, y0, std::max({x1 - x0, y1 - y0, kCells})};
 }
 
+// Decoded pages as cairo draws them (premultiplied ARGB32).
 class Pages {
  public:
   ~Pages() {
-    for (auto& [file, s] : pages_) cairo_surface_destroy(s);
+    for (auto& [id, s] : pages_) cairo_surface_destroy(s);
   }
-  cairo_surface_t* Get(const std::string& file) {
-    auto it = pages_.find(file);
+  cairo_surface_t* Get(int texture) {
+    auto it = pages_.find(texture);
     if (it != pages_.end()) return it->second;
-    cairo_surface_t* s = cairo_image_surface_create_from_png(file.c_str());
-    pages_[file] = s;
+    const tav::TextureStore::Entry* e = tav::TextureStore::Get(texture);
+    EXPECT_TRUE(e && e->bytes > 0) << "texture " << texture << " is not a pack chunk";
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, e ? e->width : 1, e ? e->height : 1);
+    std::string error;
+    if (e) {
+      EXPECT_TRUE(tav::DecodePackChunk({e->file, e->offset, e->bytes, e->width, e->height},
+                                       cairo_image_surface_get_data(s), cairo_image_surface_get_stride(s), error))
+          << error;
+      Premultiply(s);
+    }
+    cairo_surface_mark_dirty(s);
+    pages_[texture] = s;
     return s;
   }
 
  private:
-  std::map<std::string, cairo_surface_t*> pages_;
+  static void Premultiply(cairo_surface_t* s) {
+    unsigned char* data = cairo_image_surface_get_data(s);
+    for (int y = 0; y < cairo_image_surface_get_height(s); ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(data + y * cairo_image_surface_get_stride(s));
+      for (int x = 0; x < cairo_image_surface_get_width(s); ++x) row[x] = tav::test::Premultiplied(row[x]);
+    }
+  }
+  std::map<int, cairo_surface_t*> pages_;
 };
 
 Signature SignatureOf(const tav::Sprite& sp, const Box& box, Pages& pages) {
   Signature sig(kCells * kCells * 4, 0.0f);
   if (sp.texture < 0) return sig;
-  cairo_surface_t* page = pages.Get(tav::TextureStore::Get(sp.texture)->file);
+  cairo_surface_t* page = pages.Get(sp.texture);
   EXPECT_EQ(cairo_surface_status(page), CAIRO_STATUS_SUCCESS);
   const unsigned char* data = cairo_image_surface_get_data(page);
   const int stride = cairo_image_surface_get_stride(page);
@@ -229,7 +249,7 @@ TEST_F(SpriteLibrary, DuplicateCheckSeesSmallDetailsButNotItself) {
 int AlphaAt(const tav::Sprite& sp, int fx, int fy, Pages& pages) {
   const int x = fx - sp.frame.x, y = fy - sp.frame.y;
   if (sp.texture < 0 || x < 0 || y < 0 || x >= sp.rect.w || y >= sp.rect.h) return 0;
-  cairo_surface_t* page = pages.Get(tav::TextureStore::Get(sp.texture)->file);
+  cairo_surface_t* page = pages.Get(sp.texture);
   const unsigned char* data = cairo_image_surface_get_data(page);
   const int stride = cairo_image_surface_get_stride(page);
   const auto* row = reinterpret_cast<const uint32_t*>(data + (sp.rect.y + y) * stride) + sp.rect.x;
