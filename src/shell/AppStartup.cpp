@@ -7,6 +7,7 @@
 #include "platform/app/App.h"
 #include "platform/app/AppOptions.h"
 #include "platform/app/ScenarioHooks.h"
+#include "platform/imaging/GifRecorder.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/core/Input.h"
 #include "platform/scene/GameObject.h"
@@ -15,6 +16,7 @@
 #include "platform/log/Log.h"
 #include "platform/services/Gallery.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/services/RewardedAds.h"
 #include "platform/services/Browser.h"
 #include "shell/PermisoAlmacenamiento.h"
 
@@ -50,6 +52,7 @@ bool Start(const tav::AppOptions& o) {
   F().data = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
   F().gallery = o.galleryDir.empty() ? DefaultGalleryDir() : o.galleryDir;
   F().camera = o.cameraDir.empty() ? F().gallery : o.cameraDir;
+  tav::GifRecorder::SetDefaultSaveFolder(F().camera);
   tav::Status st = tav::PreferenceStore::Open(F().data);
   if (!st) {
     std::fprintf(stderr, "tavrelo: cannot open the data folder %s: %s\n", F().data.c_str(), st.error().c_str());
@@ -69,6 +72,7 @@ bool Start(const tav::AppOptions& o) {
   static int idleHook = 0;
   if (idleHook == 0) idleHook = tav::Scene::Current().AddHook(tav::Scene::Phase::EndOfFrame, CheckpointWhenIdle);
 
+  tav::InstallRewardedAdsScenarioHook();
   auto& hooks = tav::GetScenarioHooks();
   hooks.preference = [](const std::string& key) -> std::optional<std::string> {
     if (!tav::PreferenceStore::HasCurrent()) return std::nullopt;

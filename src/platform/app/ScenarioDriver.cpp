@@ -1,11 +1,13 @@
 #include "platform/app/ScenarioDriver.h"
 
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "platform/app/Application.h"
 #include "platform/app/Runner.h"
@@ -276,6 +278,22 @@ bool ScenarioDriver::Execute(const std::string& cmd, const std::vector<std::stri
     if (a.size() != 1 || !ParseFloat(a[0], s) || s < 0) return usage("wait SECONDS");
     Frames(static_cast<int>(std::lround(s * 60.0f)));
     return true;
+  }
+  if (cmd == "wait-until") {
+    // Runs frames until OBJECT.PROPERTY reads VALUE, for work that takes
+    // real time (a background thread); fails after 30 s of real time.
+    std::string obj, prop;
+    if (a.size() < 2 || !SplitRef(a[0], obj, prop)) return usage("wait-until OBJECT.PROPERTY VALUE");
+    std::string expected = RestAfter(line, 2), error, last;
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (;;) {
+      auto actual = inspector_.Read(obj, prop, error);
+      if (!actual) return fail(error);
+      if (SceneReader::Same(expected, *actual)) return true;
+      if (std::chrono::steady_clock::now() > until) return mismatch(expected + " within 30 s", *actual);
+      Frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
   }
   if (cmd == "clock") {
     float h;
