@@ -281,5 +281,20 @@ TEST_F(PanelTest, SmallPartsShareOneFrameSoTheyKeepOneScale) {
   }
 }
 
+TEST_F(PanelTest, FirstScreenOffersTheFirstStepsUntilAPanelIsShown) {
+  ASSERT_TRUE(Obj("primerosPasos")->activeInHierarchy());
+  // A shortcut opens its category exactly as the bar's button does.
+  Press("pasoPelo");
+  EXPECT_NE(Scene::Current().Find("PANELcabelloFrente"), nullptr);
+  EXPECT_EQ(BotonPanelPartes::Instance()->nombreBotonAnterior, "BtncabelloFrente");
+  EXPECT_TRUE(Obj("btnGirar")->activeSelf());
+  Frames(1);
+  EXPECT_FALSE(Obj("primerosPasos")->activeSelf());
+  // The text-label panel counts as shown as well.
+  Open("letras");
+  Frames(1);
+  EXPECT_FALSE(Obj("primerosPasos")->activeSelf());
+}
+
 }  // namespace
 }  // namespace tav::test

@@ -173,6 +173,7 @@ std::vector<UiSprite> UiSprites() {
          cairo_fill_preserve(cr);
          StrokeColor(cr, Grey(1), 6);
          for (int k = 0; k < 9; ++k) {
+           if (k >= 2 && k <= 6) continue;  // the title's place stays plain
            Ellipse(cr, 60 + k * 120, 40 + (k % 2) * 40, 10, 10);
            FillColor(cr, Grey(1), 0.45);
          }
