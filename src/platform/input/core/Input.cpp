@@ -16,6 +16,7 @@ struct InputState {
   };
   std::vector<Pressed> keys;
   std::string clipboard;
+  std::vector<std::string> dropped;
   bool textWanted = false;
   bool secondary = false;
   Vec2 secondaryAt;
@@ -49,6 +50,8 @@ void Input::AddSecondaryClick(Vec2 position) {
   I().secondary = true;
   I().secondaryAt = position;
 }
+const std::vector<std::string>& Input::droppedFiles() { return I().dropped; }
+void Input::AddDroppedFile(const std::string& path) { I().dropped.push_back(path); }
 
 void Input::BeginFrame() {
   auto& s = I();
@@ -66,6 +69,7 @@ void Input::BeginFrame() {
   s.text.clear();
   s.keys.clear();
   s.secondary = false;
+  s.dropped.clear();
 }
 
 void Input::TouchEvent(int fingerId, TouchPhase phase, Vec2 position) {
