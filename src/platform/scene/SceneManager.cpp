@@ -145,7 +145,8 @@ void SceneManager::Pump() {
   }
   if (a.stage == Stage::Holding && a.op->allowSceneActivation) {
     a.stage = Stage::Activating;
-    Scene::Current().SetEndOfFrameAction([op = a.op, staged = a.staged] {
+    Scene::Current().SetEndOfFrameAction([op = a.op, staged = a.staged, name = a.name] {
+      Scene::Current().SetName(name);  // unless the file names the scene itself
       SceneLoadResult r = staged->Activate(Scene::Current());
       if (!r.ok) {
         op->error = r.error;
