@@ -2,30 +2,21 @@
 
 #include <cmath>
 
+#include "media/CuadroCaptura.h"
 #include "platform/draw/Screen.h"
+#include "platform/files/AppFolders.h"
 #include "platform/locale/NumberFormat.h"
 #include "platform/log/Log.h"
 #include "platform/scene/ComponentInfo.h"
 #include "platform/time/Time.h"
-#include "shell/AppStartup.h"
 
 namespace {
 
 // The part of the screen the GIF shows: the character field with its
-// background and stickers, not the buttons (the square the pictures use).
+// background and stickers, not the buttons (the square pictures are cut from).
 tav::PixelRect AreaDelGif() {
-  const float w = static_cast<float>(tav::Screen::width()), h = static_cast<float>(tav::Screen::height());
-  const float kx = w / 1080.0f, ky = h / 1920.0f;
-  const float size = 1024.0f * kx;
-  const float y = 290.0f * ky + (h - 1024.0f * ky) * 0.5f;
-  const float x = (w - size) * 0.5f;
-  const float cut = std::max(0.0f, y + size - h);
-  tav::PixelRect r;
-  r.w = static_cast<int>(std::nearbyint(size));
-  r.h = static_cast<int>(std::nearbyint(size - cut));
-  r.x = std::clamp(static_cast<int>(std::nearbyint(x)), 0, std::max(0, tav::Screen::width() - r.w));
-  r.y = std::clamp(static_cast<int>(std::nearbyint(y)), 0, std::max(0, tav::Screen::height() - r.h));
-  return r;
+  media::CuadroCaptura c = media::CalcularCuadroCaptura(tav::Screen::width(), tav::Screen::height());
+  return {c.px, c.py, c.texAncho, c.texAlto};
 }
 
 }  // namespace
@@ -45,7 +36,7 @@ std::string Record::TextoProgreso(float percent, const std::string& sep) {
 void Record::Start() {
   timer = 0;
   contando = false;
-  tav::Log::Write(shell::DataDir());
+  tav::Log::Write(tav::files::DataFolder());
   m_Recorder = gameObject()->GetComponent<tav::GifRecorder>();
   if (!m_Recorder) {
     tav::Log::Write("Record: no GifRecorder on " + gameObject()->name());

@@ -1,6 +1,7 @@
 #include "platform/scene/Scene.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/log/Log.h"
 #include "platform/scene/SceneLoader.h"
@@ -315,6 +316,18 @@ void Scene::RunStarts(const std::vector<Component*>& comps) {
       c->started_ = true;
       c->Start();
     }
+}
+
+double Scene::NextScheduledTime() const {
+  double next = std::numeric_limits<double>::infinity();
+  for (const Delayed& d : delayed_)
+    if (d.owner) next = std::min(next, d.due);
+  for (const auto& r : routines_) {
+    if (!r || !r->owner || !r->owner->isActiveAndEnabled()) continue;
+    const RoutineWait& w = r->routine.wait();
+    next = std::min(next, w.kind == RoutineWait::Kind::Seconds ? w.until : Time::time());
+  }
+  return next;
 }
 
 void Scene::RunRoutines(bool endOfFrame) {

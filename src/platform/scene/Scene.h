@@ -82,6 +82,11 @@ class Scene {
   void AddRoutine(Component* owner, Routine routine);
   void StopRoutines(Component* owner);
   size_t pendingDelayedCalls() const { return delayed_.size(); }
+  // Scene time at which the next delayed call or waiting routine is due:
+  // now when a routine waits for the next frame, the end of a frame or a
+  // condition (polled every frame); infinity when nothing is scheduled.
+  // An idle window may sleep until then.
+  double NextScheduledTime() const;
 
   // Awake of components added while loading is held until the tree is built.
   void HoldAwake();

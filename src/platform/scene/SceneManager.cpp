@@ -112,6 +112,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
 
 bool SceneManager::loading() { return Async().op && !Async().op->isDone; }
 
+void SceneManager::CancelBackgroundLoad() { Async() = AsyncState{}; }
+
 void SceneManager::SetBackgroundBudget(double seconds, int virtualElements) {
   TheBudget() = Budget{seconds, virtualElements};
 }
