@@ -119,8 +119,11 @@ int ManejadorDatos::obtenerAnuncios() const { return ReadIntOrDefault(kAnuncios,
 
 Status ManejadorDatos::actualizarAnuncios() const {
   auto v = ReadInt(kAnuncios);
-  if (!v) return Logged(Fail(v.error()));
-  int next = !v->has_value() ? 1 : (**v == INT_MAX ? INT_MAX : **v + 1);
+  // An unusable count reads as 0 (obtenerAnuncios), so this watched advert
+  // is the first one: writing 1 replaces the value, as any write of a plain
+  // value does.
+  if (!v) tav::Log::Write("ManejadorDatos: " + v.error() + "; counting from 0");
+  int next = (!v || !v->has_value()) ? 1 : (**v == INT_MAX ? INT_MAX : **v + 1);
   return Logged(Store().SetInt(kAnuncios, next));
 }
 

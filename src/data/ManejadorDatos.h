@@ -53,6 +53,7 @@ class ManejadorDatos {
 
   // "anuncios__disponibles": adverts watched this period, 0 on first read.
   int obtenerAnuncios() const;
+  // Count + 1; an unusable stored count counts as 0 and is replaced by 1.
   tav::Status actualizarAnuncios() const;
   tav::Status resetearAnuncios() const;
 
