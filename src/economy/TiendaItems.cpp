@@ -8,6 +8,7 @@
 #include "editor/ControlJuego.h"
 #include "editor/EncontrarObjetoInactivo.h"
 #include "platform/log/Log.h"
+#include "platform/resources/TrimmedSprite.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -41,7 +42,7 @@ void LlenarPanel(ControlJuego& cj, tav::GameObject* panel, const std::shared_ptr
     if (auto* t = precio->GetComponent<tav::Text>()) t->text = std::to_string(item->Precio());
   if (tav::GameObject* img = EncontrarObjetoInactivo::EncontrarObjeto(panel, "imgItem"))
     if (auto* i = img->GetComponent<tav::Image>())
-      i->sprite = cj.obtenerSprite(item->Categoria().value_or("") + "Compra", item->Indice());
+      i->sprite = tav::TrimmedSprite(cj.obtenerSprite(item->Categoria().value_or("") + "Compra", item->Indice()));
   auto* b = panel->GetComponent<tav::Button>();
   if (!b) {
     tav::Log::Write("shop: " + panel->name() + " is not a button");

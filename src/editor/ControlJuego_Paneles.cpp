@@ -5,6 +5,7 @@
 // category's slot.
 #include "catalog/Categorias.h"
 #include "editor/ControlJuego.h"
+#include "platform/resources/TrimmedSprite.h"
 #include "editor/EncontrarObjetoInactivo.h"
 #include "editor/Slot.h"
 #include "platform/log/Log.h"
@@ -24,12 +25,7 @@ void SetActivo(const tav::Ref<tav::GameObject>& go, bool on) {
 // Item sprites share the character's 1024 × 1024 frame, where a nose or an
 // earring is a speck. The entry shows the same picture cut to its drawn
 // pixels, so every item fills its button.
-tav::SpritePtr Recortado(const tav::SpritePtr& sp) {
-  if (!sp || sp->rect.w <= 0 || sp->rect.h <= 0) return sp;
-  auto cut = std::make_shared<tav::Sprite>(*sp);
-  cut->frame = {0, 0, sp->rect.w, sp->rect.h};
-  return cut;
-}
+tav::SpritePtr Recortado(const tav::SpritePtr& sp) { return tav::TrimmedSprite(sp); }
 
 // The entry's button: renamed, showing `sp`, pressing runs `accion`.
 tav::GameObject* PrepararBoton(tav::GameObject* entrada, const std::string& nombre, tav::SpritePtr sp,

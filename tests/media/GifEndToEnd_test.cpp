@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 TEST(GifEndToEnd, TheGifButtonWritesALoopingGifOfTheLastThreeSeconds) {
   TempDir dir;
   fs::path camera = fs::path(dir.path()) / "DCIM" / "Tavrelo";  // missing: the app creates it
-  std::string cmd = "env -u DISPLAY '" TAVRELO_BINARY "' --headless --scenario '" TAVRELO_SOURCE_DIR
+  std::string cmd = "env -u DISPLAY '" TAVRELO_BINARY "' --headless --scene Editor --scenario '" TAVRELO_SOURCE_DIR
                     "/tests/media/fixtures/gif.scenario' --data-dir '" + dir.path() + "/data' --gallery-dir '" +
                     dir.path() + "/gallery' --camera-dir '" + camera.string() + "' --fresh --screenshot-dir '" +
                     dir.path() + "/shots' 2>&1";
