@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "data/DataTestSupport.h"
 #include "platform/imaging/GifFileReader.h"
+#include "platform/imaging/GifWriter.h"
 #include "platform/log/Log.h"
 #include "platform/time/Time.h"
 #include "support/SceneFixture.h"
@@ -104,6 +107,22 @@ TEST_F(GifRecorderTest, PreparesOverSeveralFramesThenHandsOverAndRefusesMeanwhil
   EXPECT_EQ(g.rgba.size(), 45u);
   EXPECT_EQ(g.w, 8);
   EXPECT_TRUE(r.Record());  // allowed again
+}
+
+TEST_F(GifRecorderTest, DestroyingTheRecorderWaitsForTheFileBeingWritten) {
+  GifRecorder& r = Make(64, 64);
+  r.SetWriter([](const GifJob& job, const std::function<void(float)>& progress) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // a slow disk
+    return WriteGif(job, progress);
+  });
+  r.Record();
+  Frames(60);
+  ASSERT_TRUE(r.Save("closing"));
+  while (r.state() == GifRecorder::State::PreProcessing) Frames(1);
+  scene().Destroy(r.gameObject());  // the app closes
+  fs::path camera = fs::path(dir_.path()) / "camera";
+  EXPECT_TRUE(fs::exists(camera / "closing.gif"));
+  EXPECT_FALSE(fs::exists(camera / ".closing.gif.part"));
 }
 
 TEST_F(GifRecorderTest, HeightFollowsTheCaptureAreaWhenNotSet) {
