@@ -172,7 +172,7 @@ class SignatureContext : public DrawContext {
   }
   void Add(const std::string& s) {
     Add(s.size());
-    for (unsigned char c : s) hash = (hash ^ c) * 1099511628211ull;
+    for (char c : s) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
   }
   void AddPlace(const Affine& world, Vec2 mn, Vec2 sz) {
     for (const auto& row : world.m)
