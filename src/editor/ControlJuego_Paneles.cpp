@@ -5,8 +5,8 @@
 // category's slot.
 #include "catalog/Categorias.h"
 #include "editor/ControlJuego.h"
-#include "platform/resources/TrimmedSprite.h"
 #include "editor/EncontrarObjetoInactivo.h"
+#include "editor/MiniaturasPanel.h"
 #include "editor/Slot.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
@@ -22,11 +22,6 @@ void SetActivo(const tav::Ref<tav::GameObject>& go, bool on) {
   if (auto* g = go.get()) g->SetActive(on);
 }
 
-// Item sprites share the character's 1024 × 1024 frame, where a nose or an
-// earring is a speck. The entry shows the same picture cut to its drawn
-// pixels, so every item fills its button.
-tav::SpritePtr Recortado(const tav::SpritePtr& sp) { return tav::TrimmedSprite(sp); }
-
 // The entry's button: renamed, showing `sp`, pressing runs `accion`.
 tav::GameObject* PrepararBoton(tav::GameObject* entrada, const std::string& nombre, tav::SpritePtr sp,
                                std::function<void()> accion) {
@@ -36,7 +31,9 @@ tav::GameObject* PrepararBoton(tav::GameObject* entrada, const std::string& nomb
     return nullptr;
   }
   btn->SetName(nombre);
-  if (auto* img = btn->GetComponent<tav::Image>()) img->sprite = Recortado(std::move(sp));
+  // Item sprites share the character's 1024 × 1024 frame; MiniaturasPanel
+  // frames them for the grid once the panel is filled.
+  if (auto* img = btn->GetComponent<tav::Image>()) img->sprite = std::move(sp);
   if (auto* b = btn->GetComponent<tav::Button>()) b->onClick.AddListener(std::move(accion));
   return btn;
 }
@@ -83,6 +80,7 @@ void ControlJuego::ConstruirPanelCategoria(std::string categoria) {
   contenido->SetName("PANEL" + categoria);
   contenido->SetTag("panel");
   cargarElementosTema(categoria);
+  MiniaturasPanel::Preparar(categoria, contenido);
   // Lay the entries out now, so the panel's first drawn frame shows the grid.
   if (auto* grid = contenido->GetComponent<tav::LayoutGroup>()) grid->LayoutNow();
 }
