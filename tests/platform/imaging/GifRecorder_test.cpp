@@ -125,6 +125,34 @@ TEST_F(GifRecorderTest, DestroyingTheRecorderWaitsForTheFileBeingWritten) {
   EXPECT_FALSE(fs::exists(camera / ".closing.gif.part"));
 }
 
+TEST_F(GifRecorderTest, KeepsASleepingWindowAwakeOnlyWhileBusy) {
+  GifRecorder& r = Make();
+  auto due = [&] { return scene().NextScheduledTime() - Time::time(); };
+  EXPECT_GT(due(), 1.0);  // idle: nothing asks for frames
+  r.Record();
+  for (int i = 0; i < 30; ++i) {
+    EXPECT_LE(due(), 1.0 / 15) << i;
+    Frames(1);
+  }
+  r.Pause();
+  Frames(10);
+  EXPECT_GT(due(), 1.0);
+  std::atomic<bool> release{false};
+  r.SetWriter([&](const GifJob& job, const std::function<void(float)>&) {
+    while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return GifResult{true, job.folder + "/x.gif", ""};
+  });
+  ASSERT_TRUE(r.Save("x"));
+  for (int i = 0; i < 30; ++i) {  // preparing, then the worker writing
+    EXPECT_LE(due(), 1.0 / 15) << i;
+    Frames(1);
+  }
+  release = true;
+  r.WaitForWorker();
+  Frames(10);
+  EXPECT_GT(due(), 1.0);
+}
+
 TEST_F(GifRecorderTest, HeightFollowsTheCaptureAreaWhenNotSet) {
   GifRecorder& r = Make(320, 0);
   r.SetCaptureArea([] { return PixelRect{0, 0, 40, 20}; });
