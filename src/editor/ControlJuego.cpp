@@ -54,6 +54,7 @@ void ControlJuego::Start() {
       (shared->Disponible() ? itemsCompra : itemNoComprados).push_back(shared);
     }
   }
+  cargarElementosIndividualesTienda("Items");
   AvisarProblemasDeDatos();
   captura().RecordarInicios();
 }
@@ -122,6 +123,7 @@ void ControlJuego::Describe(tav::ComponentInfo& d) {
       .Method("generadorRandom", &ControlJuego::generadorRandom);
   DescribeDragables(d);
   DescribeCaptura(d);
+  DescribeEconomia(d);
 }
 
 TAV_REGISTER_COMPONENT(ControlJuego)

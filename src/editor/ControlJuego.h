@@ -109,6 +109,18 @@ class ControlJuego : public tav::Component {
   static void DescribeCaptura(tav::ComponentInfo& d);
   // ---- end of capture, restore and reset
 
+  // ---- coins, chest and shop (ControlJuego_Economia.cpp: calls into src/economy)
+  void mostrarTienda();
+  void cargarElementosIndividualesTienda(std::string tipo);
+  void cargarPagina(int pagina);
+  void MoverIzquierdaDerecha(std::string direccion);
+  void comprar(std::string id);
+  void comprarItemIndividual(std::shared_ptr<ItemIndividual> obj);
+  void activarCofre();
+  void activarPanelConfirmacion();
+  static void DescribeEconomia(tav::ComponentInfo& d);
+  // ---- end of coins, chest and shop
+
   // ---- state (names as the rest of the editor knows them)
   std::shared_ptr<Personaje> personaje;
   std::vector<std::string> categorias;
