@@ -361,7 +361,7 @@ std::optional<std::string> ValueProblem(std::string_view value) {
     std::string why = s.error();
     // "the control character U+0001 at byte 3 is not allowed in XML" reads,
     // for a value, as what it contains.
-    if (why.rfind("the ", 0) == 0) why = "contains " + why.substr(4);
+    if (why.rfind("the ", 0) == 0) why = "contains " + why;
     size_t tail = why.find(" is not allowed in XML");
     if (tail != std::string::npos) why.erase(tail);
     if (why.rfind("invalid UTF-8", 0) == 0) why = "is not valid UTF-8" + why.substr(13);
