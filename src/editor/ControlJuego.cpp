@@ -2,6 +2,7 @@
 
 #include "catalog/Categorias.h"
 #include "editor/AvisoDatos.h"
+#include "editor/CapturaPersonaje.h"
 #include "editor/Slot.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -54,7 +55,9 @@ void ControlJuego::Start() {
       (shared->Disponible() ? itemsCompra : itemNoComprados).push_back(shared);
     }
   }
+  cargarElementosIndividualesTienda("Items");
   AvisarProblemasDeDatos();
+  captura().RecordarInicios();
 }
 
 void ControlJuego::AvisarProblemasDeDatos() {
@@ -115,6 +118,8 @@ void ControlJuego::Describe(tav::ComponentInfo& d) {
       .Method("rotarObjetoActivo", &ControlJuego::rotarObjetoActivo)
       .Method("generadorRandom", &ControlJuego::generadorRandom);
   DescribeDragables(d);
+  DescribeCaptura(d);
+  DescribeEconomia(d);
 }
 
 TAV_REGISTER_COMPONENT(ControlJuego)

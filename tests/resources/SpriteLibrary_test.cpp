@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "platform/resources/Resources.h"
+#include "platform/resources/SpritePack.h"
+#include "resources/PackPixels.h"
 
 namespace {
 
@@ -95,7 +97,7 @@ TEST_F(SpriteLibrary, NamedSpritesFontsAndSoundsExist) {
   EXPECT_EQ(none->frame.w, 1024);
   EXPECT_EQ(none->frame.h, 1024);
   for (const char* path : {"Sprites/fondo/subirFondo", "UI/panel", "UI/dialogo", "UI/boton", "UI/botonPresionado",
-                           "UI/barraSuperior", "UI/barraCategorias", "UI/marcoItem", "UI/moneda", "UI/cofreCerrado",
+                           "UI/barraSuperior", "UI/barraCategorias", "UI/marcoItem", "UI/marcoItemPuesto", "UI/marcoNinguno", "UI/marcoNingunoPuesto", "UI/moneda", "UI/cofreCerrado",
                            "UI/cofreAbierto", "UI/papelera", "UI/candado"}) {
     const SpritePtr sp = Resources::LoadSprite(path);
     ASSERT_TRUE(sp) << path;
@@ -152,27 +154,45 @@ Box BoxOf(const std::vector<SpritePtr>& set) {
   return {x0, y0, std::max({x1 - x0, y1 - y0, kCells})};
 }
 
+// Decoded pages as cairo draws them (premultiplied ARGB32).
 class Pages {
  public:
   ~Pages() {
-    for (auto& [file, s] : pages_) cairo_surface_destroy(s);
+    for (auto& [id, s] : pages_) cairo_surface_destroy(s);
   }
-  cairo_surface_t* Get(const std::string& file) {
-    auto it = pages_.find(file);
+  cairo_surface_t* Get(int texture) {
+    auto it = pages_.find(texture);
     if (it != pages_.end()) return it->second;
-    cairo_surface_t* s = cairo_image_surface_create_from_png(file.c_str());
-    pages_[file] = s;
+    const tav::TextureStore::Entry* e = tav::TextureStore::Get(texture);
+    EXPECT_TRUE(e && e->bytes > 0) << "texture " << texture << " is not a pack chunk";
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, e ? e->width : 1, e ? e->height : 1);
+    std::string error;
+    if (e) {
+      EXPECT_TRUE(tav::DecodePackChunk({e->file, e->offset, e->bytes, e->width, e->height},
+                                       cairo_image_surface_get_data(s), cairo_image_surface_get_stride(s), error))
+          << error;
+      Premultiply(s);
+    }
+    cairo_surface_mark_dirty(s);
+    pages_[texture] = s;
     return s;
   }
 
  private:
-  std::map<std::string, cairo_surface_t*> pages_;
+  static void Premultiply(cairo_surface_t* s) {
+    unsigned char* data = cairo_image_surface_get_data(s);
+    for (int y = 0; y < cairo_image_surface_get_height(s); ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(data + y * cairo_image_surface_get_stride(s));
+      for (int x = 0; x < cairo_image_surface_get_width(s); ++x) row[x] = tav::test::Premultiplied(row[x]);
+    }
+  }
+  std::map<int, cairo_surface_t*> pages_;
 };
 
 Signature SignatureOf(const tav::Sprite& sp, const Box& box, Pages& pages) {
   Signature sig(kCells * kCells * 4, 0.0f);
   if (sp.texture < 0) return sig;
-  cairo_surface_t* page = pages.Get(tav::TextureStore::Get(sp.texture)->file);
+  cairo_surface_t* page = pages.Get(sp.texture);
   EXPECT_EQ(cairo_surface_status(page), CAIRO_STATUS_SUCCESS);
   const unsigned char* data = cairo_image_surface_get_data(page);
   const int stride = cairo_image_surface_get_stride(page);
@@ -229,7 +249,7 @@ TEST_F(SpriteLibrary, DuplicateCheckSeesSmallDetailsButNotItself) {
 int AlphaAt(const tav::Sprite& sp, int fx, int fy, Pages& pages) {
   const int x = fx - sp.frame.x, y = fy - sp.frame.y;
   if (sp.texture < 0 || x < 0 || y < 0 || x >= sp.rect.w || y >= sp.rect.h) return 0;
-  cairo_surface_t* page = pages.Get(tav::TextureStore::Get(sp.texture)->file);
+  cairo_surface_t* page = pages.Get(sp.texture);
   const unsigned char* data = cairo_image_surface_get_data(page);
   const int stride = cairo_image_surface_get_stride(page);
   const auto* row = reinterpret_cast<const uint32_t*>(data + (sp.rect.y + y) * stride) + sp.rect.x;
@@ -245,6 +265,57 @@ TEST_F(SpriteLibrary, TrousersCoverTheUpperThighs) {
   for (const SpritePtr& sp : Resources::LoadSpriteSet("Sprites/pantalones/pantalones")) {
     SCOPED_TRACE(sp->name);
     for (int side = -1; side <= 1; side += 2) EXPECT_GT(AlphaAt(*sp, 512 + side * 31, 790, pages), 200);
+  }
+}
+
+// Straight (un-premultiplied) colour of the untrimmed-frame pixel (fx, fy).
+struct Rgba {
+  double r = 0, g = 0, b = 0, a = 0;  // 0..255
+};
+Rgba ColourAt(const tav::Sprite& sp, int fx, int fy, Pages& pages) {
+  const int x = fx - sp.frame.x, y = fy - sp.frame.y;
+  if (sp.texture < 0 || x < 0 || y < 0 || x >= sp.rect.w || y >= sp.rect.h) return {};
+  cairo_surface_t* page = pages.Get(sp.texture);
+  const unsigned char* data = cairo_image_surface_get_data(page);
+  const int stride = cairo_image_surface_get_stride(page);
+  const uint32_t p = (reinterpret_cast<const uint32_t*>(data + (sp.rect.y + y) * stride) + sp.rect.x)[x];
+  const double a = p >> 24;
+  if (a == 0) return {};
+  auto ch = [&](int shift) { return ((p >> shift) & 0xffu) * 255.0 / a; };
+  return {ch(16), ch(8), ch(0), a};
+}
+
+// CIE L* (0 black … 100 white) of an sRGB colour.
+double Lightness(const Rgba& c) {
+  auto lin = [](double v) {
+    v /= 255;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  const double y = 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+  return y > 0.008856 ? 116 * std::cbrt(y) - 16 : 903.3 * y;
+}
+
+TEST_F(SpriteLibrary, FreeSkinTonesRunFromVeryFairToVeryDeepInEvenWarmSteps) {
+  // Sampled on the plain cheek between the eyes and the mouth (the face's
+  // features are layers of their own).
+  Pages pages;
+  const std::vector<SpritePtr> set = Resources::LoadSpriteSet("Sprites/piel/piel");
+  ASSERT_GE(set.size(), 6u);
+  std::vector<double> l;
+  for (const SpritePtr& sp : set) {
+    const Rgba c = ColourAt(*sp, 512 - 60, 480, pages);
+    ASSERT_EQ(c.a, 255) << sp->name;
+    // Human skin: red over green over blue (no fantasy tones here).
+    EXPECT_GT(c.r, c.g) << sp->name;
+    EXPECT_GT(c.g, c.b) << sp->name;
+    l.push_back(Lightness(c));
+  }
+  EXPECT_GT(l.front(), 85) << "the fairest tone is very fair";
+  EXPECT_LT(l.back(), 30) << "the deepest tone is very deep";
+  const double step = (l.front() - l.back()) / static_cast<double>(l.size() - 1);
+  for (size_t i = 1; i < l.size(); ++i) {
+    EXPECT_LT(l[i], l[i - 1]) << set[i]->name << " is ordered by lightness";
+    EXPECT_NEAR(l[i - 1] - l[i], step, step * 0.35) << set[i]->name << " keeps the even step";
   }
 }
 

@@ -2,15 +2,25 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <numeric>
 #include <stdexcept>
 #include <thread>
 
+#include <zstd.h>
+
 namespace artgen {
+
+namespace {
+// Decoding speed hardly depends on the level; higher levels only shrink the
+// pack and slow the build.
+constexpr int kPackLevel = 6;
+}  // namespace
 
 cairo_surface_t* RenderFrame(const SpriteDef& def) {
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, def.frameW, def.frameH);
@@ -58,51 +68,6 @@ Trimmed Render(const SpriteDef& def) {
   return t;
 }
 
-Packing Pack(const std::vector<Trimmed>& sprites) {
-  std::vector<int> order(sprites.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::sort(order.begin(), order.end(), [&](int a, int b) {
-    const Trimmed &A = sprites[static_cast<size_t>(a)], &B = sprites[static_cast<size_t>(b)];
-    if (A.h != B.h) return A.h > B.h;
-    if (A.w != B.w) return A.w > B.w;
-    return A.name < B.name;
-  });
-  double area = 0;
-  int widest = 1;
-  for (const auto& s : sprites) {
-    area += static_cast<double>(s.w + kPadding) * (s.h + kPadding);
-    widest = std::max(widest, s.w + kPadding);
-  }
-  const int pageW = std::clamp(static_cast<int>(std::ceil(std::sqrt(area * 1.2))), widest, kMaxPage);
-
-  Packing p;
-  p.at.resize(sprites.size());
-  int page = 0, x = 0, y = 0, shelfH = 0, usedW = 1;
-  auto closePage = [&] { p.pages.emplace_back(std::max(1, usedW), std::max(1, y + shelfH)); };
-  for (int idx : order) {
-    const Trimmed& s = sprites[static_cast<size_t>(idx)];
-    if (s.w == 0) continue;
-    if (s.w > kMaxPage || s.h > kMaxPage) throw std::runtime_error("sprite larger than a page: " + s.name);
-    if (x + s.w > pageW) {
-      x = 0;
-      y += shelfH;
-      shelfH = 0;
-    }
-    if (y + s.h > kMaxPage) {
-      closePage();
-      ++page;
-      x = y = shelfH = 0;
-      usedW = 1;
-    }
-    p.at[static_cast<size_t>(idx)] = {page, x, y};
-    x += s.w + kPadding;
-    usedW = std::max(usedW, x - kPadding);
-    shelfH = std::max(shelfH, s.h + kPadding);
-  }
-  closePage();
-  return p;
-}
-
 void ParallelFor(int n, int threads, const std::function<void(int)>& fn) {
   std::atomic<int> next{0};
   auto work = [&] {
@@ -115,47 +80,66 @@ void ParallelFor(int n, int threads, const std::function<void(int)>& fn) {
   for (auto& th : pool) th.join();
 }
 
+std::vector<uint32_t> Unpremultiplied(const Trimmed& sprite) {
+  std::vector<uint32_t> out(sprite.pixels.size());
+  for (size_t i = 0; i < out.size(); ++i) {
+    const uint32_t p = sprite.pixels[i], a = p >> 24;
+    if (a == 0) continue;
+    auto un = [&](int shift) { return ((((p >> shift) & 0xffu) * 255u + a / 2) / a) << shift; };
+    out[i] = a << 24 | un(16) | un(8) | un(0);
+  }
+  return out;
+}
+
 void WriteFolder(const std::string& root, const std::string& dir, const std::vector<Trimmed>& sprites,
                  int threads) {
   namespace fs = std::filesystem;
   const fs::path folder = dir.empty() ? fs::path(root) : fs::path(root) / dir;
   fs::create_directories(folder);
-  // Pages of an earlier run that this one does not write again must go.
+  // Atlas pages of an earlier format must go: the manifest no longer names them.
   for (const auto& entry : fs::directory_iterator(folder)) {
     const std::string n = entry.path().filename().string();
     if (entry.is_regular_file() && n.rfind("atlas", 0) == 0 && entry.path().extension() == ".png") fs::remove(entry.path());
   }
-  const Packing pack = Pack(sprites);
-
-  ParallelFor(static_cast<int>(pack.pages.size()), threads, [&](int pi) {
-    const auto [pw, ph] = pack.pages[static_cast<size_t>(pi)];
-    cairo_surface_t* page = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
-    unsigned char* data = cairo_image_surface_get_data(page);
-    const int stride = cairo_image_surface_get_stride(page);
-    for (size_t i = 0; i < sprites.size(); ++i) {
-      const Trimmed& s = sprites[i];
-      if (s.w == 0 || pack.at[i].page != pi) continue;
-      for (int y = 0; y < s.h; ++y)
-        std::memcpy(data + (pack.at[i].y + y) * stride + pack.at[i].x * 4,
-                    &s.pixels[static_cast<size_t>(y) * static_cast<size_t>(s.w)], static_cast<size_t>(s.w) * 4);
-    }
-    cairo_surface_mark_dirty(page);
-    const std::string file = (folder / ("atlas" + std::to_string(pi) + ".png")).string();
-    if (cairo_surface_write_to_png(page, file.c_str()) != CAIRO_STATUS_SUCCESS)
-      throw std::runtime_error("cannot write " + file);
-    cairo_surface_destroy(page);
+  std::vector<std::string> packed(sprites.size());
+  ParallelFor(static_cast<int>(sprites.size()), threads, [&](int i) {
+    const Trimmed& s = sprites[static_cast<size_t>(i)];
+    if (s.w == 0) return;
+    if (s.w > kMaxSide || s.h > kMaxSide) throw std::runtime_error("sprite too large: " + s.name);
+    static_assert(std::endian::native == std::endian::little, "packs hold little-endian words");
+    const std::vector<uint32_t> px = Unpremultiplied(s);
+    std::string& out = packed[static_cast<size_t>(i)];
+    out.resize(ZSTD_compressBound(px.size() * 4));
+    // With a checksum, a damaged pack is refused instead of drawn as garbage.
+    std::unique_ptr<ZSTD_CCtx, size_t (*)(ZSTD_CCtx*)> cctx(ZSTD_createCCtx(), &ZSTD_freeCCtx);
+    ZSTD_CCtx_setParameter(cctx.get(), ZSTD_c_compressionLevel, kPackLevel);
+    ZSTD_CCtx_setParameter(cctx.get(), ZSTD_c_checksumFlag, 1);
+    const size_t n = ZSTD_compress2(cctx.get(), out.data(), out.size(), px.data(), px.size() * 4);
+    if (ZSTD_isError(n)) throw std::runtime_error("cannot compress " + s.name + ": " + ZSTD_getErrorName(n));
+    out.resize(n);
   });
 
+  std::ofstream pack(folder / "sprites.pack", std::ios::binary | std::ios::trunc);
   std::ofstream m(folder / "sprites.manifest", std::ios::binary);
   m << "# generated by artgen; frame = untrimmed sprite size\n";
-  for (size_t i = 0; i < pack.pages.size(); ++i)
-    m << "page " << i << " atlas" << i << ".png " << pack.pages[i].first << ' ' << pack.pages[i].second << '\n';
+  uint64_t offset = 0;
+  std::vector<int> chunkOf(sprites.size(), 0);
+  int chunks = 0;
   for (size_t i = 0; i < sprites.size(); ++i) {
     const Trimmed& s = sprites[i];
-    const Placement at = s.w ? pack.at[i] : Placement{};
-    m << "sprite " << s.name << ' ' << at.page << ' ' << at.x << ' ' << at.y << ' ' << s.w << ' ' << s.h << ' '
-      << s.ox << ' ' << s.oy << ' ' << s.frameW << ' ' << s.frameH << '\n';
+    if (s.w == 0) continue;
+    pack.write(packed[i].data(), static_cast<std::streamsize>(packed[i].size()));
+    m << "chunk " << chunks << " sprites.pack " << offset << ' ' << packed[i].size() << ' ' << s.w << ' ' << s.h
+      << '\n';
+    offset += packed[i].size();
+    chunkOf[i] = chunks++;
   }
+  for (size_t i = 0; i < sprites.size(); ++i) {
+    const Trimmed& s = sprites[i];
+    m << "sprite " << s.name << ' ' << chunkOf[i] << " 0 0 " << s.w << ' ' << s.h << ' ' << s.ox << ' ' << s.oy
+      << ' ' << s.frameW << ' ' << s.frameH << '\n';
+  }
+  if (!pack) throw std::runtime_error("cannot write the pack in " + folder.string());
   if (!m) throw std::runtime_error("cannot write manifest in " + folder.string());
 }
 

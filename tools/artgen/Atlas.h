@@ -1,7 +1,8 @@
 #pragma once
 // Rendering a sprite into its frame, trimming the transparent border, and
-// packing trimmed sprites into atlas pages. Packing depends only on the
-// sprites themselves (sizes and names), never on the order threads finish.
+// writing a folder's trimmed sprites as one sprite pack (one compressed
+// frame per sprite, see src/platform/resources/SpritePack.h). The bytes
+// written depend only on the sprites, never on the order threads finish.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,8 +11,7 @@
 
 namespace artgen {
 
-inline constexpr int kMaxPage = 4096;
-inline constexpr int kPadding = 2;  // transparent pixels between packed sprites
+inline constexpr int kMaxSide = 4096;  // no sprite is larger on either side
 
 struct Trimmed {
   std::string name;
@@ -25,16 +25,11 @@ Trimmed Render(const SpriteDef& def);
 // Draws the sprite on a transparent frame (untrimmed), for contact sheets.
 cairo_surface_t* RenderFrame(const SpriteDef& def);
 
-struct Placement {
-  int page = 0, x = 0, y = 0;
-};
-struct Packing {
-  std::vector<Placement> at;  // one per sprite, same order
-  std::vector<std::pair<int, int>> pages;  // width, height of each page
-};
-Packing Pack(const std::vector<Trimmed>& sprites);
+// The sprite's pixels as stored in a pack: straight-alpha ARGB8888 words,
+// un-premultiplied exactly as cairo does when it writes a PNG.
+std::vector<uint32_t> Unpremultiplied(const Trimmed& sprite);
 
-// Writes <root>/<dir>/sprites.manifest and its atlas pages.
+// Writes <root>/<dir>/sprites.manifest and its pack sprites.pack.
 void WriteFolder(const std::string& root, const std::string& dir, const std::vector<Trimmed>& sprites,
                  int threads);
 

@@ -24,11 +24,13 @@
 //   </Animator>
 //
 // Tracks: property position | scale (x,y,z local) | rotation (z degrees) |
-// color (r,g,b,a) | alpha | sprite (a resource path or "none"); colour, alpha
+// color (r,g,b,a) | alpha | sprite (a resource path or "none") | pivot (x,y of
+// the rectangle: with scale, squeezes a picture about a line other than its
+// position, leaving the position to its owner); colour, alpha
 // and sprite act on the target's Image, else SpriteRenderer (colour and alpha
 // also on a Text). target is a child path ("Eye/Pupil") below the animator's
 // object. Keys "time:value; …" in time order; values in between are linear,
-// sprites step. relative="true": position and rotation add to, scale and
+// sprites step. relative="true": position, rotation and pivot add to, scale and
 // colour multiply, the value the property had when the clip took it over.
 //
 // Rest pose: when a state's clip starts animating a property, its current
@@ -92,6 +94,9 @@ class Animator : public Component {
   // Whether the current state's one-shot clip has reached its end (false for
   // loops and states without a clip).
   bool finished() const;
+  // Whether the current state plays a clip that still moves (a loop, or a
+  // one-shot clip before its end).
+  bool playing() const;
 
   // Reads the XML form above from the component element; false with a message.
   bool Load(const pugi::xml_node& element, std::string& err);

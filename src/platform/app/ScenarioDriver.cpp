@@ -1,12 +1,15 @@
 #include "platform/app/ScenarioDriver.h"
 
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
+#include "platform/app/Application.h"
 #include "platform/app/Runner.h"
 #include "platform/app/ScenarioHooks.h"
 #include "platform/draw/Screen.h"
@@ -146,6 +149,7 @@ std::string ScenarioDriver::ShotPath(const std::string& file) const {
 }
 
 int ScenarioDriver::RunFile(const std::string& path, std::ostream& err) {
+  scenarioDir_ = fs::path(path).parent_path().string();
   std::ifstream in(path);
   if (!in) {
     err << path << ": cannot read the scenario\n";
@@ -167,6 +171,10 @@ int ScenarioDriver::Run(const std::string& text, const std::string& label, std::
     std::vector<std::string> words = Words(line);
     if (words.empty()) continue;
     std::string cmd = words[0];
+    if (Application::quitRequested()) {
+      err << label << ":" << lineNo << ": " << Trim(line) << "\n  the app has quit; nothing after that can run\n";
+      return 1;
+    }
     std::vector<std::string> args(words.begin() + 1, words.end());
     Failure f;
     if (!Execute(cmd, args, line, f)) {
@@ -272,6 +280,22 @@ bool ScenarioDriver::Execute(const std::string& cmd, const std::vector<std::stri
     Frames(static_cast<int>(std::lround(s * 60.0f)));
     return true;
   }
+  if (cmd == "wait-until") {
+    // Runs frames until OBJECT.PROPERTY reads VALUE, for work that takes
+    // real time (a background thread); fails after 30 s of real time.
+    std::string obj, prop;
+    if (a.size() < 2 || !SplitRef(a[0], obj, prop)) return usage("wait-until OBJECT.PROPERTY VALUE");
+    std::string expected = RestAfter(line, 2), error, last;
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (;;) {
+      auto actual = inspector_.Read(obj, prop, error);
+      if (!actual) return fail(error);
+      if (SceneReader::Same(expected, *actual)) return true;
+      if (std::chrono::steady_clock::now() > until) return mismatch(expected + " within 30 s", *actual);
+      Frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
   if (cmd == "clock") {
     float h;
     if (a.size() != 1 || !ParseFloat(a[0], h)) return usage("clock HOURS");
@@ -281,7 +305,12 @@ bool ScenarioDriver::Execute(const std::string& cmd, const std::vector<std::stri
   if (cmd == "next-pick") {
     if (a.size() != 1) return usage("next-pick PATH|cancel");
     if (!hooks_.nextPick) return fail(cmd + ": " + kUnavailable);
-    return done(hooks_.nextPick(a[0] == "cancel" ? "" : a[0], a[0] == "cancel"));
+    std::string pick = a[0], rel;
+    if (pick != "cancel") {
+      if (std::string dir = FileRoot(pick, rel); !dir.empty()) pick = (fs::path(dir) / rel).string();
+      else if (fs::path(pick).is_relative() && !scenarioDir_.empty()) pick = (fs::path(scenarioDir_) / pick).string();
+    }
+    return done(hooks_.nextPick(pick == "cancel" ? "" : pick, pick == "cancel"));
   }
   if (cmd == "next-ad") {
     if (a.size() != 1 || (a[0] != "finished" && a[0] != "skipped" && a[0] != "failed" && a[0] != "not-ready"))

@@ -6,13 +6,16 @@
 // are 1/60 s. Commands:
 //   press NAME [N] | press-path A/B/NAME | tap X Y | touch PHASE X Y |
 //   drag X1 Y1 X2 Y2 [STEPS] | type NAME TEXT... | choose NAME INDEX |
-//   toggle NAME on|off | wait SECONDS | clock HOURS | next-pick PATH|cancel |
+//   toggle NAME on|off | wait SECONDS | wait-until OBJECT.PROPERTY VALUE |
+//   clock HOURS | next-pick PATH|cancel |
 //   next-ad finished|skipped|failed|not-ready | permission granted|denied |
 //   expect OBJECT.PROPERTY VALUE | expect-same A.PROPERTY B.PROPERTY |
 //   mark OBJECT | expect-offset OBJECT DX,DY,DZ | expect-pref KEY VALUE |
 //   expect-no-pref KEY | expect-file ROOT:/PATH | expect-no-file ROOT:/PATH |
 //   expect-log TEXT | screenshot FILE | dump FILE
 // press, type, choose and toggle act inside the next frame and run it.
+// next-pick takes an absolute path, ROOT:/PATH, or a path relative to the
+// scenario file's folder.
 //
 // Run stops at the first failure: it prints "FILE:LINE: COMMAND" and what
 // was expected and found (or what went wrong) to stderr and returns 1;
@@ -55,6 +58,7 @@ class ScenarioDriver {
   std::string ShotPath(const std::string& file) const;
 
   Runner& runner_;
+  std::string scenarioDir_;  // folder of the file RunFile runs ("" for text)
   const ScenarioHooks& hooks_;
   SceneReader inspector_;
   int hook_ = 0;

@@ -1,6 +1,8 @@
 #include "platform/physics/Physics2D.h"
 
 #include <algorithm>
+#include <functional>
+#include <unordered_set>
 
 #include "platform/physics/Collider2D.h"
 #include "platform/scene/GameObject.h"
@@ -14,6 +16,13 @@ struct Contact {
   const Collider2D* rawA;
   const Collider2D* rawB;
   bool trigger;
+};
+
+using Pair = std::pair<const Collider2D*, const Collider2D*>;
+struct PairHash {
+  size_t operator()(const Pair& p) const {
+    return std::hash<const void*>()(p.first) * 31u ^ std::hash<const void*>()(p.second);
+  }
 };
 
 struct World {
@@ -98,46 +107,67 @@ void Physics2D::Step() {
     Collider2D* c;
     Vec2 corners[4];
     Vec2 min, max;
+    bool listens;  // its object has a contact receiver
   };
   std::vector<Collider2D*> all;
   CollectColliders(all);
   std::vector<Shape> shapes;
   shapes.reserve(all.size());
   for (Collider2D* c : all) {
-    Shape s{c, {}, {1e30f, 1e30f}, {-1e30f, -1e30f}};
+    Shape s{c, {}, {1e30f, 1e30f}, {-1e30f, -1e30f}, false};
     if (!c->WorldCorners(s.corners)) continue;
     for (const Vec2& v : s.corners) {
       s.min = {std::min(s.min.x, v.x), std::min(s.min.y, v.y)};
       s.max = {std::max(s.max.x, v.x), std::max(s.max.y, v.y)};
     }
+    for (const auto& comp : c->gameObject()->components())
+      if (comp->IsAlive() && dynamic_cast<CollisionReceiver2D*>(comp.get())) s.listens = true;
     shapes.push_back(s);
   }
-  // Sweep along x: only boxes whose x ranges overlap are tested exactly.
-  std::sort(shapes.begin(), shapes.end(), [](const Shape& l, const Shape& r) { return l.min.x < r.min.x; });
-  std::vector<std::pair<Collider2D*, Collider2D*>> now;
-  for (size_t i = 0; i < shapes.size(); ++i)
-    for (size_t j = i + 1; j < shapes.size() && shapes[j].min.x <= shapes[i].max.x; ++j) {
-      const Shape &s = shapes[i], &t = shapes[j];
+  // Events are told in sweep order (left edge along x, then scene order).
+  std::stable_sort(shapes.begin(), shapes.end(), [](const Shape& l, const Shape& r) { return l.min.x < r.min.x; });
+  // Only pairs in which some object listens can produce an event, so only
+  // those are tested: a listener against every shape, linear in the shapes.
+  std::vector<std::pair<size_t, size_t>> found;
+  for (size_t i = 0; i < shapes.size(); ++i) {
+    if (!shapes[i].listens) continue;
+    const Shape& s = shapes[i];
+    for (size_t j = 0; j < shapes.size(); ++j) {
+      const Shape& t = shapes[j];
+      if (j == i || (t.listens && j < i)) continue;  // a pair of listeners is tested once
       if (s.c->gameObject() == t.c->gameObject()) continue;
-      if (s.max.y < t.min.y || t.max.y < s.min.y) continue;
+      if (s.max.x < t.min.x || t.max.x < s.min.x || s.max.y < t.min.y || t.max.y < s.min.y) continue;
       if (Separated(s.corners, t.corners)) continue;
-      now.emplace_back(std::min(s.c, t.c), std::max(s.c, t.c));
+      found.emplace_back(std::min(i, j), std::max(i, j));
     }
+  }
+  std::sort(found.begin(), found.end());
+  std::vector<std::pair<Collider2D*, Collider2D*>> now;
+  now.reserve(found.size());
+  std::unordered_set<Pair, PairHash> nowSet;
+  for (const auto& [i, j] : found) {
+    now.emplace_back(std::min(shapes[i].c, shapes[j].c), std::max(shapes[i].c, shapes[j].c));
+    nowSet.insert(now.back());
+  }
 
   World& w = W();
   auto overlapsNow = [&](const Contact& k) {
-    return Usable(k.a.get()) && Usable(k.b.get()) &&
-           std::find(now.begin(), now.end(), std::make_pair(k.a.get(), k.b.get())) != now.end();
+    return Usable(k.a.get()) && Usable(k.b.get()) && nowSet.count({k.a.get(), k.b.get()}) != 0;
   };
   // Ended contacts first, then the new ones, each told in a stable order.
   std::vector<Contact> ended, kept;
-  for (Contact& k : w.contacts) (overlapsNow(k) ? kept : ended).push_back(k);
+  std::unordered_set<Pair, PairHash> keptSet;
+  for (Contact& k : w.contacts) {
+    if (overlapsNow(k)) {
+      kept.push_back(k);
+      keptSet.insert({k.rawA, k.rawB});
+    } else {
+      ended.push_back(k);
+    }
+  }
   std::vector<Contact> begun;
-  for (const auto& pair : now) {
-    Collider2D* a = pair.first;
-    Collider2D* b = pair.second;
-    bool known = std::any_of(kept.begin(), kept.end(), [&](const Contact& k) { return k.rawA == a && k.rawB == b; });
-    if (!known) begun.push_back({a, b, a, b, a->isTrigger || b->isTrigger});
+  for (const auto& [a, b] : now) {
+    if (!keptSet.count({a, b})) begun.push_back({a, b, a, b, a->isTrigger || b->isTrigger});
   }
   w.contacts = kept;
   w.contacts.insert(w.contacts.end(), begun.begin(), begun.end());

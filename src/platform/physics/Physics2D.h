@@ -3,12 +3,16 @@
 // colliders on objects active in the hierarchy, in scene order.
 //
 // Contacts are found once per fixed step (a Scene FixedStep hook, installed
-// when the first collider is enabled) by testing every pair of colliders on
-// different objects for overlap (separating axes, so rotated and scaled boxes
-// are exact). A pair that overlaps now and did not in the previous step
-// begins a contact: the CollisionReceiver2D components of both objects are
-// told (first object first). A pair that stops overlapping, or whose
-// collider is disabled or destroyed, ends it. Main thread only.
+// when the first collider is enabled) by testing for overlap (separating
+// axes, so rotated and scaled boxes are exact) every pair of colliders on
+// different objects of which at least one object has a CollisionReceiver2D:
+// other pairs could tell no one, so they are neither tested nor kept, and the
+// cost grows with listeners × colliders. A tested pair that overlaps now and
+// did not in the previous step begins a contact: the receivers of both
+// objects are told (first object first). A pair that stops overlapping, or
+// whose collider is disabled or destroyed, ends it. A receiver added to an
+// object already overlapping another hears the contact begin at the next
+// step. Main thread only.
 #include <vector>
 
 #include "platform/math/Math.h"
@@ -32,7 +36,7 @@ class Physics2D {
   static void Step();
   // Installs the fixed-step hook on the scene once; later calls do nothing.
   static void Install(Scene& scene);
-  // Contacts found by the last step.
+  // Contacts (of pairs with a receiver) found by the last step.
   static size_t contactCount();
 };
 

@@ -41,9 +41,9 @@ bool IsSoftware(SDL_Renderer* r) {
 
 Renderer::Renderer(SDL_Renderer* renderer)
     : renderer_(renderer),
-      textures_(renderer, IsSoftware(renderer)),
+      textures_(renderer, IsSoftware(renderer), memory_),
       texts_(renderer),
-      scaled_(renderer, size_t{256} << 20),
+      scaled_(renderer, memory_),
       software_(IsSoftware(renderer)) {
   previous_ = gCurrent;
   gCurrent = this;
@@ -61,6 +61,8 @@ void Renderer::DrawScene(Scene& scene) {
   if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) == 0 && (ow != Screen::width() || oh != Screen::height()))
     Screen::SetSize(ow, oh);
   stats_ = {};
+  incomplete_ = false;
+  textures_.Collect();
   clips_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, Channel(letterbox_.r), Channel(letterbox_.g), Channel(letterbox_.b), 255);
@@ -78,16 +80,34 @@ void Renderer::DrawScene(Scene& scene) {
     Color bg = cam->backgroundColor;
     SDL_SetRenderDrawColor(renderer_, Channel(bg.r), Channel(bg.g), Channel(bg.b), 255);
     SDL_Rect r{canvas.x0, canvas.y0, canvas.x1 - canvas.x0, canvas.y1 - canvas.y0};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);  // opaque: a plain fill
     SDL_RenderFillRect(renderer_, &r);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   }
-  for (const auto& root : scene.roots()) DrawObject(*root);
+  for (const auto& root : scene.roots()) DrawObject(*root, *this);
   clips_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
+  graphic_ = nullptr;
   texts_.EndFrame();
   scaled_.EndFrame();
+  std::erase_if(shown_, [&](const auto& kv) { return kv.second.frame != memory_.frame(); });
+  TrimMemory();
+  memory_.NextFrame();
   drawnFrame_ = Time::frameCount();
   everDrawn_ = true;
   presented_ = false;
+}
+
+void Renderer::TrimMemory() {
+  while (memory_.over()) {
+    const uint64_t t = textures_.OldestUse(), c = scaled_.OldestUse();
+    const uint64_t oldest = std::min(t, c);
+    if (oldest >= memory_.frame()) break;  // all drawn this frame
+    if (c <= t)
+      scaled_.ReleaseOldest();
+    else
+      textures_.ReleaseOldest();
+  }
 }
 
 void Renderer::Present() {
@@ -96,17 +116,28 @@ void Renderer::Present() {
 }
 
 void Renderer::DrawIfStale(Scene& scene) {
-  if (!everDrawn_ || presented_ || drawnFrame_ != Time::frameCount() || scene.inFrame()) DrawScene(scene);
+  if (!everDrawn_ || presented_ || drawnFrame_ != Time::frameCount() || scene.inFrame() || incomplete_)
+    DrawScene(scene);
+  // Each pass may reveal sprites not asked for before (none stands in for
+  // a first sprite), so draw until nothing is missing.
+  for (int pass = 0; incomplete_ && pass < 8; ++pass) {
+    textures_.FinishAll();
+    DrawScene(scene);
+  }
 }
 
-void Renderer::DrawObject(GameObject& go) {
+void Renderer::DrawObject(GameObject& go, DrawContext& ctx) {
   if (go.destroyed() || !go.activeSelf()) return;
   bool mask = false;
   for (const auto& c : go.components()) {
     if (!c->IsAlive() || !c->enabled()) continue;
     if (auto* g = dynamic_cast<Graphic*>(c.get())) {
-      ++stats_.graphics;
-      g->Draw(*this);
+      if (&ctx == this) {
+        ++stats_.graphics;
+        graphic_ = g;
+        graphicCall_ = 0;
+      }
+      g->Draw(ctx);
     } else if (dynamic_cast<RectMask2D*>(c.get())) {
       mask = true;
     }
@@ -122,10 +153,90 @@ void Renderer::DrawObject(GameObject& go) {
       lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
       hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
     }
-    PushClip(lo, hi);
+    ctx.PushClip(lo, hi);
   }
-  for (const auto& ch : go.children()) DrawObject(*ch);
-  if (mask) PopClip();
+  for (const auto& ch : go.children()) DrawObject(*ch, ctx);
+  if (mask) ctx.PopClip();
+}
+
+namespace {
+// FNV-1a over the arguments of every draw call.
+class SignatureContext : public DrawContext {
+ public:
+  explicit SignatureContext(DrawContext& measure) : measure_(measure) {}
+  uint64_t hash = 1469598103934665603ull;
+  template <class T>
+  void Add(const T& v) {
+    const auto* b = reinterpret_cast<const unsigned char*>(&v);
+    for (size_t i = 0; i < sizeof(T); ++i) hash = (hash ^ b[i]) * 1099511628211ull;
+  }
+  void Add(const std::string& s) {
+    Add(s.size());
+    for (unsigned char c : s) hash = (hash ^ c) * 1099511628211ull;
+  }
+  void AddPlace(const Affine& world, Vec2 mn, Vec2 sz) {
+    for (const auto& row : world.m)
+      for (float v : row) Add(v);
+    Add(world.t);
+    Add(mn);
+    Add(sz);
+  }
+  void DrawSprite(const Sprite& sprite, const Affine& world, Vec2 rectMin, Vec2 rectSize, Color tint,
+                  float fillAmount) override {
+    Add('s');
+    Add(sprite.texture);
+    Add(sprite.rect);
+    Add(sprite.frame);
+    if (const TextureStore::Entry* e = TextureStore::Get(sprite.texture)) Add(e->version);
+    AddPlace(world, rectMin, rectSize);
+    Add(tint);
+    Add(fillAmount);
+  }
+  void FillRect(const Affine& world, Vec2 rectMin, Vec2 rectSize, Color color) override {
+    Add('r');
+    AddPlace(world, rectMin, rectSize);
+    Add(color);
+  }
+  void DrawText(const std::string& text, const TextStyle& style, const Affine& world, Vec2 rectMin,
+                Vec2 rectSize) override {
+    Add('t');
+    Add(text);
+    Add(style.fontPath);
+    Add(style.size);
+    Add(style.color);
+    Add(style.align);
+    Add(style.wrap);
+    Add(style.bold);
+    AddPlace(world, rectMin, rectSize);
+  }
+  Vec2 MeasureText(const std::string& text, const TextStyle& style, float wrapWidth) override {
+    return measure_.MeasureText(text, style, wrapWidth);
+  }
+  void PushClip(Vec2 worldMin, Vec2 worldMax) override {
+    Add('c');
+    Add(worldMin);
+    Add(worldMax);
+  }
+  void PopClip() override { Add('p'); }
+
+ private:
+  DrawContext& measure_;
+};
+}  // namespace
+
+uint64_t Renderer::Signature(Scene& scene) {
+  SignatureContext sig(*this);
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  sig.Add(ow);
+  sig.Add(oh);
+  sig.Add(letterbox_);
+  if (Camera* cam = Camera::main()) {
+    sig.Add(cam->clearCanvas);
+    sig.Add(cam->backgroundColor);
+  }
+  for (const auto& root : scene.roots()) DrawObject(*root, sig);
+  return sig.hash;
 }
 
 // ---------------------------------------------------------------- clipping
@@ -244,6 +355,25 @@ void Renderer::DrawTextureQuad(SDL_Texture* texture, const SDL_Rect& src, const 
 void Renderer::DrawSprite(const Sprite& sprite, const Affine& world, Vec2 rectMin, Vec2 rectSize, Color tint,
                           float fillAmount) {
   if (sprite.texture < 0 || sprite.rect.w <= 0 || sprite.rect.h <= 0) return;
+  const ShownKey key{graphic_, graphicCall_++};
+  if (textures_.Ready(sprite.texture)) {
+    Shown& s = shown_[key];
+    s.sprite.texture = sprite.texture;
+    s.sprite.rect = sprite.rect;
+    s.sprite.frame = sprite.frame;
+    s.frame = memory_.frame();
+    DrawSpriteNow(sprite, world, rectMin, rectSize, tint, fillAmount);
+    return;
+  }
+  incomplete_ = incomplete_ || textures_.busy();
+  auto it = shown_.find(key);
+  if (it == shown_.end() || !textures_.Ready(it->second.sprite.texture)) return;
+  it->second.frame = memory_.frame();
+  DrawSpriteNow(it->second.sprite, world, rectMin, rectSize, tint, fillAmount);
+}
+
+void Renderer::DrawSpriteNow(const Sprite& sprite, const Affine& world, Vec2 rectMin, Vec2 rectSize, Color tint,
+                             float fillAmount) {
   if (fillAmount <= 0) return;
   // A sprite made without a frame fills the rectangle with its own pixels.
   RectI frame = sprite.frame;
@@ -307,7 +437,11 @@ void Renderer::FillRect(const Affine& world, Vec2 rectMin, Vec2 rectSize, Color 
   if (tl.y == tr.y && tl.x == bl.x) {
     SDL_SetRenderDrawColor(renderer_, r, g, b, a);
     SDL_FRect rect{std::min(tl.x, tr.x), std::min(tl.y, bl.y), std::fabs(tr.x - tl.x), std::fabs(bl.y - tl.y)};
+    // Opaque colours replace what lies below: the software renderer's plain
+    // fill is several times faster than its blending one, same pixels.
+    if (a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(renderer_, &rect);
+    if (a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     return;
   }
   SDL_Color col{r, g, b, a};

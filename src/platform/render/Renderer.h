@@ -17,13 +17,17 @@
 // last constructed and not yet destroyed): capture code reads the screen
 // through Renderer::Current(). Main thread only.
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/draw/DrawContext.h"
+#include "platform/render/MemoryBudget.h"
 #include "platform/render/ScaledCache.h"
 #include "platform/render/TextCache.h"
 #include "platform/render/TextureCache.h"
+#include "platform/resources/Resources.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -54,15 +58,28 @@ class Renderer : public DrawContext {
   void SetLetterboxColor(Color c) { letterbox_ = c; }
   Color letterboxColor() const { return letterbox_; }
 
-  // Draws the whole scene (no present). Sets the frame it drew.
+  // Draws the whole scene (no present). Sets the frame it drew. Never waits
+  // for a sprite's pixels: one still being decoded is drawn as the sprite
+  // the same graphic showed before (a part being changed keeps its old
+  // look for a frame or two), or not at all when it showed none.
   void DrawScene(Scene& scene);
+  // Whether the last DrawScene left out or stood in for sprites still being
+  // decoded (a window keeps drawing until they are in).
+  bool incomplete() const { return incomplete_; }
   // Draws only when the screen does not show the current frame yet: never
   // drawn, drawn in an earlier frame, presented since (a presented back
-  // buffer is undefined), or called from inside a frame (the scene may have
-  // changed since the last draw).
+  // buffer is undefined), called from inside a frame (the scene may have
+  // changed since the last draw), or drawn before every sprite was decoded.
+  // Waits for the decodes, so what is read back is the finished picture.
   void DrawIfStale(Scene& scene);
   // Shows the drawn frame (window runs).
   void Present();
+  // A hash of everything DrawScene would draw now: screen size, letterbox
+  // and background colours, and every sprite, rectangle, text and clip with
+  // its place and colour. Equal signatures draw equal pictures, so a window
+  // whose signature has not changed need not draw again. Costs a walk of the
+  // scene, no drawing.
+  uint64_t Signature(Scene& scene);
 
   // Reads a rectangle of the current frame's drawn screen (drawing it first
   // if stale) as RGB bytes, 3 a pixel, rows from the bottom up, origin at the
@@ -78,6 +95,8 @@ class Renderer : public DrawContext {
   // Pre-scaled sprite copies made so far (software renderer only).
   uint64_t scaledCopies() const { return scaled_.made(); }
   bool software() const { return software_; }
+  // Decoded pixels and scaled copies held, and their shared limit.
+  MemoryBudget& memory() { return memory_; }
   TextCache& textCache() { return texts_; }
 
   // ---- DrawContext
@@ -111,10 +130,33 @@ class Renderer : public DrawContext {
     int x0, y0, x1, y1;  // screen pixels, half open
     bool empty() const { return x1 <= x0 || y1 <= y0; }
   };
-  void DrawObject(GameObject& go);
+  // Calls the graphics of `go` and its descendants on ctx (this renderer or
+  // a signature), clipping to masks.
+  void DrawObject(GameObject& go, DrawContext& ctx);
   void ApplyClip();
+  void DrawSpriteNow(const Sprite& sprite, const Affine& world, Vec2 rectMin, Vec2 rectSize, Color tint,
+                     float fillAmount);
+  // The sprite the n-th DrawSprite call of a graphic drew last, stood in
+  // while its new sprite is decoded.
+  struct ShownKey {
+    const void* graphic;
+    int call;
+    bool operator==(const ShownKey&) const = default;
+  };
+  struct ShownHash {
+    size_t operator()(const ShownKey& k) const {
+      return std::hash<const void*>()(k.graphic) ^ (static_cast<size_t>(k.call) * 0x9e3779b97f4a7c15ull);
+    }
+  };
+  struct Shown {
+    Sprite sprite;  // without its name
+    uint64_t frame = 0;
+  };
+  // Frees the least recently drawn pixels until the budget holds again.
+  void TrimMemory();
 
   SDL_Renderer* renderer_;
+  MemoryBudget memory_;
   TextureCache textures_;
   TextCache texts_;
   ScaledCache scaled_;
@@ -122,6 +164,10 @@ class Renderer : public DrawContext {
   Color letterbox_ = Color::Black();
   std::vector<Clip> clips_;
   RenderStats stats_;
+  std::unordered_map<ShownKey, Shown, ShownHash> shown_;
+  const void* graphic_ = nullptr;  // the Graphic drawing now
+  int graphicCall_ = 0;
+  bool incomplete_ = false;
   uint64_t drawnFrame_ = 0;
   bool everDrawn_ = false;
   bool presented_ = false;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "platform/log/Log.h"
@@ -26,13 +27,14 @@ void ScaledCache::Clear() {
   for (auto& [k, e] : entries_)
     if (e.texture) SDL_DestroyTexture(e.texture);
   entries_.clear();
+  budget_.Remove(bytes_);
   bytes_ = 0;
 }
 
 SDL_Texture* ScaledCache::Get(const Key& key, SDL_Surface* source) {
   auto it = entries_.find(key);
   if (it != entries_.end()) {
-    it->second.lastUsed = frame_;
+    it->second.lastUsed = budget_.frame();
     return it->second.texture;
   }
   if (!source || key.w <= 0 || key.h <= 0) return nullptr;
@@ -75,32 +77,44 @@ SDL_Texture* ScaledCache::Get(const Key& key, SDL_Surface* source) {
   Entry e;
   e.texture = tex;
   e.bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
-  e.lastUsed = frame_;
+  e.lastUsed = budget_.frame();
   bytes_ += e.bytes;
+  budget_.Add(e.bytes);
   entries_.emplace(key, e);
-  if (bytes_ > budget_) Evict(true);
   return tex;
 }
 
-void ScaledCache::Evict(bool overBudgetOnly) {
-  std::vector<std::pair<uint64_t, Key>> order;
-  for (auto& [k, e] : entries_) order.emplace_back(e.lastUsed, k);
-  std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (auto& [used, k] : order) {
-    bool stale = frame_ - used > kKeepFrames;
-    // Never free a copy drawn this frame: the draw may still be queued.
-    if (used == frame_) break;
-    if (overBudgetOnly ? bytes_ <= budget_ : !stale) break;
-    auto it = entries_.find(k);
-    bytes_ -= it->second.bytes;
-    SDL_DestroyTexture(it->second.texture);
-    entries_.erase(it);
-  }
+void ScaledCache::Erase(const Key& key) {
+  auto it = entries_.find(key);
+  if (it == entries_.end()) return;
+  bytes_ -= it->second.bytes;
+  budget_.Remove(it->second.bytes);
+  SDL_DestroyTexture(it->second.texture);
+  entries_.erase(it);
+}
+
+uint64_t ScaledCache::OldestUse() const {
+  uint64_t oldest = std::numeric_limits<uint64_t>::max();
+  for (const auto& [k, e] : entries_) oldest = std::min(oldest, e.lastUsed);
+  return oldest;
+}
+
+void ScaledCache::ReleaseOldest() {
+  const Key* oldest = nullptr;
+  uint64_t when = std::numeric_limits<uint64_t>::max();
+  for (const auto& [k, e] : entries_)
+    if (e.lastUsed < when) when = e.lastUsed, oldest = &k;
+  if (oldest) Erase(Key(*oldest));
 }
 
 void ScaledCache::EndFrame() {
-  ++frame_;
-  if (frame_ % 30 == 0) Evict(false);
+  const uint64_t now = budget_.frame();
+  if (now - lastSweep_ < 30) return;
+  lastSweep_ = now;
+  std::vector<Key> stale;
+  for (const auto& [k, e] : entries_)
+    if (now - e.lastUsed > kKeepFrames) stale.push_back(k);
+  for (const Key& k : stale) Erase(k);
 }
 
 }  // namespace tav

@@ -4,12 +4,14 @@
 // through its slowest path (and builds a temporary surface for every
 // mirrored draw); a sprite drawn upright at a stable size instead gets a
 // copy scaled once (bilinear), mirrored and tinted once, which is then
-// blended 1:1 every frame. A copy not drawn for kKeepFrames frames is freed,
-// and the oldest copies go first when the total passes the byte budget.
-// Main thread only.
+// blended 1:1 every frame. A copy not drawn for kKeepFrames frames is freed;
+// copies count against the shared MemoryBudget, which frees the least
+// recently drawn first (ReleaseOldest). Main thread only.
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
+
+#include "platform/render/MemoryBudget.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -30,17 +32,22 @@ class ScaledCache {
     bool operator==(const Key&) const = default;
   };
 
-  ScaledCache(SDL_Renderer* renderer, size_t byteBudget) : renderer_(renderer), budget_(byteBudget) {}
+  ScaledCache(SDL_Renderer* renderer, MemoryBudget& budget) : renderer_(renderer), budget_(budget) {}
   ~ScaledCache();
   ScaledCache(const ScaledCache&) = delete;
   ScaledCache& operator=(const ScaledCache&) = delete;
 
   // The copy for `key` made from `source` (ARGB8888); nullptr when SDL fails.
   SDL_Texture* Get(const Key& key, SDL_Surface* source);
+  // Frees copies not drawn for kKeepFrames frames (called once a frame).
   void EndFrame();
   void Clear();
   uint64_t made() const { return made_; }
   size_t bytes() const { return bytes_; }
+  // The frame stamp of the least recently drawn copy (UINT64_MAX when none),
+  // and freeing it.
+  uint64_t OldestUse() const;
+  void ReleaseOldest();
 
  private:
   struct Hash {
@@ -51,12 +58,12 @@ class ScaledCache {
     size_t bytes = 0;
     uint64_t lastUsed = 0;
   };
-  void Evict(bool overBudgetOnly);
+  void Erase(const Key& key);
 
   SDL_Renderer* renderer_;
-  size_t budget_;
+  MemoryBudget& budget_;
   size_t bytes_ = 0;
-  uint64_t frame_ = 0;
+  uint64_t lastSweep_ = 0;
   uint64_t made_ = 0;
   std::unordered_map<Key, Entry, Hash> entries_;
 };

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <limits>
+
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 
@@ -35,13 +37,40 @@ SDL_Surface* Decode(int id, const TextureStore::Entry& e) {
 
 TextureCache::~TextureCache() { Clear(); }
 
+namespace {
+size_t BytesOf(int w, int h) { return static_cast<size_t>(w) * static_cast<size_t>(h) * 4; }
+size_t TextureBytes(SDL_Texture* t) {
+  int w = 0, h = 0;
+  SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+  return BytesOf(w, h);
+}
+}  // namespace
+
 void TextureCache::Free(Slot& s) {
   if (s.texture) SDL_DestroyTexture(s.texture);
   if (s.surface) SDL_FreeSurface(s.surface);
+  budget_.Remove(s.bytes);
+  const uint32_t waitingFor = s.waitingFor;  // a decode in flight still arrives
   s = Slot{};
+  s.waitingFor = waitingFor;
+}
+
+uint64_t TextureCache::OldestUse() const {
+  uint64_t oldest = std::numeric_limits<uint64_t>::max();
+  for (const Slot& s : slots_)
+    if (s.bytes > 0 && s.lastUsed < oldest) oldest = s.lastUsed;
+  return oldest;
+}
+
+void TextureCache::ReleaseOldest() {
+  Slot* oldest = nullptr;
+  for (Slot& s : slots_)
+    if (s.bytes > 0 && (!oldest || s.lastUsed < oldest->lastUsed)) oldest = &s;
+  if (oldest) Free(*oldest);  // version 0: decoded again on next use
 }
 
 void TextureCache::Clear() {
+  FinishAll();
   for (auto& s : slots_) Free(s);
   slots_.clear();
 }
@@ -59,29 +88,78 @@ TextureCache::Slot* TextureCache::Refresh(int id) {
     Free(s);
     return nullptr;
   }
+  s.lastUsed = budget_.frame();
   if (s.version == e->version) return s.failed ? nullptr : &s;
+  if (!e->file.empty() && e->bytes > 0) {
+    // A pack chunk: decoded by the workers, installed by Collect.
+    if (s.waitingFor != e->version) {
+      if (s.waitingFor == 0) ++waiting_;
+      s.waitingFor = e->version;
+      decoder_.Submit(id, e->version, {e->file, e->offset, e->bytes, e->width, e->height});
+    }
+    return nullptr;
+  }
   Free(s);
+  s.lastUsed = budget_.frame();
   s.version = e->version;
   SDL_Surface* pixels = Decode(id, *e);
-  if (!pixels) {
+  if (!pixels || !Install(s, pixels)) {
     s.failed = true;
     return nullptr;
   }
+  return &s;
+}
+
+bool TextureCache::Install(Slot& s, SDL_Surface* pixels) {
   ++uploads_;
   if (keepSurfaces_) {
     s.surface = pixels;
-    return &s;
+    s.bytes = BytesOf(pixels->w, pixels->h);
+    budget_.Add(s.bytes);
+    return true;
   }
   s.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
   SDL_FreeSurface(pixels);
   if (!s.texture) {
     Log::Write(std::string("render: cannot make a texture: ") + SDL_GetError());
-    s.failed = true;
-    return nullptr;
+    return false;
   }
+  s.bytes = TextureBytes(s.texture);
+  budget_.Add(s.bytes);
   SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(s.texture, SDL_ScaleModeLinear);
-  return &s;
+  return true;
+}
+
+void TextureCache::Collect() {
+  if (waiting_ == 0) return;
+  for (DecodeQueue::Done& d : decoder_.TakeFinished()) {
+    const auto idx = static_cast<size_t>(d.id);
+    Slot* s = idx < slots_.size() ? &slots_[idx] : nullptr;
+    const TextureStore::Entry* e = TextureStore::Get(d.id);
+    if (!s || s->waitingFor != d.version) {  // asked again for a newer version, or released
+      if (d.surface) SDL_FreeSurface(d.surface);
+      continue;
+    }
+    s->waitingFor = 0;
+    --waiting_;
+    if (!e || e->version != d.version) {
+      if (d.surface) SDL_FreeSurface(d.surface);
+      continue;
+    }
+    Free(*s);
+    s->version = d.version;
+    s->lastUsed = budget_.frame();
+    if (!d.surface) Log::Write("render: " + d.error);
+    if (!d.surface || !Install(*s, d.surface)) s->failed = true;
+  }
+}
+
+void TextureCache::FinishAll() {
+  while (waiting_ > 0) {
+    decoder_.WaitIdle();
+    Collect();
+  }
 }
 
 SDL_Texture* TextureCache::Get(int id) {
@@ -95,6 +173,9 @@ SDL_Texture* TextureCache::Get(int id) {
     }
     SDL_SetTextureBlendMode(s->texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(s->texture, SDL_ScaleModeLinear);
+    const size_t bytes = TextureBytes(s->texture);
+    s->bytes += bytes;
+    budget_.Add(bytes);
   }
   return s->texture;
 }

@@ -41,6 +41,14 @@ int TextureStore::AddFile(const std::string& file, int width, int height) {
   return static_cast<int>(t.size()) - 1;
 }
 
+int TextureStore::AddChunk(const std::string& file, uint64_t offset, uint64_t bytes, int width, int height) {
+  auto& t = Textures();
+  t.push_back(MakeEntry(file, {}, width, height, 1));
+  t.back().offset = offset;
+  t.back().bytes = bytes;
+  return static_cast<int>(t.size()) - 1;
+}
+
 int TextureStore::AddPixels(std::vector<uint8_t> rgba, int width, int height) {
   auto& t = Textures();
   // Reuse a released slot so long sessions of captures do not grow the
@@ -144,6 +152,15 @@ const Folder& LoadFolder(const std::string& folder) {
         continue;
       }
       pageTexture[idx] = TextureStore::AddFile((dir / file).string(), w, h);
+    } else if (kind == "chunk") {
+      int idx = 0, w = 0, h = 0;
+      uint64_t offset = 0, bytes = 0;
+      std::string file;
+      if (!(ls >> idx >> file >> offset >> bytes >> w >> h) || bytes == 0) {
+        Log::Write("resources: bad chunk line " + std::to_string(lineNo) + " in " + folder);
+        continue;
+      }
+      pageTexture[idx] = TextureStore::AddChunk((dir / file).string(), offset, bytes, w, h);
     } else if (kind == "sprite") {
       auto sp = std::make_shared<Sprite>();
       int page = 0;

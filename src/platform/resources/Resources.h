@@ -5,12 +5,15 @@
 // "sonidos/click" a clip).
 //
 // On disk every folder that holds sprites has a text manifest
-// `sprites.manifest` and one or more atlas pages (PNG):
+// `sprites.manifest` and its pixels, either in a sprite pack (one
+// compressed chunk per sprite, see SpritePack.h) or in atlas pages (PNG):
 //
 //   # comment
+//   chunk <page-index> <file.pack> <offset> <bytes> <width> <height>
 //   page <page-index> <file.png> <width> <height>
 //   sprite <name> <page-index> <x> <y> <w> <h> <ox> <oy> <fw> <fh>
 //
+// A chunk is a page of its own, decoded without reading any other.
 // (x, y, w, h) is the trimmed picture inside the page, (fw, fh) the untrimmed
 // frame and (ox, oy) where the trimmed picture's top-left corner lies inside
 // that frame (pixels, y down). A fully transparent sprite has w = h = 0.
@@ -62,13 +65,16 @@ using AudioClipPtr = std::shared_ptr<const AudioClip>;
 class TextureStore {
  public:
   struct Entry {
-    std::string file;            // a PNG/JPEG file, or empty for pixel data
+    std::string file;            // a PNG/JPEG file or a pack, or empty for pixel data
+    uint64_t offset = 0;         // a pack chunk: where it starts in `file`
+    uint64_t bytes = 0;          // a pack chunk: its length (0: `file` is a picture)
     std::vector<uint8_t> rgba;   // pixel data, 4 bytes a pixel, rows top to bottom
     int width = 0, height = 0;
     uint32_t version = 0;
     bool alive = false;
   };
   static int AddFile(const std::string& file, int width, int height);
+  static int AddChunk(const std::string& file, uint64_t offset, uint64_t bytes, int width, int height);
   static int AddPixels(std::vector<uint8_t> rgba, int width, int height);
   static void Release(int id);
   static const Entry* Get(int id);  // nullptr when unknown or released

@@ -1,6 +1,7 @@
 #include "platform/scene/Scene.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/log/Log.h"
 #include "platform/scene/SceneLoader.h"
@@ -257,6 +258,23 @@ void Scene::StopRoutines(Component* owner) {
 
 void Scene::HoldAwake() { ++awakeHold_; }
 
+void Scene::Adopt(Scene& staging) {
+  std::vector<GameObject*> stack;
+  for (auto& r : staging.roots_) {
+    stack.push_back(r.get());
+    roots_.push_back(std::move(r));
+  }
+  staging.roots_.clear();
+  while (!stack.empty()) {
+    GameObject* g = stack.back();
+    stack.pop_back();
+    g->scene_ = this;
+    for (auto& ch : g->children_) stack.push_back(ch.get());
+  }
+  for (auto& c : staging.awakeQueue_) awakeQueue_.push_back(std::move(c));
+  staging.awakeQueue_.clear();
+}
+
 void Scene::ReleaseDestroys() {
   if (--destroyHold_ == 0 && !inFrame_) FlushDestroys();
 }
@@ -298,6 +316,18 @@ void Scene::RunStarts(const std::vector<Component*>& comps) {
       c->started_ = true;
       c->Start();
     }
+}
+
+double Scene::NextScheduledTime() const {
+  double next = std::numeric_limits<double>::infinity();
+  for (const Delayed& d : delayed_)
+    if (d.owner) next = std::min(next, d.due);
+  for (const auto& r : routines_) {
+    if (!r || !r->owner || !r->owner->isActiveAndEnabled()) continue;
+    const RoutineWait& w = r->routine.wait();
+    next = std::min(next, w.kind == RoutineWait::Kind::Seconds ? w.until : Time::time());
+  }
+  return next;
 }
 
 void Scene::RunRoutines(bool endOfFrame) {

@@ -82,6 +82,11 @@ class Scene {
   void AddRoutine(Component* owner, Routine routine);
   void StopRoutines(Component* owner);
   size_t pendingDelayedCalls() const { return delayed_.size(); }
+  // Scene time at which the next delayed call or waiting routine is due:
+  // now when a routine waits for the next frame, the end of a frame or a
+  // condition (polled every frame); infinity when nothing is scheduled.
+  // An idle window may sleep until then.
+  double NextScheduledTime() const;
 
   // Awake of components added while loading is held until the tree is built.
   void HoldAwake();
@@ -93,6 +98,11 @@ class Scene {
   // wait; the last release frees them.
   void HoldDestroys() { ++destroyHold_; }
   void ReleaseDestroys();
+
+  // Moves every root object of `staging` (a tree built away from the live
+  // one) after this scene's roots, with the Awakes it holds. Call while this
+  // scene holds Awake; the objects wake when it releases.
+  void Adopt(Scene& staging);
 
   // Called by the scene manager at the end of a frame.
   void SetEndOfFrameAction(std::function<void()> fn) { endOfFrameAction_ = std::move(fn); }

@@ -96,6 +96,24 @@ TEST_F(Physics2DTest, ContactBeginsOnceAndBothObjectsHearIt) {
   EXPECT_EQ(binLog.entries, (std::vector<std::string>{"enter sticker", "exit sticker", "enter sticker"}));
 }
 
+TEST_F(Physics2DTest, OnlyPairsWithAReceiverAreTrackedAndToldInSweepOrder) {
+  // Forty stickers piled on one spot overlap each other (780 pairs) but no
+  // sticker listens; the bin hears the three that touch it, left to right.
+  for (int i = 0; i < 40; ++i) Box(("pile" + std::to_string(i)).c_str(), {500, 500, 0}, {80, 80});
+  auto& bin = Box("borrar", {0, 0, 0}, {100, 100});
+  auto& binLog = bin.gameObject()->AddComponent<ContactLog>();
+  Box("c", {60, 0, 0}, {40, 40});
+  Box("a", {-60, 0, 0}, {40, 40});
+  Box("b", {0, 60, 0}, {40, 40});
+  Steps(1);
+  EXPECT_EQ(binLog.entries, (std::vector<std::string>{"enter a", "enter b", "enter c"}));
+  EXPECT_EQ(Physics2D::contactCount(), 3u);
+  scene().Find("pile0")->transform().SetLocalPosition({0, 0, 0});
+  Steps(1);
+  EXPECT_EQ(binLog.entries.back(), "enter pile0");
+  EXPECT_EQ(Physics2D::contactCount(), 4u);
+}
+
 TEST_F(Physics2DTest, RotatedBoxesTouchOnlyWhenTheirShapesDo) {
   auto& a = Box("a", {0, 0, 0}, {100, 100});
   auto& b = Box("b", {0, 0, 0}, {100, 100});

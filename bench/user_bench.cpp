@@ -1,0 +1,243 @@
+// What the user waits for, each measured to the frame that shows it, on the
+// real Editor scene headless with the software renderer at 1080 × 1920
+// (unless a size is given): the cold start to the first drawn editor frame,
+// the first opening of every category panel since start, the first random
+// roll, a frame with 200 stickers on the character, and the peak memory
+// after opening every panel and rolling 100 times. Cold figures start from
+// nothing decoded and nothing cached (a new renderer, resources read again).
+// Every benchmark prints its aim as the counter "aim_ms" or "aim_MB".
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editor/ControlJuego.h"
+#include "platform/draw/Screen.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/render/Renderer.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+
+namespace tav {
+namespace {
+
+const char* const kCategories[] = {"piel",     "ojos",      "cejas",     "boca",     "nariz",        "cachetes",
+                                   "orejas",   "cuernos",   "cabelloFrente", "cabelloAtras", "colitas", "camiseta",
+                                   "sueter",   "vestido",   "pantalones", "calcetines", "zapatos",  "guantes",
+                                   "alas",     "cola",      "gorro",     "lentes",   "collar",       "adorno",
+                                   "manos",    "sostener",  "animal",    "extra",    "fondo",        "broche"};
+
+double Ms(std::chrono::steady_clock::time_point t0) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// Resident-set high-water mark of the process, MB; ResetPeak starts it again.
+double PeakMB() {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  return 0;
+}
+void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// A cold editor: resources read again, no texture decoded, a new renderer.
+struct Editor {
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* sdl = nullptr;
+  std::unique_ptr<Renderer> renderer;
+  std::string dir;
+
+  Editor(int w = 1080, int h = 1920) {
+    dir = (std::filesystem::temp_directory_path() / ("tavrelo-ubench-" + std::to_string(::getpid()))).string();
+    std::filesystem::remove_all(dir);
+    if (!PreferenceStore::Open(dir)) std::abort();
+    Time::SetVirtual(true);
+    Screen::SetSize(w, h);
+    surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
+    sdl = SDL_CreateSoftwareRenderer(surface);
+  }
+  // From nothing to the first drawn editor frame.
+  void Start() {
+    Resources::ClearCache();
+    TextureStore::Reset();
+    renderer = std::make_unique<Renderer>(sdl);
+    if (!SceneManager::LoadScene("Editor").ok) std::abort();
+    Frame();
+  }
+  ~Editor() {
+    Scene::Current().Clear(true);
+    renderer.reset();
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+    PreferenceStore::CloseCurrent();
+    std::filesystem::remove_all(dir);
+  }
+  void Frame() {
+    Scene::Current().Frame(1.0f / 60.0f);
+    renderer->DrawScene(Scene::Current());
+    SDL_RenderFlush(sdl);
+  }
+  // Frames until every sprite is drawn (sprites decode on worker threads
+  // while frames go on); returns how many were needed after the first.
+  int FramesUntilComplete() {
+    int n = 0;
+    while (renderer->incomplete() && n < 600) {
+      Frame();
+      ++n;
+    }
+    return n;
+  }
+  static void Press(const std::string& name) {
+    GameObject* go = Scene::Current().FindIncludingInactive(name);
+    Button* b = go ? go->GetComponent<Button>() : nullptr;
+    if (!b || !EventSystem::current()->Press(*b)) std::abort();
+  }
+};
+
+// To the first frame and to the first frame with every sprite drawn.
+void BM_ColdStartToFirstFrame(benchmark::State& state) {
+  double complete = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Editor e;
+    state.ResumeTiming();
+    auto t0 = std::chrono::steady_clock::now();
+    e.Start();
+    e.FramesUntilComplete();
+    complete = std::max(complete, Ms(t0));
+    state.PauseTiming();
+    Scene::Current().Clear(true);
+    state.ResumeTiming();
+  }
+  state.counters["worst_complete_ms"] = complete;
+  state.counters["aim_ms"] = 300;
+}
+BENCHMARK(BM_ColdStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Every category opened once after a cold start, press to drawn frame; the
+// counters give the worst and each category's time.
+void BM_FirstOpenEveryPanel(benchmark::State& state) {
+  double worst = 0, worstComplete = 0;
+  int frames = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Editor e;
+    e.Start();
+    e.Frame();
+    for (const char* c : kCategories) {
+      auto t0 = std::chrono::steady_clock::now();
+      Editor::Press(std::string("Btn") + c);
+      e.Frame();
+      double ms = Ms(t0);
+      worst = std::max(worst, ms);
+      state.counters[std::string("ms_") + c] = std::max(state.counters[std::string("ms_") + c].value, ms);
+      // Until every icon is in: the frames in between are drawn on time.
+      frames = std::max(frames, e.FramesUntilComplete());
+      worstComplete = std::max(worstComplete, Ms(t0));
+    }
+    Scene::Current().Clear(true);
+    state.ResumeTiming();
+  }
+  state.counters["worst_ms"] = worst;
+  state.counters["worst_complete_ms"] = worstComplete;
+  state.counters["frames_to_complete"] = frames;
+  state.counters["aim_ms"] = 16.7;
+}
+BENCHMARK(BM_FirstOpenEveryPanel)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_FirstRandomRoll(benchmark::State& state) {
+  double worst = 0;
+  int frames = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Editor e;
+    e.Start();
+    e.Frame();
+    state.ResumeTiming();
+    auto t0 = std::chrono::steady_clock::now();
+    Editor::Press("btnRandom");
+    e.Frame();
+    worst = std::max(worst, Ms(t0));
+    frames = std::max(frames, e.FramesUntilComplete());
+    state.PauseTiming();
+    Scene::Current().Clear(true);
+    state.ResumeTiming();
+  }
+  state.counters["worst_ms"] = worst;
+  state.counters["frames_to_complete"] = frames;
+  state.counters["aim_ms"] = 16.7;
+}
+BENCHMARK(BM_FirstRandomRoll)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Applying an item, press to drawn frame, with the panel open.
+void BM_ApplyItemToFrame(benchmark::State& state) {
+  Editor e;
+  e.Start();
+  Editor::Press("Btncamiseta");
+  e.Frame();
+  int i = 0;
+  for (auto _ : state) {
+    Editor::Press("camiseta_" + std::to_string(i));
+    e.Frame();
+    i = (i + 1) % 20;
+  }
+  state.counters["aim_ms"] = 16.7;
+}
+BENCHMARK(BM_ApplyItemToFrame)->Unit(benchmark::kMillisecond);
+
+// A steady frame with 200 stickers dropped on the character (all overlapping).
+void BM_Frame200Stickers(benchmark::State& state) {
+  Editor e(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  e.Start();
+  Editor::Press("Btnbroche");
+  e.Frame();
+  for (int i = 0; i < 200; ++i) Editor::Press("broche_" + std::to_string(1 + i % 20));
+  for (int k = 0; k < 3; ++k) e.Frame();
+  for (auto _ : state) e.Frame();
+  state.counters["aim_ms"] = 8;
+}
+BENCHMARK(BM_Frame200Stickers)->Args({540, 960})->Unit(benchmark::kMillisecond);
+
+// Peak resident memory while every panel is opened and 100 rolls are made.
+void BM_PeakMemoryEveryPanel(benchmark::State& state) {
+  double peak = 0, pixels = 0;
+  for (auto _ : state) {
+    Scene::Current().Clear(true);
+    ResetPeak();
+    Editor e;
+    e.Start();
+    for (const char* c : kCategories) {
+      Editor::Press(std::string("Btn") + c);
+      e.Frame();
+    }
+    for (int i = 0; i < 100; ++i) {
+      Editor::Press("btnRandom");
+      e.Frame();
+    }
+    peak = std::max(peak, PeakMB());
+    pixels = std::max(pixels, static_cast<double>(e.renderer->memory().peak()) / 1048576.0);
+    Scene::Current().Clear(true);
+  }
+  state.counters["peak_MB"] = peak;
+  state.counters["pixel_caches_peak_MB"] = pixels;
+  state.counters["aim_MB"] = 300;
+}
+BENCHMARK(BM_PeakMemoryEveryPanel)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+}  // namespace tav
+
+BENCHMARK_MAIN();
