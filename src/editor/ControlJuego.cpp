@@ -122,6 +122,7 @@ void ControlJuego::Describe(tav::ComponentInfo& d) {
       .Method("generadorRandom", &ControlJuego::generadorRandom);
   DescribeDragables(d);
   DescribeCaptura(d);
+  DescribeBiblioteca(d);
 }
 
 TAV_REGISTER_COMPONENT(ControlJuego)

@@ -31,7 +31,8 @@ size_t KeyAt(const std::vector<AnimKey>& keys, float t) {
 bool ParseAnimProperty(const std::string& name, AnimProperty& out) {
   static const std::pair<const char*, AnimProperty> kNames[] = {
       {"position", AnimProperty::Position}, {"scale", AnimProperty::Scale}, {"rotation", AnimProperty::Rotation},
-      {"color", AnimProperty::Color},       {"alpha", AnimProperty::Alpha}, {"sprite", AnimProperty::Sprite}};
+      {"color", AnimProperty::Color},       {"alpha", AnimProperty::Alpha}, {"sprite", AnimProperty::Sprite},
+      {"active", AnimProperty::Active}};
   for (auto& [n, p] : kNames)
     if (name == n) {
       out = p;
@@ -44,7 +45,7 @@ int AnimPropertyWidth(AnimProperty p) {
   switch (p) {
     case AnimProperty::Position: case AnimProperty::Scale: return 3;
     case AnimProperty::Color: return 4;
-    case AnimProperty::Rotation: case AnimProperty::Alpha: return 1;
+    case AnimProperty::Rotation: case AnimProperty::Alpha: case AnimProperty::Active: return 1;
     case AnimProperty::Sprite: return 0;
   }
   return 0;
@@ -68,6 +69,11 @@ void AnimTrack::Sample(float t, float out[4]) const {
 SpritePtr AnimTrack::SampleSprite(float t) const {
   if (keys.empty()) return nullptr;
   return keys[KeyAt(keys, t)].sprite;
+}
+
+bool AnimTrack::SampleActive(float t) const {
+  if (keys.empty()) return true;
+  return keys[KeyAt(keys, t)].v[0] >= 0.5f;
 }
 
 bool AnimTrack::ParseKeys(const std::string& text, std::string& err) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "platform/app/Application.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/draw/Screen.h"
 #include "platform/input/core/Input.h"
@@ -99,7 +100,7 @@ bool Runner::Step(float dt, const std::function<void()>& script) {
     renderer_->DrawScene(Scene::Current());
     if (window_) renderer_->Present();
   }
-  return running;
+  return running && !Application::quitRequested();
 }
 
 void Runner::Loop(int frames) {
