@@ -1,4 +1,6 @@
 #pragma once
+#include <SDL.h>
+
 // Scene-level tests of the menu, the dialogs and the character library: the
 // real Editor scene, its data folder in the test's temporary folder, and
 // helpers that use the menu and the dialogs through their buttons.
@@ -10,6 +12,7 @@
 #include "editor/EncontrarObjetoInactivo.h"
 #include "platform/app/Application.h"
 #include "platform/files/AppFolders.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 
@@ -21,8 +24,16 @@ class LibraryTest : public EditorTest {
     files::SetDataFolder(dir_.path());
     Application::ResetQuit();
     EditorTest::SetUp();
+    // A small software screen, so thumbnails are real pictures of the scene.
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGB888);
+    sdl_ = SDL_CreateSoftwareRenderer(surface_);
+    Screen::SetSize(540, 960);
+    renderer_ = std::make_unique<Renderer>(sdl_);
   }
   void TearDown() override {
+    renderer_.reset();
+    if (sdl_) SDL_DestroyRenderer(sdl_);
+    if (surface_) SDL_FreeSurface(surface_);
     Application::ResetQuit();
     EditorTest::TearDown();
   }
@@ -80,6 +91,10 @@ class LibraryTest : public EditorTest {
   }
   std::string Name() const { return cj->personaje->Name().value_or("<none>"); }
   bool FileExists(const std::string& file) const { return std::filesystem::exists(dir_ / file); }
+
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* sdl_ = nullptr;
+  std::unique_ptr<Renderer> renderer_;
 };
 
 }  // namespace tav::test
