@@ -23,6 +23,7 @@ class Biografia {
 class BioPantalla : public tav::Component {
  public:
   static void Describe(tav::ComponentInfo& d);
+  void OnEnable() override { Refrescar(); }
   void Update() override;
   void Refrescar();
 };
