@@ -90,6 +90,16 @@ struct Editor {
     renderer->DrawScene(Scene::Current());
     SDL_RenderFlush(sdl);
   }
+  // Frames until every sprite is drawn (sprites decode on worker threads
+  // while frames go on); returns how many were needed after the first.
+  int FramesUntilComplete() {
+    int n = 0;
+    while (renderer->incomplete() && n < 600) {
+      Frame();
+      ++n;
+    }
+    return n;
+  }
   static void Press(const std::string& name) {
     GameObject* go = Scene::Current().FindIncludingInactive(name);
     Button* b = go ? go->GetComponent<Button>() : nullptr;
@@ -97,16 +107,22 @@ struct Editor {
   }
 };
 
+// To the first frame and to the first frame with every sprite drawn.
 void BM_ColdStartToFirstFrame(benchmark::State& state) {
+  double complete = 0;
   for (auto _ : state) {
     state.PauseTiming();
     Editor e;
     state.ResumeTiming();
+    auto t0 = std::chrono::steady_clock::now();
     e.Start();
+    e.FramesUntilComplete();
+    complete = std::max(complete, Ms(t0));
     state.PauseTiming();
     Scene::Current().Clear(true);
     state.ResumeTiming();
   }
+  state.counters["worst_complete_ms"] = complete;
   state.counters["aim_ms"] = 300;
 }
 BENCHMARK(BM_ColdStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -114,8 +130,8 @@ BENCHMARK(BM_ColdStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5
 // Every category opened once after a cold start, press to drawn frame; the
 // counters give the worst and each category's time.
 void BM_FirstOpenEveryPanel(benchmark::State& state) {
-  std::vector<std::pair<std::string, double>> worstOf;
-  double worst = 0;
+  double worst = 0, worstComplete = 0;
+  int frames = 0;
   for (auto _ : state) {
     state.PauseTiming();
     Editor e;
@@ -128,17 +144,23 @@ void BM_FirstOpenEveryPanel(benchmark::State& state) {
       double ms = Ms(t0);
       worst = std::max(worst, ms);
       state.counters[std::string("ms_") + c] = std::max(state.counters[std::string("ms_") + c].value, ms);
+      // Until every icon is in: the frames in between are drawn on time.
+      frames = std::max(frames, e.FramesUntilComplete());
+      worstComplete = std::max(worstComplete, Ms(t0));
     }
     Scene::Current().Clear(true);
     state.ResumeTiming();
   }
   state.counters["worst_ms"] = worst;
+  state.counters["worst_complete_ms"] = worstComplete;
+  state.counters["frames_to_complete"] = frames;
   state.counters["aim_ms"] = 16.7;
 }
 BENCHMARK(BM_FirstOpenEveryPanel)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_FirstRandomRoll(benchmark::State& state) {
   double worst = 0;
+  int frames = 0;
   for (auto _ : state) {
     state.PauseTiming();
     Editor e;
@@ -149,11 +171,13 @@ void BM_FirstRandomRoll(benchmark::State& state) {
     Editor::Press("btnRandom");
     e.Frame();
     worst = std::max(worst, Ms(t0));
+    frames = std::max(frames, e.FramesUntilComplete());
     state.PauseTiming();
     Scene::Current().Clear(true);
     state.ResumeTiming();
   }
   state.counters["worst_ms"] = worst;
+  state.counters["frames_to_complete"] = frames;
   state.counters["aim_ms"] = 16.7;
 }
 BENCHMARK(BM_FirstRandomRoll)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -189,7 +213,7 @@ BENCHMARK(BM_Frame200Stickers)->Args({540, 960})->Unit(benchmark::kMillisecond);
 
 // Peak resident memory while every panel is opened and 100 rolls are made.
 void BM_PeakMemoryEveryPanel(benchmark::State& state) {
-  double peak = 0;
+  double peak = 0, pixels = 0;
   for (auto _ : state) {
     Scene::Current().Clear(true);
     ResetPeak();
@@ -204,9 +228,11 @@ void BM_PeakMemoryEveryPanel(benchmark::State& state) {
       e.Frame();
     }
     peak = std::max(peak, PeakMB());
+    pixels = std::max(pixels, static_cast<double>(e.renderer->memory().peak()) / 1048576.0);
     Scene::Current().Clear(true);
   }
   state.counters["peak_MB"] = peak;
+  state.counters["pixel_caches_peak_MB"] = pixels;
   state.counters["aim_MB"] = 300;
 }
 BENCHMARK(BM_PeakMemoryEveryPanel)->Unit(benchmark::kMillisecond)->Iterations(1);

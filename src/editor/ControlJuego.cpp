@@ -54,6 +54,7 @@ void ControlJuego::Start() {
       (shared->Disponible() ? itemsCompra : itemNoComprados).push_back(shared);
     }
   }
+  cargarElementosIndividualesTienda("Items");
   AvisarProblemasDeDatos();
   captura().RecordarInicios();
 }
@@ -123,6 +124,7 @@ void ControlJuego::Describe(tav::ComponentInfo& d) {
   DescribeDragables(d);
   DescribeCaptura(d);
   DescribeBiblioteca(d);
+  DescribeEconomia(d);
 }
 
 TAV_REGISTER_COMPONENT(ControlJuego)

@@ -127,6 +127,18 @@ class ControlJuego : public tav::Component {
   static void DescribeBiblioteca(tav::ComponentInfo& d);
   // ---- end of menu, dialogs and the character library
 
+  // ---- coins, chest and shop (ControlJuego_Economia.cpp: calls into src/economy)
+  void mostrarTienda();
+  void cargarElementosIndividualesTienda(std::string tipo);
+  void cargarPagina(int pagina);
+  void MoverIzquierdaDerecha(std::string direccion);
+  void comprar(std::string id);
+  void comprarItemIndividual(std::shared_ptr<ItemIndividual> obj);
+  void activarCofre();
+  void activarPanelConfirmacion();
+  static void DescribeEconomia(tav::ComponentInfo& d);
+  // ---- end of coins, chest and shop
+
   // ---- state (names as the rest of the editor knows them)
   std::shared_ptr<Personaje> personaje;
   std::vector<std::string> categorias;

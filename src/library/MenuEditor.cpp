@@ -14,6 +14,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Text.h"
+#include "shell/introScript.h"
 
 namespace {
 
@@ -55,7 +56,11 @@ void MenuEditor::CambioMenu(ControlJuego& cj, const std::string& valor) {
     Dialogos::Preguntar(cj, std::string("ARE YOU SURE?"), "You will lose your character if you did not save.", false,
                         [c] { c->cambioMenu("exit1"); });
   } else if (valor == "exit1") {
+    // Outside a frame the scene changes at once and takes this controller
+    // with it: nothing of the editor may be touched afterwards.
+    Dialogos::Mostrar(cj.panelMenu.get(), false);
     Salir(cj);
+    return;
   } else if (valor == "music") {
     Dialogos::Mostrar(cj.CapaDragables(), true);
     CambiarMusica(cj);
@@ -67,6 +72,10 @@ void MenuEditor::CambioMenu(ControlJuego& cj, const std::string& valor) {
 }
 
 void MenuEditor::Salir(ControlJuego&) {
+  if (introScript* intro = introScript::Instance()) {
+    intro->closeApp();
+    return;
+  }
   if (LlamarMetodo(tav::Scene::Current().FindIncludingInactive("introController"), "closeApp")) return;
   std::error_code ec;
   if (std::filesystem::exists(tav::SceneManager::ScenePath("Start"), ec)) {
@@ -79,7 +88,9 @@ void MenuEditor::Salir(ControlJuego&) {
 
 tav::AudioSource* MenuEditor::Musica() {
   tav::GameObject* intro = tav::Scene::Current().FindIncludingInactive("introController");
-  return intro ? intro->GetComponentInChildren<tav::AudioSource>(true) : nullptr;
+  if (!intro) return nullptr;
+  if (auto* s = intro->GetComponent<introScript>()) return s->ad.get();
+  return intro->GetComponentInChildren<tav::AudioSource>(true);
 }
 
 void MenuEditor::CambiarMusica(ControlJuego&) {

@@ -7,10 +7,10 @@
 // their panel is open; the full close of the panels shows it again.
 //
 // Outside parts are reached by name, so the editor also runs alone
-// (--scene Editor): "music" uses the audio of the intro on
-// "introController" and only logs when there is none; "exit1" asks that
-// intro to leave (closeApp) and otherwise loads the scene "Start" when the
-// build has one, else logs; "share" asks the picture component on
+// (--scene Editor): "music" uses the music source of the intro on
+// "introController" and only logs when there is none; "exit1" asks the
+// intro to go back to the start scene (closeApp) and without one loads the
+// scene "Start" when the build has one, else logs; "share" asks the picture component on
 // `uploader` (enviarImagen). Main thread only.
 #include <string>
 

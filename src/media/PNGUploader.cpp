@@ -16,6 +16,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/DesktopTools.h"
 #include "platform/services/Gallery.h"
 #include "platform/services/ShareSheet.h"
 #include "platform/ui/Text.h"
@@ -35,6 +36,8 @@ PNGUploader* PNGUploader::Find() {
   tav::GameObject* go = tav::Scene::Current().FindIncludingInactive("PNGUploader");
   return go ? go->GetComponent<PNGUploader>() : nullptr;
 }
+
+void PNGUploader::Update() { tav::DesktopTools::Poll(); }
 
 void PNGUploader::Estado(const std::string& texto) {
   if (auto* t = textomostrar.get()) t->text = texto;
@@ -73,6 +76,10 @@ void PNGUploader::administrarAnimaciones(bool si) {
     }
     a->SetBool("Cicloo", !si);
   }
+  // The pupils blink with the eyes when the scene gives them the same loop;
+  // set together, the loops stay in step.
+  if (tav::GameObject* pupila = tav::Scene::Current().FindIncludingInactive("pupila"))
+    if (auto* a = pupila->GetComponent<tav::Animator>()) a->SetBool("Cicloo", !si);
 }
 
 void PNGUploader::metodoPngUpload() { StartCoroutine(UploadPNG(tipo)); }

@@ -41,6 +41,9 @@ class PNGUploader : public tav::Component {
 
   static constexpr const char* kNombreFondo = "LoadedFondo";
 
+  // Reaps the desktop helpers (clipboard, file manager, file chooser).
+  void Update() override;
+
   // ---- pictures (PNGUploader.cpp)
   void capturarImagen(std::string tipo, std::string nombre);
   void enviarImagen();

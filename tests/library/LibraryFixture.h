@@ -22,7 +22,7 @@ class LibraryTest : public EditorTest {
  protected:
   void SetUp() override {
     files::SetDataFolder(dir_.path());
-    Application::ResetQuit();
+    Application::ResetForTests();
     EditorTest::SetUp();
     // A small software screen, so thumbnails are real pictures of the scene.
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGB888);
@@ -34,7 +34,7 @@ class LibraryTest : public EditorTest {
     renderer_.reset();
     if (sdl_) SDL_DestroyRenderer(sdl_);
     if (surface_) SDL_FreeSurface(surface_);
-    Application::ResetQuit();
+    Application::ResetForTests();
     EditorTest::TearDown();
   }
 

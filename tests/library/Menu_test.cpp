@@ -109,14 +109,18 @@ TEST_F(MenuTest, ExitThenCancelOnlyClosesTheQuestion) {
   EXPECT_EQ(intro.salidas, 0);
 }
 
-TEST_F(MenuTest, ExitConfirmedLeavesThroughTheIntroOrLogsWithoutOne) {
-  Menu("btnMenuExit");
-  Press("btnConfirmar");
-  EXPECT_TRUE(Log::Contains("exit: this build has no start scene"));
+TEST_F(MenuTest, ExitConfirmedLeavesThroughTheIntroOrLoadsTheStartScene) {
   IntroDePrueba& intro = AddIntro();
   Menu("btnMenuExit");
   Press("btnConfirmar");
   EXPECT_EQ(intro.salidas, 1);
+  Scene::Current().Destroy(Obj("introController"));
+  Frames(1);
+  Menu("btnMenuExit");
+  Press("btnConfirmar");  // no intro (the editor started alone): the start scene itself
+  Frames(1);
+  EXPECT_EQ(Scene::Current().name(), "Start");
+  EXPECT_EQ(ControlJuego::Find(), nullptr) << "the unsaved character went with the editor";
 }
 
 TEST_F(MenuTest, ShareAsksThePictureComponent) {

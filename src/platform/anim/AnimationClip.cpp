@@ -32,7 +32,7 @@ bool ParseAnimProperty(const std::string& name, AnimProperty& out) {
   static const std::pair<const char*, AnimProperty> kNames[] = {
       {"position", AnimProperty::Position}, {"scale", AnimProperty::Scale}, {"rotation", AnimProperty::Rotation},
       {"color", AnimProperty::Color},       {"alpha", AnimProperty::Alpha}, {"sprite", AnimProperty::Sprite},
-      {"active", AnimProperty::Active}};
+      {"pivot", AnimProperty::Pivot}, {"active", AnimProperty::Active}};
   for (auto& [n, p] : kNames)
     if (name == n) {
       out = p;
@@ -47,6 +47,7 @@ int AnimPropertyWidth(AnimProperty p) {
     case AnimProperty::Color: return 4;
     case AnimProperty::Rotation: case AnimProperty::Alpha: case AnimProperty::Active: return 1;
     case AnimProperty::Sprite: return 0;
+    case AnimProperty::Pivot: return 2;
   }
   return 0;
 }

@@ -9,10 +9,10 @@
 
 namespace tav {
 
-enum class AnimProperty { Position, Scale, Rotation, Color, Alpha, Sprite, Active };
+enum class AnimProperty { Position, Scale, Rotation, Color, Alpha, Sprite, Pivot, Active };
 
-// "position", "scale", "rotation", "color", "alpha", "sprite", "active"; false
-// when unknown.
+// "position", "scale", "rotation", "color", "alpha", "sprite", "pivot",
+// "active"; false when unknown.
 bool ParseAnimProperty(const std::string& name, AnimProperty& out);
 // Numbers a key of the property holds (0 for sprite).
 int AnimPropertyWidth(AnimProperty p);

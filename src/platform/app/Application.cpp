@@ -4,17 +4,17 @@
 
 namespace tav {
 namespace {
-bool& Requested() {
-  static bool r = false;
-  return r;
+bool& QuitFlag() {
+  static bool q = false;
+  return q;
 }
 }  // namespace
 
 void Application::Quit() {
-  if (!Requested()) Log::Write("application: quit requested");
-  Requested() = true;
+  if (!QuitFlag()) Log::Write("app: quit requested");
+  QuitFlag() = true;
 }
-bool Application::quitRequested() { return Requested(); }
-void Application::ResetQuit() { Requested() = false; }
+bool Application::quitRequested() { return QuitFlag(); }
+void Application::ResetForTests() { QuitFlag() = false; }
 
 }  // namespace tav

@@ -1,15 +1,14 @@
 #pragma once
-// Ending the program from app code: Quit() asks the runner to stop after the
-// current frame (the window loop ends, the exit hook runs, the store closes
-// as on a window close). Nothing is asked or saved. Main thread only.
+// The app's own life: a request to quit, honoured by the runner after the
+// frame that made it (the window loop ends, then the exit hook runs as when
+// the window is closed). Main thread only.
 namespace tav {
 
 class Application {
  public:
   static void Quit();
   static bool quitRequested();
-  // Forgets a request (tests, a runner starting again).
-  static void ResetQuit();
+  static void ResetForTests();
 };
 
 }  // namespace tav

@@ -28,7 +28,12 @@ class MemoryBudget {
   uint64_t frame() const { return frame_; }
   void NextFrame() { ++frame_; }
 
+  // Bytes ever added (statistics: more than the limit means entries were
+  // released and made again).
+  uint64_t added() const { return added_; }
+
   void Add(size_t bytes) {
+    added_ += bytes;
     used_ += bytes;
     if (used_ > peak_) peak_ = used_;
   }
@@ -38,6 +43,7 @@ class MemoryBudget {
   size_t limit_;
   size_t used_ = 0;
   size_t peak_ = 0;
+  uint64_t added_ = 0;
   uint64_t frame_ = 1;
 };
 

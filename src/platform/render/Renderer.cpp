@@ -61,6 +61,8 @@ void Renderer::DrawScene(Scene& scene) {
   if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) == 0 && (ow != Screen::width() || oh != Screen::height()))
     Screen::SetSize(ow, oh);
   stats_ = {};
+  incomplete_ = false;
+  textures_.Collect();
   clips_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, Channel(letterbox_.r), Channel(letterbox_.g), Channel(letterbox_.b), 255);
@@ -85,8 +87,10 @@ void Renderer::DrawScene(Scene& scene) {
   for (const auto& root : scene.roots()) DrawObject(*root);
   clips_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
+  graphic_ = nullptr;
   texts_.EndFrame();
   scaled_.EndFrame();
+  std::erase_if(shown_, [&](const auto& kv) { return kv.second.frame != memory_.frame(); });
   TrimMemory();
   memory_.NextFrame();
   drawnFrame_ = Time::frameCount();
@@ -112,7 +116,14 @@ void Renderer::Present() {
 }
 
 void Renderer::DrawIfStale(Scene& scene) {
-  if (!everDrawn_ || presented_ || drawnFrame_ != Time::frameCount() || scene.inFrame()) DrawScene(scene);
+  if (!everDrawn_ || presented_ || drawnFrame_ != Time::frameCount() || scene.inFrame() || incomplete_)
+    DrawScene(scene);
+  // Each pass may reveal sprites not asked for before (none stands in for
+  // a first sprite), so draw until nothing is missing.
+  for (int pass = 0; incomplete_ && pass < 8; ++pass) {
+    textures_.FinishAll();
+    DrawScene(scene);
+  }
 }
 
 void Renderer::DrawObject(GameObject& go) {
@@ -122,6 +133,8 @@ void Renderer::DrawObject(GameObject& go) {
     if (!c->IsAlive() || !c->enabled()) continue;
     if (auto* g = dynamic_cast<Graphic*>(c.get())) {
       ++stats_.graphics;
+      graphic_ = g;
+      graphicCall_ = 0;
       g->Draw(*this);
     } else if (dynamic_cast<RectMask2D*>(c.get())) {
       mask = true;
@@ -260,6 +273,25 @@ void Renderer::DrawTextureQuad(SDL_Texture* texture, const SDL_Rect& src, const 
 void Renderer::DrawSprite(const Sprite& sprite, const Affine& world, Vec2 rectMin, Vec2 rectSize, Color tint,
                           float fillAmount) {
   if (sprite.texture < 0 || sprite.rect.w <= 0 || sprite.rect.h <= 0) return;
+  const ShownKey key{graphic_, graphicCall_++};
+  if (textures_.Ready(sprite.texture)) {
+    Shown& s = shown_[key];
+    s.sprite.texture = sprite.texture;
+    s.sprite.rect = sprite.rect;
+    s.sprite.frame = sprite.frame;
+    s.frame = memory_.frame();
+    DrawSpriteNow(sprite, world, rectMin, rectSize, tint, fillAmount);
+    return;
+  }
+  incomplete_ = incomplete_ || textures_.busy();
+  auto it = shown_.find(key);
+  if (it == shown_.end() || !textures_.Ready(it->second.sprite.texture)) return;
+  it->second.frame = memory_.frame();
+  DrawSpriteNow(it->second.sprite, world, rectMin, rectSize, tint, fillAmount);
+}
+
+void Renderer::DrawSpriteNow(const Sprite& sprite, const Affine& world, Vec2 rectMin, Vec2 rectSize, Color tint,
+                             float fillAmount) {
   if (fillAmount <= 0) return;
   // A sprite made without a frame fills the rectangle with its own pixels.
   RectI frame = sprite.frame;

@@ -17,7 +17,9 @@
 // last constructed and not yet destroyed): capture code reads the screen
 // through Renderer::Current(). Main thread only.
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/draw/DrawContext.h"
@@ -25,6 +27,7 @@
 #include "platform/render/ScaledCache.h"
 #include "platform/render/TextCache.h"
 #include "platform/render/TextureCache.h"
+#include "platform/resources/Resources.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -55,12 +58,19 @@ class Renderer : public DrawContext {
   void SetLetterboxColor(Color c) { letterbox_ = c; }
   Color letterboxColor() const { return letterbox_; }
 
-  // Draws the whole scene (no present). Sets the frame it drew.
+  // Draws the whole scene (no present). Sets the frame it drew. Never waits
+  // for a sprite's pixels: one still being decoded is drawn as the sprite
+  // the same graphic showed before (a part being changed keeps its old
+  // look for a frame or two), or not at all when it showed none.
   void DrawScene(Scene& scene);
+  // Whether the last DrawScene left out or stood in for sprites still being
+  // decoded (a window keeps drawing until they are in).
+  bool incomplete() const { return incomplete_; }
   // Draws only when the screen does not show the current frame yet: never
   // drawn, drawn in an earlier frame, presented since (a presented back
-  // buffer is undefined), or called from inside a frame (the scene may have
-  // changed since the last draw).
+  // buffer is undefined), called from inside a frame (the scene may have
+  // changed since the last draw), or drawn before every sprite was decoded.
+  // Waits for the decodes, so what is read back is the finished picture.
   void DrawIfStale(Scene& scene);
   // Shows the drawn frame (window runs).
   void Present();
@@ -116,6 +126,24 @@ class Renderer : public DrawContext {
   };
   void DrawObject(GameObject& go);
   void ApplyClip();
+  void DrawSpriteNow(const Sprite& sprite, const Affine& world, Vec2 rectMin, Vec2 rectSize, Color tint,
+                     float fillAmount);
+  // The sprite the n-th DrawSprite call of a graphic drew last, stood in
+  // while its new sprite is decoded.
+  struct ShownKey {
+    const void* graphic;
+    int call;
+    bool operator==(const ShownKey&) const = default;
+  };
+  struct ShownHash {
+    size_t operator()(const ShownKey& k) const {
+      return std::hash<const void*>()(k.graphic) ^ (static_cast<size_t>(k.call) * 0x9e3779b97f4a7c15ull);
+    }
+  };
+  struct Shown {
+    Sprite sprite;  // without its name
+    uint64_t frame = 0;
+  };
   // Frees the least recently drawn pixels until the budget holds again.
   void TrimMemory();
 
@@ -128,6 +156,10 @@ class Renderer : public DrawContext {
   Color letterbox_ = Color::Black();
   std::vector<Clip> clips_;
   RenderStats stats_;
+  std::unordered_map<ShownKey, Shown, ShownHash> shown_;
+  const void* graphic_ = nullptr;  // the Graphic drawing now
+  int graphicCall_ = 0;
+  bool incomplete_ = false;
   uint64_t drawnFrame_ = 0;
   bool everDrawn_ = false;
   bool presented_ = false;

@@ -7,7 +7,6 @@
 
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
-#include "platform/resources/SpritePack.h"
 
 namespace tav {
 namespace {
@@ -15,21 +14,6 @@ namespace {
 // Decodes or wraps the entry's pixels; the caller frees the surface.
 SDL_Surface* Decode(int id, const TextureStore::Entry& e) {
   SDL_Surface* s = nullptr;
-  if (!e.file.empty() && e.bytes > 0) {
-    // Already ARGB8888: decompressed into the surface, no conversion.
-    SDL_Surface* argb = SDL_CreateRGBSurfaceWithFormat(0, e.width, e.height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!argb) {
-      Log::Write(std::string("render: cannot make a surface: ") + SDL_GetError());
-      return nullptr;
-    }
-    std::string error;
-    if (!DecodePackChunk({e.file, e.offset, e.bytes, e.width, e.height}, argb->pixels, argb->pitch, error)) {
-      Log::Write("render: " + error);
-      SDL_FreeSurface(argb);
-      return nullptr;
-    }
-    return argb;
-  }
   if (!e.file.empty()) {
     s = IMG_Load(e.file.c_str());
     if (!s) Log::Write("render: cannot load " + e.file + ": " + IMG_GetError());
@@ -66,7 +50,9 @@ void TextureCache::Free(Slot& s) {
   if (s.texture) SDL_DestroyTexture(s.texture);
   if (s.surface) SDL_FreeSurface(s.surface);
   budget_.Remove(s.bytes);
+  const uint32_t waitingFor = s.waitingFor;  // a decode in flight still arrives
   s = Slot{};
+  s.waitingFor = waitingFor;
 }
 
 uint64_t TextureCache::OldestUse() const {
@@ -84,6 +70,7 @@ void TextureCache::ReleaseOldest() {
 }
 
 void TextureCache::Clear() {
+  FinishAll();
   for (auto& s : slots_) Free(s);
   slots_.clear();
 }
@@ -101,39 +88,78 @@ TextureCache::Slot* TextureCache::Refresh(int id) {
     Free(s);
     return nullptr;
   }
-  if (s.version == e->version) {
-    s.lastUsed = budget_.frame();
-    return s.failed ? nullptr : &s;
+  s.lastUsed = budget_.frame();
+  if (s.version == e->version) return s.failed ? nullptr : &s;
+  if (!e->file.empty() && e->bytes > 0) {
+    // A pack chunk: decoded by the workers, installed by Collect.
+    if (s.waitingFor != e->version) {
+      if (s.waitingFor == 0) ++waiting_;
+      s.waitingFor = e->version;
+      decoder_.Submit(id, e->version, {e->file, e->offset, e->bytes, e->width, e->height});
+    }
+    return nullptr;
   }
   Free(s);
   s.lastUsed = budget_.frame();
   s.version = e->version;
   SDL_Surface* pixels = Decode(id, *e);
-  if (!pixels) {
+  if (!pixels || !Install(s, pixels)) {
     s.failed = true;
     return nullptr;
   }
+  return &s;
+}
+
+bool TextureCache::Install(Slot& s, SDL_Surface* pixels) {
   ++uploads_;
   if (keepSurfaces_) {
     s.surface = pixels;
     s.bytes = BytesOf(pixels->w, pixels->h);
     budget_.Add(s.bytes);
-    return &s;
+    return true;
   }
   s.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
   SDL_FreeSurface(pixels);
-  if (s.texture) {
-    s.bytes = TextureBytes(s.texture);
-    budget_.Add(s.bytes);
-  }
   if (!s.texture) {
     Log::Write(std::string("render: cannot make a texture: ") + SDL_GetError());
-    s.failed = true;
-    return nullptr;
+    return false;
   }
+  s.bytes = TextureBytes(s.texture);
+  budget_.Add(s.bytes);
   SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(s.texture, SDL_ScaleModeLinear);
-  return &s;
+  return true;
+}
+
+void TextureCache::Collect() {
+  if (waiting_ == 0) return;
+  for (DecodeQueue::Done& d : decoder_.TakeFinished()) {
+    const auto idx = static_cast<size_t>(d.id);
+    Slot* s = idx < slots_.size() ? &slots_[idx] : nullptr;
+    const TextureStore::Entry* e = TextureStore::Get(d.id);
+    if (!s || s->waitingFor != d.version) {  // asked again for a newer version, or released
+      if (d.surface) SDL_FreeSurface(d.surface);
+      continue;
+    }
+    s->waitingFor = 0;
+    --waiting_;
+    if (!e || e->version != d.version) {
+      if (d.surface) SDL_FreeSurface(d.surface);
+      continue;
+    }
+    Free(*s);
+    s->version = d.version;
+    s->lastUsed = budget_.frame();
+    if (!d.surface) Log::Write("render: " + d.error);
+    if (!d.surface || !Install(*s, d.surface)) s->failed = true;
+  }
+}
+
+void TextureCache::FinishAll() {
+  while (waiting_ > 0) {
+    decoder_.WaitIdle();
+    Collect();
+  }
 }
 
 SDL_Texture* TextureCache::Get(int id) {

@@ -1,7 +1,9 @@
 #pragma once
 // SDL textures of the TextureStore entries, made on first use: pack chunks
-// are decompressed straight into their pixels, picture files decoded with
-// SDL_image, pixel textures uploaded from their RGBA bytes. An entry whose
+// are decompressed into their pixels on the DecodeQueue's workers (Get and
+// Surface return nullptr and Pending is true until Collect installs them),
+// picture files decoded with SDL_image and pixel textures uploaded from their
+// RGBA bytes at once. An entry whose
 // version changed is uploaded again; a released one is freed.
 // With keepSurfaces (the software renderer) the decoded pixels are kept as an
 // ARGB8888 surface, for pre-scaled copies, and textures are made only when a
@@ -13,6 +15,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/render/DecodeQueue.h"
 #include "platform/render/MemoryBudget.h"
 
 struct SDL_Renderer;
@@ -36,6 +39,14 @@ class TextureCache {
   SDL_Surface* Surface(int id);
   // Version of the pixels Get / Surface returned for `id` (0: none).
   uint32_t version(int id) const;
+  // Whether `id` has its pixels now; asks for them when it has not.
+  bool Ready(int id) { return Refresh(id) != nullptr; }
+  // Installs the decodes finished so far (once a frame, before drawing).
+  void Collect();
+  // Whether decodes are asked for and not yet installed.
+  bool busy() const { return waiting_ > 0; }
+  // Waits for every decode asked for and installs it.
+  void FinishAll();
   void Clear();
   // Textures made so far (decodes plus uploads), for tests and statistics.
   uint64_t uploads() const { return uploads_; }
@@ -52,6 +63,7 @@ class TextureCache {
     bool failed = false;
     size_t bytes = 0;
     uint64_t lastUsed = 0;
+    uint32_t waitingFor = 0;  // version asked of the decode queue, 0: none
   };
   // Brings the slot up to date with the store; nullptr when the entry is gone.
   Slot* Refresh(int id);
@@ -60,8 +72,13 @@ class TextureCache {
   SDL_Renderer* renderer_;
   bool keepSurfaces_;
   MemoryBudget& budget_;
+  // Makes the texture (accelerated renderers) or keeps the surface.
+  bool Install(Slot& s, SDL_Surface* pixels);
+
   std::vector<Slot> slots_;
   uint64_t uploads_ = 0;
+  size_t waiting_ = 0;
+  DecodeQueue decoder_{DecodeQueue::DefaultThreads()};
 };
 
 }  // namespace tav

@@ -39,7 +39,10 @@ bool DecodePackChunk(const PackChunk& chunk, void* out, int pitch, std::string& 
     staging.resize(want);
     dst = staging.data();
   }
-  const size_t got = ZSTD_decompress(dst, want, packed.data(), packed.size());
+  // One context a thread, kept: making one per call costs more than a
+  // small sprite's decode.
+  thread_local std::unique_ptr<ZSTD_DCtx, size_t (*)(ZSTD_DCtx*)> dctx(ZSTD_createDCtx(), &ZSTD_freeDCtx);
+  const size_t got = ZSTD_decompressDCtx(dctx.get(), dst, want, packed.data(), packed.size());
   if (ZSTD_isError(got) || got != want) {
     error = "damaged chunk at " + std::to_string(chunk.offset) + " of " + chunk.file +
             (ZSTD_isError(got) ? std::string(": ") + ZSTD_getErrorName(got) : std::string());

@@ -1,0 +1,71 @@
+#pragma once
+// Worker threads that decode sprite-pack chunks into ARGB8888 surfaces, so
+// that a frame never waits for a decode. The main thread submits chunks and
+// collects finished surfaces (it then owns them); requests are served most
+// recent first, because what was asked last is what the user looks at now.
+// Submit, TakeFinished, WaitIdle and pending are for one thread (the main
+// thread); the workers touch only the queue under its lock and their own job.
+// Surfaces are allocated by Submit, on the submitting thread, so that pixel
+// memory comes from one heap and is reused there once freed (memory a worker
+// allocated would stay in that worker's own arena). Destroying the queue
+// stops the workers after their current job and frees every surface not
+// taken.
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/resources/SpritePack.h"
+
+struct SDL_Surface;
+
+namespace tav {
+
+class DecodeQueue {
+ public:
+  struct Done {
+    int id = -1;
+    uint32_t version = 0;
+    SDL_Surface* surface = nullptr;  // nullptr when decoding failed
+    std::string error;
+  };
+
+  explicit DecodeQueue(int threads);
+  ~DecodeQueue();
+  DecodeQueue(const DecodeQueue&) = delete;
+  DecodeQueue& operator=(const DecodeQueue&) = delete;
+
+  void Submit(int id, uint32_t version, PackChunk chunk);
+  // Every job finished since the last call, in the order they finished.
+  std::vector<Done> TakeFinished();
+  // Blocks until every submitted job has finished (not necessarily taken).
+  void WaitIdle();
+  // Jobs submitted and not yet taken.
+  size_t pending() const;
+
+  // A sensible worker count for this machine (1 to 3).
+  static int DefaultThreads();
+
+ private:
+  struct Job {
+    int id;
+    uint32_t version;
+    PackChunk chunk;
+    SDL_Surface* surface;  // allocated by Submit, filled by a worker
+  };
+  void Work();
+
+  mutable std::mutex mutex_;
+  std::condition_variable wake_, idle_;
+  std::deque<Job> queue_;
+  std::vector<Done> done_;
+  size_t running_ = 0;
+  size_t submitted_ = 0;  // not yet taken
+  bool stop_ = false;
+  std::vector<std::thread> workers_;
+};
+
+}  // namespace tav

@@ -1,0 +1,86 @@
+// The real editor drawn headless with the software renderer: decoded pixels
+// stay within their memory budget whatever the user opens, pixels released
+// and decoded again draw the same picture, and a part being changed keeps
+// its old look (never a hole) until its new sprite is decoded.
+#include <SDL.h>
+
+#include <memory>
+#include <vector>
+
+#include "editor/EditorFixture.h"
+#include "platform/render/Renderer.h"
+
+namespace tav::test {
+namespace {
+
+class EditorDrawingTest : public EditorTest {
+ protected:
+  void SetUp() override {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGB888);
+    sdl_ = SDL_CreateSoftwareRenderer(surface_);
+    Screen::SetSize(540, 960);
+    renderer_ = std::make_unique<Renderer>(sdl_);
+    EditorTest::SetUp();
+    Screen::SetSize(540, 960);
+  }
+  void TearDown() override {
+    EditorTest::TearDown();
+    renderer_.reset();
+    SDL_DestroyRenderer(sdl_);
+    SDL_FreeSurface(surface_);
+  }
+  // The finished picture of the current frame (waits for decodes).
+  std::vector<uint8_t> Picture() {
+    std::vector<uint8_t> rgb;
+    EXPECT_TRUE(renderer_->ReadPixels(0, 0, 540, 960, rgb));
+    return rgb;
+  }
+  // What the screen shows after one frame drawn without waiting.
+  std::vector<uint8_t> Shown() {
+    Frames(1);
+    renderer_->DrawScene(Scene::Current());
+    SDL_RenderFlush(sdl_);
+    const auto* px = static_cast<const uint8_t*>(surface_->pixels);
+    return {px, px + static_cast<size_t>(surface_->pitch) * 960};
+  }
+
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* sdl_ = nullptr;
+  std::unique_ptr<Renderer> renderer_;
+};
+
+TEST_F(EditorDrawingTest, BudgetHoldsWhileEveryPanelIsOpenedAndReleasedPixelsDrawTheSame) {
+  const size_t limit = renderer_->memory().limit();
+  Open("camiseta");
+  const std::vector<uint8_t> first = Picture();
+  for (const char* key : {"piel", "ojos", "cejas", "boca", "nariz", "cachetes", "orejas", "cuernos",
+                          "cabelloFrente", "cabelloAtras", "colitas", "sueter", "vestido", "pantalones",
+                          "calcetines", "zapatos", "guantes", "alas", "cola", "gorro", "lentes", "collar", "adorno",
+                          "manos", "sostener", "animal", "extra", "fondo", "broche"}) {
+    SCOPED_TRACE(key);
+    Open(key);
+    Picture();
+    Shown();  // the frame after: whatever the last one no longer drew may go
+    EXPECT_LE(renderer_->memory().used(), limit);
+  }
+  EXPECT_GT(renderer_->memory().added(), limit) << "pixels were released and decoded again";
+  Open("camiseta");
+  EXPECT_TRUE(Picture() == first) << "the panel looks as it did before its pixels were released";
+}
+
+TEST_F(EditorDrawingTest, APartBeingChangedKeepsItsOldLookUntilItsNewSpriteIsIn) {
+  // A shirt whose pixels nothing has drawn yet (its panel is closed).
+  Open("boca");
+  const std::vector<uint8_t> before = Picture();
+  const std::vector<uint8_t> shownBefore = Shown();
+  cj->ponerItem("camiseta", "camiseta_7");
+  const std::vector<uint8_t> standIn = Shown();
+  EXPECT_TRUE(renderer_->incomplete());
+  EXPECT_TRUE(standIn == shownBefore) << "the old shirt stands in, nothing disappears";
+  const std::vector<uint8_t> after = Picture();
+  EXPECT_FALSE(after == before) << "then the new shirt is drawn";
+  EXPECT_FALSE(renderer_->incomplete());
+}
+
+}  // namespace
+}  // namespace tav::test

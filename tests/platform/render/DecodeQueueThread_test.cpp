@@ -1,0 +1,89 @@
+// The decode workers: every chunk asked for arrives once with its own
+// pixels (or its error), whatever the order threads finish in, and a queue
+// destroyed with work outstanding frees what it made.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <zstd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/render/DecodeQueue.h"
+
+namespace tav {
+namespace {
+namespace fs = std::filesystem;
+
+class DecodeQueueTest : public ::testing::Test {
+ protected:
+  static constexpr int kChunks = 40;
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("tavrelo-decode-" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+    file_ = (dir_ / "sprites.pack").string();
+    std::ofstream out(file_, std::ios::binary);
+    uint64_t offset = 0;
+    for (int i = 0; i < kChunks; ++i) {
+      const int w = 16 + i, h = 9;
+      std::vector<uint32_t> px(static_cast<size_t>(w * h), 0xff000000u | static_cast<uint32_t>(i));
+      std::string z(ZSTD_compressBound(px.size() * 4), '\0');
+      z.resize(ZSTD_compress(z.data(), z.size(), px.data(), px.size() * 4, 1));
+      out.write(z.data(), static_cast<std::streamsize>(z.size()));
+      chunks_.push_back({file_, offset, z.size(), w, h});
+      offset += z.size();
+    }
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  fs::path dir_;
+  std::string file_;
+  std::vector<PackChunk> chunks_;
+};
+
+TEST_F(DecodeQueueTest, EveryChunkArrivesOnceWithItsPixelsOrItsError) {
+  DecodeQueue q(3);
+  for (int i = 0; i < kChunks; ++i) q.Submit(i, 7, chunks_[static_cast<size_t>(i)]);
+  PackChunk broken = chunks_[0];
+  broken.width += 1;  // not the size the frame holds
+  q.Submit(kChunks, 7, broken);
+  EXPECT_EQ(q.pending(), static_cast<size_t>(kChunks + 1));
+
+  std::map<int, int> seen;
+  std::string error;
+  while (seen.size() < static_cast<size_t>(kChunks + 1)) {
+    q.WaitIdle();
+    for (DecodeQueue::Done& d : q.TakeFinished()) {
+      ++seen[d.id];
+      EXPECT_EQ(d.version, 7u);
+      if (d.id == kChunks) {
+        EXPECT_EQ(d.surface, nullptr);
+        error = d.error;
+        continue;
+      }
+      ASSERT_NE(d.surface, nullptr) << d.error;
+      EXPECT_EQ(d.surface->w, 16 + d.id);
+      const auto* px = static_cast<const uint32_t*>(d.surface->pixels);
+      EXPECT_EQ(px[d.surface->w * 9 - 1], 0xff000000u | static_cast<uint32_t>(d.id));
+      SDL_FreeSurface(d.surface);
+    }
+  }
+  for (const auto& [id, n] : seen) EXPECT_EQ(n, 1) << "chunk " << id;
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(q.pending(), 0u);
+}
+
+TEST_F(DecodeQueueTest, DestroyedWithWorkOutstanding) {
+  for (int round = 0; round < 5; ++round) {
+    DecodeQueue q(2);
+    for (int i = 0; i < kChunks; ++i) q.Submit(i, 1, chunks_[static_cast<size_t>(i)]);
+    if (round % 2) q.WaitIdle();  // finished, never taken: freed by the queue
+  }
+}
+
+}  // namespace
+}  // namespace tav
