@@ -60,8 +60,11 @@ void ListaPersonajes::Llenar(const std::vector<std::string>& nombres, const tav:
     return;
   }
   tav::Scene& scene = tav::Scene::Current();
+  // Outside a frame a destroy takes effect at once: collect the entries first.
+  std::vector<tav::GameObject*> viejas;
   for (auto& ch : lista->children())
-    if (!ch->destroyed()) scene.Destroy(ch.get());
+    if (!ch->destroyed()) viejas.push_back(ch.get());
+  for (tav::GameObject* g : viejas) scene.Destroy(g);
   entradas_.clear();
   leidos_ = 0;
   entradas_.reserve(nombres.size());

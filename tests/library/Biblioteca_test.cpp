@@ -133,12 +133,16 @@ TEST_F(BibliotecaTest, NamesDifferingInCaseAreTwoCharactersAndListingTwiceShowsE
   SaveAs("Ana");
   SaveAs("ana");
   EXPECT_EQ(Saved(), (std::vector<std::string>{"Ana", "ana"}));
+  SaveAs("Bea");
   OpenList();
   Press("btnCerrarGuardar");
   Wait(0.8f);
   OpenList();
   Frames(1);
-  EXPECT_EQ(Listed(), (std::vector<std::string>{"Ana", "ana"}));
+  EXPECT_EQ(Listed(), (std::vector<std::string>{"Ana", "ana", "Bea"}));
+  cj->cargarPersonajes();  // outside a frame, where old entries go at once
+  cj->cargarPersonajes();
+  EXPECT_EQ(Listed(), (std::vector<std::string>{"Ana", "ana", "Bea"}));
 }
 
 TEST_F(BibliotecaTest, DeletingAsksFirstThenRelistsOrShowsTheEmptyList) {
