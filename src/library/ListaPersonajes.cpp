@@ -66,27 +66,49 @@ void ListaPersonajes::Llenar(const std::vector<std::string>& nombres, const tav:
     if (!ch->destroyed()) viejas.push_back(ch.get());
   for (tav::GameObject* g : viejas) scene.Destroy(g);
   entradas_.clear();
-  leidos_ = 0;
   entradas_.reserve(nombres.size());
-  for (const std::string& nombre : nombres) {
-    tav::GameObject* e = scene.Instantiate(plantilla, lista, nombre + "Panel");
+  leidos_ = 0;
+  pendientes_ = nombres;
+  siguiente_ = 0;
+  plantilla_ = plantilla;
+  cargar_ = std::move(cargar);
+  borrar_ = std::move(borrar);
+  Crear(kPrimeraTanda);
+  if (auto* scroll = gameObject()->GetComponent<tav::ScrollRect>()) {
+    scroll->StopMovement();
+    scroll->SetVerticalNormalizedPosition(1);
+  }
+  CargarIconosVisibles();
+}
+
+void ListaPersonajes::Crear(size_t cuantas) {
+  tav::GameObject* lista = Contenido();
+  if (!lista || !plantilla_) return;
+  tav::Scene& scene = tav::Scene::Current();
+  for (; cuantas > 0 && siguiente_ < pendientes_.size(); --cuantas) {
+    const std::string& nombre = pendientes_[siguiente_++];
+    tav::GameObject* e = scene.Instantiate(plantilla_, lista, nombre + "Panel");
     if (!e) continue;
     if (tav::GameObject* t = Hijo(e, "txtNombre"))
       if (auto* txt = t->GetComponent<tav::Text>()) txt->text = nombre;
     if (tav::GameObject* i = Hijo(e, "icon"))
       if (auto* img = i->GetComponent<tav::Image>()) img->sprite = placeholder;
+    Accion cargar = cargar_, borrar = borrar_;
     if (tav::GameObject* b = Hijo(e, "btnCargar"))
       if (auto* btn = b->GetComponent<tav::Button>()) btn->onClick.AddListener([cargar, nombre] { cargar(nombre); });
     if (tav::GameObject* b = Hijo(e, "btnBorrar"))
       if (auto* btn = b->GetComponent<tav::Button>()) btn->onClick.AddListener([borrar, nombre] { borrar(nombre); });
     entradas_.push_back({e, nombre, false});
   }
-  if (auto* layout = lista->GetComponent<tav::LayoutGroup>()) layout->LayoutNow();
-  if (auto* scroll = gameObject()->GetComponent<tav::ScrollRect>()) {
-    scroll->StopMovement();
-    scroll->SetVerticalNormalizedPosition(1);
+  if (siguiente_ >= pendientes_.size()) {
+    pendientes_.clear();
+    siguiente_ = 0;
   }
-  CargarIconosVisibles();
+  if (auto* layout = lista->GetComponent<tav::LayoutGroup>()) layout->LayoutNow();
+}
+
+void ListaPersonajes::Update() {
+  if (!pendientes_.empty()) Crear(kTanda);
 }
 
 void ListaPersonajes::OnGUI() {

@@ -5,8 +5,10 @@
 // "txtNombre" showing the name, "btnCargar" and "btnBorrar" calling back
 // with the name, "icon" showing the placeholder until the thumbnail is read.
 //
-// Thumbnails are read only for entries in view or within one view height of
-// it, after each layout, and decoded at about the size the entry shows them
+// The first entries (more than a screenful) are made at once and the rest
+// kTanda a frame in the following frames, so the panel shows as fast with
+// hundreds of characters as with a few. Thumbnails are read only for
+// entries in view or within one view height of it, after each layout, and decoded at about the size the entry shows them
 // (the JPEG codec scales while decoding), so opening a list of hundreds of
 // characters reads a screenful of pictures. A missing or unreadable
 // thumbnail keeps the placeholder; the entry stays usable.
@@ -33,7 +35,13 @@ class ListaPersonajes : public tav::Component {
   // Reads the thumbnails of the entries in view or near it (run after each
   // layout; tests call it directly).
   void CargarIconosVisibles();
+  void Update() override;
   void OnGUI() override;
+  // Whether every entry of the listing has been made.
+  bool completa() const { return pendientes_.empty(); }
+
+  static constexpr size_t kPrimeraTanda = 20;
+  static constexpr size_t kTanda = 40;
 
   // The thumbnail of `nombre` decoded to fit `lado` pixels, or nullptr when
   // the file is missing or unreadable.
@@ -53,6 +61,11 @@ class ListaPersonajes : public tav::Component {
     bool leido = false;
   };
   tav::GameObject* Contenido() const;
+  void Crear(size_t cuantas);
   std::vector<Entrada> entradas_;
+  std::vector<std::string> pendientes_;
+  size_t siguiente_ = 0;
+  tav::TemplatePtr plantilla_;
+  Accion cargar_, borrar_;
   size_t leidos_ = 0;
 };

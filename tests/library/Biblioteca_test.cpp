@@ -288,12 +288,19 @@ TEST_F(BibliotecaTest, AMissingOrDamagedThumbnailShowsThePlaceholder) {
   EXPECT_EQ(Name(), "Bea");
 }
 
-TEST_F(BibliotecaTest, ThumbnailsAreReadOnlyNearTheView) {
+TEST_F(BibliotecaTest, ALongListIsMadeOverFramesAndReadsThumbnailsOnlyNearTheView) {
   for (int i = 0; i < 40; ++i) ASSERT_TRUE(ManejadorDatos::Instance().guardar(Personaje(), "p" + std::to_string(i)));
   SaveAs("last");
-  OpenList();
-  Frames(1);
+  cj->cambioMenu("load");
   ListaPersonajes* lista = ListaPersonajes::Buscar();
+  EXPECT_FALSE(lista->completa()) << "the entries past the first screenfuls follow in the next frames";
+  EXPECT_EQ(Listed().size(), ListaPersonajes::kPrimeraTanda);
+  Frames(1);
+  ASSERT_TRUE(lista->completa());
+  std::vector<std::string> expected;
+  for (int i = 0; i < 40; ++i) expected.push_back("p" + std::to_string(i));
+  expected.push_back("last");
+  EXPECT_EQ(Listed(), expected);
   EXPECT_GT(lista->iconosLeidos(), 5u);
   EXPECT_LT(lista->iconosLeidos(), 25u);
   GameObject* icon = EncontrarObjetoInactivo::EncontrarObjeto(Obj("lastPanel"), "icon");
