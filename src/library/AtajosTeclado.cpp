@@ -3,6 +3,7 @@
 #include "editor/ControlJuego.h"
 #include "editor/EncontrarObjetoInactivo.h"
 #include "library/Dialogos.h"
+#include "media/PNGUploader.h"
 #include "platform/input/core/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -24,6 +25,8 @@ void AtajosTeclado::Describe(tav::ComponentInfo&) {}
 void AtajosTeclado::Update() {
   ControlJuego* cj = gameObject()->GetComponent<ControlJuego>();
   if (!cj) return;
+  // While a picture is being taken the screen must stay as it is.
+  if (PNGUploader* u = PNGUploader::Find(); u && u->capturando()) return;
   using tav::Input;
   using tav::Key;
   if (Input::KeyPressed(Key::Enter) && Dialogos::Visible(cj->inputNombre.get())) {

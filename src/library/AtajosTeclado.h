@@ -6,6 +6,7 @@
 //            confirm button;
 //   Ctrl+S   runs the menu's "save" command, unless a question is already
 //            open.
+// No key acts while a picture is being taken (the thumbnail after a save).
 // Keys are read once a frame, before the frame's other updates see the
 // field lose its focus. Main thread only.
 #include "platform/scene/ComponentInfo.h"

@@ -242,7 +242,9 @@ TEST_F(MenuTest, DesktopKeys) {
   KeyFrame(Key::Enter);
   EXPECT_TRUE(Stored("Ana"));
   EXPECT_FALSE(Shown("panelConfirmar"));
-  Wait(2.2f);  // the thumbnail
+  KeyFrame(Key::Save);  // the thumbnail is being taken: the screen stays as it is
+  EXPECT_FALSE(Shown("panelConfirmar"));
+  Wait(2.2f);
 
   Press("btnMenu");
   KeyFrame(Key::Escape);
