@@ -52,6 +52,7 @@ void Historial::Start() {
 void Historial::OnDestroy() {
   if (hook_) tav::Scene::Current().RemoveHook(hook_);
   hook_ = 0;
+  if (guardadoPendiente_) guardado_ = true;
   if (iniciado_) {
     // The editor is closing normally: the last change goes to disk now, and
     // a saved character is not brought back at the next start.
@@ -83,6 +84,12 @@ void Historial::PostUpdate() {
   }
   if (tav::Input::pointerHeld() || tav::Input::touchCount() > 0) return;
   Registrar();
+  if (guardadoPendiente_) {
+    // Whatever the save itself changed (the record's name comes and goes)
+    // is part of what was saved.
+    guardado_ = true;
+    guardadoPendiente_ = false;
+  }
   if (autoguardarEn_ >= 0) {
     autoguardarEn_ -= tav::Time::deltaTime();
     if (autoguardarEn_ < 0) Autoguardar();
@@ -126,10 +133,7 @@ void Historial::Rehacer() {
   if (const historia::Paso* p = historia_.Rehacer()) Aplicar(*p, false);
 }
 
-void Historial::MarcarGuardado() {
-  Registrar();
-  guardado_ = true;
-}
+void Historial::MarcarGuardado() { guardadoPendiente_ = true; }
 
 void Historial::EsperarAutoguardado() {
   if (autoguardarEn_ >= 0) Autoguardar();
@@ -139,7 +143,12 @@ void Historial::EsperarAutoguardado() {
 void Historial::Autoguardar() {
   autoguardarEn_ = -1;
   if (!escritor_) return;
-  escritor_->Write(kClaveRecuperacion, Helper::Serialize(historia::ComoPersonaje(base_)));
+  auto doc = Helper::Serialize(historia::ComoPersonaje(base_));
+  if (!doc) {
+    tav::Log::Write("history: the working character cannot be written (" + doc.error() + ")");
+    return;
+  }
+  escritor_->Write(kClaveRecuperacion, std::move(*doc));
 }
 
 void Historial::Recuperar() {

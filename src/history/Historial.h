@@ -47,7 +47,8 @@ class Historial : public tav::Component {
   void Deshacer();
   void Rehacer();
   // The working character was just stored under a name: a clean exit from
-  // here on does not bring it back at the next start.
+  // here on does not bring it back at the next start. Takes effect with the
+  // steps of this frame.
   void MarcarGuardado();
   // Takes any change made since the last step as a step now (callers that
   // change the scene outside a frame, and tests).
@@ -73,6 +74,7 @@ class Historial : public tav::Component {
   historia::EstadoEditor base_;
   bool iniciado_ = false;
   bool guardado_ = true;
+  bool guardadoPendiente_ = false;
   float autoguardarEn_ = -1;  // seconds left, or < 0 when nothing is due
   int hook_ = 0;
   std::unique_ptr<tav::BackgroundWriter> escritor_;

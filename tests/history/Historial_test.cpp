@@ -154,6 +154,12 @@ TEST_F(HistorialTest, AnUnsavedCharacterComesBackAtTheNextStartAndOneUndoReturns
   EXPECT_TRUE(Estado().stickers.empty());
 }
 
+TEST_F(HistorialTest, TheEditorsOwnKeysAreNoCharacterNames) {
+  for (const char* k : {Historial::kClaveRecuperacion, Historial::kClaveCierre, "editor.bloqueos"})
+    EXPECT_TRUE(ManejadorDatos::EsNombreReservado(k)) << k;
+  EXPECT_FALSE(ManejadorDatos::EsNombreReservado("editora"));
+}
+
 TEST_F(HistorialTest, ASavedCharacterClosedNormallyIsNotBroughtBack) {
   const std::string pelo = SpriteOf("cabelloFrente");
   Open("cabelloFrente");

@@ -148,6 +148,7 @@ bool SdlInput::HandleEvent(const SDL_Event& e) {
           }
           Input::AddKey(Key::Paste);
         }
+        if (k == SDLK_s && ctrl) Input::AddKey(Key::Save);
         break;
       }
       switch (k) {
