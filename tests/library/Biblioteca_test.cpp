@@ -226,6 +226,15 @@ TEST_F(BibliotecaTest, RefusedNamesKeepTheQuestionOpenAndStoreNothing) {
   // The field drops a newline; the rule itself refuses it.
   EXPECT_EQ(NombrePersonaje::Rechazo("Ana\nBea"), "Names cannot contain control characters.");
   EXPECT_EQ(NombrePersonaje::Rechazo(std::string(100, 'x')), std::nullopt);
+
+  // A reserved name given in the biography form: the save asks for another one.
+  cj->cerrarPanel();
+  Wait(0.8f);
+  FillBio("Monedas");
+  Menu("btnMenuSave");
+  EXPECT_TRUE(Shown("inputNombre"));
+  EXPECT_EQ(Line("panelConfirmar", "texto2"), "That name is reserved, please choose another one.");
+  EXPECT_EQ(PreferenceStore::Current().GetInt("Monedas"), monedas);
 }
 
 // Names a file name cannot hold are kept as typed; their files stay inside
