@@ -207,6 +207,12 @@ bool Animator::finished() const {
   return !clip.loop && time_ >= clip.length;
 }
 
+bool Animator::playing() const {
+  if (current_ < 0) return false;
+  const int c = states_[static_cast<size_t>(current_)].clip;
+  return c >= 0 && !finished();
+}
+
 int Animator::FindState(const std::string& name) const {
   for (size_t i = 0; i < states_.size(); ++i)
     if (states_[i].name == name) return static_cast<int>(i);

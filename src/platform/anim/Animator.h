@@ -96,6 +96,9 @@ class Animator : public Component {
   // Whether the current state's one-shot clip has reached its end (false for
   // loops and states without a clip).
   bool finished() const;
+  // Whether the current state plays a clip that still moves (a loop, or a
+  // one-shot clip before its end).
+  bool playing() const;
 
   // Reads the XML form above from the component element; false with a message.
   bool Load(const pugi::xml_node& element, std::string& err);

@@ -7,12 +7,14 @@
 #include <algorithm>
 
 #include "platform/app/Application.h"
+#include "platform/anim/Animator.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/draw/Screen.h"
 #include "platform/input/core/Input.h"
 #include "platform/input/sdl/SdlInput.h"
 #include "platform/log/Log.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
@@ -39,6 +41,11 @@ bool Runner::Init(const AppOptions& options, std::string& error) {
     return false;
   }
   sdlUp_ = true;
+#if SDL_VERSION_ATLEAST(2, 24, 0)
+  // SDL marks the end of every poll with a sentinel event, which would wake
+  // an idle window's wait for input at once.
+  SDL_EventState(SDL_POLLSENTINEL, SDL_IGNORE);
+#endif
   Log::Write(std::string("app: video driver ") + (SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "none"));
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   if (!TTF_WasInit() && TTF_Init() != 0) Log::Write(std::string("app: TTF_Init failed: ") + TTF_GetError());
@@ -83,9 +90,35 @@ bool Runner::Init(const AppOptions& options, std::string& error) {
   return true;
 }
 
+namespace {
+// Whether an animator of the scene plays a clip that still moves.
+bool AnyAnimatorPlaying() {
+  bool playing = false;
+  Scene::Current().Walk([&](GameObject* g) {
+    if (playing || !g->activeSelf()) return false;
+    if (auto* a = g->GetComponent<Animator>(); a && a->enabled() && a->playing()) playing = true;
+    return !playing;
+  });
+  return playing;
+}
+}  // namespace
+
+int Runner::IdleWaitMs(bool drew, bool animating, double secondsToNextScheduled) {
+  if (drew) return 0;
+  if (animating) return static_cast<int>(kFrameTime * 1000.0f);
+  if (!(secondsToNextScheduled > 0)) return 0;
+  return static_cast<int>(std::min(secondsToNextScheduled * 1000.0, static_cast<double>(kIdleWakeMs)));
+}
+
 bool Runner::Step(float dt, const std::function<void()>& script) {
   Input::BeginFrame();
   bool running = true;
+  // A window event (exposed, resized, shown) needs the picture drawn again.
+  bool windowEvent = false;
+  if (window_ && !script) {
+    SDL_PumpEvents();
+    windowEvent = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) > 0;
+  }
   if (script) {
     // Scripted frames still drain SDL's queue so it never fills up.
     SDL_PumpEvents();
@@ -96,14 +129,25 @@ bool Runner::Step(float dt, const std::function<void()>& script) {
   }
   SceneManager::Pump();
   Scene::Current().Frame(dt);
+  drewLast_ = false;
   if (drawEveryFrame) {
+    if (window_) {
+      const uint64_t sig = renderer_->Signature(Scene::Current());
+      if (sig == shownSignature_ && framesDrawn_ > 0 && !windowEvent && !renderer_->incomplete()) {
+        ++framesSkipped_;
+        return running && !Application::quitRequested();
+      }
+      shownSignature_ = sig;
+    }
     renderer_->DrawScene(Scene::Current());
     if (window_) renderer_->Present();
+    drewLast_ = true;
+    ++framesDrawn_;
   }
   return running && !Application::quitRequested();
 }
 
-void Runner::Loop(int frames) {
+void Runner::Loop(int frames, const std::function<bool()>& stop) {
   uint64_t freq = SDL_GetPerformanceFrequency();
   uint64_t last = SDL_GetPerformanceCounter();
   for (int i = 0; frames < 0 || i < frames; ++i) {
@@ -115,6 +159,13 @@ void Runner::Loop(int frames) {
     }
     uint64_t begin = SDL_GetPerformanceCounter();
     if (!Step(dt)) break;
+    if (stop && stop()) break;
+    // A background scene load is work for the next frame: no waiting then.
+    if (!headless_ && !drewLast_ && !SceneManager::loading()) {
+      const int ms = IdleWaitMs(false, AnyAnimatorPlaying(), Scene::Current().NextScheduledTime() - Time::time());
+      if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
+      continue;
+    }
     if (!headless_ && !vsync_) {
       // No vsync (software renderer in a window): hold about 60 frames a second.
       double spent = static_cast<double>(SDL_GetPerformanceCounter() - begin) / static_cast<double>(freq);

@@ -12,7 +12,14 @@
 // One Step: Input::BeginFrame → input (SDL events, or the caller's script)
 // → SceneManager::Pump → Scene::Frame(dt) → draw and present. Headless runs
 // draw only when the screen is read (screenshots, captures) unless
-// drawEveryFrame is set; the picture is the same. Main thread only.
+// drawEveryFrame is set; the picture is the same.
+//
+// An idle window sleeps: a window frame whose picture would be the one on
+// screen already (same Renderer::Signature, every sprite decoded, no window
+// event such as an expose or a resize) is not drawn, and the loop then waits
+// for input until the next delayed call or routine is due (IdleWaitMs), so
+// frames, fixed steps, delayed calls and routines keep their times while an
+// unchanged screen costs almost nothing. Main thread only.
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,11 +51,23 @@ class Runner {
   // events. Returns false once the user asked to quit (window closed, or
   // Application::Quit).
   bool Step(float dt, const std::function<void()>& script = {});
-  // The real-time window loop (or headless frames); stops on quit or after
-  // `frames` frames (< 0: no limit).
-  void Loop(int frames);
+  // The real-time window loop (or headless frames); stops on quit, after
+  // `frames` frames (< 0: no limit) or once `stop` (when given) returns true
+  // after a frame.
+  void Loop(int frames, const std::function<bool()>& stop = {});
+
+  // Milliseconds the window loop may wait for input after a frame: none
+  // after a drawn frame (vsync or the frame pacing holds the rate), one
+  // frame while an animation plays without visible change, else until the
+  // next scheduled work, at most kIdleWakeMs (components may change what
+  // they show from the clock alone, like a countdown).
+  static constexpr int kIdleWakeMs = 100;
+  static int IdleWaitMs(bool drew, bool animating, double secondsToNextScheduled);
 
   bool headless() const { return headless_; }
+  // Frames the window drew and frames it found unchanged (statistics, tests).
+  uint64_t framesDrawn() const { return framesDrawn_; }
+  uint64_t framesSkipped() const { return framesSkipped_; }
   bool drawEveryFrame = true;
   Renderer& renderer() { return *renderer_; }
   const AppOptions& options() const { return options_; }
@@ -63,6 +82,9 @@ class Runner {
   SDL_Surface* target_ = nullptr;
   SDL_Renderer* sdlRenderer_ = nullptr;
   bool vsync_ = false;
+  bool drewLast_ = false;
+  uint64_t shownSignature_ = 0;
+  uint64_t framesDrawn_ = 0, framesSkipped_ = 0;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<SdlInput> input_;
 };

@@ -84,7 +84,7 @@ void Renderer::DrawScene(Scene& scene) {
     SDL_RenderFillRect(renderer_, &r);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   }
-  for (const auto& root : scene.roots()) DrawObject(*root);
+  for (const auto& root : scene.roots()) DrawObject(*root, *this);
   clips_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
   graphic_ = nullptr;
@@ -126,16 +126,18 @@ void Renderer::DrawIfStale(Scene& scene) {
   }
 }
 
-void Renderer::DrawObject(GameObject& go) {
+void Renderer::DrawObject(GameObject& go, DrawContext& ctx) {
   if (go.destroyed() || !go.activeSelf()) return;
   bool mask = false;
   for (const auto& c : go.components()) {
     if (!c->IsAlive() || !c->enabled()) continue;
     if (auto* g = dynamic_cast<Graphic*>(c.get())) {
-      ++stats_.graphics;
-      graphic_ = g;
-      graphicCall_ = 0;
-      g->Draw(*this);
+      if (&ctx == this) {
+        ++stats_.graphics;
+        graphic_ = g;
+        graphicCall_ = 0;
+      }
+      g->Draw(ctx);
     } else if (dynamic_cast<RectMask2D*>(c.get())) {
       mask = true;
     }
@@ -151,10 +153,90 @@ void Renderer::DrawObject(GameObject& go) {
       lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
       hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
     }
-    PushClip(lo, hi);
+    ctx.PushClip(lo, hi);
   }
-  for (const auto& ch : go.children()) DrawObject(*ch);
-  if (mask) PopClip();
+  for (const auto& ch : go.children()) DrawObject(*ch, ctx);
+  if (mask) ctx.PopClip();
+}
+
+namespace {
+// FNV-1a over the arguments of every draw call.
+class SignatureContext : public DrawContext {
+ public:
+  explicit SignatureContext(DrawContext& measure) : measure_(measure) {}
+  uint64_t hash = 1469598103934665603ull;
+  template <class T>
+  void Add(const T& v) {
+    const auto* b = reinterpret_cast<const unsigned char*>(&v);
+    for (size_t i = 0; i < sizeof(T); ++i) hash = (hash ^ b[i]) * 1099511628211ull;
+  }
+  void Add(const std::string& s) {
+    Add(s.size());
+    for (char c : s) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  }
+  void AddPlace(const Affine& world, Vec2 mn, Vec2 sz) {
+    for (const auto& row : world.m)
+      for (float v : row) Add(v);
+    Add(world.t);
+    Add(mn);
+    Add(sz);
+  }
+  void DrawSprite(const Sprite& sprite, const Affine& world, Vec2 rectMin, Vec2 rectSize, Color tint,
+                  float fillAmount) override {
+    Add('s');
+    Add(sprite.texture);
+    Add(sprite.rect);
+    Add(sprite.frame);
+    if (const TextureStore::Entry* e = TextureStore::Get(sprite.texture)) Add(e->version);
+    AddPlace(world, rectMin, rectSize);
+    Add(tint);
+    Add(fillAmount);
+  }
+  void FillRect(const Affine& world, Vec2 rectMin, Vec2 rectSize, Color color) override {
+    Add('r');
+    AddPlace(world, rectMin, rectSize);
+    Add(color);
+  }
+  void DrawText(const std::string& text, const TextStyle& style, const Affine& world, Vec2 rectMin,
+                Vec2 rectSize) override {
+    Add('t');
+    Add(text);
+    Add(style.fontPath);
+    Add(style.size);
+    Add(style.color);
+    Add(style.align);
+    Add(style.wrap);
+    Add(style.bold);
+    AddPlace(world, rectMin, rectSize);
+  }
+  Vec2 MeasureText(const std::string& text, const TextStyle& style, float wrapWidth) override {
+    return measure_.MeasureText(text, style, wrapWidth);
+  }
+  void PushClip(Vec2 worldMin, Vec2 worldMax) override {
+    Add('c');
+    Add(worldMin);
+    Add(worldMax);
+  }
+  void PopClip() override { Add('p'); }
+
+ private:
+  DrawContext& measure_;
+};
+}  // namespace
+
+uint64_t Renderer::Signature(Scene& scene) {
+  SignatureContext sig(*this);
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  sig.Add(ow);
+  sig.Add(oh);
+  sig.Add(letterbox_);
+  if (Camera* cam = Camera::main()) {
+    sig.Add(cam->clearCanvas);
+    sig.Add(cam->backgroundColor);
+  }
+  for (const auto& root : scene.roots()) DrawObject(*root, sig);
+  return sig.hash;
 }
 
 // ---------------------------------------------------------------- clipping
@@ -407,7 +489,8 @@ bool Renderer::ReadPixels(int x, int y, int w, int h, std::vector<uint8_t>& rgb)
   DrawIfStale(Scene::Current());
   SDL_Rect r{x, sh - y - h, w, h};
   const size_t row = static_cast<size_t>(w) * 3;
-  std::vector<uint8_t> top(row * static_cast<size_t>(h));
+  std::vector<uint8_t>& top = readback_;  // kept: recording reads the screen many times a second
+  top.resize(row * static_cast<size_t>(h));
   if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGB24, top.data(), static_cast<int>(row)) != 0) {
     Log::Write(std::string("render: read-back failed: ") + SDL_GetError());
     return false;

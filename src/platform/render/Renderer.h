@@ -74,6 +74,12 @@ class Renderer : public DrawContext {
   void DrawIfStale(Scene& scene);
   // Shows the drawn frame (window runs).
   void Present();
+  // A hash of everything DrawScene would draw now: screen size, letterbox
+  // and background colours, and every sprite, rectangle, text and clip with
+  // its place and colour. Equal signatures draw equal pictures, so a window
+  // whose signature has not changed need not draw again. Costs a walk of the
+  // scene, no drawing.
+  uint64_t Signature(Scene& scene);
 
   // Reads a rectangle of the current frame's drawn screen (drawing it first
   // if stale) as RGB bytes, 3 a pixel, rows from the bottom up, origin at the
@@ -124,7 +130,9 @@ class Renderer : public DrawContext {
     int x0, y0, x1, y1;  // screen pixels, half open
     bool empty() const { return x1 <= x0 || y1 <= y0; }
   };
-  void DrawObject(GameObject& go);
+  // Calls the graphics of `go` and its descendants on ctx (this renderer or
+  // a signature), clipping to masks.
+  void DrawObject(GameObject& go, DrawContext& ctx);
   void ApplyClip();
   void DrawSpriteNow(const Sprite& sprite, const Affine& world, Vec2 rectMin, Vec2 rectSize, Color tint,
                      float fillAmount);
@@ -155,6 +163,7 @@ class Renderer : public DrawContext {
   bool software_ = false;
   Color letterbox_ = Color::Black();
   std::vector<Clip> clips_;
+  std::vector<uint8_t> readback_;  // ReadPixels' rows as SDL gives them
   RenderStats stats_;
   std::unordered_map<ShownKey, Shown, ShownHash> shown_;
   const void* graphic_ = nullptr;  // the Graphic drawing now

@@ -1,6 +1,7 @@
 #include "platform/scene/Scene.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/log/Log.h"
 #include "platform/scene/SceneLoader.h"
@@ -216,7 +217,9 @@ void Scene::Clear(bool includePersistent) {
   inFrame_ = true;
   for (GameObject* g : doomed) Destroy(g);
   inFrame_ = was;
-  FlushDestroys();
+  // Under a hold (a handler that loads a scene outside a frame) the memory
+  // waits for the release, as the handler may still be running on it.
+  if (destroyHold_ == 0) FlushDestroys();
   // Delayed calls and routines of destroyed components die with them.
   delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(), [](const Delayed& d) { return !d.owner; }),
                  delayed_.end());
@@ -315,6 +318,18 @@ void Scene::RunStarts(const std::vector<Component*>& comps) {
       c->started_ = true;
       c->Start();
     }
+}
+
+double Scene::NextScheduledTime() const {
+  double next = std::numeric_limits<double>::infinity();
+  for (const Delayed& d : delayed_)
+    if (d.owner) next = std::min(next, d.due);
+  for (const auto& r : routines_) {
+    if (!r || !r->owner || !r->owner->isActiveAndEnabled()) continue;
+    const RoutineWait& w = r->routine.wait();
+    next = std::min(next, w.kind == RoutineWait::Kind::Seconds ? w.until : Time::time());
+  }
+  return next;
 }
 
 void Scene::RunRoutines(bool endOfFrame) {

@@ -66,7 +66,8 @@ class Scene {
   void Destroy(GameObject* go);
   void Destroy(Component* c);
   // Destroys every object but the persistent ones (all of them with
-  // includePersistent), at once (scene unload).
+  // includePersistent), at once (scene unload); while destroys are held,
+  // their memory is freed on the release.
   void Clear(bool includePersistent = false);
 
   // ---- frame loop
@@ -82,6 +83,11 @@ class Scene {
   void AddRoutine(Component* owner, Routine routine);
   void StopRoutines(Component* owner);
   size_t pendingDelayedCalls() const { return delayed_.size(); }
+  // Scene time at which the next delayed call or waiting routine is due:
+  // now when a routine waits for the next frame, the end of a frame or a
+  // condition (polled every frame); infinity when nothing is scheduled.
+  // An idle window may sleep until then.
+  double NextScheduledTime() const;
 
   // Awake of components added while loading is held until the tree is built.
   void HoldAwake();

@@ -1,0 +1,101 @@
+// The window loop sleeps while nothing changes on screen, yet a delayed call
+// still runs on time and an animation it starts plays every frame.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "platform/anim/Animator.h"
+#include "platform/app/Runner.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneLoader.h"
+#include "support/EngineReset.h"
+
+namespace tav::test {
+namespace {
+
+TEST(IdleLoop, HowLongAFrameMayWaitForInput) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    bool drew, animating;
+    double toNext;
+    int ms;
+  };
+  const Case cases[] = {
+      {true, false, inf, 0},                        // a drawn frame: vsync paces
+      {false, true, inf, 16},                       // an animation holding still: one frame
+      {false, false, 0.030, 30},                    // until the delayed call
+      {false, false, inf, Runner::kIdleWakeMs},     // nothing scheduled: the clock may still matter
+      {false, false, 0.0, 0},                       // due now, or a routine polling every frame
+      {false, false, -1.0, 0},                      // overdue
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.drew << c.animating << " " << c.toNext);
+    EXPECT_EQ(Runner::IdleWaitMs(c.drew, c.animating, c.toNext), c.ms);
+  }
+}
+
+const char* const kScene = R"(<scene name="Idle">
+  <object name="Main Camera" tag="MainCamera" pos="540,960,-10"><Camera backgroundColor="0.2,0.3,0.4,1"/></object>
+  <object name="Canvas" pos="540,960,0" size="1080,1920">
+    <object name="Box" pos="0,0,0" size="200,200">
+      <Image color="1,0.5,0,1"/>
+      <Animator default="idle">
+        <clip name="move" length="0.5"><track property="position" keys="0:0,0,0; 0.5:300,0,0"/></clip>
+        <state name="idle"/>
+        <state name="move" clip="move"/>
+        <transition to="move" trigger="go"/>
+      </Animator>
+    </object>
+  </object>
+</scene>)";
+
+TEST(IdleLoop, AnIdleWindowSleepsYetRunsADelayedCallAndAnAnimationOnTime) {
+  ResetEngine();
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Runner runner;
+  AppOptions o;
+  o.screenGiven = true;
+  o.screenW = 108;
+  o.screenH = 192;
+  std::string error;
+  if (!runner.Init(o, error)) {
+    unsetenv("SDL_VIDEODRIVER");
+    GTEST_SKIP() << "no off-screen window: " << error;
+  }
+  ASSERT_TRUE(SceneLoader::LoadString(Scene::Current(), kScene, "idle.xml").ok);
+  GameObject* box = Scene::Current().Find("Box");
+  auto* anim = box->GetComponent<Animator>();
+
+  const uint64_t start = SDL_GetTicks64();
+  double calledAt = -1;
+  uint64_t drawnBeforeCall = 0, skippedBeforeCall = 0;
+  Scene::Current().AddDelayedCall(anim, 0.6, [&] {
+    calledAt = static_cast<double>(SDL_GetTicks64() - start) / 1000.0;
+    drawnBeforeCall = runner.framesDrawn();
+    skippedBeforeCall = runner.framesSkipped();
+    anim->SetTrigger("go");
+  });
+  double arrivedAt = -1;
+  runner.Loop(-1, [&] {
+    const double now = static_cast<double>(SDL_GetTicks64() - start) / 1000.0;
+    if (arrivedAt < 0 && box->transform().localPosition().x >= 300) arrivedAt = now;
+    return now > 1.6;
+  });
+  const uint64_t drawnDuringMove = runner.framesDrawn() - drawnBeforeCall;
+  Scene::Current().Clear(true);
+  unsetenv("SDL_VIDEODRIVER");
+
+  EXPECT_NEAR(calledAt, 0.6, 0.06) << "the delayed call ran on time";
+  EXPECT_LE(drawnBeforeCall, 3u) << "nothing changed before it: the window did not draw again";
+  EXPECT_GE(skippedBeforeCall, 1u) << "its frames found the screen unchanged";
+  EXPECT_NEAR(arrivedAt, 1.1, 0.1) << "the animation reached its end on time";
+  EXPECT_GE(drawnDuringMove, 15u) << "and was drawn frame by frame";
+}
+
+}  // namespace
+}  // namespace tav::test
