@@ -19,7 +19,8 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
-enum class Key { None, Escape, Backspace, Delete, Left, Right, Home, End, Enter, Paste };
+// Save: Ctrl+S (Cmd+S on a Mac keyboard).
+enum class Key { None, Escape, Backspace, Delete, Left, Right, Home, End, Enter, Paste, Save };
 
 class Input {
  public:

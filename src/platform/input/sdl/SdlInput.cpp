@@ -155,6 +155,9 @@ bool SdlInput::HandleEvent(const SDL_Event& e) {
             Input::AddKey(Key::Paste);
           }
           break;
+        case SDLK_s:
+          if (ctrl) Input::AddKey(Key::Save);
+          break;
         default: break;
       }
       break;
