@@ -76,12 +76,12 @@ TEST_F(BibliotecaTest, ATakenNameAsksToOverrideAndKeepsItsPlaceInTheList) {
 
   Press("btnCancelar");  // closing leaves the stored one untouched
   Wait(0.8f);
-  EXPECT_EQ(Helper::Serialize(**ManejadorDatos::Instance().Cargar("Ana")), Helper::Serialize(*before));
+  EXPECT_EQ(*Helper::Serialize(**ManejadorDatos::Instance().Cargar("Ana")), *Helper::Serialize(*before));
 
   Menu("btnMenuSave");  // the typed name was kept: straight to the overwrite question
   EXPECT_EQ(Line("panelConfirmar", "texto1"), "ALREADY EXISTS");
   Press("btnConfirmar");
-  EXPECT_NE(Helper::Serialize(**ManejadorDatos::Instance().Cargar("Ana")), Helper::Serialize(*before));
+  EXPECT_NE(*Helper::Serialize(**ManejadorDatos::Instance().Cargar("Ana")), *Helper::Serialize(*before));
   EXPECT_EQ(Saved(), (std::vector<std::string>{"Ana", "Bea"}));
 }
 
