@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "editor/ControlJuego.h"
+#include "history/Historial.h"
 #include "library/CierrePaneles.h"
 #include "library/Dialogos.h"
 #include "library/ListaPersonajes.h"
@@ -87,6 +88,7 @@ void BibliotecaPersonajes::GuardarPersonaje(ControlJuego& cj, bool overr) {
     return;
   }
   Dialogos::Mostrar(cj.panelConfirmar.get(), false);
+  if (Historial* h = Historial::Instance()) h->MarcarGuardado();
   if (PNGUploader* u = Uploader(cj)) u->capturarImagen("icon", nombre);
   else tav::Log::Write("save: no picture component for the thumbnail");
   p.SetName(std::nullopt);
