@@ -97,7 +97,7 @@ TEST_F(SpriteLibrary, NamedSpritesFontsAndSoundsExist) {
   EXPECT_EQ(none->frame.w, 1024);
   EXPECT_EQ(none->frame.h, 1024);
   for (const char* path : {"Sprites/fondo/subirFondo", "UI/panel", "UI/dialogo", "UI/boton", "UI/botonPresionado",
-                           "UI/barraSuperior", "UI/barraCategorias", "UI/marcoItem", "UI/marcoItemPuesto", "UI/marcoNinguno", "UI/marcoNingunoPuesto", "UI/moneda", "UI/cofreCerrado",
+                           "UI/barraSuperior", "UI/barraCategorias", "UI/marcoItem", "UI/marcoItemPuesto", "UI/marcoNinguno", "UI/marcoNingunoPuesto", "UI/interruptorApagado", "UI/interruptorEncendido", "UI/moneda", "UI/cofreCerrado",
                            "UI/cofreAbierto", "UI/papelera", "UI/candado"}) {
     const SpritePtr sp = Resources::LoadSprite(path);
     ASSERT_TRUE(sp) << path;

@@ -196,6 +196,33 @@ std::vector<UiSprite> UiSprites() {
          MarcoPuesto(cr);
          SinNada(cr);
        }},
+      // The delete switch of the text labels: a track with its knob, off
+      // (grey, knob left) and on (pink, knob right, a tick).
+      {"interruptorApagado", 200, 100, [](cairo_t* cr) {
+         RoundRect(cr, 6, 14, 188, 72, 36);
+         SetColor(cr, Hex(0xd8d0e4));
+         cairo_fill_preserve(cr);
+         StrokeColor(cr, kInk, 5);
+         Ellipse(cr, 50, 50, 30, 30);
+         FillColor(cr, Grey(1));
+         Ellipse(cr, 50, 50, 30, 30);
+         StrokeColor(cr, kInk, 4);
+       }},
+      {"interruptorEncendido", 200, 100, [](cairo_t* cr) {
+         RoundRect(cr, 6, 14, 188, 72, 36);
+         SetColor(cr, Hex(0xff5c9a));
+         cairo_fill_preserve(cr);
+         StrokeColor(cr, kInk, 5);
+         cairo_move_to(cr, 40, 50);
+         cairo_line_to(cr, 58, 66);
+         cairo_line_to(cr, 88, 34);
+         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+         StrokeColor(cr, Grey(1), 9);
+         Ellipse(cr, 150, 50, 30, 30);
+         FillColor(cr, Grey(1));
+         Ellipse(cr, 150, 50, 30, 30);
+         StrokeColor(cr, kInk, 4);
+       }},
       {"campoTexto", 640, 100, [](cairo_t* cr) { Plate(cr, 640, 100, 36, Grey(1), Hex(0xfaf6ff), 6, false); }},
       {"etiquetaPrecio", 200, 72, [](cairo_t* cr) {
          Plate(cr, 200, 72, 34, Hex(0xfff3c0), kGold, 5, false);
