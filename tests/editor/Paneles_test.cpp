@@ -5,6 +5,7 @@
 #include "editor/BotonPanelPartes.h"
 #include "editor/EditorFixture.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/ui/Text.h"
 
 namespace tav::test {
 namespace {
@@ -294,6 +295,21 @@ TEST_F(PanelTest, FirstScreenOffersTheFirstStepsUntilAPanelIsShown) {
   Open("letras");
   Frames(1);
   EXPECT_FALSE(Obj("primerosPasos")->activeSelf());
+}
+
+TEST_F(PanelTest, TheOpenPanelIsTitledWithItsCategorysName) {
+  struct Case {
+    const char* key;
+    const char* title;
+  } cases[] = {{"cabelloFrente", "Front hair"}, {"nariz", "Nose"}, {"sostener", "Held item"}, {"fondo", "Background"}};
+  for (const Case& c : cases) {
+    Open(c.key);
+    GameObject* panel = Scene::Current().Find(std::string("ScrollRectOpciones") + c.key);
+    ASSERT_NE(panel, nullptr) << c.key;
+    GameObject* title = panel->FindChild("tituloPanel");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetComponent<Text>()->text, c.title);
+  }
 }
 
 }  // namespace
