@@ -312,5 +312,36 @@ TEST_F(PanelTest, TheOpenPanelIsTitledWithItsCategorysName) {
   }
 }
 
+TEST_F(PanelTest, AMouseRestingOnACategoryButtonShowsItsNameAFingerDoesNot) {
+  auto centre = [](const char* name) {
+    Vec3 w = Obj(name)->transform().position();
+    return Screen::CanvasToScreen({w.x, w.y});
+  };
+  auto hover = [](Vec2 at) {
+    Input::BeginFrame();
+    Input::HoverPointer(at);
+    Frames(1);
+  };
+  GameObject* hint = Obj("pistaCategoria");
+  const Vec2 eyes = centre("Btnojos");
+  hover(eyes + Vec2(3, 0));
+  hover(eyes);
+  ASSERT_TRUE(hint->activeSelf());
+  EXPECT_EQ(hint->FindChild("texto")->GetComponent<Text>()->text, "Eyes");
+  EXPECT_NEAR(hint->transform().position().x, Obj("Btnojos")->transform().position().x, 0.5f);
+  // Off the bar: gone.
+  hover(centre("btnRandom"));
+  EXPECT_FALSE(hint->activeSelf());
+  // A tap on a category button, then nothing moves: no hint.
+  for (TouchPhase ph : {TouchPhase::Began, TouchPhase::Ended}) {
+    Input::BeginFrame();
+    Input::TouchEvent(0, ph, eyes);
+    Frames(1);
+  }
+  Input::BeginFrame();
+  Frames(3);
+  EXPECT_FALSE(hint->activeSelf());
+}
+
 }  // namespace
 }  // namespace tav::test
