@@ -1,5 +1,6 @@
 // Category panels, the category bar's highlights and tools, and the
 // position control, driven through the real buttons of the Editor scene.
+#include <cmath>
 #include <map>
 
 #include "editor/BotonPanelPartes.h"
@@ -341,6 +342,43 @@ TEST_F(PanelTest, AMouseRestingOnACategoryButtonShowsItsNameAFingerDoesNot) {
   Input::BeginFrame();
   Frames(3);
   EXPECT_FALSE(hint->activeSelf());
+}
+
+TEST_F(PanelTest, TheCategoryBarMovesOneTileAWheelNotchAndAFlingStopsWithinTwoTiles) {
+  GameObject* content = Obj("contenidoCategorias");
+  const float tile = 116 + 10;  // button and spacing
+  const Vec3 eyes = Obj("Btnojos")->transform().position();
+  const Vec2 at = Screen::CanvasToScreen({eyes.x, eyes.y});
+  auto x = [&] { return content->transform().localPosition().x; };
+  // The wheel over the bar: one notch, one tile.
+  const float start = x();
+  Input::BeginFrame();
+  Input::HoverPointer(at);
+  Input::AddScroll(1);
+  Frames(1);
+  EXPECT_NEAR(std::fabs(x() - start), tile, 0.5f);
+  // A quick fling: 600 units in a tenth of a second, then let go.
+  Input::BeginFrame();
+  Input::TouchEvent(0, TouchPhase::Began, at);
+  Frames(1);
+  for (int k = 1; k <= 6; ++k) {
+    Input::BeginFrame();
+    Input::TouchEvent(0, TouchPhase::Moved, at - Vec2(static_cast<float>(k) * 50, 0));
+    Frames(1);
+  }
+  Input::BeginFrame();
+  Input::TouchEvent(0, TouchPhase::Ended, at - Vec2(300, 0));
+  Frames(1);
+  const float released = x();
+  Input::BeginFrame();
+  Frames(120);
+  EXPECT_LE(std::fabs(x() - released), 2 * tile) << "coasts on for at most two tiles";
+  // The arrows at the ends: three tiles a press, each way.
+  const float before = x();
+  Press("btnCategoriasIzq");
+  EXPECT_NEAR(x(), before + 3 * tile, 0.5f);
+  Press("btnCategoriasDer");
+  EXPECT_NEAR(x(), before, 0.5f);
 }
 
 }  // namespace
