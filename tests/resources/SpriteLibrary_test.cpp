@@ -368,6 +368,22 @@ TEST_F(SpriteLibrary, EveryHatCoversTheCrownCurlsOfTheFrontHair) {
     }
 }
 
+TEST_F(SpriteLibrary, FloorExtrasLieUnderTheFeet) {
+  // The extra layer is drawn over the character: a rug or a magic circle
+  // must leave the feet (frame x 512 -/+ 31, y 984) in sight and still
+  // spread out on the floor beside them.
+  Pages pages;
+  const std::vector<SpritePtr> set = Resources::LoadSpriteSet("Sprites/extra/extra");
+  for (size_t i : {size_t{3}, set.size() - 1}) {
+    SCOPED_TRACE(set.at(i)->name);
+    for (int side = -1; side <= 1; side += 2) {
+      EXPECT_EQ(AlphaAt(*set[i], 512 + side * 31, 984, pages), 0) << "covers a foot";
+      EXPECT_GT(AlphaAt(*set[i], 512 + side * 220, 980, pages) + AlphaAt(*set[i], 512 + side * 248, 970, pages), 0)
+          << "no floor beside the feet";
+    }
+  }
+}
+
 #ifdef TAVRELO_ARTGEN
 std::map<std::string, std::string> ReadTree(const fs::path& root) {
   std::map<std::string, std::string> files;
