@@ -6,6 +6,7 @@
 #include "editor/BotonPanelPartes.h"
 #include "editor/EditorFixture.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 
 namespace tav::test {
@@ -379,6 +380,20 @@ TEST_F(PanelTest, TheCategoryBarMovesOneTileAWheelNotchAndAFlingStopsWithinTwoTi
   EXPECT_NEAR(x(), before + 3 * tile, 0.5f);
   Press("btnCategoriasDer");
   EXPECT_NEAR(x(), before, 0.5f);
+}
+
+TEST_F(PanelTest, TheLabelTextFieldTellsItsLimit) {
+  Open("letras");
+  auto* field = Obj("InputDragText")->GetComponent<InputField>();
+  auto count = [] { return Obj("InputDragTextCuenta")->GetComponent<Text>()->text; };
+  Frames(1);
+  EXPECT_EQ(count(), "0 / 24");
+  ASSERT_TRUE(EventSystem::current()->SetText(*field, "Mika かわいい"));
+  Frames(1);
+  EXPECT_EQ(count(), "9 / 24");
+  ASSERT_TRUE(EventSystem::current()->SetText(*field, std::string(30, 'a')));
+  Frames(1);
+  EXPECT_EQ(count(), "24 / 24");
 }
 
 }  // namespace
