@@ -115,7 +115,8 @@ const std::array<std::string_view, 7>& ManejadorDatos::ClavesReservadas() {
 
 bool ManejadorDatos::EsNombreReservado(std::string_view nombre) {
   const auto& claves = ClavesReservadas();
-  return std::find(claves.begin(), claves.end(), nombre) != claves.end();
+  return std::find(claves.begin(), claves.end(), nombre) != claves.end() ||
+         nombre.rfind(kPrefijoEditor, 0) == 0;
 }
 
 std::optional<std::string> ManejadorDatos::ProblemaDeNombre(const std::string& nombre) {
@@ -144,8 +145,11 @@ int ManejadorDatos::obtenerAnuncios() const { return ReadIntOrDefault(kAnuncios,
 
 Status ManejadorDatos::actualizarAnuncios() const {
   auto v = ReadInt(kAnuncios);
-  if (!v) return Logged(v.failure());
-  int next = !v->has_value() ? 1 : (**v == INT_MAX ? INT_MAX : **v + 1);
+  // An unusable count reads as 0 (obtenerAnuncios), so this watched advert
+  // is the first one: writing 1 replaces the value, as any write of a plain
+  // value does.
+  if (!v) tav::Log::Write("ManejadorDatos: " + v.error() + "; counting from 0");
+  int next = (!v || !v->has_value()) ? 1 : (**v == INT_MAX ? INT_MAX : **v + 1);
   return Logged(Store().SetInt(kAnuncios, next));
 }
 

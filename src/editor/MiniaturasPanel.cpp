@@ -102,6 +102,9 @@ void MiniaturasPanel::Preparar(const std::string& cat, tav::GameObject* contenid
     if (!b || b->name().find("none") != std::string::npos) continue;
     auto* img = b->GetComponent<tav::Image>();
     img->sprite = Enmarcado(img->sprite, caja);
+    // Held objects are drawn top down (the editor tilts them into the hand);
+    // their thumbnails stand upright.
+    if (cat == "sostener") b->transform().SetLocalEulerAngles({0, 0, 180});
   }
   Refrescar(cat);
 }

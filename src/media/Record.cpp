@@ -1,5 +1,6 @@
 #include "media/Record.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "media/CuadroCaptura.h"
@@ -10,16 +11,24 @@
 #include "platform/scene/ComponentInfo.h"
 #include "platform/time/Time.h"
 
-namespace {
-
 // The part of the screen the GIF shows: the character field with its
-// background and stickers, not the buttons (the square pictures are cut from).
-tav::PixelRect AreaDelGif() {
-  media::CuadroCaptura c = media::CalcularCuadroCaptura(tav::Screen::width(), tav::Screen::height());
-  return {c.px, c.py, c.texAncho, c.texAlto};
+// background and stickers, not the buttons. On a 9:16 screen that is the
+// square pictures are cut from. On any other shape (a desktop window can be
+// resized) that square's formula no longer follows the letterboxed canvas and
+// would take in the top bar, so the field is then mapped through the canvas.
+tav::PixelRect Record::AreaDelGif() {
+  const int W = tav::Screen::width(), H = tav::Screen::height();
+  if (static_cast<long>(W) * 16 == static_cast<long>(H) * 9) {
+    media::CuadroCaptura c = media::CalcularCuadroCaptura(W, H);
+    return {c.px, c.py, c.texAncho, c.texAlto};
+  }
+  // The field: x 28-1052, y 158-1182 from the top of the reference canvas.
+  tav::Vec2 tl = tav::Screen::CanvasToScreen(tav::Screen::TopLeftToCanvas({28, 158}));
+  tav::Vec2 br = tav::Screen::CanvasToScreen(tav::Screen::TopLeftToCanvas({1052, 1182}));
+  int x0 = std::clamp(static_cast<int>(std::nearbyint(tl.x)), 0, W), x1 = std::clamp(static_cast<int>(std::nearbyint(br.x)), 0, W);
+  int y0 = std::clamp(static_cast<int>(std::nearbyint(tl.y)), 0, H), y1 = std::clamp(static_cast<int>(std::nearbyint(br.y)), 0, H);
+  return {x0, H - y1, x1 - x0, y1 - y0};  // origin at the lower-left corner
 }
-
-}  // namespace
 
 void Record::Describe(tav::ComponentInfo& d) {
   d.Field("textoaMostrar", &Record::textoaMostrar);

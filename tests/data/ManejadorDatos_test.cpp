@@ -206,8 +206,11 @@ TEST_F(ManejadorDatosTest, UnusablePlainValuesReadAsDefaultsAndStayInPlace) {
   ASSERT_TRUE(store().SetString("Monedas", " 250 "));  // an integer kept as text still counts
   EXPECT_EQ(m.obtenerMondeas(), 250);
   ASSERT_TRUE(store().SetString("anuncios__disponibles", "x"));
-  EXPECT_FALSE(m.actualizarAnuncios());
+  EXPECT_EQ(m.obtenerAnuncios(), 0);
   EXPECT_EQ(store().GetString("anuncios__disponibles"), std::optional<std::string>("x"));
+  // The next count replaces it, counting the unusable value as 0.
+  EXPECT_TRUE(m.actualizarAnuncios());
+  EXPECT_EQ(store().GetInt("anuncios__disponibles"), std::optional<int32_t>(1));
   ASSERT_TRUE(store().SetInt("Chest_Controller", 42));
   EXPECT_EQ(m.obtenerCofre(), "42");
 }

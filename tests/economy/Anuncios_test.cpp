@@ -215,6 +215,11 @@ TEST_F(AdsTest, UnreadableStoredValuesCountAsFirstRun) {
   Ads().ShowRewardedAd(false);
   EXPECT_EQ(ads->shown.size(), 1u);
   EXPECT_EQ(PrefText("Tiempo_Espera"), "soon");
+  EXPECT_EQ(PrefText("anuncios__disponibles"), "many");
+  // The finished advert is the first of the period.
+  ASSERT_TRUE(ads->Complete(ShowResult::Finished));
+  EXPECT_EQ(PrefInt("anuncios__disponibles"), 1);
+  EXPECT_EQ(Wallet().dinero(), 130);
 }
 
 }  // namespace

@@ -241,3 +241,26 @@ TEST_F(ShopTest, ConfirmingAnItemUnlockedMeanwhileChargesNothing) {
 
 }  // namespace
 }  // namespace tav::test
+
+namespace tav::test {
+namespace {
+
+TEST_F(ShopTest, APurchaseThatCannotBeStoredCostsNothing) {
+  auto item = cj->itemNoComprados.front();
+  Wallet().AddCurrency(500);
+  // The stored catalogue becomes unreadable after start-up: the data layer
+  // refuses to write the item over it.
+  ASSERT_TRUE(PreferenceStore::Current().SetString("itemsCompra", "not a catalogue"));
+  cj->comprar(*item->Nombre());
+  PressConfirm();
+  EXPECT_EQ(Line("panelConfirmar", "texto2"), "The item could not be saved. Your coins were not spent.");
+  EXPECT_TRUE(Shown("panelConfirmar"));
+  EXPECT_TRUE(IsLocked(*item->Nombre()));
+  EXPECT_EQ(Wallet().dinero(), 600);
+  EXPECT_EQ(PrefInt("Monedas"), 600);
+  EXPECT_EQ(TextOf("txtMonedas"), "600");
+  EXPECT_EQ(PrefText("itemsCompra"), "not a catalogue");
+}
+
+}  // namespace
+}  // namespace tav::test

@@ -319,6 +319,55 @@ TEST_F(SpriteLibrary, FreeSkinTonesRunFromVeryFairToVeryDeepInEvenWarmSteps) {
   }
 }
 
+TEST_F(SpriteLibrary, HeldObjectsRestInTheHandNotAcrossTheBody) {
+  // The editor shows a held object tilted 120 degrees (counter-clockwise on
+  // the screen) about its frame centre, which it puts on the character's
+  // hand at frame (418, 784). Every drawn pixel must then lie around that
+  // hand: not above the chest, nor beyond the far side of the body.
+  Pages pages;
+  const double hx = 418, hy = 784, c = std::cos(120 * M_PI / 180), s = std::sin(120 * M_PI / 180);
+  for (const SpritePtr& sp : Resources::LoadSpriteSet("Sprites/sostener/sostener")) {
+    SCOPED_TRACE(sp->name);
+    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+    for (int y = 0; y < sp->rect.h; ++y)
+      for (int x = 0; x < sp->rect.w; ++x) {
+        const int fx = sp->frame.x + x, fy = sp->frame.y + y;
+        if (AlphaAt(*sp, fx, fy, pages) < 128) continue;
+        const double dx = fx - 512.0, dy = fy - 512.0;  // y down
+        const double wx = hx + dx * c + dy * s, wy = hy - dx * s + dy * c;
+        x0 = std::min(x0, wx), x1 = std::max(x1, wx), y0 = std::min(y0, wy), y1 = std::max(y1, wy);
+      }
+    ASSERT_LT(x0, x1) << "nothing drawn";
+    EXPECT_GT(x0, hx - 160);
+    EXPECT_LT(x1, 512 + 90) << "reaches across the body";
+    EXPECT_GT(y0, hy - 150) << "reaches up to the chest";
+    EXPECT_LT(y1, hy + 120);
+  }
+}
+
+TEST_F(SpriteLibrary, EveryHatCoversTheCrownCurlsOfTheFrontHair) {
+  // The hat layer is drawn over the front hair: every pixel of a crown curl
+  // (the front hair above the top of the skull, frame y 192) must lie under
+  // the hat, whichever hat it is, or the curl pokes through it.
+  Pages pages;
+  std::vector<std::pair<int, int>> curl;
+  std::vector<SpritePtr> hair = Resources::LoadSpriteSet("Sprites/cabelloFrente/cabelloFrente");
+  for (const SpritePtr& h : hair)
+    for (int y = h->frame.y; y < 192; ++y)
+      for (int x = h->frame.x; x < h->frame.x + h->rect.w; ++x)
+        if (AlphaAt(*h, x, y, pages) > 128) curl.emplace_back(x, y);
+  std::sort(curl.begin(), curl.end());
+  curl.erase(std::unique(curl.begin(), curl.end()), curl.end());
+  ASSERT_GT(curl.size(), 200u) << "the front hair has crown curls to cover";
+  for (const char* set : {"Sprites/gorro/gorro", "Sprites/gorro/gorroCompra"})
+    for (const SpritePtr& hat : Resources::LoadSpriteSet(set)) {
+      size_t open = 0;
+      for (auto [x, y] : curl)
+        if (AlphaAt(*hat, x, y, pages) < 200) ++open;
+      EXPECT_EQ(open, 0u) << hat->name << " leaves " << open << " of " << curl.size() << " curl pixels in sight";
+    }
+}
+
 #ifdef TAVRELO_ARTGEN
 std::map<std::string, std::string> ReadTree(const fs::path& root) {
   std::map<std::string, std::string> files;

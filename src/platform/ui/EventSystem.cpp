@@ -171,6 +171,8 @@ void EventSystem::Click(Selectable& s) {
   if (keep) s.OnPointerClick();
 }
 
+Selectable* EventSystem::pressedSelectable() const { return pressed_.get(); }
+
 void EventSystem::CancelPress() {
   if (Selectable* s = pressed_.get()) s->OnPressCanceled();
   pressed_.reset();

@@ -86,6 +86,12 @@ class EventSystem : public Component {
 
   // Handles this frame's pointer input (normally run by the PreUpdate hook).
   void Process();
+  // The selectable held down by the pointer (pressed, not yet released or
+  // dragged), or nullptr.
+  Selectable* pressedSelectable() const;
+  // Ends the current press without a click (a long press that did something
+  // else, for example).
+  void CancelPress();
 
   // Canvas units the pointer travels before a press turns into a drag.
   float dragThreshold = 20;
@@ -97,7 +103,6 @@ class EventSystem : public Component {
  private:
   bool Reachable(Selectable& s, const char* what) const;
   void Click(Selectable& s);
-  void CancelPress();
 
   Ref<GameObject> selected_;
   Ref<Selectable> pressed_;
