@@ -44,13 +44,10 @@ size_t NextBoundary(const std::string& s, size_t i) {
   return i;
 }
 
-// One line of text as a field holds it: line ends and the other control
-// characters (tab and DEL included), which a pasted text may carry and no
-// saved text can keep, are dropped.
 std::string OneLine(const std::string& s) {
   std::string out;
   for (char c : s)
-    if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) out += c;
+    if (c != '\n' && c != '\r') out += c;
   return out;
 }
 }  // namespace

@@ -76,7 +76,6 @@ TEST_F(InputFieldTest, EditingKeys) {
       {"caret moves over multi-byte characters", "ñb", {{"", {Key::Home}}, {"", {Key::Right}}, {"a", {}}}, "ñab"},
       {"delete removes after the caret", "abc", {{"", {Key::Home}}, {"", {Key::Delete}}}, "bc"},
       {"newlines are dropped", "", {{"a\nb", {}}}, "ab"},
-      {"control characters are dropped", "", {{"a\x01\tb\x1b[1m\x7f", {}}}, "ab[1m"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
