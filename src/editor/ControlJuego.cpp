@@ -1,6 +1,7 @@
 #include "editor/ControlJuego.h"
 
 #include "catalog/Categorias.h"
+#include "editor/CapturaPersonaje.h"
 #include "editor/Slot.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -53,7 +54,9 @@ void ControlJuego::Start() {
       (shared->Disponible() ? itemsCompra : itemNoComprados).push_back(shared);
     }
   }
+  cargarElementosIndividualesTienda("Items");
   AvisarProblemasDeDatos();
+  captura().RecordarInicios();
 }
 
 void ControlJuego::AvisarProblemasDeDatos() {
@@ -119,6 +122,8 @@ void ControlJuego::Describe(tav::ComponentInfo& d) {
       .Method("rotarObjetoActivo", &ControlJuego::rotarObjetoActivo)
       .Method("generadorRandom", &ControlJuego::generadorRandom);
   DescribeDragables(d);
+  DescribeCaptura(d);
+  DescribeEconomia(d);
 }
 
 TAV_REGISTER_COMPONENT(ControlJuego)

@@ -21,6 +21,8 @@
 #include "platform/scene/ComponentInfo.h"
 #include "platform/scene/Template.h"
 
+class CapturaPersonaje;
+
 class ControlJuego : public tav::Component {
  public:
   static void Describe(tav::ComponentInfo& d);
@@ -93,6 +95,32 @@ class ControlJuego : public tav::Component {
   static void DescribeDragables(tav::ComponentInfo& d);
   // ---- end of stickers and text labels
 
+  // ---- capture, restore and reset (CapturaPersonaje); pictures (PNGUploader)
+  // Captures the slots into the working record's part list; its Name must be
+  // set first (a picked background is stored under it).
+  void construirPersonaje();
+  // Rebuilds the slots and stickers from `p` (already the working record).
+  void colocarPersonaje(const Personaje& p);
+  // The reset button: the default character, no stickers, no biography.
+  void reestablecerPersonaje();
+  // The picture button: numbers and starts a gallery capture.
+  void capturarImagen();
+  CapturaPersonaje& captura();
+  static void DescribeCaptura(tav::ComponentInfo& d);
+  // ---- end of capture, restore and reset
+
+  // ---- coins, chest and shop (ControlJuego_Economia.cpp: calls into src/economy)
+  void mostrarTienda();
+  void cargarElementosIndividualesTienda(std::string tipo);
+  void cargarPagina(int pagina);
+  void MoverIzquierdaDerecha(std::string direccion);
+  void comprar(std::string id);
+  void comprarItemIndividual(std::shared_ptr<ItemIndividual> obj);
+  void activarCofre();
+  void activarPanelConfirmacion();
+  static void DescribeEconomia(tav::ComponentInfo& d);
+  // ---- end of coins, chest and shop
+
   // ---- state (names as the rest of the editor knows them)
   std::shared_ptr<Personaje> personaje;
   std::vector<std::string> categorias;
@@ -120,4 +148,9 @@ class ControlJuego : public tav::Component {
   tav::Ref<tav::GameObject> infoGuardar, PanelInfo, panelConfirmar, panelConfirmacion, panelCofre;
   tav::Ref<tav::GameObject> inputNombre, tienda, pposicion, panelLetras, ObjetosDrag;
   tav::TemplatePtr plantillaDragable, TextoDrag, plantillaPanel, plantillaElementoPanel, plantillaPersonajePanel;
+
+  ~ControlJuego() override;
+
+ private:
+  std::unique_ptr<CapturaPersonaje> captura_;
 };

@@ -50,6 +50,11 @@ void ControlJuego::CambiarItem(std::string categoriaIn) {
     Slot::SetSprite(slot, Ninguno());
     return;
   }
+  // Pets and extras have no none entry: pressing the worn one takes it off.
+  if ((key == "animal" || key == "extra") && Slot::SpriteName(slot) == nombre) {
+    Slot::SetSprite(slot, Ninguno());
+    return;
+  }
   if (!MostrarIndice(slot, key, compra, nombre, "CambiarItem: malformed button name")) return;
   // A dress takes the shirt off.
   if (key == "vestido")

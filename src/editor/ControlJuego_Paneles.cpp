@@ -181,17 +181,23 @@ void ControlJuego::moverItem(int arriba) {
   std::string key = CategoriaAbierta();
   if (key.empty()) return;
   if (Contiene(itemsNoP, key)) return;
-  tav::GameObject* slot = BuscarSlot(key);
-  if (!slot) return;
-  tav::Vec3 p = slot->transform().localPosition();
-  if (arriba == 0) {
-    p.y -= 1;
-  } else if (arriba == 1) {
-    p.y += 1;
-  } else {
-    auto it = pInicial().find(key);
-    if (it == pInicial().end()) return;  // e.g. "sostener": not a slot of the list
-    p.y = it->second.y;
+  // The eyes are three layers drawn as one: their whites and pupils move
+  // with them, or the face falls apart.
+  std::vector<std::string> capas{key};
+  if (key == "ojos") capas.insert(capas.end(), {"sclera", "pupila"});
+  for (const std::string& capa : capas) {
+    tav::GameObject* slot = BuscarSlot(capa);
+    if (!slot) continue;
+    tav::Vec3 p = slot->transform().localPosition();
+    if (arriba == 0) {
+      p.y -= 1;
+    } else if (arriba == 1) {
+      p.y += 1;
+    } else {
+      auto it = pInicial().find(capa);
+      if (it == pInicial().end()) continue;  // e.g. "sostener": not a slot of the list
+      p.y = it->second.y;
+    }
+    slot->transform().SetLocalPosition(p);
   }
-  slot->transform().SetLocalPosition(p);
 }

@@ -4,12 +4,19 @@
 
 void ExampleColorReceiver::Describe(tav::ComponentInfo& d) {
   d.Message("OnColorChange", &ExampleColorReceiver::OnColorChange)
+      .Message("SetColor", &ExampleColorReceiver::SetColor)
       .Method("AplicarColor", &ExampleColorReceiver::AplicarColor);
 }
 
 void ExampleColorReceiver::OnColorChange(HSBColor c) {
   color = c.ToColor();
   AplicarColor();
+}
+
+void ExampleColorReceiver::SetColor(HSBColor c) {
+  // The preview's colour when the picker opens: "Apply" before any drag
+  // gives the part the colour the user sees, never the unset (invisible) one.
+  color = c.ToColor();
 }
 
 void ExampleColorReceiver::AplicarColor() {

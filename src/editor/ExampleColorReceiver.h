@@ -2,7 +2,8 @@
 // Receives the picker's colours and tints the open category's slot live
 // while the user drags; the apply button puts the last picked colour on
 // whatever category is open then. Tints nothing while no category is open,
-// but still keeps the colour.
+// but still keeps the colour. Starts from the colour the preview shows when
+// the picker opens ("SetColor"), so it never holds an invisible tint.
 #include "editor/HSBColor.h"
 #include "platform/scene/ComponentInfo.h"
 
@@ -11,7 +12,9 @@ class ExampleColorReceiver : public tav::Component {
   static void Describe(tav::ComponentInfo& d);
   // "OnColorChange" from the preview swatch.
   void OnColorChange(HSBColor c);
+  // "SetColor" from the preview swatch as the picker starts.
+  void SetColor(HSBColor c);
   void AplicarColor();
 
-  tav::Color color;  // all zero until the first change
+  tav::Color color;  // the preview's colour from the picker's start on
 };

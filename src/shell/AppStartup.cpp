@@ -7,10 +7,18 @@
 #include "platform/app/App.h"
 #include "platform/app/AppOptions.h"
 #include "platform/app/ScenarioHooks.h"
+#include "platform/imaging/GifRecorder.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/input/core/Input.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/files/AppFolders.h"
 #include "platform/log/Log.h"
+#include "platform/services/Gallery.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/services/RewardedAds.h"
+#include "platform/services/Browser.h"
+#include "shell/PermisoAlmacenamiento.h"
 
 namespace shell {
 namespace {
@@ -44,21 +52,39 @@ bool Start(const tav::AppOptions& o) {
   F().data = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
   F().gallery = o.galleryDir.empty() ? DefaultGalleryDir() : o.galleryDir;
   F().camera = o.cameraDir.empty() ? F().gallery : o.cameraDir;
+  tav::GifRecorder::SetDefaultSaveFolder(F().camera);
   tav::Status st = tav::PreferenceStore::Open(F().data);
   if (!st) {
     std::fprintf(stderr, "tavrelo: cannot open the data folder %s: %s\n", F().data.c_str(), st.error().c_str());
     return false;
   }
   if (const auto& notice = tav::PreferenceStore::Current().DamageNotice()) tav::Log::Write(*notice);
+  tav::files::SetDataFolder(F().data);
+  tav::GalleryService::SetCurrent(std::make_unique<tav::DesktopGallery>(F().gallery));
+  tav::StoragePermission::SetCurrent(std::make_unique<tav::DesktopStoragePermission>(F().gallery));
+  // The intro's permission request at the first start: on the desktop the
+  // gallery's check (a writable album folder); nothing waits for it.
+  SetPedirPermiso([] {
+    if (!tav::StoragePermission::Current().Granted()) tav::Log::Write("intro: storage permission not granted");
+  });
+  // Headless runs (tests, CI) never start a browser; the links are logged.
+  if (o.headless) tav::Browser::Set(std::make_shared<tav::RecordingBrowser>());
   static int idleHook = 0;
   if (idleHook == 0) idleHook = tav::Scene::Current().AddHook(tav::Scene::Phase::EndOfFrame, CheckpointWhenIdle);
 
+  tav::InstallRewardedAdsScenarioHook();
   auto& hooks = tav::GetScenarioHooks();
   hooks.preference = [](const std::string& key) -> std::optional<std::string> {
     if (!tav::PreferenceStore::HasCurrent()) return std::nullopt;
     auto& store = tav::PreferenceStore::Current();
     if (auto i = store.GetInt(key)) return std::to_string(*i);
     return store.GetString(key);
+  };
+  // Whether an object's audio source is sounding (the music of "introController").
+  hooks.properties["playing"] = [](tav::GameObject& g) -> std::optional<std::string> {
+    auto* a = g.GetComponent<tav::AudioSource>();
+    if (!a) return std::nullopt;
+    return std::string(a->isPlaying() ? "true" : "false");
   };
   hooks.rootDir = [](const std::string& root) -> std::string {
     if (root == "data") return F().data;
@@ -96,8 +122,7 @@ std::string DefaultDataDir() {
 std::string DefaultGalleryDir() {
   std::string d = Env("TAVRELO_GALLERY_DIR");
   if (!d.empty()) return d;
-  std::string xdg = Env("XDG_PICTURES_DIR");
-  return (std::filesystem::path(xdg.empty() ? Home() + "/Pictures" : xdg) / "Tavrelo").string();
+  return (std::filesystem::path(tav::DesktopPicturesDir()) / "Tavrelo").string();
 }
 
 const std::string& DataDir() { return F().data; }

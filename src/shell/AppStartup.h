@@ -18,8 +18,8 @@ void InstallAppHooks();
 // Run at the end of every frame; the store never checkpoints on its own.
 bool CheckpointIfIdle(tav::PreferenceStore& store, bool pointerHeld, double idleSeconds);
 
-// $XDG_DATA_HOME/tavrelo (or ~/.local/share/tavrelo), $XDG_PICTURES_DIR/Tavrelo
-// (or ~/Pictures/Tavrelo); TAVRELO_DATA_DIR / TAVRELO_GALLERY_DIR override them.
+// $XDG_DATA_HOME/tavrelo (or ~/.local/share/tavrelo), <Pictures folder>/Tavrelo
+// (tav::DesktopPicturesDir); TAVRELO_DATA_DIR / TAVRELO_GALLERY_DIR override them.
 std::string DefaultDataDir();
 std::string DefaultGalleryDir();
 

@@ -7,6 +7,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Toggle.h"
+#include "stickers/ObjetoSuperior.h"
 #include "stickers/PosicionDedo.h"
 #include "stickers/VolverAlCampo.h"
 
@@ -17,12 +18,13 @@ void DragButton::Update() {
   if (!dedo) return;
   tav::EventSystem* es = tav::EventSystem::current();
   tav::GameObject* sel = es ? es->currentSelectedGameObject() : nullptr;
-  const bool esEste = sel && sel->name() == gameObject()->name();
+  // Labels may share a name: the pressed one is this very object.
+  const bool esEste = sel == gameObject();
   tav::Transform& t = transform();
 
   switch (touch.phase) {
     case tav::TouchPhase::Began:
-      if (esEste) {
+      if (esEste && EsSuperior(*dedo)) {
         tav::Vec3 p = t.position();
         deltaX = dedo->x - p.x;
         deltaY = dedo->y - p.y;
@@ -45,6 +47,13 @@ void DragButton::Update() {
   }
 }
 
+bool DragButton::EsSuperior(tav::Vec2 dedo) const {
+  // A sticker over the label takes the touch; a label hit by the UI but not
+  // by its own rectangle (nothing found) still counts as pressed.
+  tav::GameObject* arriba = stickers::ObjetoSuperior(dedo);
+  return !arriba || arriba == gameObject();
+}
+
 void DragButton::Delete() {
   tav::Scene& scene = tav::Scene::Current();
   tav::GameObject* tg = scene.Find("tgDelete");
@@ -54,7 +63,7 @@ void DragButton::Delete() {
     return;
   }
   if (!toggle->isOn()) return;
-  if (tav::GameObject* go = scene.Find(gameObject()->name())) scene.Destroy(go);
+  scene.Destroy(gameObject());
 }
 
 void DragButton::Describe(tav::ComponentInfo& d) {

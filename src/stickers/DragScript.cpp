@@ -8,6 +8,7 @@
 #include "platform/scene/ComponentInfo.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "stickers/ObjetoSuperior.h"
 #include "stickers/PosicionDedo.h"
 #include "stickers/VolverAlCampo.h"
 
@@ -28,7 +29,9 @@ void DragScript::Update() {
   switch (touch.phase) {
     case tav::TouchPhase::Began: {
       tav::Collider2D* hit = tav::Physics2D::OverlapPoint(*dedo);
-      if (hit && hit == gameObject()->GetComponent<tav::Collider2D>()) {
+      // One touch grabs one object: a label drawn over the sticker wins.
+      if (hit && hit == gameObject()->GetComponent<tav::Collider2D>() &&
+          stickers::ObjetoSuperior(*dedo) == gameObject()) {
         if (auto* bin = btnBorrar.get()) bin->SetActive(true);
         tav::Vec3 p = t.position();
         deltaX = dedo->x - p.x;

@@ -63,6 +63,23 @@ TEST_F(ApplyTest, NoneButtonsEmptyTheSlot) {
   }
 }
 
+TEST_F(ApplyTest, PressingTheWornPetOrExtraAgainTakesItOffOtherPartsStayOn) {
+  struct Case {
+    const char* key;
+    bool toggles;
+  } cases[] = {{"animal", true}, {"extra", true}, {"boca", false}};
+  for (const Case& c : cases) {
+    const std::string item = std::string(c.key) + "_1";
+    Open(c.key);
+    Press(item);
+    EXPECT_EQ(SpriteOf(c.key), item) << c.key;
+    Press(item);
+    EXPECT_EQ(SpriteOf(c.key), c.toggles ? "mascara" : item) << c.key;
+    Press(item);
+    EXPECT_EQ(SpriteOf(c.key), item) << c.key << " put on again";
+  }
+}
+
 TEST_F(ApplyTest, PremiumButtonsPassTheirVariant) {
   // Premium eyes are bought in the shop: own one as a purchase would.
   auto eyes = std::make_shared<ItemIndividual>(4, "ojosCompra_4", "ojos", 200, true);

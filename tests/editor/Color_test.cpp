@@ -72,6 +72,17 @@ TEST_F(ColorTest, PickerStartsFromThePreviewColourAndPlacesBothThumbs) {
   EXPECT_EQ(Obj("SBPicker")->GetComponent<Image>()->color, HSBColor::ToColor({c.h, 1, 1}));
 }
 
+TEST_F(ColorTest, ApplyBeforeAnyDragGivesThePreviewColourNeverAnInvisibleTint) {
+  OpenPicker("cabelloFrente");
+  const Color preview = Obj("ColorIndicator")->GetComponent<Image>()->color;
+  Press("btnAplicarColor");
+  const Color tint = TintOf("cabelloFrente");
+  EXPECT_GT(tint.a, 0.0f);
+  EXPECT_NEAR(tint.r, preview.r, 1e-3);
+  EXPECT_NEAR(tint.g, preview.g, 1e-3);
+  EXPECT_NEAR(tint.b, preview.b, 1e-3);
+}
+
 TEST_F(ColorTest, DraggingTheSquareTintsOnlyTheOpenPartLiveWithOpaqueColours) {
   OpenPicker("ojos");
   const Color white = TintOf("sclera");

@@ -1,5 +1,7 @@
 // Category panels, the category bar's highlights and tools, and the
 // position control, driven through the real buttons of the Editor scene.
+#include <map>
+
 #include "editor/BotonPanelPartes.h"
 #include "editor/EditorFixture.h"
 #include "platform/audio/AudioSource.h"
@@ -180,6 +182,23 @@ TEST_F(PanelTest, PositionControlMovesTheOpenSlotOneUnitAndBackToItsStartHeight)
   Open("letras");
   cj->moverItem(1);
   EXPECT_EQ(PosOf("sostener"), held + Vec3(0, 1, 0));
+}
+
+TEST_F(PanelTest, MovingTheEyesMovesTheirWhitesAndPupilsWithThem) {
+  const char* layers[] = {"ojos", "sclera", "pupila"};
+  std::map<std::string, Vec3> start;
+  for (const char* l : layers) start[l] = PosOf(l);
+  Open("ojos");
+  Press("btnArriba");
+  Press("btnArriba");
+  Press("btnAbajo");
+  for (const char* l : layers) EXPECT_EQ(PosOf(l), start[l] + Vec3(0, 1, 0)) << l;
+  Press("btnPosicionInicial");
+  for (const char* l : layers) EXPECT_EQ(PosOf(l), start[l]) << l;
+  // Other parts still move alone.
+  Open("cejas");
+  Press("btnArriba");
+  EXPECT_EQ(PosOf("sclera"), start["sclera"]);
 }
 
 }  // namespace

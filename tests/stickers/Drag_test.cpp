@@ -148,7 +148,7 @@ TEST_F(DragTest, StickerStoppedShortOfTheBinStays) {
   EXPECT_TRUE(BinShown());
 }
 
-TEST_F(DragTest, LabelsSharingANameMoveTogether) {
+TEST_F(DragTest, OfLabelsSharingANameOnlyThePressedOneMoves) {
   LabelsAt({{300, 1400}, {700, 1200}});
   ASSERT_EQ(capa_->childCount(), 2u);
   GameObject* a = capa_->child(0);
@@ -157,10 +157,34 @@ TEST_F(DragTest, LabelsSharingANameMoveTogether) {
   DragTo({300, 1400}, {350, 1300});
   EXPECT_EQ(EventSystem::current()->currentSelectedGameObject(), a);
   EXPECT_EQ(XY(a), Vec2(350, 1300));
-  EXPECT_EQ(XY(b), Vec2(750, 1100));
-  EXPECT_FLOAT_EQ(b->transform().localPosition().z, -1);
+  EXPECT_EQ(XY(b), Vec2(700, 1200));
+  EXPECT_FALSE(b->GetComponent<DragButton>()->moveAllowed);
   Touch(TouchPhase::Ended, {350, 1300});
   EXPECT_FALSE(a->GetComponent<DragButton>()->moveAllowed);
+}
+
+TEST_F(DragTest, OneTouchGrabsOnlyTheTopMostOfAnOverlappingStickerAndLabel) {
+  // Later children are drawn over earlier ones: the label first, then the
+  // sticker, and the other way round.
+  for (bool stickerOnTop : {true, false}) {
+    SCOPED_TRACE(stickerOnTop ? "sticker on top" : "label on top");
+    auto sticker = std::make_shared<ObjetoDragable>(540.0f, 1300.0f, "broche_0");
+    auto label = std::make_shared<ObjetoDragableLetra>(540.0f, 1300.0f, "textoDrag1", "pixel", "hi", 40);
+    Personaje::ListaObjetos lista;
+    if (stickerOnTop) lista = {label, sticker};
+    else lista = {sticker, label};
+    cj_->colocarObjetoDragrable(lista);
+    Frames(1);
+    GameObject* st = capa_->child(stickerOnTop ? 1 : 0);
+    GameObject* lb = capa_->child(stickerOnTop ? 0 : 1);
+    DragTo({545, 1295}, {645, 1395});
+    EXPECT_EQ(st->GetComponent<DragScript>()->moveAllowed, stickerOnTop);
+    EXPECT_EQ(lb->GetComponent<DragButton>()->moveAllowed, !stickerOnTop);
+    EXPECT_EQ(XY(st), stickerOnTop ? Vec2(640, 1400) : Vec2(540, 1300));
+    EXPECT_EQ(XY(lb), stickerOnTop ? Vec2(540, 1300) : Vec2(640, 1400));
+    EXPECT_EQ(BinShown(), stickerOnTop);
+    Touch(TouchPhase::Ended, {645, 1395});
+  }
 }
 
 TEST_F(DragTest, TheDeleteSwitchDecidesWhetherPressingALabelDeletesIt) {
@@ -176,15 +200,15 @@ TEST_F(DragTest, TheDeleteSwitchDecidesWhetherPressingALabelDeletesIt) {
   EXPECT_TRUE(r1 && r2);
   EXPECT_EQ(es->currentSelectedGameObject(), second);  // only selected
 
-  // On: the first label the scene search finds by the name goes.
+  // On: the pressed label goes, never its namesake.
   ASSERT_TRUE(es->SetToggle(*toggle, true));
   ASSERT_TRUE(es->PressObject(second));
   Frames(1);
-  EXPECT_FALSE(r1);
-  EXPECT_TRUE(r2);
-  ASSERT_TRUE(es->PressObject(second));
-  Frames(1);
+  EXPECT_TRUE(r1);
   EXPECT_FALSE(r2);
+  ASSERT_TRUE(es->PressObject(first));
+  Frames(1);
+  EXPECT_FALSE(r1);
 }
 
 TEST_F(DragTest, WithoutTheDeleteSwitchALabelIsKept) {

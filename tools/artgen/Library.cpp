@@ -73,6 +73,7 @@ void AddAll(Library& lib) {
   AddStickers(lib);
   AddButtons(lib);
   AddUi(lib);
+  AddStart(lib);
   // Every character layer but the background goes through the figure's
   // placement in the frame (Figure.h); painters draw in figure units.
   for (FolderDef& f : lib.Folders()) {

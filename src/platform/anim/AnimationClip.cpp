@@ -31,7 +31,8 @@ size_t KeyAt(const std::vector<AnimKey>& keys, float t) {
 bool ParseAnimProperty(const std::string& name, AnimProperty& out) {
   static const std::pair<const char*, AnimProperty> kNames[] = {
       {"position", AnimProperty::Position}, {"scale", AnimProperty::Scale}, {"rotation", AnimProperty::Rotation},
-      {"color", AnimProperty::Color},       {"alpha", AnimProperty::Alpha}, {"sprite", AnimProperty::Sprite}};
+      {"color", AnimProperty::Color},       {"alpha", AnimProperty::Alpha}, {"sprite", AnimProperty::Sprite},
+      {"pivot", AnimProperty::Pivot}};
   for (auto& [n, p] : kNames)
     if (name == n) {
       out = p;
@@ -46,6 +47,7 @@ int AnimPropertyWidth(AnimProperty p) {
     case AnimProperty::Color: return 4;
     case AnimProperty::Rotation: case AnimProperty::Alpha: return 1;
     case AnimProperty::Sprite: return 0;
+    case AnimProperty::Pivot: return 2;
   }
   return 0;
 }

@@ -9,9 +9,9 @@
 
 namespace tav {
 
-enum class AnimProperty { Position, Scale, Rotation, Color, Alpha, Sprite };
+enum class AnimProperty { Position, Scale, Rotation, Color, Alpha, Sprite, Pivot };
 
-// "position", "scale", "rotation", "color", "alpha", "sprite"; false when unknown.
+// "position", "scale", "rotation", "color", "alpha", "sprite", "pivot"; false when unknown.
 bool ParseAnimProperty(const std::string& name, AnimProperty& out);
 // Numbers a key of the property holds (0 for sprite).
 int AnimPropertyWidth(AnimProperty p);

@@ -288,6 +288,7 @@ Animator::Base Animator::Capture(GameObject* go, AnimProperty p) const {
       break;
     }
     case AnimProperty::Rotation: b.rotation = t.localRotation(); break;
+    case AnimProperty::Pivot: b.v[0] = t.pivot().x, b.v[1] = t.pivot().y; break;
     case AnimProperty::Color:
     case AnimProperty::Alpha:
       if (Color* c = ColorOf(go)) b.v[0] = c->r, b.v[1] = c->g, b.v[2] = c->b, b.v[3] = c->a;
@@ -307,6 +308,7 @@ void Animator::Restore(const Base& b) const {
     case AnimProperty::Position: t.SetLocalPosition({b.v[0], b.v[1], b.v[2]}); break;
     case AnimProperty::Scale: t.SetLocalScale({b.v[0], b.v[1], b.v[2]}); break;
     case AnimProperty::Rotation: t.SetLocalRotation(b.rotation); break;
+    case AnimProperty::Pivot: t.SetPivot({b.v[0], b.v[1]}); break;
     case AnimProperty::Color:
       if (Color* c = ColorOf(go)) *c = {b.v[0], b.v[1], b.v[2], b.v[3]};
       break;
@@ -328,6 +330,9 @@ void Animator::Write(GameObject* go, const AnimTrack& tr, const Base& base, cons
       break;
     case AnimProperty::Scale:
       tf.SetLocalScale(rel ? Vec3{base.v[0] * v[0], base.v[1] * v[1], base.v[2] * v[2]} : Vec3{v[0], v[1], v[2]});
+      break;
+    case AnimProperty::Pivot:
+      tf.SetPivot(rel ? Vec2{base.v[0] + v[0], base.v[1] + v[1]} : Vec2{v[0], v[1]});
       break;
     case AnimProperty::Rotation: {
       const Quat z = Quat::AngleAxis(v[0], {0, 0, 1});

@@ -24,11 +24,13 @@
 //   </Animator>
 //
 // Tracks: property position | scale (x,y,z local) | rotation (z degrees) |
-// color (r,g,b,a) | alpha | sprite (a resource path or "none"); colour, alpha
+// color (r,g,b,a) | alpha | sprite (a resource path or "none") | pivot (x,y of
+// the rectangle: with scale, squeezes a picture about a line other than its
+// position, leaving the position to its owner); colour, alpha
 // and sprite act on the target's Image, else SpriteRenderer (colour and alpha
 // also on a Text). target is a child path ("Eye/Pupil") below the animator's
 // object. Keys "time:value; …" in time order; values in between are linear,
-// sprites step. relative="true": position and rotation add to, scale and
+// sprites step. relative="true": position, rotation and pivot add to, scale and
 // colour multiply, the value the property had when the clip took it over.
 //
 // Rest pose: when a state's clip starts animating a property, its current

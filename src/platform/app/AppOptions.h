@@ -12,7 +12,7 @@ struct AppOptions {
   std::string dataDir;      // preference store, thumbnails, backgrounds
   std::string galleryDir;   // pictures saved for the user
   std::string cameraDir;    // GIF folder
-  std::string scene = "Editor";  // the first scene of the app
+  std::string scene = "Start";  // the first scene of the app
   std::string scenario;
   std::string screenshot;   // written after the last frame
   std::string screenshotDir;  // where relative screenshot paths of a scenario go

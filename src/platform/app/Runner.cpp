@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/anim/Animator.h"
+#include "platform/app/Application.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/draw/Screen.h"
 #include "platform/input/core/Input.h"
@@ -134,7 +135,7 @@ bool Runner::Step(float dt, const std::function<void()>& script) {
       const uint64_t sig = renderer_->Signature(Scene::Current());
       if (sig == shownSignature_ && framesDrawn_ > 0 && !windowEvent && !renderer_->incomplete()) {
         ++framesSkipped_;
-        return running;
+        return running && !Application::quitRequested();
       }
       shownSignature_ = sig;
     }
@@ -143,7 +144,7 @@ bool Runner::Step(float dt, const std::function<void()>& script) {
     drewLast_ = true;
     ++framesDrawn_;
   }
-  return running;
+  return running && !Application::quitRequested();
 }
 
 void Runner::Loop(int frames, const std::function<bool()>& stop) {

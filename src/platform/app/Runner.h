@@ -48,7 +48,8 @@ class Runner {
   bool Init(const AppOptions& options, std::string& error);
 
   // Runs one frame. `script` (may be empty) feeds Input instead of SDL
-  // events. Returns false once the user asked to quit (window closed).
+  // events. Returns false once the user asked to quit (window closed, or
+  // Application::Quit).
   bool Step(float dt, const std::function<void()>& script = {});
   // The real-time window loop (or headless frames); stops on quit, after
   // `frames` frames (< 0: no limit) or once `stop` (when given) returns true

@@ -1,12 +1,15 @@
 #include "platform/app/ScenarioDriver.h"
 
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
+#include "platform/app/Application.h"
 #include "platform/app/Runner.h"
 #include "platform/app/ScenarioHooks.h"
 #include "platform/draw/Screen.h"
@@ -167,6 +170,10 @@ int ScenarioDriver::Run(const std::string& text, const std::string& label, std::
     std::vector<std::string> words = Words(line);
     if (words.empty()) continue;
     std::string cmd = words[0];
+    if (Application::quitRequested()) {
+      err << label << ":" << lineNo << ": " << Trim(line) << "\n  the app has quit; nothing after that can run\n";
+      return 1;
+    }
     std::vector<std::string> args(words.begin() + 1, words.end());
     Failure f;
     if (!Execute(cmd, args, line, f)) {
@@ -271,6 +278,22 @@ bool ScenarioDriver::Execute(const std::string& cmd, const std::vector<std::stri
     if (a.size() != 1 || !ParseFloat(a[0], s) || s < 0) return usage("wait SECONDS");
     Frames(static_cast<int>(std::lround(s * 60.0f)));
     return true;
+  }
+  if (cmd == "wait-until") {
+    // Runs frames until OBJECT.PROPERTY reads VALUE, for work that takes
+    // real time (a background thread); fails after 30 s of real time.
+    std::string obj, prop;
+    if (a.size() < 2 || !SplitRef(a[0], obj, prop)) return usage("wait-until OBJECT.PROPERTY VALUE");
+    std::string expected = RestAfter(line, 2), error, last;
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (;;) {
+      auto actual = inspector_.Read(obj, prop, error);
+      if (!actual) return fail(error);
+      if (SceneReader::Same(expected, *actual)) return true;
+      if (std::chrono::steady_clock::now() > until) return mismatch(expected + " within 30 s", *actual);
+      Frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
   }
   if (cmd == "clock") {
     float h;

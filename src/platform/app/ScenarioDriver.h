@@ -6,7 +6,8 @@
 // are 1/60 s. Commands:
 //   press NAME [N] | press-path A/B/NAME | tap X Y | touch PHASE X Y |
 //   drag X1 Y1 X2 Y2 [STEPS] | type NAME TEXT... | choose NAME INDEX |
-//   toggle NAME on|off | wait SECONDS | clock HOURS | next-pick PATH|cancel |
+//   toggle NAME on|off | wait SECONDS | wait-until OBJECT.PROPERTY VALUE |
+//   clock HOURS | next-pick PATH|cancel |
 //   next-ad finished|skipped|failed|not-ready | permission granted|denied |
 //   expect OBJECT.PROPERTY VALUE | expect-same A.PROPERTY B.PROPERTY |
 //   mark OBJECT | expect-offset OBJECT DX,DY,DZ | expect-pref KEY VALUE |

@@ -258,6 +258,23 @@ void Scene::StopRoutines(Component* owner) {
 
 void Scene::HoldAwake() { ++awakeHold_; }
 
+void Scene::Adopt(Scene& staging) {
+  std::vector<GameObject*> stack;
+  for (auto& r : staging.roots_) {
+    stack.push_back(r.get());
+    roots_.push_back(std::move(r));
+  }
+  staging.roots_.clear();
+  while (!stack.empty()) {
+    GameObject* g = stack.back();
+    stack.pop_back();
+    g->scene_ = this;
+    for (auto& ch : g->children_) stack.push_back(ch.get());
+  }
+  for (auto& c : staging.awakeQueue_) awakeQueue_.push_back(std::move(c));
+  staging.awakeQueue_.clear();
+}
+
 void Scene::ReleaseDestroys() {
   if (--destroyHold_ == 0 && !inFrame_) FlushDestroys();
 }

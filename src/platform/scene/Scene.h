@@ -99,6 +99,11 @@ class Scene {
   void HoldDestroys() { ++destroyHold_; }
   void ReleaseDestroys();
 
+  // Moves every root object of `staging` (a tree built away from the live
+  // one) after this scene's roots, with the Awakes it holds. Call while this
+  // scene holds Awake; the objects wake when it releases.
+  void Adopt(Scene& staging);
+
   // Called by the scene manager at the end of a frame.
   void SetEndOfFrameAction(std::function<void()> fn) { endOfFrameAction_ = std::move(fn); }
 

@@ -2,6 +2,8 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -42,7 +44,7 @@ struct Pending {
 
 class Builder : public LoadContext {
  public:
-  Builder(Scene& scene, const std::string& file, const std::string& text) : scene_(scene), file_(file), text_(text) {}
+  Builder(Scene& scene, const std::string& file, const std::string& text) : scene_(&scene), file_(file), text_(text) {}
 
   void ResolveLater(const std::string& path, std::function<void(GameObject*)> assign) override {
     pending_.push_back({path, std::move(assign), currentLine_});
@@ -131,46 +133,75 @@ class Builder : public LoadContext {
     return true;
   }
 
+  // One element still to build: an <object> or an <instance> under `parent`.
+  struct Task {
+    pugi::xml_node node;
+    GameObject* parent;
+  };
+
+  // Builds the tree of element `n` under `parent`; its root, or nullptr.
   GameObject* BuildObject(const pugi::xml_node& n, GameObject* parent) {
+    std::vector<Task> todo{{n, parent}};
+    GameObject* root = nullptr;
+    while (!todo.empty()) {
+      Task t = todo.back();
+      todo.pop_back();
+      GameObject* g = BuildOne(t, todo);
+      if (!g) return nullptr;
+      if (!root) root = g;
+    }
+    return root;
+  }
+
+  // Builds one element: an <object> with its transform and components (its
+  // child objects and instances are pushed onto `todo`, to come off in
+  // document order), or an <instance> with the whole template. Objects are
+  // made depth-first in document order; an object's components are added
+  // before its children are built. nullptr on an error.
+  GameObject* BuildOne(const Task& t, std::vector<Task>& todo) {
+    const pugi::xml_node& n = t.node;
+    if (std::string(n.name()) == "instance") return BuildInstance(n, t.parent);
     std::string name = n.attribute("name").value();
     if (name.empty()) {
       Fail(n, "an object needs a name");
       return nullptr;
     }
-    GameObject* go = scene_.CreateObject(name, parent);
+    GameObject* go = scene_->CreateObject(name, t.parent);
     made_.push_back(go);
     if (!ApplyTransform(*go, n)) return nullptr;
     if (n.attribute("persistent").as_bool()) go->DontDestroyOnLoad();
+    const size_t mark = todo.size();
     for (pugi::xml_node ch : n.children()) {
       if (ch.type() != pugi::node_element) continue;
       std::string kind = ch.name();
-      if (kind == "object") {
-        if (!BuildObject(ch, go)) return nullptr;
-      } else if (kind == "instance") {
-        std::string tname = ch.attribute("template").value();
-        std::string err;
-        TemplatePtr tpl = Template::Load(tname, err);
-        if (!tpl) {
-          Fail(ch, err);
-          return nullptr;
-        }
-        Builder sub(scene_, tpl->file(), tpl->text());
-        GameObject* inst = sub.BuildObject(tpl->root(), go);
-        if (!inst) {
-          Fail(ch, "in template " + tname + ": " + sub.error());
-          return nullptr;
-        }
-        std::string rename = ch.attribute("name").value();
-        inst->SetName(rename.empty() ? inst->name() : rename);
-        if (!ApplyTransform(*inst, ch)) return nullptr;
-        // The instance's own references resolve inside it first.
-        for (auto& p : sub.pending_) pending_.push_back({p.path, WrapLocal(inst, p.path, p.assign), p.line});
-        made_.insert(made_.end(), sub.made_.begin(), sub.made_.end());
-      } else {
-        if (!AddComponent(*go, ch)) return nullptr;
-      }
+      if (kind == "object" || kind == "instance") todo.push_back({ch, go});
+      else if (!AddComponent(*go, ch)) return nullptr;
     }
+    std::reverse(todo.begin() + static_cast<std::ptrdiff_t>(mark), todo.end());
     return go;
+  }
+
+  GameObject* BuildInstance(const pugi::xml_node& ch, GameObject* parent) {
+    std::string tname = ch.attribute("template").value();
+    std::string err;
+    TemplatePtr tpl = Template::Load(tname, err);
+    if (!tpl) {
+      Fail(ch, err);
+      return nullptr;
+    }
+    Builder sub(*scene_, tpl->file(), tpl->text());
+    GameObject* inst = sub.BuildObject(tpl->root(), parent);
+    made_.insert(made_.end(), sub.made_.begin(), sub.made_.end());
+    if (!inst) {
+      Fail(ch, "in template " + tname + ": " + sub.error());
+      return nullptr;
+    }
+    std::string rename = ch.attribute("name").value();
+    inst->SetName(rename.empty() ? inst->name() : rename);
+    if (!ApplyTransform(*inst, ch)) return nullptr;
+    // The instance's own references resolve inside it first.
+    for (auto& p : sub.pending_) pending_.push_back({p.path, WrapLocal(inst, p.path, p.assign), p.line});
+    return inst;
   }
 
   std::function<void(GameObject*)> WrapLocal(GameObject* root, const std::string& path,
@@ -201,7 +232,7 @@ class Builder : public LoadContext {
   bool Resolve(GameObject* root) {
     for (auto& p : pending_) {
       GameObject* target = root ? FindIn(root, p.path) : nullptr;
-      if (!target) target = scene_.FindIncludingInactive(p.path);
+      if (!target) target = scene_->FindIncludingInactive(p.path);
       if (!target) {
         if (error_.empty())
           error_ = file_ + ":" + std::to_string(p.line) + ": reference to a missing object \"" + p.path + "\"";
@@ -215,11 +246,13 @@ class Builder : public LoadContext {
 
   void Abort() {
     for (auto it = made_.rbegin(); it != made_.rend(); ++it)
-      if (!(*it)->parent() || !(*it)->parent()->destroyed()) scene_.Destroy(*it);
+      if (!(*it)->parent() || !(*it)->parent()->destroyed()) scene_->Destroy(*it);
     made_.clear();
   }
 
-  Scene& scene_;
+  // Where objects are made and names are resolved; a staged build moves
+  // to the live scene before it resolves.
+  Scene* scene_;
   std::string file_;
   const std::string& text_;
   std::vector<Pending> pending_;
@@ -284,6 +317,122 @@ GameObject* SceneLoader::Instantiate(Scene& scene, const Template& tpl, GameObje
   }
   scene.ReleaseAwake();
   return go;
+}
+
+// ---- staged scenes
+
+struct StagedScene::Impl {
+  std::string label, text, sceneName;
+  pugi::xml_document doc;
+  Scene staging;
+  std::unique_ptr<Builder> builder;
+  std::vector<Builder::Task> todo;
+  size_t total = 0, built = 0;
+  bool started = false, failed = false;
+  std::string error;
+};
+
+StagedScene::StagedScene() : impl_(std::make_unique<Impl>()) {}
+
+StagedScene::~StagedScene() {
+  // Nothing built here ever woke up: free it without OnDestroy.
+  if (impl_) impl_->todo.clear();
+}
+
+std::unique_ptr<StagedScene> StagedScene::Parse(std::string xml, const std::string& fileLabel, std::string& error) {
+  std::unique_ptr<StagedScene> s(new StagedScene());
+  Impl& m = *s->impl_;
+  m.label = fileLabel;
+  m.text = std::move(xml);
+  pugi::xml_parse_result r = m.doc.load_buffer(m.text.data(), m.text.size());
+  if (!r) {
+    error = fileLabel + ":" + std::to_string(LineAt(m.text, r.offset)) + ": " + r.description();
+    return nullptr;
+  }
+  pugi::xml_node root = m.doc.child("scene");
+  if (!root) {
+    error = fileLabel + ":1: the root element must be <scene>";
+    return nullptr;
+  }
+  for (pugi::xml_node ch : root.children())
+    if (ch.type() == pugi::node_element && std::string(ch.name()) != "object") {
+      error = fileLabel + ":" + std::to_string(LineAt(m.text, ch.offset_debug())) + ": unexpected <" + ch.name() +
+              "> at the top of a scene";
+      return nullptr;
+    }
+  m.sceneName = root.attribute("name").value();
+  std::vector<pugi::xml_node> stack(root.children("object").begin(), root.children("object").end());
+  while (!stack.empty()) {
+    pugi::xml_node n = stack.back();
+    stack.pop_back();
+    ++m.total;
+    if (std::string(n.name()) != "object") continue;
+    for (pugi::xml_node ch : n.children())
+      if (std::string(ch.name()) == "object" || std::string(ch.name()) == "instance") stack.push_back(ch);
+  }
+  return s;
+}
+
+bool StagedScene::Build(int maxElements, double maxSeconds) {
+  Impl& m = *impl_;
+  if (m.failed) return true;
+  if (!m.started) {
+    m.started = true;
+    m.builder = std::make_unique<Builder>(m.staging, m.label, m.text);
+    m.staging.HoldAwake();  // released by Activate, in the live scene
+    pugi::xml_node root = m.doc.child("scene");
+    for (pugi::xml_node ch : root.children("object")) m.todo.push_back({ch, nullptr});
+    std::reverse(m.todo.begin(), m.todo.end());
+  }
+  const auto begin = std::chrono::steady_clock::now();
+  int made = 0;
+  while (!m.todo.empty()) {
+    if (made > 0 && (made >= maxElements ||
+                     std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() >= maxSeconds))
+      break;
+    Builder::Task t = m.todo.back();
+    m.todo.pop_back();
+    if (!m.builder->BuildOne(t, m.todo)) {
+      m.failed = true;
+      m.error = m.builder->error();
+      m.todo.clear();
+      return true;
+    }
+    ++made;
+    ++m.built;
+  }
+  return m.todo.empty();
+}
+
+bool StagedScene::complete() const { return impl_->started && impl_->todo.empty() && !impl_->failed; }
+
+float StagedScene::fraction() const {
+  const Impl& m = *impl_;
+  if (m.total == 0) return m.started ? 1.0f : 0.0f;
+  return static_cast<float>(std::min(m.built, m.total)) / static_cast<float>(m.total);
+}
+
+const std::string& StagedScene::error() const { return impl_->error; }
+
+SceneLoadResult StagedScene::Activate(Scene& scene) {
+  Impl& m = *impl_;
+  if (!m.failed && !m.started) Build(1 << 30, 1e9);
+  if (!m.failed && !m.todo.empty()) Build(1 << 30, 1e9);
+  if (m.failed) return {false, m.error};
+  scene.Clear();
+  if (!m.sceneName.empty()) scene.SetName(m.sceneName);
+  scene.HoldAwake();
+  scene.Adopt(m.staging);
+  m.builder->scene_ = &scene;
+  if (!m.builder->Resolve(nullptr)) {
+    m.builder->Abort();
+    scene.ReleaseAwake();
+    m.failed = true;
+    m.error = m.builder->error();
+    return {false, m.error};
+  }
+  scene.ReleaseAwake();
+  return {true, {}};
 }
 
 }  // namespace tav

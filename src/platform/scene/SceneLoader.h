@@ -23,6 +23,7 @@
 //
 // Errors name the file, the line and the problem; nothing is half-built: on
 // an error the objects made so far are destroyed.
+#include <memory>
 #include <string>
 
 namespace tav {
@@ -47,6 +48,42 @@ class SceneLoader {
   // or $TAVRELO_ASSETS).
   static void SetAssetDir(const std::string& dir);
   static const std::string& AssetDir();
+};
+
+// A scene built a few elements at a time away from the live tree, then put
+// in place at once, so that a large scene can load while frames keep
+// running (see SceneManager::LoadSceneAsync).
+//
+//   Parse     reads the document; touches nothing shared, so any thread may
+//             call it.
+//   Build     main thread: builds more of the tree, in a scene of its own
+//             that no frame runs and nothing draws (no Awake yet).
+//   Activate  main thread, outside Update: clears `scene` as a load does
+//             (persistent objects stay), moves the built objects in after
+//             them, resolves references there and runs Awake / OnEnable.
+// The result is the same tree LoadString would make. Dropping a staged
+// scene before Activate destroys what it built without any hook running.
+class StagedScene {
+ public:
+  // nullptr with "file:line: problem" when the document is malformed.
+  static std::unique_ptr<StagedScene> Parse(std::string xml, const std::string& fileLabel, std::string& error);
+  ~StagedScene();
+
+  // Builds until `maxElements` elements (objects or template instances) are
+  // made or `maxSeconds` have passed, whichever comes first; at least one
+  // element per call. True once the tree is complete or building failed.
+  bool Build(int maxElements, double maxSeconds);
+  bool complete() const;
+  // Elements built so far out of all of them (0 to 1).
+  float fraction() const;
+  const std::string& error() const;
+
+  SceneLoadResult Activate(Scene& scene);
+
+ private:
+  StagedScene();
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace tav

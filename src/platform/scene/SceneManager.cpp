@@ -1,24 +1,68 @@
 #include "platform/scene/SceneManager.h"
 
+#include <chrono>
 #include <fstream>
+#include <future>
 #include <sstream>
 
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
+#include "platform/time/Time.h"
 
 namespace tav {
 
 namespace {
+
+bool ReadFile(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::stringstream ss;
+  ss << in.rdbuf();
+  out = ss.str();
+  return true;
+}
+
+struct Parsed {
+  std::shared_ptr<StagedScene> staged;
+  std::string error;
+};
+
+// Runs on the worker: touches nothing but its own arguments.
+Parsed ReadAndParse(const std::string& path) {
+  Parsed p;
+  std::string text;
+  if (!ReadFile(path, text)) {
+    p.error = "no scene file " + path;
+    return p;
+  }
+  p.staged = StagedScene::Parse(std::move(text), path, p.error);
+  return p;
+}
+
+enum class Stage { Parsing, Building, Holding, Activating };
+
 struct AsyncState {
   std::shared_ptr<AsyncOperation> op;
   std::string name;
-  std::string text;
-  int stage = 0;
+  std::future<Parsed> parsing;
+  std::shared_ptr<StagedScene> staged;
+  Stage stage = Stage::Parsing;
 };
 AsyncState& Async() {
   static AsyncState s;
   return s;
 }
+
+struct Budget {
+  double seconds = 0.004;
+  int virtualElements = 16;
+};
+Budget& TheBudget() {
+  static Budget b;
+  return b;
+}
+
+constexpr float kParsed = 0.1f, kBuilt = 0.9f;
 
 SceneLoadResult Replace(const std::string& name, const std::string& text) {
   Scene& s = Scene::Current();
@@ -29,14 +73,13 @@ SceneLoadResult Replace(const std::string& name, const std::string& text) {
   return r;
 }
 
-bool ReadFile(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::stringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
-  return true;
+void Fail(AsyncState& a, const std::string& error) {
+  a.op->error = error;
+  a.op->isDone = true;
+  a.staged.reset();
+  Log::Write("background scene load failed: " + error);
 }
+
 }  // namespace
 
 std::string SceneManager::ScenePath(const std::string& name) {
@@ -60,47 +103,55 @@ SceneLoadResult SceneManager::LoadScene(const std::string& name) {
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
   auto& a = Async();
-  a = AsyncState{};
+  a = AsyncState{};  // waits for a worker still parsing the previous one
   a.op = std::make_shared<AsyncOperation>();
   a.name = name;
+  a.parsing = std::async(std::launch::async, ReadAndParse, ScenePath(name));
   return a.op;
 }
 
 bool SceneManager::loading() { return Async().op && !Async().op->isDone; }
 
+void SceneManager::SetBackgroundBudget(double seconds, int virtualElements) {
+  TheBudget() = Budget{seconds, virtualElements};
+}
+double SceneManager::backgroundBudget() { return TheBudget().seconds; }
+
 void SceneManager::Pump() {
   auto& a = Async();
   if (!a.op || a.op->isDone) return;
-  switch (a.stage) {
-    case 0:
-      if (!ReadFile(ScenePath(a.name), a.text)) {
-        a.op->error = "no scene file " + ScenePath(a.name);
-        a.op->isDone = true;
-        Log::Write(a.op->error);
-        return;
+  const bool virtualClock = Time::isVirtual();
+  if (a.stage == Stage::Parsing) {
+    if (!virtualClock && a.parsing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    Parsed p = a.parsing.get();
+    if (!p.staged) return Fail(a, p.error);
+    a.staged = std::move(p.staged);
+    a.op->progress = kParsed;
+    a.stage = Stage::Building;
+    return;
+  }
+  if (a.stage == Stage::Building) {
+    const Budget& b = TheBudget();
+    a.staged->Build(virtualClock ? b.virtualElements : 1 << 30, virtualClock ? 1e9 : b.seconds);
+    if (!a.staged->error().empty()) return Fail(a, a.staged->error());
+    a.op->progress = kParsed + (kBuilt - kParsed) * a.staged->fraction();
+    if (!a.staged->complete()) return;
+    a.op->progress = kBuilt;
+    a.stage = Stage::Holding;
+    return;
+  }
+  if (a.stage == Stage::Holding && a.op->allowSceneActivation) {
+    a.stage = Stage::Activating;
+    Scene::Current().SetEndOfFrameAction([op = a.op, staged = a.staged] {
+      SceneLoadResult r = staged->Activate(Scene::Current());
+      if (!r.ok) {
+        op->error = r.error;
+        Log::Write("background scene load failed: " + r.error);
       }
-      a.op->progress = 0.3f;
-      a.stage = 1;
-      return;
-    case 1:
-      // The document is read; hold at 0.9 until activation is allowed.
-      a.op->progress = 0.9f;
-      a.stage = 2;
-      return;
-    default:
-      if (!a.op->allowSceneActivation) return;
-      {
-        auto op = a.op;
-        std::string name = a.name, text = a.text;
-        Scene::Current().SetEndOfFrameAction([op, name, text] {
-          SceneLoadResult r = Replace(name, text);
-          if (!r.ok) op->error = r.error;
-          op->progress = 1.0f;
-          op->isDone = true;
-        });
-        a.stage = 3;
-      }
-      return;
+      op->progress = 1.0f;
+      op->isDone = true;
+      if (Async().op == op) Async().staged.reset();
+    });
   }
 }
 

@@ -3,9 +3,17 @@
 //
 // LoadScene replaces the current objects (persistent ones stay) at the end
 // of the current frame, or at once when called outside a frame.
-// LoadSceneAsync parses and builds the new scene over the following frames
-// with a progress value; progress stops at 0.9 while allowSceneActivation is
-// false, and the switch happens at the end of the frame after it is allowed.
+//
+// LoadSceneAsync loads in the background while frames keep running: a
+// worker thread reads and parses the file, then Pump (once a frame, from
+// the runner) builds the tree in slices away from the live scene — at most
+// backgroundBudget() of work a frame in real time; a fixed number of
+// elements a frame on the virtual clock, so headless runs are the same
+// however fast they go (they also wait for the worker). Progress: 0.1 once
+// the file is parsed, up to 0.9 as the tree is built; it stops at 0.9 while
+// allowSceneActivation is false. The switch happens at the end of the frame
+// after it is allowed, and progress is then 1 with isDone set. A new
+// background load drops one still in progress. Main thread only.
 #include <memory>
 #include <string>
 
@@ -18,7 +26,7 @@ class AsyncOperation {
   float progress = 0;                 // 0 to 1
   bool allowSceneActivation = true;
   bool isDone = false;
-  std::string error;                  // set when the scene could not be loaded
+  std::string error;                  // set (with isDone) when the scene could not be loaded
 };
 
 class SceneManager {
@@ -27,9 +35,14 @@ class SceneManager {
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
   static std::string ScenePath(const std::string& name);
   // Runs the work of a background load; called by the runner once per frame
-  // (after Scene::Frame). Harmless when nothing is loading.
+  // (before Scene::Frame). Harmless when nothing is loading.
   static void Pump();
   static bool loading();
+
+  // Work a background load may do in one frame: seconds of building in real
+  // time (default 4 ms), elements on the virtual clock (default 16).
+  static void SetBackgroundBudget(double seconds, int virtualElements);
+  static double backgroundBudget();
 };
 
 }  // namespace tav

@@ -6,7 +6,7 @@
 set -eu
 bin=$1; data=$2; shift 2
 rm -rf "$data"
-"$bin" --headless --frames 1 --data-dir "$data" --gallery-dir "$data/gallery" >/dev/null
+"$bin" --headless --scene Editor --frames 1 --data-dir "$data" --gallery-dir "$data/gallery" >/dev/null
 doc=$("$bin" prefs get itemsCompra --data-dir "$data")
 for item in "$@"; do
   case "$doc" in *"<Nombre>$item</Nombre>"*) ;; *) echo "own-items: no item $item in the catalogue" >&2; exit 1 ;; esac

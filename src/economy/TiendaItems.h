@@ -1,0 +1,39 @@
+#pragma once
+// The items tab of the shop, on the editor controller's locked list: page p
+// shows the locked items 25p to 25p+24 in the panels "panelItem0" to
+// "panelItem24" (price in "btnComprar", picture in "imgItem"); a panel press
+// asks to buy its item in the confirmation panel, and confirming pays for it,
+// stores it as owned and moves it to the owned list.
+//
+// Every operation writes a log line and leaves the scene as it was when an
+// object it needs is missing. Main thread only.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "catalog/ItemIndividual.h"
+
+class ControlJuego;
+namespace tav {
+class GameObject;
+}
+
+namespace TiendaItems {
+
+inline constexpr int kPorPagina = 25;
+// Title of the confirmation panel while an item is being bought.
+inline constexpr const char* kTituloCompra = "BUY THIS ITEM?";
+
+void mostrarTienda(ControlJuego& cj);
+void cargarElementosIndividualesTienda(ControlJuego& cj, const std::string& tipo);
+void cargarPagina(ControlJuego& cj, int pagina);
+void MoverIzquierdaDerecha(ControlJuego& cj, const std::string& direccion);
+void comprar(ControlJuego& cj, const std::optional<std::string>& id);
+void comprarItemIndividual(ControlJuego& cj, const std::shared_ptr<ItemIndividual>& obj);
+
+// Shows `item` in an item panel: price, picture and the press that asks to
+// buy it (replacing earlier presses when `reemplazar`).
+void LlenarPanel(ControlJuego& cj, tav::GameObject* panel, const std::shared_ptr<ItemIndividual>& item,
+                 bool reemplazar);
+
+}  // namespace TiendaItems

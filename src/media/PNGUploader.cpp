@@ -1,0 +1,189 @@
+// Capturing the character field into a JPEG, by kind, and the info panel
+// that reports the outcome.
+#include "media/PNGUploader.h"
+
+#include <filesystem>
+
+#include "data/NombreArchivo.h"
+#include "editor/EncontrarObjetoInactivo.h"
+#include "editor/Slot.h"
+#include "media/CuadroCaptura.h"
+#include "platform/anim/Animator.h"
+#include "platform/draw/Screen.h"
+#include "platform/files/AppFolders.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/log/Log.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/DesktopTools.h"
+#include "platform/services/Gallery.h"
+#include "platform/services/ShareSheet.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+const char* const kAlbum = "Tavrelo";
+const char* const kAnimados[] = {"ojos", "alas", "sclera"};
+
+void Activar(const tav::Ref<tav::GameObject>& go, bool on) {
+  if (auto* g = go.get()) g->SetActive(on);
+}
+
+}  // namespace
+
+PNGUploader* PNGUploader::Find() {
+  tav::GameObject* go = tav::Scene::Current().FindIncludingInactive("PNGUploader");
+  return go ? go->GetComponent<PNGUploader>() : nullptr;
+}
+
+void PNGUploader::Update() { tav::DesktopTools::Poll(); }
+
+void PNGUploader::Estado(const std::string& texto) {
+  if (auto* t = textomostrar.get()) t->text = texto;
+}
+
+void PNGUploader::capturarImagen(std::string tipoIn, std::string nombreIn) {
+  nombreArchivo = nombreIn;
+  tipo = std::move(tipoIn);
+  nombre = std::move(nombreIn);
+  Activar(botones, false);
+  Activar(principal, false);
+  Activar(objetosItems, true);
+  administrarAnimaciones(true);
+  Estado("Please wait, do not touch any button");
+  ++rutinas_;
+  Invoke(2.0f, [this] {
+    --rutinas_;
+    metodoPngUpload();
+  });
+}
+
+void PNGUploader::enviarImagen() {
+  nombreArchivo = "sendFile";
+  Activar(botones, false);
+  Activar(principal, false);
+  StartCoroutine(UploadPNG("send"));
+}
+
+void PNGUploader::administrarAnimaciones(bool si) {
+  for (const char* key : kAnimados) {
+    tav::GameObject* slot = Slot::Buscar(key);
+    tav::Animator* a = slot ? slot->GetComponent<tav::Animator>() : nullptr;
+    if (!a) {
+      tav::Log::Write(std::string("administrarAnimaciones: no animator on ") + key);
+      continue;
+    }
+    a->SetBool("Cicloo", !si);
+  }
+  // The pupils blink with the eyes when the scene gives them the same loop;
+  // set together, the loops stay in step.
+  if (tav::GameObject* pupila = tav::Scene::Current().FindIncludingInactive("pupila"))
+    if (auto* a = pupila->GetComponent<tav::Animator>()) a->SetBool("Cicloo", !si);
+}
+
+void PNGUploader::metodoPngUpload() { StartCoroutine(UploadPNG(tipo)); }
+
+tav::Routine PNGUploader::UploadPNG(std::string tipoCaptura) {
+  ++rutinas_;
+  co_await tav::WaitForEndOfFrame{};
+
+  const media::CuadroCaptura c = media::CalcularCuadroCaptura(tav::Screen::width(), tav::Screen::height());
+  std::vector<uint8_t> rgb, jpeg;
+  std::string error;
+  Resultado r = Resultado::Fallo;
+  tav::Renderer* renderer = tav::Renderer::Current();
+  if (!renderer) {
+    tav::Log::Write("UploadPNG: no screen to read");
+  } else if (!renderer->ReadPixels(c.px, c.py, c.texAncho, c.texAlto, rgb)) {
+    tav::Log::Write("UploadPNG: the screen could not be read");
+  } else if (!tav::imaging::EncodeJpegRgb(rgb.data(), c.texAncho, c.texAlto, true, tav::imaging::kJpegQuality, jpeg,
+                                          error)) {
+    tav::Log::Write("UploadPNG: " + error);
+  } else {
+    r = Guardar(tipoCaptura, jpeg);
+  }
+
+  Estado("Done");
+  administrarAnimaciones(false);
+  Activar(botones, true);
+  Activar(principal, true);
+  Activar(objetosItems, false);
+  if (r == Resultado::Fallo)
+    MostrarInfo("SAVE FAILED", "The picture could not be saved, please try again");
+  else if (tipoCaptura == "icon")
+    MostrarInfo("CHARACTER SAVED!", "Your character has been saved sucessfully");
+  else if (r == Resultado::SinPermiso)
+    MostrarInfo("NOT PERMISSION FOR THIS", "Go to your settings to set up storage permission");
+  else
+    MostrarInfo("Saved successfully", "Save direction:Tavrelo");
+  --rutinas_;
+}
+
+PNGUploader::Resultado PNGUploader::Guardar(const std::string& tipoCaptura, const std::vector<uint8_t>& jpeg) {
+  const std::string archivo = NombreArchivoSeguro(nombreArchivo) + ".JPG";
+  if (tipoCaptura == "capture") {
+    if (!tav::StoragePermission::Current().Granted()) return Resultado::SinPermiso;
+    tav::Status st = tav::GalleryService::Current().SavePicture(kAlbum, archivo, jpeg);
+    if (!st) {
+      tav::Log::Write("gallery: " + st.error());
+      return Resultado::Fallo;
+    }
+    return Resultado::Guardado;
+  }
+  const std::string ruta = tav::files::InDataFolder(archivo);
+  tav::Status st = tav::files::WriteFileAtomic(ruta, jpeg);
+  if (!st) {
+    tav::Log::Write("UploadPNG: " + st.error());
+    return Resultado::Fallo;
+  }
+  if (tipoCaptura == "send")
+    tav::ShareSheet::Current().Share({"share", "Here is my anime oc i made with: Tavrelo", "Dress up your anime oc!", ruta});
+  return Resultado::Guardado;
+}
+
+void PNGUploader::MostrarInfo(const std::string& titulo, const std::string& cuerpo) {
+  tav::GameObject* panel = infoGuardado.get();
+  if (!panel) {
+    tav::Log::Write("PNGUploader: no info panel for \"" + titulo + "\"");
+    return;
+  }
+  panel->SetActive(true);
+  for (auto [linea, texto] : {std::pair{"texto1", &titulo}, std::pair{"texto2", &cuerpo}}) {
+    tav::GameObject* go = EncontrarObjetoInactivo::EncontrarObjeto(panel, linea);
+    tav::Text* t = go ? go->GetComponentInChildren<tav::Text>(true) : nullptr;
+    if (t) t->text = *texto;
+    else tav::Log::Write(std::string("PNGUploader: the info panel has no ") + linea);
+  }
+}
+
+void PNGUploader::cerrarInfoGuardado() { Activar(infoGuardado, false); }
+
+void PNGUploader::shareScreen() {
+  const std::string ruta = tav::files::InDataFolder("sample.JPG");
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(ruta, ec)) {
+    tav::Log::Write("shareScreen: no picture to share at " + ruta);
+    return;
+  }
+  tav::ShareSheet::Current().Share({"", "", "", ruta});
+}
+
+void PNGUploader::Describe(tav::ComponentInfo& d) {
+  d.Field("botones", &PNGUploader::botones)
+      .Field("principal", &PNGUploader::principal)
+      .Field("infoGuardado", &PNGUploader::infoGuardado)
+      .Field("objetosItems", &PNGUploader::objetosItems)
+      .Field("textomostrar", &PNGUploader::textomostrar)
+      .Field("tipo", &PNGUploader::tipo)
+      .Field("nombre", &PNGUploader::nombre)
+      .Field("nombreArchivo", &PNGUploader::nombreArchivo)
+      .Method("enviarImagen", &PNGUploader::enviarImagen)
+      .Method("metodoPngUpload", &PNGUploader::metodoPngUpload)
+      .Method("cerrarInfoGuardado", &PNGUploader::cerrarInfoGuardado)
+      .Method("shareScreen", &PNGUploader::shareScreen)
+      .Method("administrarAnimaciones", &PNGUploader::administrarAnimaciones);
+  DescribeFondo(d);
+}
+
+TAV_REGISTER_COMPONENT(PNGUploader)

@@ -1,0 +1,120 @@
+// Thumbnails and backgrounds read back from the data folder, the stored
+// background of a character, and texture copies.
+#include <algorithm>
+#include <cmath>
+
+#include "data/NombreArchivo.h"
+#include "editor/Slot.h"
+#include "media/PNGUploader.h"
+#include "platform/files/AppFolders.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/log/Log.h"
+#include "platform/scene/GameObject.h"
+
+namespace {
+
+// Decodes a picture file of the data folder; nullopt (logged) when it is
+// missing or not a readable picture.
+std::optional<tav::imaging::RgbaImage> LeerImagen(const std::string& archivo) {
+  const std::string ruta = tav::files::InDataFolder(archivo);
+  auto bytes = tav::files::ReadWholeFile(ruta);
+  if (!bytes) {
+    tav::Log::Write("no picture file " + ruta);
+    return std::nullopt;
+  }
+  tav::imaging::RgbaImage img;
+  std::string error;
+  if (!tav::imaging::DecodeImage(bytes->data(), bytes->size(), img, error)) {
+    tav::Log::Write("unreadable picture " + ruta + ": " + error);
+    return std::nullopt;
+  }
+  return img;
+}
+
+float AspectoFondo() {
+  tav::GameObject* fondo = Slot::Buscar("fondo");
+  if (!fondo) return 1.0f;
+  tav::Vec2 s = fondo->transform().size();
+  return (s.x > 0 && s.y > 0) ? s.x / s.y : 1.0f;
+}
+
+}  // namespace
+
+tav::SpritePtr PNGUploader::SpriteDeImagen(tav::imaging::RgbaImage img, const std::string& nombreSprite) {
+  const int w = img.width, h = img.height;
+  if (w <= 0 || h <= 0) return nullptr;
+  const int id = tav::TextureStore::AddPixels(std::move(img.rgba), w, h);
+  auto* s = new tav::Sprite;
+  s->name = nombreSprite;
+  s->texture = id;
+  s->rect = {0, 0, w, h};
+  s->frame = {0, 0, w, h};
+  return tav::SpritePtr(s, [](const tav::Sprite* p) {
+    tav::TextureStore::Release(p->texture);
+    delete p;
+  });
+}
+
+tav::SpritePtr PNGUploader::SpriteFondo(tav::imaging::RgbaImage img, float aspecto) {
+  const int w = img.width, h = img.height;
+  auto base = SpriteDeImagen(std::move(img), kNombreFondo);
+  if (!base || aspecto <= 0) return base;
+  // The largest centred part with the slot's aspect: the picture covers the
+  // field, cropped rather than stretched.
+  int cw = w, ch = h;
+  if (static_cast<float>(w) / static_cast<float>(h) > aspecto)
+    cw = std::max(1, static_cast<int>(std::lround(static_cast<float>(h) * aspecto)));
+  else
+    ch = std::max(1, static_cast<int>(std::lround(static_cast<float>(w) / aspecto)));
+  auto* s = new tav::Sprite(*base);
+  s->rect = {(w - cw) / 2, (h - ch) / 2, cw, ch};
+  s->frame = {0, 0, cw, ch};
+  // The crop holds the whole picture's sprite, whose texture goes with it.
+  return tav::SpritePtr(s, [base](const tav::Sprite* p) { delete p; });
+}
+
+tav::SpritePtr PNGUploader::colocarIcono(const std::string& nombreIn) {
+  auto img = LeerImagen(NombreArchivoSeguro(nombreIn) + ".JPG");
+  return img ? SpriteDeImagen(std::move(*img), nombreIn) : nullptr;
+}
+
+tav::SpritePtr PNGUploader::cargarFondoPersonaje(const std::string& nombreIn) {
+  auto img = LeerImagen(NombreArchivoSeguro(nombreIn) + "_" + kNombreFondo + ".JPG");
+  return img ? SpriteFondo(std::move(*img), AspectoFondo()) : nullptr;
+}
+
+std::optional<tav::imaging::RgbaImage> PNGUploader::duplicateTexture(int texture) {
+  const tav::TextureStore::Entry* e = tav::TextureStore::Get(texture);
+  if (!e) return std::nullopt;
+  if (e->file.empty()) return tav::imaging::RgbaImage{e->rgba, e->width, e->height};
+  auto bytes = tav::files::ReadWholeFile(e->file);
+  tav::imaging::RgbaImage img;
+  std::string error;
+  if (!bytes || !tav::imaging::DecodeImage(bytes->data(), bytes->size(), img, error)) return std::nullopt;
+  return img;
+}
+
+bool PNGUploader::guardarFondoPersonaje(const std::string& nombreIn) {
+  tav::SpritePtr sp = Slot::Sprite(Slot::Buscar("fondo"));
+  auto img = sp ? duplicateTexture(sp->texture) : std::nullopt;
+  if (!img) {
+    tav::Log::Write("guardarFondoPersonaje: the background shows no readable picture");
+    return false;
+  }
+  std::vector<uint8_t> jpeg;
+  std::string error;
+  if (!tav::imaging::EncodeJpegRgba(img->rgba.data(), img->width, img->height, tav::imaging::kJpegQuality, jpeg,
+                                    error)) {
+    tav::Log::Write("guardarFondoPersonaje: " + error);
+    return false;
+  }
+  tav::Status st = tav::files::WriteFileAtomic(
+      tav::files::InDataFolder(NombreArchivoSeguro(nombreIn) + "_" + kNombreFondo + ".JPG"), jpeg);
+  if (!st) {
+    tav::Log::Write("guardarFondoPersonaje: " + st.error());
+    return false;
+  }
+  return true;
+}
+
+void PNGUploader::DescribeFondo(tav::ComponentInfo&) {}

@@ -1,0 +1,58 @@
+#pragma once
+// The GIF button's component, on the camera object beside its GifRecorder:
+// starts the recorder, counts the seconds on the status text, asks for the
+// save four seconds after the press, shows the save progress and says when
+// the file is written.
+//
+// Threads: OnFileSaveProgress and OnFileSaved come from the recorder's worker
+// thread. m_Progress and m_IsSaving are atomics; m_LastFile and the resume
+// request are made under one lock that the GUI step also takes, so the GUI
+// step sees a file name only together with the resume that came with it and
+// its pause always comes after that resume. Everything the user sees is set
+// on the main thread in the GUI step.
+#include <atomic>
+#include <mutex>
+#include <string>
+
+#include "platform/imaging/GifRecorder.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/Text.h"
+
+class Record : public tav::Component {
+ public:
+  static constexpr float kSegundosDeGrabacion = 4.0f;
+  static void Describe(tav::ComponentInfo& d);
+
+  // ---- scene fields
+  tav::Ref<tav::Text> textoaMostrar;
+
+  // ---- state
+  tav::Ref<tav::GifRecorder> m_Recorder;
+  std::atomic<float> m_Progress{0};
+  std::atomic<bool> m_IsSaving{false};
+  bool contando = false;
+  float timer = 0;
+  std::string lastFile() const;  // m_LastFile, read under its lock
+
+  void Start() override;
+  void Update() override;
+  void OnGUI() override;
+  void OnDestroy() override;
+
+  void empezaraCapturar();
+  void CapturarGif();
+  void OnProcessingDone();
+  void OnFileSaveProgress(int id, float percent);
+  void OnFileSaved(int id, const std::string& filepath);
+
+  // The count shown for `timer` seconds: the whole number nearest to timer
+  // modulo 60, halves to even.
+  static int SegundoMostrado(float timer);
+  // percent with exactly two decimals, `sep` as the decimal separator, "%".
+  static std::string TextoProgreso(float percent, const std::string& sep);
+
+ private:
+  void Mostrar(const std::string& s);
+  mutable std::mutex fileMutex_;
+  std::string m_LastFile;
+};

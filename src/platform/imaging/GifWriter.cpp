@@ -1,0 +1,112 @@
+#include "platform/imaging/GifWriter.h"
+
+#include <cgif.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "platform/imaging/PaletteQuantizer.h"
+
+namespace tav {
+namespace fs = std::filesystem;
+
+std::vector<uint16_t> GifFrameDelays(int frames, int framesPerSecond) {
+  std::vector<uint16_t> d;
+  if (frames <= 0) return d;
+  double fps = framesPerSecond > 0 ? framesPerSecond : 15;
+  long prev = 0;
+  for (int i = 1; i <= frames; ++i) {
+    long t = std::lround(i * 100.0 / fps);
+    // Two hundredths at least: many viewers show faster frames at 1/10 s.
+    d.push_back(static_cast<uint16_t>(std::max(2L, t - prev)));
+    prev = t;
+  }
+  return d;
+}
+
+namespace {
+
+fs::path FreeName(const fs::path& folder, const std::string& stem) {
+  std::error_code ec;
+  fs::path p = folder / (stem + ".gif");
+  for (int n = 1; fs::exists(p, ec); ++n) p = folder / (stem + "-" + std::to_string(n) + ".gif");
+  return p;
+}
+
+}  // namespace
+
+GifResult WriteGif(const GifJob& job, const std::function<void(float)>& progress, const bool* cancel) {
+  GifResult r;
+  const size_t n = job.frameCount();
+  if (n == 0 || job.width <= 0 || job.height <= 0 || job.width > 65535 || job.height > 65535) {
+    r.error = "no frames to write";
+    return r;
+  }
+  std::vector<const uint8_t*> frames;
+  for (size_t i = 0; i < n; ++i) frames.push_back(job.pixels.data() + i * job.frameBytes());
+  const size_t pixels = static_cast<size_t>(job.width) * static_cast<size_t>(job.height);
+  // 255 colours: one index stays free for the unchanged pixels of a frame.
+  GifPalette pal = PaletteQuantizer::Build(frames, pixels, 255, std::clamp(job.quality, 1, 100));
+  PaletteMapper mapper(pal);
+  std::vector<uint8_t> rgbPal(pal.colors.size() * 3);
+  for (size_t i = 0; i < pal.colors.size(); ++i) {
+    rgbPal[i * 3] = pal.colors[i].r;
+    rgbPal[i * 3 + 1] = pal.colors[i].g;
+    rgbPal[i * 3 + 2] = pal.colors[i].b;
+  }
+
+  const fs::path folder(job.folder);
+  const fs::path temp = folder / ("." + job.fileName + ".gif.part");
+  const std::string tempPath = temp.string();
+  CGIF_Config gc{};
+  gc.pGlobalPalette = rgbPal.data();
+  gc.numGlobalPaletteEntries = static_cast<uint16_t>(pal.colors.size());
+  gc.path = tempPath.c_str();
+  gc.attrFlags = CGIF_ATTR_IS_ANIMATED | (job.repeat < 0 ? CGIF_ATTR_NO_LOOP : 0);
+  gc.numLoops = static_cast<uint16_t>(job.repeat > 0 ? job.repeat : CGIF_INFINITE_LOOP);
+  gc.width = static_cast<uint16_t>(job.width);
+  gc.height = static_cast<uint16_t>(job.height);
+  std::error_code ec;
+  CGIF* gif = cgif_newgif(&gc);
+  if (!gif) {
+    fs::remove(temp, ec);
+    r.error = "cannot create " + tempPath;
+    return r;
+  }
+  std::vector<uint16_t> delays = GifFrameDelays(static_cast<int>(n), job.framesPerSecond);
+  std::vector<uint8_t> idx(pixels);
+  int err = CGIF_OK;
+  bool stopped = false;
+  for (size_t i = 0; i < n && err == CGIF_OK; ++i) {
+    if (cancel && *cancel) {
+      stopped = true;
+      break;
+    }
+    mapper.Map(frames[i], job.width, job.height, idx.data());
+    CGIF_FrameConfig fc{};
+    fc.pImageData = idx.data();
+    fc.delay = delays[i];
+    fc.genFlags = CGIF_FRAME_GEN_USE_TRANSPARENCY | CGIF_FRAME_GEN_USE_DIFF_WINDOW;
+    err = cgif_addframe(gif, &fc);
+    if (err == CGIF_OK && progress) progress(static_cast<float>(i + 1) / static_cast<float>(n));
+  }
+  int closed = cgif_close(gif);
+  if (stopped || err != CGIF_OK || closed != CGIF_OK) {
+    fs::remove(temp, ec);
+    r.error = stopped ? "cancelled" : "cannot write " + tempPath + " (cgif error " + std::to_string(err != CGIF_OK ? err : closed) + ")";
+    return r;
+  }
+  fs::path final = FreeName(folder, job.fileName);
+  fs::rename(temp, final, ec);
+  if (ec) {
+    fs::remove(temp, ec);
+    r.error = "cannot rename the GIF to " + final.string();
+    return r;
+  }
+  r.ok = true;
+  r.path = final.string();
+  return r;
+}
+
+}  // namespace tav

@@ -1,0 +1,112 @@
+#include "platform/imaging/Resize.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tav::imaging {
+namespace {
+
+// Weights of the source samples that make up each output sample along one
+// axis, in 1/65536 units; they add up to 65536 for every output sample.
+struct Taps {
+  std::vector<int> first;  // first source index per output sample
+  std::vector<int> count;
+  std::vector<uint32_t> weights;  // flattened, count[i] per sample
+  std::vector<size_t> offset;
+};
+
+Taps MakeTaps(int in, int out) {
+  Taps t;
+  t.first.resize(static_cast<size_t>(out));
+  t.count.resize(static_cast<size_t>(out));
+  t.offset.resize(static_cast<size_t>(out));
+  const double scale = static_cast<double>(in) / out;
+  for (int o = 0; o < out; ++o) {
+    const double a = o * scale, b = (o + 1) * scale;
+    const int i0 = static_cast<int>(std::floor(a)), i1 = std::min(in, static_cast<int>(std::ceil(b)));
+    t.first[static_cast<size_t>(o)] = i0;
+    t.count[static_cast<size_t>(o)] = i1 - i0;
+    t.offset[static_cast<size_t>(o)] = t.weights.size();
+    uint32_t sum = 0;
+    for (int i = i0; i < i1; ++i) {
+      double cover = std::min<double>(i + 1, b) - std::max<double>(i, a);
+      auto w = static_cast<uint32_t>(std::lround(cover / scale * 65536.0));
+      t.weights.push_back(w);
+      sum += w;
+    }
+    // Rounding leftovers go to the largest tap so every sample sums exactly.
+    if (i1 > i0) {
+      auto begin = t.weights.begin() + static_cast<long>(t.offset[static_cast<size_t>(o)]);
+      auto big = std::max_element(begin, t.weights.end());
+      *big = *big + 65536u - sum;
+    }
+  }
+  return t;
+}
+
+}  // namespace
+
+void FitSize(int w, int h, int maxSize, int& outW, int& outH) {
+  outW = w;
+  outH = h;
+  if (maxSize <= 0 || (w <= maxSize && h <= maxSize)) return;
+  if (w >= h) {
+    outW = maxSize;
+    outH = std::max(1, static_cast<int>(std::lround(static_cast<double>(h) * maxSize / w)));
+  } else {
+    outH = maxSize;
+    outW = std::max(1, static_cast<int>(std::lround(static_cast<double>(w) * maxSize / h)));
+  }
+}
+
+RgbaImage ScaleDown(const RgbaImage& src, int outW, int outH) {
+  outW = std::clamp(outW, 1, std::max(1, src.width));
+  outH = std::clamp(outH, 1, std::max(1, src.height));
+  if (outW == src.width && outH == src.height) return src;
+  const Taps tx = MakeTaps(src.width, outW), ty = MakeTaps(src.height, outH);
+
+  // Horizontal pass into 32-bit rows (value × 65536 >> 8 keeps 8 fraction bits).
+  std::vector<uint32_t> mid(static_cast<size_t>(outW) * static_cast<size_t>(src.height) * 4);
+  for (int y = 0; y < src.height; ++y) {
+    const uint8_t* row = src.rgba.data() + static_cast<size_t>(y) * static_cast<size_t>(src.width) * 4;
+    uint32_t* dst = mid.data() + static_cast<size_t>(y) * static_cast<size_t>(outW) * 4;
+    for (int o = 0; o < outW; ++o) {
+      const size_t oi = static_cast<size_t>(o);
+      const uint8_t* p = row + static_cast<size_t>(tx.first[oi]) * 4;
+      const uint32_t* w = tx.weights.data() + tx.offset[oi];
+      uint32_t r = 0, g = 0, b = 0, a = 0;
+      for (int k = 0; k < tx.count[oi]; ++k, p += 4) {
+        r += p[0] * w[k];
+        g += p[1] * w[k];
+        b += p[2] * w[k];
+        a += p[3] * w[k];
+      }
+      dst[oi * 4 + 0] = r >> 8;
+      dst[oi * 4 + 1] = g >> 8;
+      dst[oi * 4 + 2] = b >> 8;
+      dst[oi * 4 + 3] = a >> 8;
+    }
+  }
+  // Vertical pass in 64-bit sums.
+  RgbaImage out;
+  out.width = outW;
+  out.height = outH;
+  out.rgba.resize(static_cast<size_t>(outW) * static_cast<size_t>(outH) * 4);
+  const size_t stride = static_cast<size_t>(outW) * 4;
+  std::vector<uint64_t> acc(stride);
+  for (int o = 0; o < outH; ++o) {
+    const size_t oi = static_cast<size_t>(o);
+    std::fill(acc.begin(), acc.end(), 0);
+    const uint32_t* w = ty.weights.data() + ty.offset[oi];
+    for (int k = 0; k < ty.count[oi]; ++k) {
+      const uint32_t* row = mid.data() + static_cast<size_t>(ty.first[oi] + k) * stride;
+      for (size_t i = 0; i < stride; ++i) acc[i] += static_cast<uint64_t>(row[i]) * w[k];
+    }
+    uint8_t* dst = out.rgba.data() + oi * stride;
+    // acc holds value << 24; round to the nearest byte.
+    for (size_t i = 0; i < stride; ++i) dst[i] = static_cast<uint8_t>(std::min<uint64_t>(255, (acc[i] + (1u << 23)) >> 24));
+  }
+  return out;
+}
+
+}  // namespace tav::imaging

@@ -1,0 +1,82 @@
+#include "platform/services/Gallery.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/files/AtomicFile.h"
+
+namespace tav {
+namespace {
+
+std::unique_ptr<GalleryService>& GalleryPtr() {
+  static std::unique_ptr<GalleryService> g;
+  return g;
+}
+std::unique_ptr<StoragePermission>& PermissionPtr() {
+  static std::unique_ptr<StoragePermission> p;
+  return p;
+}
+
+std::string Env(const char* name) {
+  const char* v = std::getenv(name);
+  return (v && *v) ? std::string(v) : std::string();
+}
+
+std::string DefaultAlbum() { return (std::filesystem::path(DesktopPicturesDir()) / "Tavrelo").string(); }
+
+}  // namespace
+
+GalleryService& GalleryService::Current() {
+  if (!GalleryPtr()) GalleryPtr() = std::make_unique<DesktopGallery>(DefaultAlbum());
+  return *GalleryPtr();
+}
+void GalleryService::SetCurrent(std::unique_ptr<GalleryService> g) { GalleryPtr() = std::move(g); }
+
+StoragePermission& StoragePermission::Current() {
+  if (!PermissionPtr()) PermissionPtr() = std::make_unique<DesktopStoragePermission>(DefaultAlbum());
+  return *PermissionPtr();
+}
+void StoragePermission::SetCurrent(std::unique_ptr<StoragePermission> p) { PermissionPtr() = std::move(p); }
+
+Status DesktopGallery::SavePicture(const std::string&, const std::string& fileName, const std::vector<uint8_t>& bytes) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder_, ec);
+  if (ec) return Fail("cannot make the album folder " + folder_ + ": " + ec.message());
+  return files::WriteFileAtomic((std::filesystem::path(folder_) / fileName).string(), bytes);
+}
+
+bool DesktopStoragePermission::Granted() {
+  std::error_code ec;
+  std::filesystem::create_directories(folder_, ec);
+  if (ec) return false;
+  const std::string probe = (std::filesystem::path(folder_) / (".probe" + std::to_string(::getpid()))).string();
+  bool ok = static_cast<bool>(files::WriteFileAtomic(probe, {}));
+  std::filesystem::remove(probe, ec);
+  return ok;
+}
+
+std::string DesktopPicturesDir() {
+  std::string xdg = Env("XDG_PICTURES_DIR");
+  if (!xdg.empty()) return xdg;
+  std::string home = Env("HOME");
+  if (home.empty()) home = ".";
+  std::string config = Env("XDG_CONFIG_HOME");
+  if (config.empty()) config = home + "/.config";
+  std::ifstream in(config + "/user-dirs.dirs");
+  for (std::string line; std::getline(in, line);) {
+    // XDG_PICTURES_DIR="$HOME/Pictures"
+    const std::string key = "XDG_PICTURES_DIR=";
+    auto at = line.find_first_not_of(" \t");
+    if (at == std::string::npos || line.compare(at, key.size(), key) != 0) continue;
+    std::string v = line.substr(at + key.size());
+    if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
+    if (v.rfind("$HOME", 0) == 0) v = home + v.substr(5);
+    if (!v.empty() && v[0] == '/' && v != home && v != home + "/") return v;
+  }
+  return home + "/Pictures";
+}
+
+}  // namespace tav

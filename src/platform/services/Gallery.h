@@ -1,0 +1,95 @@
+#pragma once
+// The photo gallery and the storage permission it needs.
+//
+// GalleryService saves picture bytes into a named album. The desktop gallery
+// keeps one album: its folder (--gallery-dir, by default the Pictures folder's
+// "Tavrelo"), created when first needed; every picture is written through a
+// temporary file and renamed into place.
+//
+// StoragePermission answers whether pictures may be written to the gallery.
+// The desktop grants it when the album folder can be created and written.
+//
+// Each has one current instance (the desktop one unless replaced, e.g. by a
+// test double or the scenario command "permission"). Main thread only.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/prefs/Result.h"
+
+namespace tav {
+
+class GalleryService {
+ public:
+  virtual ~GalleryService() = default;
+  // Saves `bytes` as `fileName` in `album`, replacing a picture of that name.
+  virtual Status SavePicture(const std::string& album, const std::string& fileName,
+                             const std::vector<uint8_t>& bytes) = 0;
+  // Where the album's pictures live on this device ("" when not a folder).
+  virtual std::string AlbumDir(const std::string& album) const = 0;
+
+  static GalleryService& Current();
+  static void SetCurrent(std::unique_ptr<GalleryService> g);
+};
+
+class DesktopGallery : public GalleryService {
+ public:
+  explicit DesktopGallery(std::string folder) : folder_(std::move(folder)) {}
+  Status SavePicture(const std::string& album, const std::string& fileName, const std::vector<uint8_t>& bytes) override;
+  std::string AlbumDir(const std::string&) const override { return folder_; }
+
+ private:
+  std::string folder_;
+};
+
+// Test double: keeps every saved picture in memory.
+class MemoryGallery : public GalleryService {
+ public:
+  struct Saved {
+    std::string album, fileName;
+    std::vector<uint8_t> bytes;
+  };
+  Status SavePicture(const std::string& album, const std::string& fileName, const std::vector<uint8_t>& bytes) override {
+    saved.push_back({album, fileName, bytes});
+    return {};
+  }
+  std::string AlbumDir(const std::string&) const override { return {}; }
+  std::vector<Saved> saved;
+};
+
+class StoragePermission {
+ public:
+  virtual ~StoragePermission() = default;
+  virtual bool Granted() = 0;
+
+  static StoragePermission& Current();
+  static void SetCurrent(std::unique_ptr<StoragePermission> p);
+};
+
+class DesktopStoragePermission : public StoragePermission {
+ public:
+  explicit DesktopStoragePermission(std::string folder) : folder_(std::move(folder)) {}
+  // Creates the folder if needed and proves it writable with a probe file.
+  bool Granted() override;
+
+ private:
+  std::string folder_;
+};
+
+// Test double and scenario override: a fixed answer.
+class FixedStoragePermission : public StoragePermission {
+ public:
+  explicit FixedStoragePermission(bool granted) : granted_(granted) {}
+  bool Granted() override { return granted_; }
+
+ private:
+  bool granted_;
+};
+
+// The user's Pictures folder: $XDG_PICTURES_DIR, else the entry of the
+// user-dirs file ($XDG_CONFIG_HOME/user-dirs.dirs, else ~/.config/...), else
+// ~/Pictures.
+std::string DesktopPicturesDir();
+
+}  // namespace tav

@@ -1,0 +1,66 @@
+#include "shell/StartScript.h"
+
+#include "platform/app/Application.h"
+#include "platform/log/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Text.h"
+#include "shell/introScript.h"
+
+void StartScript::Describe(tav::ComponentInfo& d) {
+  d.Field("panelMenu", &StartScript::panelMenu);
+  d.Field("escenaCarga", &StartScript::escenaCarga);
+  d.Method("showMenu", &StartScript::showMenu);
+  d.Method("exitApp", &StartScript::exitApp);
+  d.Method("musicControl", &StartScript::musicControl);
+  d.Method("jugar", &StartScript::jugar);
+}
+
+void StartScript::Start() {
+  introScript* intro = introScript::Instance();
+  if (intro && !intro->fjoin)
+    if (tav::GameObject* logo = tav::Scene::Current().FindIncludingInactive("LogoPanel")) logo->SetActive(false);
+  if (intro && intro->ad) EtiquetaSonido(intro->ad->isPlaying());
+}
+
+void StartScript::showMenu() {
+  if (!panelMenu) {
+    tav::Log::Write("StartScript: no panelMenu");
+    return;
+  }
+  panelMenu->SetActive(!panelMenu->activeSelf());
+}
+
+void StartScript::exitApp() { tav::Application::Quit(); }
+
+void StartScript::musicControl() {
+  introScript* intro = introScript::Instance();
+  if (!intro || !intro->ad) {
+    tav::Log::Write("StartScript: no music to switch");
+  } else if (intro->ad->isPlaying()) {
+    intro->ad->Stop();
+    EtiquetaSonido(false);
+  } else {
+    intro->ad->Play();
+    EtiquetaSonido(true);
+  }
+  if (panelMenu) panelMenu->SetActive(false);
+}
+
+void StartScript::jugar() {
+  tav::SceneLoadResult r = tav::SceneManager::LoadScene(escenaCarga);
+  if (!r.ok) tav::Log::Write("StartScript: cannot load " + escenaCarga + ": " + r.error);
+}
+
+void StartScript::EtiquetaSonido(bool sonando) {
+  tav::GameObject* label = tav::Scene::Current().FindIncludingInactive("TextS");
+  tav::Text* t = label ? label->GetComponent<tav::Text>() : nullptr;
+  if (!t) {
+    tav::Log::Write("StartScript: no TextS label");
+    return;
+  }
+  t->text = sonando ? kSonidoOff : kSonidoOn;
+}
+
+TAV_REGISTER_COMPONENT(StartScript)

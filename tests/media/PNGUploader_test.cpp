@@ -1,0 +1,234 @@
+// Pictures: the capture square, real captures of the drawn editor by kind,
+// the photo counter, the storage permission and the info panel.
+#include <SDL.h>
+
+#include "editor/EditorFixture.h"
+#include "editor/EncontrarObjetoInactivo.h"
+#include "media/CuadroCaptura.h"
+#include "media/PNGUploader.h"
+#include "platform/anim/Animator.h"
+#include "platform/files/AppFolders.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/render/Renderer.h"
+#include "platform/services/Gallery.h"
+#include "platform/services/ShareSheet.h"
+#include "platform/ui/Text.h"
+
+namespace tav::test {
+namespace {
+
+TEST(CuadroCapturaTest, SquareOfEveryScreenSize) {
+  struct Caso {
+    int W, H;
+    float x, y, ancho, alto;
+    int texAncho, texAlto;
+  } casos[] = {
+      {1080, 1920, 28, 738, 1024, 1024, 1024, 1024},
+      {720, 1280, 18.6666f, 492, 682.6666f, 682.6666f, 683, 683},
+      {1200, 1600, 31.1111f, 615, 1137.7778f, 985, 1138, 985},  // shorter than 9:16: cut at the top
+      {1440, 2560, 37.3333f, 984, 1365.3333f, 1365.3333f, 1365, 1365},
+      {540, 960, 14, 369, 512, 512, 512, 512},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::to_string(c.W) + "x" + std::to_string(c.H));
+    media::CuadroCaptura q = media::CalcularCuadroCaptura(c.W, c.H);
+    EXPECT_NEAR(q.x, c.x, 1e-3);
+    EXPECT_NEAR(q.y, c.y, 1e-3);
+    EXPECT_NEAR(q.ancho, c.ancho, 1e-3);
+    EXPECT_NEAR(q.alto, c.alto, 1e-3);
+    EXPECT_EQ(q.texAncho, c.texAncho);
+    EXPECT_EQ(q.texAlto, c.texAlto);
+    EXPECT_LE(q.py + q.texAlto, c.H) << "the picture ends inside the screen";
+    EXPECT_LE(q.px + q.texAncho, c.W);
+  }
+  // Halves round to even: 2.5 × 1024 / 1080 ... a screen 1215 wide gives a
+  // square of exactly 1152; one that gives x.5 sides rounds down to even.
+  EXPECT_EQ(media::CalcularCuadroCaptura(1215, 2160).texAncho, 1152);
+}
+
+// The editor drawn by a software renderer on a screen of the asked size,
+// with the gallery, permission and share sheet replaced by test doubles.
+class CapturaImagenTest : public EditorTest {
+ protected:
+  void SetUp() override {
+    EditorTest::SetUp();
+    files::SetDataFolder(dir_.path());
+    auto g = std::make_unique<MemoryGallery>();
+    gallery = g.get();
+    GalleryService::SetCurrent(std::move(g));
+    StoragePermission::SetCurrent(std::make_unique<FixedStoragePermission>(true));
+    auto s = std::make_unique<RecordingShareSheet>();
+    share = s.get();
+    ShareSheet::SetCurrent(std::move(s));
+    MakeScreen(1080, 1920);
+    up = PNGUploader::Find();
+    ASSERT_NE(up, nullptr);
+  }
+  void TearDown() override {
+    renderer_.reset();
+    if (sdl_) SDL_DestroyRenderer(sdl_);
+    if (surface_) SDL_FreeSurface(surface_);
+    GalleryService::SetCurrent(nullptr);
+    StoragePermission::SetCurrent(nullptr);
+    ShareSheet::SetCurrent(nullptr);
+    EditorTest::TearDown();
+  }
+  void MakeScreen(int w, int h) {
+    renderer_.reset();
+    if (sdl_) SDL_DestroyRenderer(sdl_);
+    if (surface_) SDL_FreeSurface(surface_);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
+    sdl_ = SDL_CreateSoftwareRenderer(surface_);
+    Screen::SetSize(w, h);
+    renderer_ = std::make_unique<Renderer>(sdl_);
+  }
+  // Runs frames until `seconds` of scene time have passed.
+  static void Wait(float seconds) { Frames(static_cast<int>(seconds * 60.0f) + 2); }
+  static std::string Line(const char* linea) {
+    GameObject* panel = Obj("infoGuardado");
+    GameObject* go = panel ? EncontrarObjetoInactivo::EncontrarObjeto(panel, linea) : nullptr;
+    Text* t = go ? go->GetComponent<Text>() : nullptr;
+    return t ? t->text : "<none>";
+  }
+  static bool Cicloo(const char* slot) { return Obj(slot)->GetComponent<Animator>()->GetBool("Cicloo"); }
+  static std::pair<int, int> JpegSize(const std::vector<uint8_t>& b) {
+    auto h = imaging::ReadImageHeader(b.data(), b.size());
+    return h ? std::pair{h->width, h->height} : std::pair{0, 0};
+  }
+
+  MemoryGallery* gallery = nullptr;
+  RecordingShareSheet* share = nullptr;
+  PNGUploader* up = nullptr;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* sdl_ = nullptr;
+  std::unique_ptr<Renderer> renderer_;
+};
+
+TEST_F(CapturaImagenTest, PictureButtonSavesNumberedGalleryPicturesAtEveryScreenSize) {
+  struct Caso {
+    int W, H, w, h;
+  } casos[] = {{1080, 1920, 1024, 1024}, {720, 1280, 683, 683}, {1200, 1600, 1138, 985}};
+  for (size_t i = 0; i < std::size(casos); ++i) {
+    const auto& c = casos[i];
+    SCOPED_TRACE(std::to_string(c.W) + "x" + std::to_string(c.H));
+    MakeScreen(c.W, c.H);
+    Press("btnFoto");
+    EXPECT_FALSE(Obj("botones")->activeSelf());
+    EXPECT_FALSE(Obj("PanelPrincipal")->activeSelf());
+    EXPECT_TRUE(Obj("objetosItems")->activeSelf());
+    EXPECT_EQ(Obj("textomostrar")->GetComponent<Text>()->text, "Please wait, do not touch any button");
+    EXPECT_FALSE(Cicloo("ojos") || Cicloo("sclera") || Cicloo("alas")) << "the loops pause for the picture";
+    Wait(1.8f);
+    EXPECT_EQ(gallery->saved.size(), i) << "nothing is taken before two seconds";
+    Wait(0.3f);
+    ASSERT_EQ(gallery->saved.size(), i + 1);
+    EXPECT_EQ(gallery->saved[i].album, "Tavrelo");
+    EXPECT_EQ(gallery->saved[i].fileName, "capture" + std::to_string(i) + ".JPG");
+    EXPECT_EQ(JpegSize(gallery->saved[i].bytes), std::pair(c.w, c.h));
+    EXPECT_TRUE(Obj("botones")->activeSelf() && Obj("PanelPrincipal")->activeSelf());
+    EXPECT_FALSE(Obj("objetosItems")->activeSelf());
+    EXPECT_TRUE(Cicloo("ojos") && Cicloo("sclera") && Cicloo("alas"));
+    EXPECT_TRUE(Obj("infoGuardado")->activeSelf());
+    EXPECT_EQ(Line("texto1"), "Saved successfully");
+    EXPECT_EQ(Line("texto2"), "Save direction:Tavrelo");
+    EXPECT_EQ(Obj("textomostrar")->GetComponent<Text>()->text, "Done");
+    Press("btnCerrarInfoGuardado");
+    EXPECT_FALSE(Obj("infoGuardado")->activeSelf());
+  }
+  // The picture is what the field shows: the top-left pixel of the capture
+  // is the background's sky, not the frame or the bar above it.
+  MakeScreen(1080, 1920);
+  Press("btnFoto");
+  Wait(2.1f);
+  imaging::RgbaImage img;
+  std::string err;
+  ASSERT_TRUE(imaging::DecodeImage(gallery->saved.back().bytes.data(), gallery->saved.back().bytes.size(), img, err));
+  EXPECT_GT(img.rgba[2], 200) << "blue sky at the top-left corner";
+  EXPECT_FALSE(img.rgba[0] > 200 && img.rgba[1] < 150) << "not the pink top bar";
+}
+
+TEST_F(CapturaImagenTest, CounterSurvivesARestart) {
+  Press("btnFoto");
+  Wait(2.1f);
+  Scene::Current().Clear(true);
+  PreferenceStore::CloseCurrent();
+  ASSERT_TRUE(PreferenceStore::Open(dir_.path()));
+  ASSERT_TRUE(SceneManager::LoadScene("Editor").ok);
+  Frames(1);
+  Press("btnFoto");
+  Wait(2.1f);
+  ASSERT_EQ(gallery->saved.size(), 2u);
+  EXPECT_EQ(gallery->saved[1].fileName, "capture1.JPG");
+  EXPECT_EQ(*ManejadorDatos::Instance().ObtenerIndiceFotos(), 2);
+}
+
+TEST_F(CapturaImagenTest, RefusedPermissionSavesNothingAndSaysSo) {
+  StoragePermission::SetCurrent(std::make_unique<FixedStoragePermission>(false));
+  Press("btnFoto");
+  Wait(2.1f);
+  EXPECT_TRUE(gallery->saved.empty());
+  EXPECT_EQ(Line("texto1"), "NOT PERMISSION FOR THIS");
+  EXPECT_EQ(Line("texto2"), "Go to your settings to set up storage permission");
+  EXPECT_TRUE(Obj("botones")->activeSelf());
+  EXPECT_TRUE(Cicloo("ojos"));
+  EXPECT_EQ(*ManejadorDatos::Instance().ObtenerIndiceFotos(), 1) << "the number is used up all the same";
+}
+
+TEST_F(CapturaImagenTest, ThumbnailAndShareGoToTheDataFolder) {
+  up->capturarImagen("icon", "Ana");
+  Wait(2.1f);
+  const std::string icono = dir_ / "Ana.JPG";
+  auto bytes = files::ReadWholeFile(icono);
+  ASSERT_TRUE(bytes);
+  EXPECT_EQ(JpegSize(*bytes), std::pair(1024, 1024));
+  EXPECT_EQ(Line("texto1"), "CHARACTER SAVED!");
+  EXPECT_EQ(Line("texto2"), "Your character has been saved sucessfully");
+  tav::SpritePtr sp = up->colocarIcono("Ana");
+  ASSERT_NE(sp, nullptr);
+  EXPECT_EQ(sp->rect, (RectI{0, 0, 1024, 1024}));
+  EXPECT_EQ(up->colocarIcono("Nadie"), nullptr) << "a missing thumbnail gives no image";
+  ASSERT_TRUE(files::WriteFileAtomic(dir_ / "Roto.JPG", {0xFF, 0xD8, 0xFF, 0x00, 0x01}));
+  EXPECT_EQ(up->colocarIcono("Roto"), nullptr) << "an unreadable thumbnail gives no image";
+
+  // Sharing: at the end of this frame, loops untouched, the request handed over.
+  Press("btnCerrarInfoGuardado");
+  up->administrarAnimaciones(true);
+  up->enviarImagen();
+  EXPECT_FALSE(Obj("botones")->activeSelf());
+  Frames(1);
+  ASSERT_EQ(share->requests.size(), 1u);
+  const ShareRequest& r = share->requests[0];
+  EXPECT_EQ(r.subject, "share");
+  EXPECT_EQ(r.text, "Here is my anime oc i made with: Tavrelo");
+  EXPECT_EQ(r.title, "Dress up your anime oc!");
+  EXPECT_EQ(r.file, dir_.path() + "/sendFile.JPG");
+  EXPECT_TRUE(std::filesystem::exists(r.file));
+  EXPECT_TRUE(Cicloo("ojos") && Cicloo("alas")) << "after a share the loops play again";
+  EXPECT_EQ(Line("texto1"), "Saved successfully");
+  EXPECT_TRUE(Obj("botones")->activeSelf());
+}
+
+TEST_F(CapturaImagenTest, SecondCaptureDuringTheWaitTakesOverKindAndStem) {
+  up->capturarImagen("capture", "capture7");
+  Wait(1.0f);
+  up->capturarImagen("icon", "Bea");
+  Wait(1.1f);  // the first timer fires: it writes under the second's stem and kind
+  EXPECT_TRUE(gallery->saved.empty());
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "Bea.JPG"));
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "capture7.JPG"));
+  Wait(1.1f);
+  EXPECT_FALSE(up->capturando());
+  EXPECT_TRUE(Obj("botones")->activeSelf());
+}
+
+TEST_F(CapturaImagenTest, UnreadableScreenIsReportedNotCalledSaved) {
+  renderer_.reset();
+  Press("btnFoto");
+  Wait(2.1f);
+  EXPECT_TRUE(gallery->saved.empty());
+  EXPECT_EQ(Line("texto1"), "SAVE FAILED");
+  EXPECT_TRUE(Obj("botones")->activeSelf());
+}
+
+}  // namespace
+}  // namespace tav::test
