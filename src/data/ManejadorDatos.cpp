@@ -5,6 +5,7 @@
 
 #include "catalog/CatalogoCompra.h"
 #include "data/Helper.h"
+#include "data/ListaNombres.h"
 #include "data/XmlNumbers.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -81,6 +82,26 @@ Status Logged(Status s) {
   return s;
 }
 
+// The stored list of names, parsed only when its text changed since it was
+// last read or written (ListaNombres); nullptr when the key is missing.
+Result<const std::vector<std::string>*> ReadNames() {
+  auto v = Store().Get(kPersonajes);
+  if (!v) return Fail(v.error());
+  if (!v->has_value()) return static_cast<const std::vector<std::string>*>(nullptr);
+  const auto* text = std::get_if<std::string>(&**v);
+  if (!text) return Fail("'" + kPersonajes + "' holds an integer, not list of names");
+  auto names = ListaNombres::Leer(*text);
+  if (!names) return Fail("'" + kPersonajes + "' is not a readable list of names: " + names.error());
+  return *names;
+}
+
+// Adds `nombre` to the list just read (nullptr: none stored yet), unless it
+// is there already.
+Status AddName(const std::vector<std::string>* names, const std::string& nombre) {
+  if (names && ListaNombres::Contiene(nombre)) return {};
+  return Logged(Store().SetString(kPersonajes, names ? ListaNombres::Agregar(nombre) : ListaNombres::Nueva(nombre)));
+}
+
 }  // namespace
 
 ManejadorDatos& ManejadorDatos::Instance() {
@@ -131,13 +152,13 @@ Status ManejadorDatos::guardar(const Personaje& p, const std::string& nombre) co
     return Logged(Fail("'" + nombre + "' is a reserved name and cannot be used for a character"));
   // Read the list before writing anything, so an unreadable list stops the
   // whole save instead of leaving a character that no list names.
-  auto list = ReadDocument<std::vector<std::string>>(kPersonajes, "list of names");
-  if (!list) return Logged(Fail(list.error()));
+  auto names = ReadNames();
+  if (!names) return Logged(Fail(names.error()));
   // The document and the list of names change together or not at all.
   tav::PreferenceStore::Transaction tx(Store());
   if (!tx.begun()) return Logged(tx.begun());
   if (Status s = Store().SetString(nombre, Helper::Serialize(p)); !s) return Logged(s);
-  if (Status s = agregarpersonajes(nombre); !s) return s;
+  if (Status s = AddName(*names, nombre); !s) return s;
   return Logged(tx.Commit());
 }
 
@@ -170,12 +191,9 @@ Status ManejadorDatos::borrar(const std::string& nombre) const {
 Status ManejadorDatos::agregarpersonajes(const std::string& nombre) const {
   if (EsNombreReservado(nombre))
     return Logged(Fail("'" + nombre + "' is a reserved name and cannot be used for a character"));
-  auto list = ReadDocument<std::vector<std::string>>(kPersonajes, "list of names");
-  if (!list) return Logged(Fail(list.error()));
-  std::vector<std::string> names = list->value_or(std::vector<std::string>{});
-  if (list->has_value() && std::find(names.begin(), names.end(), nombre) != names.end()) return {};
-  names.push_back(nombre);
-  return Logged(Store().SetString(kPersonajes, Helper::Serialize(names)));
+  auto names = ReadNames();
+  if (!names) return Logged(Fail(names.error()));
+  return AddName(*names, nombre);
 }
 
 Result<std::vector<std::string>> ManejadorDatos::ObtenerPersonajes() const {
