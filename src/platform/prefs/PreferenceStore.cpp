@@ -157,6 +157,8 @@ void PreferenceStore::NoteBackgroundCheck(bool wait) {
 }
 
 PreferenceStore::~PreferenceStore() {
+  // Closing never waits for a whole check: an unfinished one is stopped.
+  if (check_ && !check_->finished()) check_->Cancel();
   NoteBackgroundCheck(true);
   sqlite3_finalize(get_);
   sqlite3_finalize(set_);

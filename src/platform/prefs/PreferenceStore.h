@@ -128,6 +128,9 @@ class PreferenceStore {
   Result<std::string> IntegrityCheck() const;
   // One open in n starts the background full check (0: never; tests).
   static void SetBackgroundCheckOneIn(int n);
+  // Waits for a running background check and takes its verdict (tests,
+  // tools); closing the store stops an unfinished check instead.
+  void FinishBackgroundCheck() { NoteBackgroundCheck(true); }
 
  private:
   PreferenceStore(sqlite3* db, std::string path);

@@ -59,27 +59,46 @@ BackgroundStoreCheck::BackgroundStoreCheck(std::string path)
     : thread_([this, path = std::move(path)] {
         sqlite3* db = nullptr;
         bool bad = false;
-        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        int opened = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        {
+          std::lock_guard<std::mutex> lock(mutex_);
+          if (cancelled_) opened = SQLITE_INTERRUPT;
+          db_ = db;
+        }
+        if (opened == SQLITE_OK) {
           sqlite3_busy_timeout(db, 2000);
           sqlite3_stmt* st = nullptr;
           if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr) == SQLITE_OK) {
             const int rc = sqlite3_step(st);
             const unsigned char* t = rc == SQLITE_ROW ? sqlite3_column_text(st, 0) : nullptr;
             const int primary = rc & 0xff;
-            bad = (rc == SQLITE_ROW && (!t || std::strcmp(reinterpret_cast<const char*>(t), "ok") != 0)) ||
-                  primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+            const bool notOk = rc == SQLITE_ROW && (!t || std::strcmp(reinterpret_cast<const char*>(t), "ok") != 0);
+            bad = notOk || primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;  // not when interrupted
             if (bad)
               Log::Write("prefs: background check of " + path + " found damage" +
                          (t ? std::string(": ") + reinterpret_cast<const char*>(t) : std::string()));
           }
           sqlite3_finalize(st);
         }
+        {
+          std::lock_guard<std::mutex> lock(mutex_);
+          db_ = nullptr;
+        }
         sqlite3_close_v2(db);
         damaged_.store(bad);
         finished_.store(true);
       }) {}
 
-BackgroundStoreCheck::~BackgroundStoreCheck() { Wait(); }
+BackgroundStoreCheck::~BackgroundStoreCheck() {
+  Cancel();
+  Wait();
+}
+
+void BackgroundStoreCheck::Cancel() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  cancelled_ = true;
+  if (db_) sqlite3_interrupt(db_);
+}
 
 void BackgroundStoreCheck::Wait() {
   if (thread_.joinable()) thread_.join();

@@ -5,8 +5,11 @@
 // and its size, and the full check runs now and then on a thread of its own
 // or on the start after one found damage.
 #include <atomic>
+#include <mutex>
 #include <string>
 #include <thread>
+
+struct sqlite3;
 
 namespace tav {
 
@@ -19,7 +22,8 @@ bool CheapStoreCheck(const std::string& path, std::string& what);
 
 // PRAGMA quick_check of the file on its own read-only connection and
 // thread. damaged() turns true when the check ran and found damage;
-// finished() when it is over. The destructor waits for the check.
+// finished() when it is over. Cancel() stops it early (no verdict); the
+// destructor cancels and waits.
 class BackgroundStoreCheck {
  public:
   explicit BackgroundStoreCheck(std::string path);
@@ -29,8 +33,12 @@ class BackgroundStoreCheck {
   bool finished() const { return finished_.load(); }
   bool damaged() const { return damaged_.load(); }
   void Wait();
+  void Cancel();
 
  private:
+  std::mutex mutex_;
+  sqlite3* db_ = nullptr;  // while the check runs; guarded by mutex_
+  bool cancelled_ = false;
   std::atomic<bool> finished_{false}, damaged_{false};
   std::thread thread_;
 };

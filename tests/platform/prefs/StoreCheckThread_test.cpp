@@ -60,7 +60,8 @@ TEST_F(StoreCheck, ADamagedPageIsFoundInTheBackgroundAndSetAsideAtTheNextStart) 
     auto s = Open();
     ASSERT_TRUE(s);
     EXPECT_FALSE(s->DamageNotice()) << "start-up itself does not read every page";
-  }  // closing waits for the background check
+    s->FinishBackgroundCheck();
+  }
   PreferenceStore::SetBackgroundCheckOneIn(0);
   auto again = Open();
   ASSERT_TRUE(again && again->DamageNotice()) << "the next start ran the full check";
@@ -74,6 +75,7 @@ TEST_F(StoreCheck, ASoundStoreIsNeverMarked) {
     ASSERT_TRUE(s);
     EXPECT_FALSE(s->DamageNotice());
     EXPECT_EQ(s->GetString("key7"), std::optional<std::string>(std::string(900, 'h')));
+    if (i < 2) s->FinishBackgroundCheck();  // the last one is stopped by closing
   }
 }
 
