@@ -52,12 +52,12 @@ std::vector<ItemIndividual> Catalogue() {
 
 void BM_CharacterSerialize(benchmark::State& state) {
   Personaje p = FullCharacter();
-  for (auto _ : state) benchmark::DoNotOptimize(Helper::Serialize(p));
+  for (auto _ : state) benchmark::DoNotOptimize(*Helper::Serialize(p));
 }
 BENCHMARK(BM_CharacterSerialize);
 
 void BM_CharacterDeserialize(benchmark::State& state) {
-  std::string doc = Helper::Serialize(FullCharacter());
+  std::string doc = *Helper::Serialize(FullCharacter());
   state.counters["bytes"] = static_cast<double>(doc.size());
   for (auto _ : state) benchmark::DoNotOptimize(Helper::Deserialize<Personaje>(doc));
 }
@@ -65,14 +65,14 @@ BENCHMARK(BM_CharacterDeserialize);
 
 void BM_CharacterRoundTrip(benchmark::State& state) {
   Personaje p = FullCharacter();
-  for (auto _ : state) benchmark::DoNotOptimize(Helper::Deserialize<Personaje>(Helper::Serialize(p)));
+  for (auto _ : state) benchmark::DoNotOptimize(Helper::Deserialize<Personaje>(*Helper::Serialize(p)));
 }
 BENCHMARK(BM_CharacterRoundTrip);
 
 void BM_CatalogueRoundTrip(benchmark::State& state) {
   auto items = Catalogue();
   for (auto _ : state)
-    benchmark::DoNotOptimize(Helper::Deserialize<std::vector<ItemIndividual>>(Helper::Serialize(items)));
+    benchmark::DoNotOptimize(Helper::Deserialize<std::vector<ItemIndividual>>(*Helper::Serialize(items)));
 }
 BENCHMARK(BM_CatalogueRoundTrip)->Unit(benchmark::kMicrosecond);
 
@@ -96,7 +96,7 @@ struct BenchStore {
 // frame would see.
 void BM_StoreDurableSet(benchmark::State& state) {
   BenchStore b;
-  std::string doc = Helper::Serialize(FullCharacter());
+  std::string doc = *Helper::Serialize(FullCharacter());
   std::vector<double> ms;
   ms.reserve(static_cast<size_t>(state.max_iterations));
   int32_t i = 0;
@@ -115,7 +115,7 @@ BENCHMARK(BM_StoreDurableSet)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 void BM_StoreGet(benchmark::State& state) {
   BenchStore b;
-  (void)b.store->SetString("Sakura", Helper::Serialize(FullCharacter()));
+  (void)b.store->SetString("Sakura", *Helper::Serialize(FullCharacter()));
   (void)b.store->SetInt("Monedas", 100);
   for (auto _ : state) {
     benchmark::DoNotOptimize(b.store->GetString("Sakura"));
@@ -127,7 +127,7 @@ BENCHMARK(BM_StoreGet);
 // The checkpoint the app runs when idle or closing, after N sets.
 void BM_StoreCheckpoint(benchmark::State& state) {
   BenchStore b;
-  std::string doc = Helper::Serialize(FullCharacter());
+  std::string doc = *Helper::Serialize(FullCharacter());
   for (auto _ : state) {
     state.PauseTiming();
     for (int64_t i = 0; i < state.range(0); ++i) {
@@ -147,7 +147,7 @@ const std::string& TenThousandFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "tavrelo-bench10k-XXXXXX").string();
     std::string d = mkdtemp(pattern.data());
     auto store = *tav::PreferenceStore::OpenAt(d);
-    std::string doc = Helper::Serialize(FullCharacter());
+    std::string doc = *Helper::Serialize(FullCharacter());
     std::vector<std::string> names;
     {
       tav::PreferenceStore::Transaction tx(*store);
@@ -155,7 +155,7 @@ const std::string& TenThousandFolder() {
         names.push_back("Character " + std::to_string(i));
         (void)store->SetString(names.back(), doc);
       }
-      (void)store->SetString("personajes", Helper::Serialize(names));
+      (void)store->SetString("personajes", *Helper::Serialize(names));
       (void)tx.Commit();
     }
     (void)store->Checkpoint();

@@ -7,6 +7,8 @@
 //                through the loading screen, with the longest single frame
 //                while the loading screen shows, the frame in which the
 //                editor takes over, and the editor's first drawn frame.
+// Sprites are decoded on worker threads and a frame draws what is ready, so
+// both are also timed to the complete picture (nothing left to decode).
 // Prints medians (and min–max) over the samples next to the aims.
 //   shell_bench [--samples N]
 #include <SDL.h>
@@ -24,6 +26,7 @@
 #include "platform/app/AppOptions.h"
 #include "platform/app/Runner.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
@@ -36,7 +39,8 @@ using Clock = std::chrono::steady_clock;
 double Ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
 
 struct Sample {
-  double coldStart = 0, play = 0, longestLoadingFrame = 0, takeOverFrame = 0, firstEditorFrame = 0;
+  double coldStart = 0, coldComplete = 0, play = 0, playComplete = 0, playAt60 = 0;
+  double longestLoadingFrame = 0, takeOverFrame = 0, firstEditorFrame = 0, longestEditorFrame = 0;
   int loadingFrames = 0;
 };
 
@@ -57,6 +61,9 @@ bool RunOnce(const std::string& dataDir, Sample& s) {
   if (!tav::SceneManager::LoadScene("Start").ok) return false;
   runner.Step(tav::Runner::kFrameTime);
   s.coldStart = Ms(t0, Clock::now());
+  // Sprites decode on workers; a frame shows what is ready. Until all is in:
+  for (int i = 0; i < 600 && runner.renderer().incomplete(); ++i) runner.Step(tav::Runner::kFrameTime);
+  s.coldComplete = Ms(t0, Clock::now());
 
   // The logo's second, then play.
   for (int i = 0; i < 70; ++i) runner.Step(tav::Runner::kFrameTime);
@@ -72,6 +79,7 @@ bool RunOnce(const std::string& dataDir, Sample& s) {
     const auto f0 = Clock::now();
     runner.Step(tav::Runner::kFrameTime);
     const double ms = Ms(f0, Clock::now());
+    s.playAt60 += std::max(ms, 1000.0 / 60.0);  // a window shows at most one frame per refresh
     const bool editor = tav::Scene::Current().name() == "Editor";
     if (wasLoading && !editor) {
       s.longestLoadingFrame = std::max(s.longestLoadingFrame, ms);
@@ -84,6 +92,12 @@ bool RunOnce(const std::string& dataDir, Sample& s) {
       break;
     }
   }
+  for (int i = 0; i < 600 && runner.renderer().incomplete(); ++i) {
+    const auto f0 = Clock::now();
+    runner.Step(tav::Runner::kFrameTime);
+    s.longestEditorFrame = std::max(s.longestEditorFrame, Ms(f0, Clock::now()));
+  }
+  s.playComplete = Ms(pressed, Clock::now());
   tav::Scene::Current().Clear(true);
   tav::PreferenceStore::CloseCurrent();
   return s.play > 0;
@@ -146,10 +160,14 @@ int main(int argc, char** argv) {
   };
   std::printf("shell_bench: %d fresh processes, 1080 x 1920, software renderer, real clock\n", samples);
   Report("cold start to the first drawn Start frame", pick(&Sample::coldStart), "< 300 ms");
+  Report("cold start to the complete Start picture", pick(&Sample::coldComplete), "< 300 ms");
   Report("play to the first drawn editor frame", pick(&Sample::play), "< 500 ms");
+  Report("play to the complete editor picture", pick(&Sample::playComplete), "< 500 ms");
+  Report("play to the editor frame on a 60 Hz display", pick(&Sample::playAt60), "< 500 ms");
   Report("longest frame while the loading screen shows", pick(&Sample::longestLoadingFrame), "< 33 ms");
-  Report("frame in which the editor takes over", pick(&Sample::takeOverFrame), "-");
-  Report("the editor's first frame (Start, first draw)", pick(&Sample::firstEditorFrame), "-");
+  Report("frame in which the editor takes over", pick(&Sample::takeOverFrame), "< 33 ms");
+  Report("the editor's first frame (Start, first draw)", pick(&Sample::firstEditorFrame), "< 33 ms");
+  Report("longest editor frame until its picture is in", pick(&Sample::longestEditorFrame), "< 33 ms");
   std::printf("%-44s %d\n", "loading-screen frames (last sample)", all.back().loadingFrames);
   return 0;
 }

@@ -1,7 +1,8 @@
 // Fuzz target for Helper::Deserialize of one stored document type (chosen at
 // build time). Beyond "no crash, no sanitizer report", it checks that what
-// the reader accepts the writer can write, and that the written document
-// reads back and writes again to the very same text.
+// the reader accepts the writer can write (the reader refuses every
+// character the writer refuses), and that the written document reads back
+// and writes again to the very same text.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -26,13 +27,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
   tav::Result<Documento> read = Helper::Deserialize<Documento>(input);
   if (!read) return 0;
-  std::string once = Helper::Serialize(*read);
+  tav::Result<std::string> written = Helper::Serialize(*read);
+  if (!written) {
+    std::fprintf(stderr, "accepted document refused by the writer: %s\n", written.error().c_str());
+    std::abort();
+  }
+  const std::string& once = *written;
   tav::Result<Documento> again = Helper::Deserialize<Documento>(once);
   if (!again) {
     std::fprintf(stderr, "own document refused: %s\n%s\n", again.error().c_str(), once.c_str());
     std::abort();
   }
-  if (Helper::Serialize(*again) != once) {
+  if (tav::Result<std::string> twice = Helper::Serialize(*again); !twice || *twice != once) {
     std::fprintf(stderr, "document not stable across a round trip:\n%s\n", once.c_str());
     std::abort();
   }

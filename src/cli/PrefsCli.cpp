@@ -1,6 +1,8 @@
 #include "cli/PrefsCli.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -8,6 +10,7 @@
 #include "data/Helper.h"
 #include "data/ManejadorDatos.h"
 #include "data/XmlNumbers.h"
+#include "data/XmlReader.h"
 #include "platform/prefs/PreferenceStore.h"
 
 namespace {
@@ -15,8 +18,9 @@ namespace {
 using tav::PreferenceStore;
 
 constexpr const char* kUsage =
-    "usage: tavrelo [--data-dir DIR] prefs list | prefs get KEY | prefs set KEY VALUE [--int] | "
-    "prefs delete KEY | character export NAME FILE | character import FILE [--as NAME] [--force]";
+    "usage: tavrelo [--data-dir DIR] prefs list | prefs get KEY | prefs set KEY VALUE [--int | --raw] | "
+    "prefs delete KEY | character list | character export NAME FILE | character import FILE [--as NAME] "
+    "[--force] | character delete NAME";
 
 
 std::string DefaultDataDir() {
@@ -61,7 +65,7 @@ class Cli {
       if (all[i] == "--data-dir") {
         if (i + 1 >= all.size()) return Usage("--data-dir needs a folder");
         dataDir = all[++i];
-      } else if (all[i] == "--int" || all[i] == "--force") {
+      } else if (all[i] == "--int" || all[i] == "--force" || all[i] == "--raw") {
         flags_.push_back(all[i]);
       } else if (all[i] == "--as") {
         if (i + 1 >= all.size()) return Usage("--as needs a name");
@@ -109,6 +113,8 @@ class Cli {
     if (group == "prefs" && verb == "delete" && n == 1) return Delete(args_[2]);
     if (group == "character" && verb == "export" && n == 2) return Export(args_[2], args_[3]);
     if (group == "character" && verb == "import" && n == 1) return Import(args_[2]);
+    if (group == "character" && verb == "list" && n == 0) return ListCharacters();
+    if (group == "character" && verb == "delete" && n == 1) return DeleteCharacter(args_[2]);
     return Usage("unknown command or wrong number of arguments: " + group + " " + verb);
   }
 
@@ -147,24 +153,65 @@ class Cli {
       if (!n) return Error("'" + value + "' is not a 32-bit integer");
       s = Store().SetInt(key, *n);
     } else {
+      // Every key but the fixed ones names a character: its value must be a
+      // character document, as import checks it, unless --raw says
+      // otherwise.
       std::string why;
+      const char* what = "a Personaje document";
       if (key == "personajes") {
+        what = "an ArrayOfString document";
         if (auto r = Helper::Deserialize<std::vector<std::string>>(value); !r) why = r.error();
       } else if (key == "fotosPersonajes") {
+        what = "an int document";
         if (auto r = Helper::Deserialize<int>(value); !r) why = r.error();
       } else if (key == "itemsCompra") {
+        what = "an ArrayOfItemIndividual document";
         if (auto r = Helper::Deserialize<std::vector<ItemIndividual>>(value); !r) why = r.error();
+      } else if (!ManejadorDatos::EsNombreReservado(key) && !Flag("--raw")) {
+        if (auto bad = ManejadorDatos::ProblemaDeNombre(key)) return Error(*bad + " Use --raw to store it anyway.");
+        if (auto r = Helper::Deserialize<Personaje>(value); !r) why = r.error();
       }
-      if (!why.empty()) return Error("refusing to store a bad document under '" + key + "': " + why);
+      if (!why.empty())
+        return Error("refusing to store under " + Quoted(key) + " a value that is not " + what + " (" + why +
+                     (ManejadorDatos::EsNombreReservado(key) ? ")" : "); use --raw to store it anyway"));
       s = Store().SetString(key, value);
     }
     return s ? 0 : Error(s.error());
   }
 
   int Delete(const std::string& key) {
+    if (!ManejadorDatos::EsNombreReservado(key)) {
+      // A character: its document and its name go together, as a save
+      // writes them together.
+      bool stored = Store().HasKey(key);
+      auto names = ManejadorDatos::Instance().ObtenerPersonajes();
+      bool listed = names && std::find(names->begin(), names->end(), key) != names->end();
+      if (!stored && !listed) return Error("no key '" + Printable(key) + "'");
+      auto s = ManejadorDatos::Instance().borrar(key);
+      return s ? 0 : Error(s.error());
+    }
     bool existed = false;
     if (auto s = Store().Delete(key, &existed); !s) return Error(s.error());
     return existed ? 0 : Error("no key '" + Printable(key) + "'");
+  }
+
+  int ListCharacters() {
+    auto names = ManejadorDatos::Instance().ObtenerPersonajes();
+    if (!names) return Error(names.error());
+    for (const auto& n : *names) out_ << Printable(n) << "\n";
+    return 0;
+  }
+
+  int DeleteCharacter(const std::string& name) {
+    if (ManejadorDatos::EsNombreReservado(name)) return Error("'" + name + "' is a reserved key, not a character");
+    auto names = ManejadorDatos::Instance().ObtenerPersonajes();
+    if (!names) return Error(names.error());
+    bool listed = std::find(names->begin(), names->end(), name) != names->end();
+    if (!listed && !Store().HasKey(name)) return Error("no character named " + Quoted(name));
+    auto s = ManejadorDatos::Instance().borrar(name);
+    if (!s) return Error(s.error());
+    out_ << "deleted " << Quoted(name) << "\n";
+    return 0;
   }
 
   int Export(const std::string& name, const std::string& file) {
@@ -185,6 +232,12 @@ class Cli {
   }
 
   int Import(const std::string& file) {
+    // A file over the limit is refused from its size, before it is read.
+    std::error_code ec;
+    auto size = std::filesystem::file_size(file, ec);
+    if (!ec && size > XmlReader::kMaxDocumentBytes)
+      return Error(file + " is not a character document: the document is " + XmlReader::Megabytes(size) +
+                   "; documents over " + XmlReader::Megabytes(XmlReader::kMaxDocumentBytes) + " are not accepted");
     std::ifstream f(file, std::ios::binary);
     if (!f) return Error("cannot read " + file);
     std::ostringstream bytes;
@@ -201,6 +254,7 @@ class Cli {
       return Error(file + " names no character: use --as NAME");
     }
     if (ManejadorDatos::EsNombreReservado(name)) return Error("'" + name + "' is a reserved name: use --as NAME");
+    if (auto why = ManejadorDatos::ProblemaDeNombre(name)) return Error(*why);
     if (Store().HasKey(name) && !Flag("--force"))
       return Error("a character named '" + Printable(name) + "' is already stored: use --force to replace it");
     auto s = ManejadorDatos::Instance().guardar(*p, name);

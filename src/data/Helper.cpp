@@ -17,7 +17,7 @@ constexpr const char* kNamespaces =
 
 // A list root with its items, or an empty root element.
 template <class List, class Each>
-std::string WriteList(const char* root, const List& list, Each each) {
+Result<std::string> WriteList(const char* root, const List& list, Each each) {
   XmlWriter w;
   if (list.empty()) {
     w.Empty(root, kNamespaces);
@@ -66,11 +66,12 @@ void WriteElemento(XmlWriter& w, const Elemento& e) {
 
 Result<Vector3> ReadVector(const pugi::xml_node& node) {
   Vector3 v;
+  uint32_t seen = 0;
   Status s = ForEachElement(node, [&](const pugi::xml_node& c) -> Status {
     const char* tag = c.name();
-    if (Is(tag, "x")) TAV_READ_INTO(v.x, ReadFloat, c);
-    else if (Is(tag, "y")) TAV_READ_INTO(v.y, ReadFloat, c);
-    else if (Is(tag, "z")) TAV_READ_INTO(v.z, ReadFloat, c);
+    if (Is(tag, "x") && FirstOf(seen, 0)) TAV_READ_INTO(v.x, ReadFloat, c);
+    else if (Is(tag, "y") && FirstOf(seen, 1)) TAV_READ_INTO(v.y, ReadFloat, c);
+    else if (Is(tag, "z") && FirstOf(seen, 2)) TAV_READ_INTO(v.z, ReadFloat, c);
     return {};
   });
   if (!s) return Fail(s.error());
@@ -79,12 +80,13 @@ Result<Vector3> ReadVector(const pugi::xml_node& node) {
 
 Result<Color> ReadColor(const pugi::xml_node& node) {
   Color v;
+  uint32_t seen = 0;
   Status s = ForEachElement(node, [&](const pugi::xml_node& c) -> Status {
     const char* tag = c.name();
-    if (Is(tag, "r")) TAV_READ_INTO(v.r, ReadFloat, c);
-    else if (Is(tag, "g")) TAV_READ_INTO(v.g, ReadFloat, c);
-    else if (Is(tag, "b")) TAV_READ_INTO(v.b, ReadFloat, c);
-    else if (Is(tag, "a")) TAV_READ_INTO(v.a, ReadFloat, c);
+    if (Is(tag, "r") && FirstOf(seen, 0)) TAV_READ_INTO(v.r, ReadFloat, c);
+    else if (Is(tag, "g") && FirstOf(seen, 1)) TAV_READ_INTO(v.g, ReadFloat, c);
+    else if (Is(tag, "b") && FirstOf(seen, 2)) TAV_READ_INTO(v.b, ReadFloat, c);
+    else if (Is(tag, "a") && FirstOf(seen, 3)) TAV_READ_INTO(v.a, ReadFloat, c);
     return {};
   });
   if (!s) return Fail(s.error());
@@ -93,22 +95,23 @@ Result<Color> ReadColor(const pugi::xml_node& node) {
 
 Result<Elemento> ReadElemento(const pugi::xml_node& node) {
   Elemento e;
+  uint32_t seen = 0;
   Status s = ForEachElement(node, [&](const pugi::xml_node& c) -> Status {
     const char* tag = c.name();
     Color color;
     Vector3 pos;
     bool rotado = false;
-    if (Is(tag, "Nombre")) {
+    if (Is(tag, "Nombre") && FirstOf(seen, 0)) {
       e.SetNombre(ReadString(c));
-    } else if (Is(tag, "Color")) {
+    } else if (Is(tag, "Color") && FirstOf(seen, 1)) {
       TAV_READ_INTO(color, ReadColor, c);
       e.SetColor(color);
-    } else if (Is(tag, "Categoria")) {
+    } else if (Is(tag, "Categoria") && FirstOf(seen, 2)) {
       e.SetCategoria(ReadString(c));
-    } else if (Is(tag, "Rotado")) {
+    } else if (Is(tag, "Rotado") && FirstOf(seen, 3)) {
       TAV_READ_INTO(rotado, ReadBool, c);
       e.SetRotado(rotado);
-    } else if (Is(tag, "Posicion")) {
+    } else if (Is(tag, "Posicion") && FirstOf(seen, 4)) {
       TAV_READ_INTO(pos, ReadVector, c);
       e.SetPosicion(pos);
     }
@@ -124,7 +127,14 @@ Result<std::shared_ptr<ObjetoDragable>> ReadSticker(const pugi::xml_node& node) 
   ObjetoDragableLetra* l = nullptr;
   pugi::xml_attribute type = XsiAttribute(node, "type");
   std::string_view t = type.value();
-  if (size_t colon = t.find(':'); colon != std::string_view::npos) t = t.substr(colon + 1);
+  if (size_t colon = t.find(':'); colon != std::string_view::npos) {
+    // The value is a qualified name: its prefix must be bound too.
+    std::string_view prefix = t.substr(0, colon);
+    if (NamespaceOf(node, prefix).empty())
+      return Fail("the sticker type '" + std::string(t.substr(0, 40)) + "' in " + Where(node) + " uses the prefix '" +
+                  std::string(prefix.substr(0, 40)) + "', which is not bound to a namespace");
+    t = t.substr(colon + 1);
+  }
   if (type && t == "ObjetoDragableLetra") {
     auto made = std::make_shared<ObjetoDragableLetra>();
     l = made.get();
@@ -134,23 +144,24 @@ Result<std::shared_ptr<ObjetoDragable>> ReadSticker(const pugi::xml_node& node) 
   } else {
     return Fail("unknown sticker type '" + std::string(t.substr(0, 40)) + "' in " + Where(node));
   }
+  uint32_t seen = 0;
   Status s = ForEachElement(node, [&](const pugi::xml_node& c) -> Status {
     const char* tag = c.name();
     float f = 0;
     int32_t i = 0;
-    if (Is(tag, "X")) {
+    if (Is(tag, "X") && FirstOf(seen, 0)) {
       TAV_READ_INTO(f, ReadFloat, c);
       o->SetX(f);
-    } else if (Is(tag, "Y")) {
+    } else if (Is(tag, "Y") && FirstOf(seen, 1)) {
       TAV_READ_INTO(f, ReadFloat, c);
       o->SetY(f);
-    } else if (Is(tag, "Name")) {
+    } else if (Is(tag, "Name") && FirstOf(seen, 2)) {
       o->SetName(ReadString(c));
-    } else if (l && Is(tag, "TipoLetra")) {
+    } else if (l && Is(tag, "TipoLetra") && FirstOf(seen, 3)) {
       l->SetTipoLetra(ReadString(c));
-    } else if (l && Is(tag, "Texto")) {
+    } else if (l && Is(tag, "Texto") && FirstOf(seen, 4)) {
       l->SetTexto(ReadString(c));
-    } else if (l && Is(tag, "Tamano")) {
+    } else if (l && Is(tag, "Tamano") && FirstOf(seen, 5)) {
       TAV_READ_INTO(i, ReadInt, c);
       l->SetTamano(i);
     }
@@ -162,21 +173,22 @@ Result<std::shared_ptr<ObjetoDragable>> ReadSticker(const pugi::xml_node& node) 
 
 Result<ItemIndividual> ReadItem(const pugi::xml_node& node) {
   ItemIndividual item;
+  uint32_t seen = 0;
   Status s = ForEachElement(node, [&](const pugi::xml_node& c) -> Status {
     const char* tag = c.name();
     int32_t i = 0;
     bool b = false;
-    if (Is(tag, "Indice")) {
+    if (Is(tag, "Indice") && FirstOf(seen, 0)) {
       TAV_READ_INTO(i, ReadInt, c);
       item.SetIndice(i);
-    } else if (Is(tag, "Nombre")) {
+    } else if (Is(tag, "Nombre") && FirstOf(seen, 1)) {
       item.SetNombre(ReadString(c));
-    } else if (Is(tag, "Categoria")) {
+    } else if (Is(tag, "Categoria") && FirstOf(seen, 2)) {
       item.SetCategoria(ReadString(c));
-    } else if (Is(tag, "Precio")) {
+    } else if (Is(tag, "Precio") && FirstOf(seen, 3)) {
       TAV_READ_INTO(i, ReadInt, c);
       item.SetPrecio(i);
-    } else if (Is(tag, "Disponible")) {
+    } else if (Is(tag, "Disponible") && FirstOf(seen, 4)) {
       TAV_READ_INTO(b, ReadBool, c);
       item.SetDisponible(b);
     }
@@ -186,13 +198,16 @@ Result<ItemIndividual> ReadItem(const pugi::xml_node& node) {
   return item;
 }
 
-// Reads a nullable list member: null when xsi:nil, else its items.
+// Reads one occurrence of a nullable list member into `list`: an xsi:nil
+// occurrence leaves it as it is; any other makes the list (when still null)
+// and appends its items, as a standard serializer does when a list member
+// is repeated.
 template <class T, class ReadOne>
-Result<std::optional<std::vector<T>>> ReadListMember(const pugi::xml_node& node, const char* item, ReadOne read) {
-  if (IsNil(node)) return std::optional<std::vector<T>>();
-  auto list = ReadItems<T>(node, item, read);
-  if (!list) return Fail(list.error());
-  return std::optional<std::vector<T>>(std::move(*list));
+Status ReadListMember(const pugi::xml_node& node, const char* item, ReadOne read, std::optional<std::vector<T>>& list,
+                      const char* what) {
+  if (IsNil(node)) return {};
+  if (!list) list.emplace();
+  return AppendItems(node, item, read, *list, Helper::kMaxEntries, what);
 }
 
 }  // namespace
@@ -200,10 +215,16 @@ Result<std::optional<std::vector<T>>> ReadListMember(const pugi::xml_node& node,
 // ---- the four document types -------------------------------------------------
 
 template <>
-std::string Helper::Serialize<Personaje>(const Personaje& p) {
+Result<std::string> Helper::Serialize<Personaje>(const Personaje& p) {
   XmlWriter w;
   const auto& objetos = p.ObjetosD();
   const auto& elementos = p.Elementos();
+  auto tooMany = [](size_t n, const char* what) {
+    return Fail("the character has " + Thousands(n) + " " + what + "; at most " + Thousands(kMaxEntries) +
+                " can be saved");
+  };
+  if (objetos && objetos->size() > kMaxEntries) return tooMany(objetos->size(), "stickers");
+  if (elementos && elementos->size() > kMaxEntries) return tooMany(elementos->size(), "parts");
   if (!p.Name() && !p.Edad() && !p.Gustos() && !p.Disgustos() && !p.Resumen() && !objetos && !elementos) {
     w.Empty("Personaje", kNamespaces);
     return w.Take();
@@ -240,19 +261,19 @@ std::string Helper::Serialize<Personaje>(const Personaje& p) {
 }
 
 template <>
-std::string Helper::Serialize<std::vector<std::string>>(const std::vector<std::string>& list) {
+Result<std::string> Helper::Serialize<std::vector<std::string>>(const std::vector<std::string>& list) {
   return WriteList("ArrayOfString", list, [](XmlWriter& w, const std::string& s) { w.Leaf("string", s); });
 }
 
 template <>
-std::string Helper::Serialize<int>(const int& value) {
+Result<std::string> Helper::Serialize<int>(const int& value) {
   XmlWriter w;
   w.Leaf("int", XmlNumbers::FormatInt(value));
   return w.Take();
 }
 
 template <>
-std::string Helper::Serialize<std::vector<ItemIndividual>>(const std::vector<ItemIndividual>& list) {
+Result<std::string> Helper::Serialize<std::vector<ItemIndividual>>(const std::vector<ItemIndividual>& list) {
   return WriteList("ArrayOfItemIndividual", list, [](XmlWriter& w, const ItemIndividual& item) {
     w.Open("ItemIndividual");
     w.Int("Indice", item.Indice());
@@ -270,30 +291,31 @@ tav::Result<Personaje> Helper::Deserialize<Personaje>(std::string_view text) {
   auto root = LoadRoot(doc, text, "Personaje");
   if (!root) return Fail(root.error());
   Personaje p;
+  std::optional<Personaje::ListaObjetos> objetos;
+  std::optional<Personaje::ListaElementos> elementos;
+  uint32_t seen = 0;
   Status s = ForEachElement(*root, [&](const pugi::xml_node& c) -> Status {
     const char* tag = c.name();
-    std::optional<Personaje::ListaObjetos> objetos;
-    std::optional<Personaje::ListaElementos> elementos;
     if (Is(tag, "Name")) {
-      p.SetName(ReadString(c));
+      if (FirstOf(seen, 0)) p.SetName(ReadString(c));
     } else if (Is(tag, "Edad")) {
-      p.SetEdad(ReadString(c));
+      if (FirstOf(seen, 1)) p.SetEdad(ReadString(c));
     } else if (Is(tag, "Gustos")) {
-      p.SetGustos(ReadString(c));
+      if (FirstOf(seen, 2)) p.SetGustos(ReadString(c));
     } else if (Is(tag, "Disgustos")) {
-      p.SetDisgustos(ReadString(c));
+      if (FirstOf(seen, 3)) p.SetDisgustos(ReadString(c));
     } else if (Is(tag, "Resumen")) {
-      p.SetResumen(ReadString(c));
+      if (FirstOf(seen, 4)) p.SetResumen(ReadString(c));
     } else if (Is(tag, "ObjetosD")) {
-      TAV_READ_INTO(objetos, ReadListMember<std::shared_ptr<ObjetoDragable>>, c, "ObjetoDragable", ReadSticker);
-      p.SetObjetosD(std::move(objetos));
+      return ReadListMember(c, "ObjetoDragable", ReadSticker, objetos, "stickers");
     } else if (Is(tag, "Elementos")) {
-      TAV_READ_INTO(elementos, ReadListMember<Elemento>, c, "Elemento", ReadElemento);
-      p.SetElementos(std::move(elementos));
+      return ReadListMember(c, "Elemento", ReadElemento, elementos, "parts");
     }
     return {};
   });
-  if (!s) return Fail(s.error());
+  if (!s) return s.failure();
+  p.SetObjetosD(std::move(objetos));
+  p.SetElementos(std::move(elementos));
   return p;
 }
 

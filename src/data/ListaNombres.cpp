@@ -1,6 +1,7 @@
 #include "data/ListaNombres.h"
 
 #include "data/Helper.h"
+#include "data/XmlReader.h"
 #include "data/XmlWriter.h"
 
 namespace {
@@ -24,15 +25,18 @@ void Recordar(std::string texto, std::vector<std::string> nombres) {
   u.valida = true;
 }
 
-// One list element as the writer puts it inside the root: "\n  <string>…".
-std::string ElementoDeLista(const std::string& nombre) {
+// One list element as the writer puts it inside the root: "\n  <string>…";
+// fails as the writer would for text XML cannot carry.
+tav::Result<std::string> ElementoDeLista(const std::string& nombre) {
   XmlWriter w;
   w.Open("r");
-  const size_t inicio = w.Take().size();
+  auto antes = w.Take();
   XmlWriter e;
   e.Open("r");
   e.Leaf("string", nombre);
-  return e.Take().substr(inicio);
+  auto con = e.Take();
+  if (!con) return con.failure();
+  return con->substr(antes->size());
 }
 
 }  // namespace
@@ -48,29 +52,32 @@ tav::Result<const std::vector<std::string>*> ListaNombres::Leer(const std::strin
 
 bool ListaNombres::Contiene(const std::string& nombre) { return U().valida && U().conjunto.count(nombre) != 0; }
 
-std::string ListaNombres::Agregar(const std::string& nombre) {
+tav::Result<std::string> ListaNombres::Agregar(const std::string& nombre) {
   Ultima& u = U();
   static const std::string kCierre = "\n</ArrayOfString>";
-  const bool cerrada = u.texto.size() > kCierre.size() &&
+  const bool cerrada = u.valida && u.texto.size() > kCierre.size() &&
                        u.texto.compare(u.texto.size() - kCierre.size(), kCierre.size(), kCierre) == 0;
-  std::vector<std::string> nombres = std::move(u.nombres);
-  nombres.push_back(nombre);
-  if (!u.valida || !cerrada) {  // an empty list (a self-closed root) is written whole
-    std::string texto = Helper::Serialize(nombres);
-    Recordar(texto, std::move(nombres));
+  auto elemento = ElementoDeLista(nombre);
+  if (!cerrada || !elemento || u.texto.size() + elemento->size() > XmlReader::kMaxDocumentBytes) {
+    // An empty list (a self-closed root), a refused name, a list too long:
+    // the writer decides, on the whole list.
+    std::vector<std::string> nombres = u.valida ? u.nombres : std::vector<std::string>{};
+    nombres.push_back(nombre);
+    auto texto = Helper::Serialize(nombres);
+    if (!texto) return texto.failure();
+    Recordar(*texto, std::move(nombres));
     return texto;
   }
-  std::string texto = std::move(u.texto);
-  texto.insert(texto.size() - kCierre.size(), ElementoDeLista(nombre));
-  u.texto = std::move(texto);
-  u.nombres = std::move(nombres);
+  u.texto.insert(u.texto.size() - kCierre.size(), *elemento);
+  u.nombres.push_back(nombre);
   u.conjunto.insert(nombre);
   return u.texto;
 }
 
-std::string ListaNombres::Nueva(const std::string& nombre) {
+tav::Result<std::string> ListaNombres::Nueva(const std::string& nombre) {
   std::vector<std::string> nombres{nombre};
-  std::string texto = Helper::Serialize(nombres);
-  Recordar(texto, std::move(nombres));
+  auto texto = Helper::Serialize(nombres);
+  if (!texto) return texto.failure();
+  Recordar(*texto, std::move(nombres));
   return texto;
 }

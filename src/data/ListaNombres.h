@@ -20,9 +20,10 @@ class ListaNombres {
   // Whether the list read or written last holds `nombre`.
   static bool Contiene(const std::string& nombre);
   // The document of the list read or written last with `nombre` added at
-  // its end; it becomes the list written last. Call after Leer.
-  static std::string Agregar(const std::string& nombre);
+  // its end; it becomes the list written last. Call after Leer. Fails, and
+  // changes nothing, exactly when Helper::Serialize would refuse the list.
+  static tav::Result<std::string> Agregar(const std::string& nombre);
   // The document of a list holding only `nombre`; it becomes the list
   // written last.
-  static std::string Nueva(const std::string& nombre);
+  static tav::Result<std::string> Nueva(const std::string& nombre);
 };

@@ -6,6 +6,7 @@
 #include "catalog/CatalogoCompra.h"
 #include "data/Helper.h"
 #include "data/ListaNombres.h"
+#include "data/XmlChars.h"
 #include "data/XmlNumbers.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -31,7 +32,7 @@ PreferenceStore& Store() { return PreferenceStore::Current(); }
 // nullopt when the key is missing; a failure when it holds something else.
 Result<std::optional<int>> ReadInt(const std::string& key) {
   auto v = Store().Get(key);
-  if (!v) return Fail(v.error());
+  if (!v) return v.failure();
   if (!v->has_value()) return std::optional<int>();
   if (auto* i = std::get_if<int32_t>(&**v)) return std::optional<int>(*i);
   if (auto parsed = XmlNumbers::ParseInt(std::get<std::string>(**v))) return std::optional<int>(*parsed);
@@ -68,12 +69,12 @@ std::string ReadTextOrDefault(const std::string& key, const std::string& fallbac
 template <class T>
 Result<std::optional<T>> ReadDocument(const std::string& key, const char* what) {
   auto v = Store().Get(key);
-  if (!v) return Fail(v.error());
+  if (!v) return v.failure();
   if (!v->has_value()) return std::optional<T>();
   const auto* text = std::get_if<std::string>(&**v);
   if (!text) return Fail("'" + key + "' holds an integer, not " + what);
   auto doc = Helper::Deserialize<T>(*text);
-  if (!doc) return Fail("'" + key + "' is not a readable " + what + ": " + doc.error());
+  if (!doc) return Fail("'" + key + "' is not readable as " + what + ": " + doc.error());
   return std::optional<T>(std::move(*doc));
 }
 
@@ -82,24 +83,43 @@ Status Logged(Status s) {
   return s;
 }
 
+// Stores value's document under `key`; a value the writer refuses is
+// reported and nothing is stored.
+template <class T>
+Status StoreDocument(const std::string& key, const T& value) {
+  auto doc = Helper::Serialize(value);
+  if (!doc) return Logged(Fail("'" + key + "' not saved: " + doc.error()));
+  return Logged(Store().SetString(key, *doc));
+}
+
+// A first read could not store its default because the store takes no
+// writes (read-only, full disk): the default is still the answer.
+bool DefaultStillServes(const Status& s) {
+  return s.problem() == tav::Problem::ReadOnly || s.problem() == tav::Problem::DiskFull;
+}
+
+const char* kNames = "an ArrayOfString document";
+
 // The stored list of names, parsed only when its text changed since it was
 // last read or written (ListaNombres); nullptr when the key is missing.
 Result<const std::vector<std::string>*> ReadNames() {
   auto v = Store().Get(kPersonajes);
-  if (!v) return Fail(v.error());
+  if (!v) return v.failure();
   if (!v->has_value()) return static_cast<const std::vector<std::string>*>(nullptr);
   const auto* text = std::get_if<std::string>(&**v);
-  if (!text) return Fail("'" + kPersonajes + "' holds an integer, not list of names");
+  if (!text) return Fail("'" + kPersonajes + "' holds an integer, not " + kNames);
   auto names = ListaNombres::Leer(*text);
-  if (!names) return Fail("'" + kPersonajes + "' is not a readable list of names: " + names.error());
+  if (!names) return Fail("'" + kPersonajes + "' is not readable as " + kNames + ": " + names.error());
   return *names;
 }
 
 // Adds `nombre` to the list just read (nullptr: none stored yet), unless it
-// is there already.
+// is there already; the list is appended to, not written out again.
 Status AddName(const std::vector<std::string>* names, const std::string& nombre) {
   if (names && ListaNombres::Contiene(nombre)) return {};
-  return Logged(Store().SetString(kPersonajes, names ? ListaNombres::Agregar(nombre) : ListaNombres::Nueva(nombre)));
+  auto doc = names ? ListaNombres::Agregar(nombre) : ListaNombres::Nueva(nombre);
+  if (!doc) return Logged(Fail("'" + kPersonajes + "' not saved: " + doc.error()));
+  return Logged(Store().SetString(kPersonajes, *doc));
 }
 
 }  // namespace
@@ -121,6 +141,13 @@ bool ManejadorDatos::EsNombreReservado(std::string_view nombre) {
   return std::find(claves.begin(), claves.end(), nombre) != claves.end();
 }
 
+std::optional<std::string> ManejadorDatos::ProblemaDeNombre(const std::string& nombre) {
+  if (nombre.empty()) return "A character needs a name.";
+  if (EsNombreReservado(nombre)) return "'" + nombre + "' is a reserved name and cannot be used for a character.";
+  if (auto why = XmlChars::ValueProblem(nombre)) return "The name cannot be saved: it " + *why + ".";
+  return std::nullopt;
+}
+
 int ManejadorDatos::obtenerMondeas() const { return ReadIntOrDefault(kMonedas, 100); }
 
 Status ManejadorDatos::actualizarMondeas(int cantidad) const {
@@ -140,38 +167,43 @@ int ManejadorDatos::obtenerAnuncios() const { return ReadIntOrDefault(kAnuncios,
 
 Status ManejadorDatos::actualizarAnuncios() const {
   auto v = ReadInt(kAnuncios);
-  if (!v) return Logged(Fail(v.error()));
-  int next = !v->has_value() ? 1 : (**v == INT_MAX ? INT_MAX : **v + 1);
+  // An unusable count reads as 0 (obtenerAnuncios), so this watched advert
+  // is the first one: writing 1 replaces the value, as any write of a plain
+  // value does.
+  if (!v) tav::Log::Write("ManejadorDatos: " + v.error() + "; counting from 0");
+  int next = (!v || !v->has_value()) ? 1 : (**v == INT_MAX ? INT_MAX : **v + 1);
   return Logged(Store().SetInt(kAnuncios, next));
 }
 
 Status ManejadorDatos::resetearAnuncios() const { return Logged(Store().SetInt(kAnuncios, 0)); }
 
 Status ManejadorDatos::guardar(const Personaje& p, const std::string& nombre) const {
-  if (EsNombreReservado(nombre))
-    return Logged(Fail("'" + nombre + "' is a reserved name and cannot be used for a character"));
-  // Read the list before writing anything, so an unreadable list stops the
+  if (auto why = ProblemaDeNombre(nombre)) return Logged(Fail(*why));
+  // Write the document in memory and read the list before writing
+  // anything, so a value the writer refuses or an unreadable list stops the
   // whole save instead of leaving a character that no list names.
+  auto doc = Helper::Serialize(p);
+  if (!doc) return Logged(Fail("The character cannot be saved: " + doc.error()));
   auto names = ReadNames();
-  if (!names) return Logged(Fail(names.error()));
+  if (!names) return Logged(names.failure());
   // The document and the list of names change together or not at all.
   tav::PreferenceStore::Transaction tx(Store());
   if (!tx.begun()) return Logged(tx.begun());
-  if (Status s = Store().SetString(nombre, Helper::Serialize(p)); !s) return Logged(s);
+  if (Status s = Store().SetString(nombre, *doc); !s) return Logged(s);
   if (Status s = AddName(*names, nombre); !s) return s;
   return Logged(tx.Commit());
 }
 
 Result<std::optional<Personaje>> ManejadorDatos::Cargar(const std::string& nombre) const {
   if (EsNombreReservado(nombre)) return std::optional<Personaje>();
-  auto p = ReadDocument<Personaje>(nombre, "character document");
+  auto p = ReadDocument<Personaje>(nombre, "a Personaje document");
   if (!p) tav::Log::Write("ManejadorDatos: " + p.error());
   return p;
 }
 
 Status ManejadorDatos::borrar(const std::string& nombre) const {
-  auto list = ReadDocument<std::vector<std::string>>(kPersonajes, "list of names");
-  if (!list) return Logged(Fail(list.error()));
+  auto list = ReadDocument<std::vector<std::string>>(kPersonajes, kNames);
+  if (!list) return Logged(list.failure());
   tav::PreferenceStore::Transaction tx(Store());
   if (!tx.begun()) return Logged(tx.begun());
   if (!EsNombreReservado(nombre)) {
@@ -182,52 +214,49 @@ Status ManejadorDatos::borrar(const std::string& nombre) const {
     auto it = std::find(names.begin(), names.end(), nombre);
     if (it != names.end()) {
       names.erase(it);
-      if (Status s = Store().SetString(kPersonajes, Helper::Serialize(names)); !s) return Logged(s);
+      if (Status s = StoreDocument(kPersonajes, names); !s) return s;
     }
   }
   return Logged(tx.Commit());
 }
 
 Status ManejadorDatos::agregarpersonajes(const std::string& nombre) const {
-  if (EsNombreReservado(nombre))
-    return Logged(Fail("'" + nombre + "' is a reserved name and cannot be used for a character"));
+  if (auto why = ProblemaDeNombre(nombre)) return Logged(Fail(*why));
   auto names = ReadNames();
-  if (!names) return Logged(Fail(names.error()));
+  if (!names) return Logged(names.failure());
   return AddName(*names, nombre);
 }
 
 Result<std::vector<std::string>> ManejadorDatos::ObtenerPersonajes() const {
-  auto list = ReadDocument<std::vector<std::string>>(kPersonajes, "list of names");
+  auto list = ReadDocument<std::vector<std::string>>(kPersonajes, kNames);
   if (!list) {
     tav::Log::Write("ManejadorDatos: " + list.error());
-    return Fail(list.error());
+    return list.failure();
   }
   if (list->has_value()) return std::move(**list);
   std::vector<std::string> empty;
-  if (Status s = Logged(Store().SetString(kPersonajes, Helper::Serialize(empty))); !s) return Fail(s.error());
+  if (Status s = StoreDocument(kPersonajes, empty); !s && !DefaultStillServes(s)) return s.failure();
   return empty;
 }
 
 Result<int> ManejadorDatos::ObtenerIndiceFotos() const {
-  auto n = ReadDocument<int>(kFotos, "integer document");
+  auto n = ReadDocument<int>(kFotos, "an int document");
   if (!n) {
     tav::Log::Write("ManejadorDatos: " + n.error());
-    return Fail(n.error());
+    return n.failure();
   }
   if (n->has_value()) return **n;
-  if (Status s = Logged(Store().SetString(kFotos, Helper::Serialize(0))); !s) return Fail(s.error());
+  if (Status s = StoreDocument(kFotos, 0); !s && !DefaultStillServes(s)) return s.failure();
   return 0;
 }
 
-Status ManejadorDatos::aumentarIndiceFotos(int nuevo) const {
-  return Logged(Store().SetString(kFotos, Helper::Serialize(nuevo)));
-}
+Status ManejadorDatos::aumentarIndiceFotos(int nuevo) const { return StoreDocument(kFotos, nuevo); }
 
 Result<std::vector<ItemIndividual>> ManejadorDatos::obtenerItemsCompra() const {
-  auto stored = ReadDocument<std::vector<ItemIndividual>>(kItems, "catalogue document");
+  auto stored = ReadDocument<std::vector<ItemIndividual>>(kItems, "an ArrayOfItemIndividual document");
   if (!stored) {
     tav::Log::Write("ManejadorDatos: " + stored.error());
-    return Fail(stored.error());
+    return stored.failure();
   }
   if (stored->has_value()) return std::move(**stored);
   std::vector<ItemIndividual> generated = CatalogoCompra::Generar();
@@ -235,18 +264,19 @@ Result<std::vector<ItemIndividual>> ManejadorDatos::obtenerItemsCompra() const {
     tav::Log::Write("ManejadorDatos: no premium sprite sets found; catalogue not stored");
     return generated;
   }
-  if (Status s = Logged(Store().SetString(kItems, Helper::Serialize(generated))); !s) return Fail(s.error());
+  // Shown even when it cannot be stored (a read-only folder, a full disk).
+  if (Status s = StoreDocument(kItems, generated); !s && !DefaultStillServes(s)) return s.failure();
   return generated;
 }
 
 Status ManejadorDatos::actualizarItemCompra(const std::string& id, bool comprar) const {
   auto catalogo = obtenerItemsCompra();
-  if (!catalogo) return Fail(catalogo.error());
+  if (!catalogo) return catalogo.failure();
   auto it = std::find(catalogo->begin(), catalogo->end(), ItemIndividual(id));
   if (it == catalogo->end()) {
     tav::Log::Write("ManejadorDatos: no catalogue item named " + id);
     return {};
   }
   it->SetDisponible(comprar);
-  return Logged(Store().SetString(kItems, Helper::Serialize(*catalogo)));
+  return StoreDocument(kItems, *catalogo);
 }

@@ -10,7 +10,10 @@
 // expected type is reported, never replaced: the reads write nothing, and
 // the writers that must read a list first (agregarpersonajes, borrar,
 // guardar, actualizarItemCompra) refuse to write over one they could not
-// read. A write the store could not commit is reported the same way.
+// read. A write the store could not commit is reported the same way, with
+// the store's tav::Problem (read-only folder, full disk) kept. A first read
+// whose default cannot be stored because the store takes no writes still
+// returns that default.
 //
 // Plain values (coins, advert count, the two clock strings) read as their
 // default when the stored value is unusable — an integer stored as text is
@@ -38,6 +41,10 @@ class ManejadorDatos {
   // The fixed keys; no character may be saved under one of them.
   static const std::array<std::string_view, 7>& ClavesReservadas();
   static bool EsNombreReservado(std::string_view nombre);
+  // Why a character cannot be saved under `nombre` — empty, reserved, or
+  // holding text XML cannot carry (a control character, invalid UTF-8) — as
+  // a sentence for the user; nullopt when it can.
+  static std::optional<std::string> ProblemaDeNombre(const std::string& nombre);
 
   // "Monedas": 100 on first read.
   int obtenerMondeas() const;
@@ -53,11 +60,14 @@ class ManejadorDatos {
 
   // "anuncios__disponibles": adverts watched this period, 0 on first read.
   int obtenerAnuncios() const;
+  // Count + 1; an unusable stored count counts as 0 and is replaced by 1.
   tav::Status actualizarAnuncios() const;
   tav::Status resetearAnuncios() const;
 
   // Stores p's document under `nombre` and adds the name to "personajes".
-  // Refuses a reserved name and an unreadable list (writing nothing).
+  // Refuses (writing nothing) a name ProblemaDeNombre objects to, a record
+  // the writer refuses (a text XML cannot carry, too many stickers or
+  // parts) and an unreadable list.
   [[nodiscard]] tav::Status guardar(const Personaje& p, const std::string& nombre) const;
   // The saved character, or nullopt when none is stored under `nombre`.
   tav::Result<std::optional<Personaje>> Cargar(const std::string& nombre) const;

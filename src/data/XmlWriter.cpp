@@ -4,6 +4,9 @@
 #include <array>
 #include <cstring>
 
+#include "data/XmlChars.h"
+#include "data/XmlReader.h"
+
 namespace {
 
 constexpr std::string_view kDeclaration = R"(<?xml version="1.0" encoding="utf-16"?>)";
@@ -25,6 +28,20 @@ constexpr std::array<unsigned char, 256> kEscapedLength = [] {
   return t;
 }();
 
+// Per byte, in one table: the escaped length in the low bits, and kLook
+// for a byte that needs a closer look before it is written (a control
+// character XML cannot carry, or a byte of a multi-byte sequence, which must
+// be valid UTF-8).
+constexpr unsigned char kLook = 0x80;
+constexpr std::array<unsigned char, 256> kLengthAndLook = [] {
+  std::array<unsigned char, 256> t{};
+  for (size_t c = 0; c < 256; ++c) {
+    bool look = c >= 0x80 || (c < 0x20 && c != '\t' && c != '\n' && c != '\r');
+    t[c] = static_cast<unsigned char>(kEscapedLength[c] | (look ? kLook : 0));
+  }
+  return t;
+}();
+
 // The escaped form of one character that is not plain; kEscapedLength bytes.
 char* EscapeOne(char* p, unsigned char c) {
   static constexpr char kHex[] = "0123456789ABCDEF";
@@ -43,9 +60,16 @@ char* EscapeOne(char* p, unsigned char c) {
   }
 }
 
-size_t EscapedLength(std::string_view text) {
+// The escaped length of `text`; `look` is set when a byte needs a closer look.
+size_t EscapedLength(std::string_view text, bool& look) {
   size_t n = 0;
-  for (char c : text) n += kEscapedLength[static_cast<unsigned char>(c)];
+  unsigned l = 0;
+  for (char c : text) {
+    unsigned t = kLengthAndLook[static_cast<unsigned char>(c)];
+    n += t & 0x7F;
+    l |= t;
+  }
+  look = (l & kLook) != 0;
   return n;
 }
 
@@ -117,9 +141,26 @@ void XmlWriter::Empty(std::string_view name, std::string_view attributes) {
   EndLine(p);
 }
 
+tav::Result<std::string> XmlWriter::Take() {
+  if (!error_.empty()) return tav::Fail(std::move(error_));
+  if (size_ > XmlReader::kMaxDocumentBytes)
+    return tav::Fail("the document would be " + XmlReader::Megabytes(size_) + "; documents over " +
+                     XmlReader::Megabytes(XmlReader::kMaxDocumentBytes) + " cannot be read back, so it is not written");
+  out_.resize(size_);
+  return std::move(out_);
+}
+
 void XmlWriter::Leaf(std::string_view name, std::string_view text) {
   if (text.empty()) return Empty(name);
-  char* p = StartLine(2 * name.size() + 5 + EscapedLength(text));
+  bool look = false;
+  size_t escaped = EscapedLength(text, look);
+  if (look) {
+    if (auto why = XmlChars::ValueProblem(text)) {
+      Refuse("cannot write " + std::string(name) + ": the text " + *why + ", which XML cannot carry");
+      return;
+    }
+  }
+  char* p = StartLine(2 * name.size() + 5 + escaped);
   *p++ = '<';
   p = Put(p, name);
   *p++ = '>';
@@ -143,10 +184,4 @@ void XmlWriter::LeafPlain(std::string_view name, std::string_view text) {
   p = Put(p, name);
   *p++ = '>';
   EndLine(p);
-}
-
-void XmlWriter::AppendEscaped(std::string& out, std::string_view text) {
-  size_t at = out.size();
-  out.resize(at + EscapedLength(text));
-  PutEscaped(out.data() + at, text);
 }

@@ -5,12 +5,17 @@
 //
 // Lines are written straight into the document's buffer: each call makes
 // room for its whole line first, then stores the bytes.
+//
+// Text XML 1.0 cannot carry (invalid UTF-8, a control character other than
+// tab, line feed and carriage return) is never written: the first such
+// value, and a document over the reader's size limit, make Take() fail.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "data/XmlNumbers.h"
+#include "platform/prefs/Result.h"
 
 class XmlWriter {
  public:
@@ -36,15 +41,12 @@ class XmlWriter {
   }
   void Bool(std::string_view name, bool v) { LeafPlain(name, XmlNumbers::FormatBool(v)); }
 
-  std::string Take() {
-    out_.resize(size_);
-    return std::move(out_);
+  // The document, or why it cannot be written.
+  tav::Result<std::string> Take();
+  // Refuses the document (the first reason given is kept).
+  void Refuse(std::string why) {
+    if (error_.empty()) error_ = std::move(why);
   }
-
-  // XML text escaping: & < > as entities; carriage return and the other
-  // control characters (except tab and line feed) as character references,
-  // so that a reader's line-end normalisation cannot change them.
-  static void AppendEscaped(std::string& out, std::string_view text);
 
  private:
   // A text element whose (non-empty) text needs no escaping: numbers, flags.
@@ -57,4 +59,5 @@ class XmlWriter {
   std::string out_;
   size_t size_ = 0;
   int depth_ = 0;
+  std::string error_;
 };

@@ -10,6 +10,7 @@
 #include "editor/EncontrarObjetoInactivo.h"
 #include "platform/anim/Animator.h"
 #include "platform/log/Log.h"
+#include "platform/resources/TrimmedSprite.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Random.h"
@@ -83,7 +84,7 @@ void activarPanelConfirmacion(ControlJuego& cj) {
     if (cj.manager) (void)cj.manager->actualizarItemCompra(item->Nombre().value_or(""), true);
     cj.itemNoComprados.erase(cj.itemNoComprados.begin() + static_cast<long>(k));
     cj.itemsCompra.push_back(item);
-    MostrarPremio(cj, cj.obtenerSprite(item->Categoria().value_or("") + "Compra", item->Indice()),
+    MostrarPremio(cj, tav::TrimmedSprite(cj.obtenerSprite(item->Categoria().value_or("") + "Compra", item->Indice())),
                   "you unlock a new item!");
     return;
   }

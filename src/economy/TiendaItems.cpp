@@ -8,6 +8,8 @@
 #include "editor/ControlJuego.h"
 #include "editor/EncontrarObjetoInactivo.h"
 #include "platform/log/Log.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/resources/TrimmedSprite.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -41,7 +43,7 @@ void LlenarPanel(ControlJuego& cj, tav::GameObject* panel, const std::shared_ptr
     if (auto* t = precio->GetComponent<tav::Text>()) t->text = std::to_string(item->Precio());
   if (tav::GameObject* img = EncontrarObjetoInactivo::EncontrarObjeto(panel, "imgItem"))
     if (auto* i = img->GetComponent<tav::Image>())
-      i->sprite = cj.obtenerSprite(item->Categoria().value_or("") + "Compra", item->Indice());
+      i->sprite = tav::TrimmedSprite(cj.obtenerSprite(item->Categoria().value_or("") + "Compra", item->Indice()));
   auto* b = panel->GetComponent<tav::Button>();
   if (!b) {
     tav::Log::Write("shop: " + panel->name() + " is not a button");
@@ -145,16 +147,21 @@ void comprarItemIndividual(ControlJuego& cj, const std::shared_ptr<ItemIndividua
     if (panel) panel->SetActive(false);
     return;
   }
+  // The debit and the owned item are stored in one commit: a crash or a
+  // failed write never leaves coins spent on an item still locked.
+  tav::PreferenceStore::Transaction tx(tav::PreferenceStore::Current());
   if (!wallet->RemoveCurrency(obj->Precio())) {
     Mensajes::Poner(panel, "texto2", "You don't have enough coins to buy this item.");
     return;
   }
-  if (tav::Status st = cj.manager ? cj.manager->actualizarItemCompra(Nombre(*obj), true)
-                                  : tav::Status(tav::Fail("no data manager"));
-      !st) {
-    // The purchase could not be stored: give the coins back silently and
-    // keep the item locked, rather than charge for something a restart
+  tav::Status st = cj.manager ? cj.manager->actualizarItemCompra(Nombre(*obj), true)
+                              : tav::Status(tav::Fail("no data manager"));
+  if (st && tx.begun()) st = tx.Commit();
+  if (!st) {
+    // Nothing of the purchase was stored: give the coins back in memory too
+    // and keep the item locked, rather than charge for something a restart
     // would take away.
+    tav::Log::Write("shop: the purchase could not be stored: " + st.error());
     wallet->RemoveCurrency(-obj->Precio());
     Mensajes::Poner(panel, "texto2", "The item could not be saved. Your coins were not spent.");
     return;

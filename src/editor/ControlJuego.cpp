@@ -1,6 +1,7 @@
 #include "editor/ControlJuego.h"
 
 #include "catalog/Categorias.h"
+#include "editor/AvisoDatos.h"
 #include "editor/CapturaPersonaje.h"
 #include "editor/Slot.h"
 #include "platform/log/Log.h"
@@ -61,20 +62,15 @@ void ControlJuego::Start() {
 
 void ControlJuego::AvisarProblemasDeDatos() {
   std::string aviso;
-  if (tav::PreferenceStore::HasCurrent())
-    if (const auto& notice = tav::PreferenceStore::Current().DamageNotice()) aviso = *notice;
-  if (!errorCatalogo.empty())
-    aviso += (aviso.empty() ? "" : "\n") +
-             std::string("Your premium items could not be read, so none are shown. They were not changed.");
-  if (aviso.empty()) return;
-  tav::GameObject* pista = tav::Scene::Current().FindIncludingInactive("pistaCategorias");
-  tav::Text* texto = pista ? pista->GetComponent<tav::Text>() : nullptr;
-  if (!texto) {
-    tav::Log::Write("no hint line to show: " + aviso);
-    return;
+  auto agregar = [&](const std::string& linea) { aviso += (aviso.empty() ? "" : "\n") + linea; };
+  if (tav::PreferenceStore::HasCurrent()) {
+    if (const auto& notice = tav::PreferenceStore::Current().DamageNotice()) agregar(*notice);
+    if (const auto& notice = tav::PreferenceStore::Current().AccessNotice()) agregar(*notice);
   }
-  texto->text = aviso;
-  texto->color = tav::Color(0.78f, 0.25f, 0.35f, 1);
+  if (!errorCatalogo.empty())
+    agregar("Your premium items could not be read, so none are shown. They were not changed.");
+  AvisoDatos::VigilarEscrituras();
+  if (!aviso.empty()) AvisoDatos::Mostrar(aviso);
 }
 
 void ControlJuego::sonidoClick() {

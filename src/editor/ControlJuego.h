@@ -134,9 +134,10 @@ class ControlJuego : public tav::Component {
   int max = 15;
   // Set when the stored catalogue could not be read; the UI tells the user.
   std::string errorCatalogo;
-  // Shows problems with the stored data (a damaged store set aside, an
-  // unreadable catalogue) in the editor's hint line, where the user looks
-  // first; nothing of theirs was overwritten.
+  // Shows problems with the stored data (a damaged store set aside, a
+  // read-only data folder, an unreadable catalogue) in the editor's hint
+  // line, where the user looks first, and from then on every write the
+  // store refuses (AvisoDatos); nothing of theirs was overwritten.
   void AvisarProblemasDeDatos();
 
   // ---- set in the scene

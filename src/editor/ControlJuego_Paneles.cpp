@@ -6,6 +6,7 @@
 #include "catalog/Categorias.h"
 #include "editor/ControlJuego.h"
 #include "editor/EncontrarObjetoInactivo.h"
+#include "editor/MiniaturasPanel.h"
 #include "editor/Slot.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
@@ -21,16 +22,6 @@ void SetActivo(const tav::Ref<tav::GameObject>& go, bool on) {
   if (auto* g = go.get()) g->SetActive(on);
 }
 
-// Item sprites share the character's 1024 × 1024 frame, where a nose or an
-// earring is a speck. The entry shows the same picture cut to its drawn
-// pixels, so every item fills its button.
-tav::SpritePtr Recortado(const tav::SpritePtr& sp) {
-  if (!sp || sp->rect.w <= 0 || sp->rect.h <= 0) return sp;
-  auto cut = std::make_shared<tav::Sprite>(*sp);
-  cut->frame = {0, 0, sp->rect.w, sp->rect.h};
-  return cut;
-}
-
 // The entry's button: renamed, showing `sp`, pressing runs `accion`.
 tav::GameObject* PrepararBoton(tav::GameObject* entrada, const std::string& nombre, tav::SpritePtr sp,
                                std::function<void()> accion) {
@@ -40,7 +31,9 @@ tav::GameObject* PrepararBoton(tav::GameObject* entrada, const std::string& nomb
     return nullptr;
   }
   btn->SetName(nombre);
-  if (auto* img = btn->GetComponent<tav::Image>()) img->sprite = Recortado(std::move(sp));
+  // Item sprites share the character's 1024 × 1024 frame; MiniaturasPanel
+  // frames them for the grid once the panel is filled.
+  if (auto* img = btn->GetComponent<tav::Image>()) img->sprite = std::move(sp);
   if (auto* b = btn->GetComponent<tav::Button>()) b->onClick.AddListener(std::move(accion));
   return btn;
 }
@@ -87,6 +80,7 @@ void ControlJuego::ConstruirPanelCategoria(std::string categoria) {
   contenido->SetName("PANEL" + categoria);
   contenido->SetTag("panel");
   cargarElementosTema(categoria);
+  MiniaturasPanel::Preparar(categoria, contenido);
   // Lay the entries out now, so the panel's first drawn frame shows the grid.
   if (auto* grid = contenido->GetComponent<tav::LayoutGroup>()) grid->LayoutNow();
 }

@@ -37,7 +37,10 @@ PNGUploader* PNGUploader::Find() {
   return go ? go->GetComponent<PNGUploader>() : nullptr;
 }
 
-void PNGUploader::Update() { tav::DesktopTools::Poll(); }
+void PNGUploader::Update() {
+  tav::DesktopTools::Poll();
+  SondearFondo();
+}
 
 void PNGUploader::Estado(const std::string& texto) {
   if (auto* t = textomostrar.get()) t->text = texto;

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "platform/imaging/JpegCodec.h"
+#include "platform/imaging/PictureLoader.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ComponentInfo.h"
@@ -40,6 +41,8 @@ class PNGUploader : public tav::Component {
   static PNGUploader* Find();
 
   static constexpr const char* kNombreFondo = "LoadedFondo";
+  // The longest side of a picked background (the background panel's limit).
+  static constexpr int kLadoMaximo = 1080;
 
   // Reaps the desktop helpers (clipboard, file manager, file chooser).
   void Update() override;
@@ -72,6 +75,14 @@ class PNGUploader : public tav::Component {
   // aspect of the background slot, so the picture covers the field unstretched.
   static tav::SpritePtr SpriteFondo(tav::imaging::RgbaImage img, float aspecto);
 
+  // Lets the user pick a PNG or JPEG picture as the background, scaled so no
+  // side exceeds maxSize. The picture loads on a worker thread; a failed
+  // load is logged and leaves the background as it was.
+  void PickImage(int maxSize);
+  // Loads `path` as the picked background (the picker's answer, a drop).
+  void UsarImagen(const std::string& path, int maxSize);
+  // Whether a picked picture is still loading (tests, scenarios).
+  bool cargandoFondo() const { return carga_ != nullptr; }
   static void DescribeFondo(tav::ComponentInfo& d);
 
   // ---- set in the scene
@@ -88,5 +99,7 @@ class PNGUploader : public tav::Component {
   Resultado Guardar(const std::string& tipoCaptura, const std::vector<uint8_t>& jpeg);
   void MostrarInfo(const std::string& titulo, const std::string& cuerpo);
   void Estado(const std::string& texto);
+  void SondearFondo();
   int rutinas_ = 0;
+  std::unique_ptr<tav::imaging::PictureLoad> carga_;
 };

@@ -8,7 +8,11 @@
 #include "media/PNGUploader.h"
 #include "platform/files/AppFolders.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/input/core/Input.h"
 #include "platform/log/Log.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/ImagePicker.h"
+#include "platform/time/Time.h"
 #include "platform/scene/GameObject.h"
 
 namespace {
@@ -117,4 +121,38 @@ bool PNGUploader::guardarFondoPersonaje(const std::string& nombreIn) {
   return true;
 }
 
-void PNGUploader::DescribeFondo(tav::ComponentInfo&) {}
+void PNGUploader::PickImage(int maxSize) {
+  tav::ImagePicker::Open({"Select a PNG image", {"image/png", "image/jpeg"}, maxSize},
+                         [self = tav::Ref<PNGUploader>(this), maxSize](std::optional<std::string> path) {
+                           tav::Log::Write("Image path: " + path.value_or("null"));
+                           PNGUploader* u = self.get();
+                           if (!u) return;
+                           if (path) u->UsarImagen(*path, maxSize);
+                         });
+  // The desktop asks for no permission to read the user's own files.
+  tav::Log::Write("Permission result: Granted");
+}
+
+void PNGUploader::UsarImagen(const std::string& path, int maxSize) {
+  carga_ = std::make_unique<tav::imaging::PictureLoad>(path, maxSize);
+}
+
+void PNGUploader::SondearFondo() {
+  tav::ImagePicker::PollCurrent();
+  // A picture dropped onto the window while the background panel is open
+  // is a pick too.
+  if (!tav::Input::droppedFiles().empty() && tav::Scene::Current().Find("PANELfondo"))
+    UsarImagen(tav::Input::droppedFiles().back(), kLadoMaximo);
+  // Under virtual time (headless runs, scenarios) frames take no real time,
+  // so the load is awaited: the same frames always see the same picture.
+  if (!carga_ || (!carga_->ready() && !tav::Time::isVirtual())) return;
+  auto carga = std::move(carga_);
+  auto r = carga->Take();
+  if (!r.ok) {
+    tav::Log::Write("Couldn't load texture from " + carga->path() + " (" + r.error + ")");
+    return;
+  }
+  if (tav::GameObject* fondo = Slot::Buscar("fondo")) Slot::SetSprite(fondo, SpriteFondo(std::move(r.image), AspectoFondo()));
+}
+
+void PNGUploader::DescribeFondo(tav::ComponentInfo& d) { d.Method("PickImage", &PNGUploader::PickImage); }

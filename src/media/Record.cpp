@@ -1,34 +1,34 @@
 #include "media/Record.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "media/CuadroCaptura.h"
 #include "platform/draw/Screen.h"
+#include "platform/files/AppFolders.h"
 #include "platform/locale/NumberFormat.h"
 #include "platform/log/Log.h"
 #include "platform/scene/ComponentInfo.h"
 #include "platform/time/Time.h"
-#include "shell/AppStartup.h"
-
-namespace {
 
 // The part of the screen the GIF shows: the character field with its
-// background and stickers, not the buttons (the square the pictures use).
-tav::PixelRect AreaDelGif() {
-  const float w = static_cast<float>(tav::Screen::width()), h = static_cast<float>(tav::Screen::height());
-  const float kx = w / 1080.0f, ky = h / 1920.0f;
-  const float size = 1024.0f * kx;
-  const float y = 290.0f * ky + (h - 1024.0f * ky) * 0.5f;
-  const float x = (w - size) * 0.5f;
-  const float cut = std::max(0.0f, y + size - h);
-  tav::PixelRect r;
-  r.w = static_cast<int>(std::nearbyint(size));
-  r.h = static_cast<int>(std::nearbyint(size - cut));
-  r.x = std::clamp(static_cast<int>(std::nearbyint(x)), 0, std::max(0, tav::Screen::width() - r.w));
-  r.y = std::clamp(static_cast<int>(std::nearbyint(y)), 0, std::max(0, tav::Screen::height() - r.h));
-  return r;
+// background and stickers, not the buttons. On a 9:16 screen that is the
+// square pictures are cut from. On any other shape (a desktop window can be
+// resized) that square's formula no longer follows the letterboxed canvas and
+// would take in the top bar, so the field is then mapped through the canvas.
+tav::PixelRect Record::AreaDelGif() {
+  const int W = tav::Screen::width(), H = tav::Screen::height();
+  if (static_cast<long>(W) * 16 == static_cast<long>(H) * 9) {
+    media::CuadroCaptura c = media::CalcularCuadroCaptura(W, H);
+    return {c.px, c.py, c.texAncho, c.texAlto};
+  }
+  // The field: x 28-1052, y 158-1182 from the top of the reference canvas.
+  tav::Vec2 tl = tav::Screen::CanvasToScreen(tav::Screen::TopLeftToCanvas({28, 158}));
+  tav::Vec2 br = tav::Screen::CanvasToScreen(tav::Screen::TopLeftToCanvas({1052, 1182}));
+  int x0 = std::clamp(static_cast<int>(std::nearbyint(tl.x)), 0, W), x1 = std::clamp(static_cast<int>(std::nearbyint(br.x)), 0, W);
+  int y0 = std::clamp(static_cast<int>(std::nearbyint(tl.y)), 0, H), y1 = std::clamp(static_cast<int>(std::nearbyint(br.y)), 0, H);
+  return {x0, H - y1, x1 - x0, y1 - y0};  // origin at the lower-left corner
 }
-
-}  // namespace
 
 void Record::Describe(tav::ComponentInfo& d) {
   d.Field("textoaMostrar", &Record::textoaMostrar);
@@ -45,7 +45,7 @@ std::string Record::TextoProgreso(float percent, const std::string& sep) {
 void Record::Start() {
   timer = 0;
   contando = false;
-  tav::Log::Write(shell::DataDir());
+  tav::Log::Write(tav::files::DataFolder());
   m_Recorder = gameObject()->GetComponent<tav::GifRecorder>();
   if (!m_Recorder) {
     tav::Log::Write("Record: no GifRecorder on " + gameObject()->name());

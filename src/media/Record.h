@@ -50,6 +50,8 @@ class Record : public tav::Component {
   static int SegundoMostrado(float timer);
   // percent with exactly two decimals, `sep` as the decimal separator, "%".
   static std::string TextoProgreso(float percent, const std::string& sep);
+  // The screen rectangle recorded (origin lower-left) for the current screen.
+  static tav::PixelRect AreaDelGif();
 
  private:
   void Mostrar(const std::string& s);

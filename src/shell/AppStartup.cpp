@@ -15,6 +15,7 @@
 #include "platform/files/AppFolders.h"
 #include "platform/log/Log.h"
 #include "platform/services/Gallery.h"
+#include "platform/services/ImagePicker.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/services/RewardedAds.h"
 #include "platform/services/Browser.h"
@@ -85,6 +86,14 @@ bool Start(const tav::AppOptions& o) {
     auto* a = g.GetComponent<tav::AudioSource>();
     if (!a) return std::nullopt;
     return std::string(a->isPlaying() ? "true" : "false");
+  };
+  hooks.nextPick = [](const std::string& path, bool cancel) -> std::string {
+    tav::ImagePicker::AnswerNext(cancel ? std::nullopt : std::optional<std::string>(path));
+    return {};
+  };
+  hooks.permission = [](bool granted) -> std::string {
+    tav::StoragePermission::SetCurrent(std::make_unique<tav::FixedStoragePermission>(granted));
+    return {};
   };
   hooks.rootDir = [](const std::string& root) -> std::string {
     if (root == "data") return F().data;

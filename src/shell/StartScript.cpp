@@ -49,8 +49,10 @@ void StartScript::musicControl() {
 }
 
 void StartScript::jugar() {
-  tav::SceneLoadResult r = tav::SceneManager::LoadScene(escenaCarga);
-  if (!r.ok) tav::Log::Write("StartScript: cannot load " + escenaCarga + ": " + r.error);
+  // The load may replace this component before it returns: keep nothing of it.
+  const std::string escena = escenaCarga;
+  tav::SceneLoadResult r = tav::SceneManager::LoadScene(escena);
+  if (!r.ok) tav::Log::Write("StartScript: cannot load " + escena + ": " + r.error);
 }
 
 void StartScript::EtiquetaSonido(bool sonando) {

@@ -47,7 +47,7 @@ TEST_F(CatalogoTest, FirstReadGeneratesInCategoryOrderAndStoresIt) {
       EXPECT_EQ(item.Indice(), i);
     }
   }
-  EXPECT_EQ(store().GetString("itemsCompra"), std::optional<std::string>(Helper::Serialize(*items)));
+  EXPECT_EQ(store().GetString("itemsCompra"), std::optional<std::string>(*Helper::Serialize(*items)));
 
   auto again = m.obtenerItemsCompra();
   ASSERT_TRUE(again);

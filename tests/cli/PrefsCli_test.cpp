@@ -55,7 +55,7 @@ TEST_F(PrefsCliTest, RecognisesItsCommandsOnly) {
 TEST_F(PrefsCliTest, SetGetListDelete) {
   EXPECT_EQ(Run({"prefs", "set", "Monedas", "250", "--int"}).code, 0);
   EXPECT_EQ(Run({"prefs", "set", "Chest_Controller", "638412345678901234"}).code, 0);
-  EXPECT_EQ(Run({"prefs", "set", "note", "a b"}).code, 0);
+  EXPECT_EQ(Run({"prefs", "set", "note", "a b", "--raw"}).code, 0);
   auto got = Run({"prefs", "get", "Monedas"});
   EXPECT_EQ(got.code, 0);
   EXPECT_EQ(got.out, "250\n");
@@ -71,7 +71,7 @@ TEST_F(PrefsCliTest, SetGetListDelete) {
 }
 
 TEST_F(PrefsCliTest, FailuresPrintOneLineAndExitNonZero) {
-  ASSERT_EQ(Run({"prefs", "set", "personajes", Helper::Serialize(std::vector<std::string>{"Ana"})}).code, 0);
+  ASSERT_EQ(Run({"prefs", "set", "personajes", *Helper::Serialize(std::vector<std::string>{"Ana"})}).code, 0);
   struct {
     std::vector<std::string> args;
     int code;
@@ -82,8 +82,10 @@ TEST_F(PrefsCliTest, FailuresPrintOneLineAndExitNonZero) {
       {{"prefs", "set", "Monedas", "lots", "--int"}, 1, "not a 32-bit integer"},
       {{"prefs", "set", "Monedas", "5"}, 1, "use --int"},
       {{"prefs", "set", "Tiempo_Espera", "5", "--int"}, 1, "leave out --int"},
-      {{"prefs", "set", "personajes", "<ArrayOfString>"}, 1, "bad document"},
-      {{"prefs", "set", "fotosPersonajes", "3"}, 1, "bad document"},
+      {{"prefs", "set", "personajes", "<ArrayOfString>"}, 1, "not an ArrayOfString document"},
+      {{"prefs", "set", "fotosPersonajes", "3"}, 1, "not an int document"},
+      {{"prefs", "set", "Ana", "<Personaje><Name>&nbsp;</Name></Personaje>"}, 1, "undefined entity"},
+      {{"prefs", "set", "Ana", "hello"}, 1, "use --raw"},
       {{"prefs", "frobnicate"}, 2, "unknown command"},
       {{"prefs"}, 2, "missing command"},
       {{"character", "export", "Nobody", "x.xml"}, 1, "no character named 'Nobody'"},
@@ -98,7 +100,7 @@ TEST_F(PrefsCliTest, FailuresPrintOneLineAndExitNonZero) {
   }
   // Nothing above changed the names list.
   EXPECT_EQ(Open()->GetString("personajes"),
-            std::optional<std::string>(Helper::Serialize(std::vector<std::string>{"Ana"})));
+            std::optional<std::string>(*Helper::Serialize(std::vector<std::string>{"Ana"})));
 }
 
 TEST_F(PrefsCliTest, ExportGivesTheStoredDocumentAsItIs) {
@@ -124,9 +126,9 @@ TEST_F(PrefsCliTest, ImportValidatesStoresInOwnFormAndAsksBeforeReplacing) {
     ASSERT_TRUE(stored);
     auto p = Helper::Deserialize<Personaje>(*stored);
     ASSERT_TRUE(p);
-    EXPECT_EQ(*stored, Helper::Serialize(*p)) << "stored in the app's own form";
+    EXPECT_EQ(*stored, *Helper::Serialize(*p)) << "stored in the app's own form";
     EXPECT_EQ(s->GetString("personajes"),
-              std::optional<std::string>(Helper::Serialize(std::vector<std::string>{"さくら 🌸"})));
+              std::optional<std::string>(*Helper::Serialize(std::vector<std::string>{"さくら 🌸"})));
   }
 
   auto again = Run({"character", "import", file});
@@ -152,7 +154,7 @@ TEST_F(PrefsCliTest, ImportValidatesStoresInOwnFormAndAsksBeforeReplacing) {
   EXPECT_EQ(wrong.code, 1);
   EXPECT_NE(wrong.err.find("not a character document"), std::string::npos) << wrong.err;
 
-  WriteFile(file, Helper::Serialize(Personaje()));
+  WriteFile(file, *Helper::Serialize(Personaje()));
   EXPECT_NE(Run({"character", "import", file}).err.find("--as NAME"), std::string::npos);
 }
 
@@ -160,7 +162,7 @@ TEST_F(PrefsCliTest, LeavesTheCurrentStoreAsItFoundIt) {
   TempDir other;
   auto saved = PreferenceStore::ReplaceCurrent(*PreferenceStore::OpenAt(other.path()));
   PreferenceStore* mine = &PreferenceStore::Current();
-  EXPECT_EQ(Run({"prefs", "set", "k", "v"}).code, 0);
+  EXPECT_EQ(Run({"prefs", "set", "k", "v", "--raw"}).code, 0);
   EXPECT_EQ(&PreferenceStore::Current(), mine);
   EXPECT_FALSE(mine->HasKey("k"));
   PreferenceStore::ReplaceCurrent(std::move(saved));

@@ -38,29 +38,29 @@ Personaje ExpectedRecord() {
 }
 
 TEST(HelperWrite, CharacterMatchesTheCheckedInDocumentByteForByte) {
-  EXPECT_EQ(Helper::Serialize(ExpectedRecord()), Fixture("personaje_esperado.xml"));
+  EXPECT_EQ(*Helper::Serialize(ExpectedRecord()), Fixture("personaje_esperado.xml"));
 }
 
 TEST(HelperWrite, SmallDocumentsHaveTheFixedForm) {
   const std::string decl = "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n";
   const std::string ns =
       " xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"";
-  EXPECT_EQ(Helper::Serialize(0), decl + "<int>0</int>");
-  EXPECT_EQ(Helper::Serialize(-17), decl + "<int>-17</int>");
-  EXPECT_EQ(Helper::Serialize(std::vector<std::string>{}), decl + "<ArrayOfString" + ns + " />");
-  EXPECT_EQ(Helper::Serialize(std::vector<std::string>{"Ana", ""}),
+  EXPECT_EQ(*Helper::Serialize(0), decl + "<int>0</int>");
+  EXPECT_EQ(*Helper::Serialize(-17), decl + "<int>-17</int>");
+  EXPECT_EQ(*Helper::Serialize(std::vector<std::string>{}), decl + "<ArrayOfString" + ns + " />");
+  EXPECT_EQ(*Helper::Serialize(std::vector<std::string>{"Ana", ""}),
             decl + "<ArrayOfString" + ns + ">\n  <string>Ana</string>\n  <string />\n</ArrayOfString>");
-  EXPECT_EQ(Helper::Serialize(Personaje()), decl + "<Personaje" + ns + " />");
+  EXPECT_EQ(*Helper::Serialize(Personaje()), decl + "<Personaje" + ns + " />");
 
   Personaje empty("Bo");
   empty.SetObjetosD(Personaje::ListaObjetos{});
   empty.SetElementos(Personaje::ListaElementos{});
-  EXPECT_EQ(Helper::Serialize(empty),
+  EXPECT_EQ(*Helper::Serialize(empty),
             decl + "<Personaje" + ns + ">\n  <Name>Bo</Name>\n  <ObjetosD />\n  <Elementos />\n</Personaje>");
 
   std::vector<ItemIndividual> items{ItemIndividual(3, "gorroCompra_3", "gorro", 100, true),
                                     ItemIndividual(std::optional<std::string>("x"))};
-  EXPECT_EQ(Helper::Serialize(items), decl + "<ArrayOfItemIndividual" + ns +
+  EXPECT_EQ(*Helper::Serialize(items), decl + "<ArrayOfItemIndividual" + ns +
                                           ">\n"
                                           "  <ItemIndividual>\n"
                                           "    <Indice>3</Indice>\n"
@@ -120,7 +120,7 @@ void ExpectSameCharacter(const Personaje& a, const Personaje& b) {
 
 TEST(HelperRoundTrip, CharacterKeepsKindsOrderAndValues) {
   Personaje p = ExpectedRecord();
-  auto back = Helper::Deserialize<Personaje>(Helper::Serialize(p));
+  auto back = Helper::Deserialize<Personaje>(*Helper::Serialize(p));
   ASSERT_TRUE(back) << back.error();
   ExpectSameCharacter(p, *back);
   ASSERT_EQ(back->ObjetosD()->size(), 2u);
@@ -130,7 +130,7 @@ TEST(HelperRoundTrip, CharacterKeepsKindsOrderAndValues) {
 
 TEST(HelperRoundTrip, NullListsStayNullAndEmptyListsStayEmpty) {
   Personaje nulls("a");
-  auto r1 = Helper::Deserialize<Personaje>(Helper::Serialize(nulls));
+  auto r1 = Helper::Deserialize<Personaje>(*Helper::Serialize(nulls));
   ASSERT_TRUE(r1) << r1.error();
   EXPECT_FALSE(r1->ObjetosD().has_value());
   EXPECT_FALSE(r1->Elementos().has_value());
@@ -140,7 +140,7 @@ TEST(HelperRoundTrip, NullListsStayNullAndEmptyListsStayEmpty) {
   empties.SetObjetosD(Personaje::ListaObjetos{});
   empties.SetElementos(Personaje::ListaElementos{});
   empties.SetResumen("");
-  auto r2 = Helper::Deserialize<Personaje>(Helper::Serialize(empties));
+  auto r2 = Helper::Deserialize<Personaje>(*Helper::Serialize(empties));
   ASSERT_TRUE(r2) << r2.error();
   ASSERT_TRUE(r2->ObjetosD().has_value());
   EXPECT_TRUE(r2->ObjetosD()->empty());
@@ -170,13 +170,13 @@ TEST(HelperRoundTrip, FloatsComeBackBitExact) {
     Personaje p("f");
     p.SetElementos(Personaje::ListaElementos{Elemento("n", Color{v, v, v, v}, "c", false, Vector3{v, v, v})});
     p.SetObjetosD(Personaje::ListaObjetos{Sticker(v, v, "s")});
-    auto back = Helper::Deserialize<Personaje>(Helper::Serialize(p));
+    auto back = Helper::Deserialize<Personaje>(*Helper::Serialize(p));
     ASSERT_TRUE(back) << back.error();
     ExpectSameCharacter(p, *back);
   }
   Personaje nan("nan");
   nan.SetObjetosD(Personaje::ListaObjetos{Sticker(std::numeric_limits<float>::quiet_NaN(), 0, "s")});
-  auto back = Helper::Deserialize<Personaje>(Helper::Serialize(nan));
+  auto back = Helper::Deserialize<Personaje>(*Helper::Serialize(nan));
   ASSERT_TRUE(back) << back.error();
   EXPECT_TRUE(std::isnan((*back->ObjetosD())[0]->X()));
 }
@@ -184,18 +184,18 @@ TEST(HelperRoundTrip, FloatsComeBackBitExact) {
 TEST(HelperRoundTrip, AwkwardTextSurvivesInEveryStringMember) {
   const std::string texts[] = {"a & b", "<tag>", "\"quoted\" 'single'", "]]>", "José Ñandú", "さくら 日本語",
                                "🌸👩‍🎤", "  padded  ", "tab\there", "line\nbreak", "cr\rlf\r\n", "&amp; literal",
-                               "\x01\x1f\x7f"};
+                               "del \x7f", "\xEF\xBF\xBD"};
   for (const std::string& t : texts) {
     Personaje p(t);
     p.SetEdad(t);
     p.SetResumen(t);
     p.SetObjetosD(Personaje::ListaObjetos{Label(0, 0, t.c_str(), t.c_str(), t.c_str(), 1)});
     p.SetElementos(Personaje::ListaElementos{Elemento(t, t, false)});
-    auto back = Helper::Deserialize<Personaje>(Helper::Serialize(p));
+    auto back = Helper::Deserialize<Personaje>(*Helper::Serialize(p));
     ASSERT_TRUE(back) << back.error() << " for " << t;
     ExpectSameCharacter(p, *back);
 
-    auto names = Helper::Deserialize<std::vector<std::string>>(Helper::Serialize(std::vector<std::string>{t, t}));
+    auto names = Helper::Deserialize<std::vector<std::string>>(*Helper::Serialize(std::vector<std::string>{t, t}));
     ASSERT_TRUE(names) << names.error();
     EXPECT_EQ(*names, (std::vector<std::string>{t, t}));
   }
@@ -205,7 +205,7 @@ TEST(HelperRoundTrip, CatalogueAndIntegerDocuments) {
   std::vector<ItemIndividual> items;
   for (int i = 0; i < 50; ++i)
     items.emplace_back(i, "alasCompra_" + std::to_string(i), "alas", i * 7 - 100, i % 3 == 0);
-  auto back = Helper::Deserialize<std::vector<ItemIndividual>>(Helper::Serialize(items));
+  auto back = Helper::Deserialize<std::vector<ItemIndividual>>(*Helper::Serialize(items));
   ASSERT_TRUE(back) << back.error();
   ASSERT_EQ(back->size(), items.size());
   for (size_t i = 0; i < items.size(); ++i) {
@@ -216,7 +216,7 @@ TEST(HelperRoundTrip, CatalogueAndIntegerDocuments) {
     EXPECT_EQ((*back)[i].Disponible(), items[i].Disponible());
   }
   for (int v : {0, 1, -1, INT32_MAX, INT32_MIN}) {
-    auto n = Helper::Deserialize<int>(Helper::Serialize(v));
+    auto n = Helper::Deserialize<int>(*Helper::Serialize(v));
     ASSERT_TRUE(n) << n.error();
     EXPECT_EQ(*n, v);
   }

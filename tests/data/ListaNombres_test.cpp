@@ -11,21 +11,28 @@
 
 namespace {
 
-TEST(ListaNombres, AppendingWritesTheBytesOfTheWholeListSerialised) {
+TEST(ListaNombres, AppendingWritesTheBytesOfTheWholeListSerialisedOrRefusesAsItWould) {
   const std::vector<std::vector<std::string>> lists = {
       {}, {"Ana"}, {"Ana", "Bo"}, {"a&b", "<x>", "\r\t", ""}, {"ñandú", "かわいい"}};
   for (const auto& list : lists) {
-    for (const std::string added : {"Cy", "", "R&D <1>", "\x01"}) {
+    for (const std::string added : {"Cy", "", "R&D <1>", "\x01", "\xff"}) {
       SCOPED_TRACE(testing::Message() << list.size() << " names + [" << added << "]");
-      auto read = ListaNombres::Leer(Helper::Serialize(list));
+      auto read = ListaNombres::Leer(Helper::Serialize(list).value());
       ASSERT_TRUE(read) << read.error();
       EXPECT_EQ(**read, list);
       std::vector<std::string> longer = list;
       longer.push_back(added);
-      const std::string text = ListaNombres::Agregar(added);
-      EXPECT_EQ(text, Helper::Serialize(longer));
+      const auto whole = Helper::Serialize(longer);
+      const auto text = ListaNombres::Agregar(added);
+      ASSERT_EQ(static_cast<bool>(text), static_cast<bool>(whole));
+      if (!whole) {
+        EXPECT_EQ(text.error(), whole.error());
+        EXPECT_FALSE(ListaNombres::Contiene(added)) << "a refused name changes nothing";
+        continue;
+      }
+      EXPECT_EQ(*text, *whole);
       EXPECT_TRUE(ListaNombres::Contiene(added));
-      EXPECT_EQ(**ListaNombres::Leer(text), longer) << "the spliced text is the list written last";
+      EXPECT_EQ(**ListaNombres::Leer(*text), longer) << "the spliced text is the list written last";
     }
   }
   EXPECT_FALSE(ListaNombres::Leer("<ArrayOfInt/>"));
@@ -39,7 +46,7 @@ TEST_F(NamesInTheStore, AListChangedBehindTheCacheIsReadAgain) {
   ASSERT_TRUE(m.guardar(Personaje("Bo"), "Bo"));
   // Another writer (the command line, an older version) rewrites the list.
   ASSERT_TRUE(tav::PreferenceStore::Current().SetString("personajes",
-                                                       Helper::Serialize(std::vector<std::string>{"Zed"})));
+                                                       Helper::Serialize(std::vector<std::string>{"Zed"}).value()));
   ASSERT_TRUE(m.guardar(Personaje("Cy"), "Cy"));
   EXPECT_EQ(m.ObtenerPersonajes().value(), (std::vector<std::string>{"Zed", "Cy"}));
   ASSERT_TRUE(m.borrar("Zed"));

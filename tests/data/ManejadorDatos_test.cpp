@@ -52,8 +52,8 @@ TEST_F(ManejadorDatosTest, FirstReadsWriteTheirDefaults) {
   EXPECT_TRUE(m.ObtenerPersonajes().value().empty());
   EXPECT_EQ(store().GetString("Chest_Controller"), std::optional<std::string>("0"));
   EXPECT_EQ(store().GetString("Tiempo_Espera"), std::optional<std::string>("0"));
-  EXPECT_EQ(store().GetString("fotosPersonajes"), std::optional<std::string>(Helper::Serialize(0)));
-  EXPECT_EQ(store().GetString("personajes"), std::optional<std::string>(Helper::Serialize(std::vector<std::string>{})));
+  EXPECT_EQ(store().GetString("fotosPersonajes"), std::optional<std::string>(*Helper::Serialize(0)));
+  EXPECT_EQ(store().GetString("personajes"), std::optional<std::string>(*Helper::Serialize(std::vector<std::string>{})));
   EXPECT_FALSE(m.Cargar("Ana").value().has_value());
   EXPECT_FALSE(store().HasKey("Ana"));
 
@@ -109,7 +109,7 @@ TEST_F(ManejadorDatosTest, DeletingRemovesDocumentAndName) {
 
   // A name not in the list leaves the list as it was, and its document goes.
   ASSERT_TRUE(m.guardar(Personaje("Cy"), "Cy"));
-  ASSERT_TRUE(store().SetString("Zed", Helper::Serialize(Personaje("Zed"))));
+  ASSERT_TRUE(store().SetString("Zed", *Helper::Serialize(Personaje("Zed"))));
   std::string before = *store().GetString("personajes");
   ASSERT_TRUE(m.borrar("Zed"));
   ASSERT_TRUE(m.borrar("Nobody"));
@@ -131,7 +131,7 @@ TEST_F(ManejadorDatosTest, ReservedNamesAreRefusedAndFixedKeysKeepTheirValues) {
   EXPECT_EQ(m.obtenerAnuncios(), 0);
   EXPECT_EQ(m.obtenerTiempoEspera(), "0");
   EXPECT_TRUE(m.ObtenerPersonajes());
-  ASSERT_TRUE(store().SetString("itemsCompra", Helper::Serialize(std::vector<ItemIndividual>{})));
+  ASSERT_TRUE(store().SetString("itemsCompra", *Helper::Serialize(std::vector<ItemIndividual>{})));
 
   auto snapshot = store().List().value();
   for (std::string_view key : ManejadorDatos::ClavesReservadas()) {
@@ -181,15 +181,15 @@ TEST_F(ManejadorDatosTest, DamagedDocumentsAreReportedNeverReplaced) {
   };
   for (const Case& c : cases) {
     std::string key = c.key;
-    std::string otherType = key == "Ana" ? Helper::Serialize(std::vector<std::string>{"x"})
-                                         : Helper::Serialize(Personaje("x"));
+    std::string otherType = key == "Ana" ? *Helper::Serialize(std::vector<std::string>{"x"})
+                                         : *Helper::Serialize(Personaje("x"));
     const PreferenceStore::Value bad[] = {std::string("<ArrayOfString><string>Ana</string>"),  // cut off
                                           otherType, std::string(), int32_t{7}};
     for (const PreferenceStore::Value& value : bad) {
       ASSERT_TRUE(std::holds_alternative<int32_t>(value) ? store().SetInt(key, std::get<int32_t>(value))
                                                          : store().SetString(key, std::get<std::string>(value)));
       if (key == "personajes") {
-        ASSERT_TRUE(store().SetString("Ana", Helper::Serialize(Personaje("Ana"))));
+        ASSERT_TRUE(store().SetString("Ana", *Helper::Serialize(Personaje("Ana"))));
       }
       auto before = snapshot();
       EXPECT_TRUE(c.fails(m)) << key;
@@ -206,8 +206,11 @@ TEST_F(ManejadorDatosTest, UnusablePlainValuesReadAsDefaultsAndStayInPlace) {
   ASSERT_TRUE(store().SetString("Monedas", " 250 "));  // an integer kept as text still counts
   EXPECT_EQ(m.obtenerMondeas(), 250);
   ASSERT_TRUE(store().SetString("anuncios__disponibles", "x"));
-  EXPECT_FALSE(m.actualizarAnuncios());
+  EXPECT_EQ(m.obtenerAnuncios(), 0);
   EXPECT_EQ(store().GetString("anuncios__disponibles"), std::optional<std::string>("x"));
+  // The next count replaces it, counting the unusable value as 0.
+  EXPECT_TRUE(m.actualizarAnuncios());
+  EXPECT_EQ(store().GetInt("anuncios__disponibles"), std::optional<int32_t>(1));
   ASSERT_TRUE(store().SetInt("Chest_Controller", 42));
   EXPECT_EQ(m.obtenerCofre(), "42");
 }

@@ -201,5 +201,100 @@ TEST_F(PanelTest, MovingTheEyesMovesTheirWhitesAndPupilsWithThem) {
   EXPECT_EQ(PosOf("sclera"), start["sclera"]);
 }
 
+// The entries of the open panel as (entry frame sprite, button) pairs.
+struct Entrada {
+  std::string marco;
+  GameObject* boton;
+};
+std::vector<Entrada> EntradasDe(const std::string& key) {
+  std::vector<Entrada> out;
+  GameObject* content = Scene::Current().Find("PANEL" + key);
+  if (!content) return out;
+  for (auto& e : content->children()) {
+    if (e->destroyed()) continue;
+    auto* frame = e->GetComponent<Image>();
+    GameObject* btn = nullptr;
+    for (auto& ch : e->children())
+      if (ch->GetComponent<Button>()) btn = ch.get();
+    out.push_back({frame && frame->sprite ? frame->sprite->name : "", btn});
+  }
+  return out;
+}
+
+TEST_F(PanelTest, ColourablePartsShowInAColourAndTheWornItemIsFramed) {
+  for (const char* key : {"cabelloFrente", "cabelloAtras", "colitas", "cola", "orejas", "cejas"}) {
+    SCOPED_TRACE(key);
+    Open(key);
+    for (const Entrada& e : EntradasDe(key)) {
+      ASSERT_NE(e.boton, nullptr);
+      if (e.boton->name().find("none") != std::string::npos) continue;
+      const Color c = e.boton->GetComponent<Image>()->color;
+      const float hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b});
+      EXPECT_GT(hi - lo, 0.15f) << e.boton->name() << " is drawn untinted grey";
+      EXPECT_EQ(c.a, 1.0f);
+    }
+  }
+  // The thumbnails follow a new tint of the part while its panel is open.
+  Open("cabelloFrente");
+  Slot::SetColor(Obj("cabelloFrente"), {0.9f, 0.2f, 0.3f, 1});
+  Frames(1);
+  EXPECT_EQ(Obj("cabelloFrente_3")->GetComponent<Image>()->color, Color(0.9f, 0.2f, 0.3f, 1));
+
+  // Exactly the worn entry has the worn frame, and it moves with a pick; the
+  // none entry shows its own picture, framed while nothing is worn.
+  auto framed = [](const std::string& key) {
+    std::vector<std::string> out;
+    for (const Entrada& e : EntradasDe(key))
+      if (e.marco.find("Puesto") != std::string::npos) out.push_back(e.boton->name());
+    return out;
+  };
+  EXPECT_EQ(framed("cabelloFrente"), std::vector<std::string>{SpriteOf("cabelloFrente")});
+  Press("cabelloFrente_5");
+  EXPECT_EQ(framed("cabelloFrente"), std::vector<std::string>{"cabelloFrente_5"});
+  Press("cabelloFrente_none");
+  EXPECT_EQ(framed("cabelloFrente"), std::vector<std::string>{"cabelloFrente_none"});
+  EXPECT_EQ(EntradasDe("cabelloFrente").at(0).marco, "marcoNingunoPuesto");
+  Press("cabelloFrente_2");
+  EXPECT_EQ(EntradasDe("cabelloFrente").at(0).marco, "marcoNinguno");
+}
+
+TEST_F(PanelTest, SmallPartsShareOneFrameSoTheyKeepOneScale) {
+  for (const char* key : {"nariz", "boca", "ojos"}) {
+    SCOPED_TRACE(key);
+    Open(key);
+    RectI frame{};
+    for (const Entrada& e : EntradasDe(key)) {
+      if (e.boton->name().find("none") != std::string::npos) continue;
+      const SpritePtr sp = e.boton->GetComponent<Image>()->sprite;
+      ASSERT_TRUE(sp);
+      if (frame.w == 0) frame = {0, 0, sp->frame.w, sp->frame.h};
+      EXPECT_EQ(sp->frame.w, frame.w) << sp->name;
+      EXPECT_EQ(sp->frame.h, frame.h) << sp->name;
+      // Smaller than the character's frame (not a speck), and the picture
+      // lies wholly inside it.
+      EXPECT_LT(sp->frame.w, 512) << sp->name;
+      EXPECT_GE(sp->frame.x, 0);
+      EXPECT_GE(sp->frame.y, 0);
+      EXPECT_LE(sp->frame.x + sp->rect.w, sp->frame.w);
+      EXPECT_LE(sp->frame.y + sp->rect.h, sp->frame.h);
+    }
+  }
+}
+
+TEST_F(PanelTest, FirstScreenOffersTheFirstStepsUntilAPanelIsShown) {
+  ASSERT_TRUE(Obj("primerosPasos")->activeInHierarchy());
+  // A shortcut opens its category exactly as the bar's button does.
+  Press("pasoPelo");
+  EXPECT_NE(Scene::Current().Find("PANELcabelloFrente"), nullptr);
+  EXPECT_EQ(BotonPanelPartes::Instance()->nombreBotonAnterior, "BtncabelloFrente");
+  EXPECT_TRUE(Obj("btnGirar")->activeSelf());
+  Frames(1);
+  EXPECT_FALSE(Obj("primerosPasos")->activeSelf());
+  // The text-label panel counts as shown as well.
+  Open("letras");
+  Frames(1);
+  EXPECT_FALSE(Obj("primerosPasos")->activeSelf());
+}
+
 }  // namespace
 }  // namespace tav::test

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "data/DataTestSupport.h"
+#include "platform/draw/Screen.h"
 #include "platform/locale/NumberFormat.h"
 #include "platform/log/Log.h"
 #include "support/SceneFixture.h"
@@ -34,6 +35,25 @@ TEST(Record, ProgressHasTwoDecimalsInTheUsersFormat) {
   for (const auto& c : cases) EXPECT_EQ(Record::TextoProgreso(c.percent, c.sep), c.text) << c.percent;
   EXPECT_EQ(NumberFormat::SeparatorOfLocale("C"), ".");
   EXPECT_EQ(NumberFormat::SeparatorOfLocale("xx_NOWHERE.UTF-8"), ".");  // not installed: the plain point
+}
+
+TEST(Record, TheRecordedAreaIsTheCharacterFieldWhateverTheScreenShape) {
+  struct Case {
+    int w, h;
+    PixelRect area;
+  } cases[] = {
+      {1080, 1920, {28, 738, 1024, 1024}},  // 9:16: the pictures' square
+      {540, 960, {14, 369, 512, 512}},
+      {1600, 1000, {533, 384, 534, 534}},   // landscape window: canvas letterboxed at the sides
+      {1080, 2400, {28, 978, 1024, 1024}},  // taller: letterboxed at top and bottom
+  };
+  for (const auto& c : cases) {
+    Screen::SetSize(c.w, c.h);
+    PixelRect a = Record::AreaDelGif();
+    EXPECT_EQ(std::vector<int>({a.x, a.y, a.w, a.h}), std::vector<int>({c.area.x, c.area.y, c.area.w, c.area.h}))
+        << c.w << "x" << c.h;
+  }
+  Screen::SetSize(1080, 1920);
 }
 
 // A writer that reports only the progress steps the test hands it.

@@ -97,7 +97,7 @@ TEST_F(SpriteLibrary, NamedSpritesFontsAndSoundsExist) {
   EXPECT_EQ(none->frame.w, 1024);
   EXPECT_EQ(none->frame.h, 1024);
   for (const char* path : {"Sprites/fondo/subirFondo", "UI/panel", "UI/dialogo", "UI/boton", "UI/botonPresionado",
-                           "UI/barraSuperior", "UI/barraCategorias", "UI/marcoItem", "UI/moneda", "UI/cofreCerrado",
+                           "UI/barraSuperior", "UI/barraCategorias", "UI/marcoItem", "UI/marcoItemPuesto", "UI/marcoNinguno", "UI/marcoNingunoPuesto", "UI/moneda", "UI/cofreCerrado",
                            "UI/cofreAbierto", "UI/papelera", "UI/candado"}) {
     const SpritePtr sp = Resources::LoadSprite(path);
     ASSERT_TRUE(sp) << path;
@@ -266,6 +266,106 @@ TEST_F(SpriteLibrary, TrousersCoverTheUpperThighs) {
     SCOPED_TRACE(sp->name);
     for (int side = -1; side <= 1; side += 2) EXPECT_GT(AlphaAt(*sp, 512 + side * 31, 790, pages), 200);
   }
+}
+
+// Straight (un-premultiplied) colour of the untrimmed-frame pixel (fx, fy).
+struct Rgba {
+  double r = 0, g = 0, b = 0, a = 0;  // 0..255
+};
+Rgba ColourAt(const tav::Sprite& sp, int fx, int fy, Pages& pages) {
+  const int x = fx - sp.frame.x, y = fy - sp.frame.y;
+  if (sp.texture < 0 || x < 0 || y < 0 || x >= sp.rect.w || y >= sp.rect.h) return {};
+  cairo_surface_t* page = pages.Get(sp.texture);
+  const unsigned char* data = cairo_image_surface_get_data(page);
+  const int stride = cairo_image_surface_get_stride(page);
+  const uint32_t p = (reinterpret_cast<const uint32_t*>(data + (sp.rect.y + y) * stride) + sp.rect.x)[x];
+  const double a = p >> 24;
+  if (a == 0) return {};
+  auto ch = [&](int shift) { return ((p >> shift) & 0xffu) * 255.0 / a; };
+  return {ch(16), ch(8), ch(0), a};
+}
+
+// CIE L* (0 black … 100 white) of an sRGB colour.
+double Lightness(const Rgba& c) {
+  auto lin = [](double v) {
+    v /= 255;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  const double y = 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+  return y > 0.008856 ? 116 * std::cbrt(y) - 16 : 903.3 * y;
+}
+
+TEST_F(SpriteLibrary, FreeSkinTonesRunFromVeryFairToVeryDeepInEvenWarmSteps) {
+  // Sampled on the plain cheek between the eyes and the mouth (the face's
+  // features are layers of their own).
+  Pages pages;
+  const std::vector<SpritePtr> set = Resources::LoadSpriteSet("Sprites/piel/piel");
+  ASSERT_GE(set.size(), 6u);
+  std::vector<double> l;
+  for (const SpritePtr& sp : set) {
+    const Rgba c = ColourAt(*sp, 512 - 60, 480, pages);
+    ASSERT_EQ(c.a, 255) << sp->name;
+    // Human skin: red over green over blue (no fantasy tones here).
+    EXPECT_GT(c.r, c.g) << sp->name;
+    EXPECT_GT(c.g, c.b) << sp->name;
+    l.push_back(Lightness(c));
+  }
+  EXPECT_GT(l.front(), 85) << "the fairest tone is very fair";
+  EXPECT_LT(l.back(), 30) << "the deepest tone is very deep";
+  const double step = (l.front() - l.back()) / static_cast<double>(l.size() - 1);
+  for (size_t i = 1; i < l.size(); ++i) {
+    EXPECT_LT(l[i], l[i - 1]) << set[i]->name << " is ordered by lightness";
+    EXPECT_NEAR(l[i - 1] - l[i], step, step * 0.35) << set[i]->name << " keeps the even step";
+  }
+}
+
+TEST_F(SpriteLibrary, HeldObjectsRestInTheHandNotAcrossTheBody) {
+  // The editor shows a held object tilted 120 degrees (counter-clockwise on
+  // the screen) about its frame centre, which it puts on the character's
+  // hand at frame (418, 784). Every drawn pixel must then lie around that
+  // hand: not above the chest, nor beyond the far side of the body.
+  Pages pages;
+  const double hx = 418, hy = 784, c = std::cos(120 * M_PI / 180), s = std::sin(120 * M_PI / 180);
+  for (const SpritePtr& sp : Resources::LoadSpriteSet("Sprites/sostener/sostener")) {
+    SCOPED_TRACE(sp->name);
+    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+    for (int y = 0; y < sp->rect.h; ++y)
+      for (int x = 0; x < sp->rect.w; ++x) {
+        const int fx = sp->frame.x + x, fy = sp->frame.y + y;
+        if (AlphaAt(*sp, fx, fy, pages) < 128) continue;
+        const double dx = fx - 512.0, dy = fy - 512.0;  // y down
+        const double wx = hx + dx * c + dy * s, wy = hy - dx * s + dy * c;
+        x0 = std::min(x0, wx), x1 = std::max(x1, wx), y0 = std::min(y0, wy), y1 = std::max(y1, wy);
+      }
+    ASSERT_LT(x0, x1) << "nothing drawn";
+    EXPECT_GT(x0, hx - 160);
+    EXPECT_LT(x1, 512 + 90) << "reaches across the body";
+    EXPECT_GT(y0, hy - 150) << "reaches up to the chest";
+    EXPECT_LT(y1, hy + 120);
+  }
+}
+
+TEST_F(SpriteLibrary, EveryHatCoversTheCrownCurlsOfTheFrontHair) {
+  // The hat layer is drawn over the front hair: every pixel of a crown curl
+  // (the front hair above the top of the skull, frame y 192) must lie under
+  // the hat, whichever hat it is, or the curl pokes through it.
+  Pages pages;
+  std::vector<std::pair<int, int>> curl;
+  std::vector<SpritePtr> hair = Resources::LoadSpriteSet("Sprites/cabelloFrente/cabelloFrente");
+  for (const SpritePtr& h : hair)
+    for (int y = h->frame.y; y < 192; ++y)
+      for (int x = h->frame.x; x < h->frame.x + h->rect.w; ++x)
+        if (AlphaAt(*h, x, y, pages) > 128) curl.emplace_back(x, y);
+  std::sort(curl.begin(), curl.end());
+  curl.erase(std::unique(curl.begin(), curl.end()), curl.end());
+  ASSERT_GT(curl.size(), 200u) << "the front hair has crown curls to cover";
+  for (const char* set : {"Sprites/gorro/gorro", "Sprites/gorro/gorroCompra"})
+    for (const SpritePtr& hat : Resources::LoadSpriteSet(set)) {
+      size_t open = 0;
+      for (auto [x, y] : curl)
+        if (AlphaAt(*hat, x, y, pages) < 200) ++open;
+      EXPECT_EQ(open, 0u) << hat->name << " leaves " << open << " of " << curl.size() << " curl pixels in sight";
+    }
 }
 
 #ifdef TAVRELO_ARTGEN

@@ -162,7 +162,7 @@ TEST_F(DragablesTest, RecordingThenRebuildingKeepsEveryStickerAndLabel) {
   EXPECT_EQ(l2->Tamano(), 20);
 
   // Through the stored form and back into the scene.
-  auto read = Helper::Deserialize<Personaje>(Helper::Serialize(*cj_->personaje));
+  auto read = Helper::Deserialize<Personaje>(*Helper::Serialize(*cj_->personaje));
   ASSERT_TRUE(read) << read.error();
   ASSERT_TRUE(read->ObjetosD().has_value());
   cj_->colocarObjetoDragrable(*read->ObjetosD());

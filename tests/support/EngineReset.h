@@ -5,11 +5,13 @@
 #include "platform/input/core/Input.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
 
 namespace tav::test {
 
 inline void ResetEngine() {
+  SceneManager::CancelBackgroundLoad();
   Scene::Current().Clear(true);
   Time::SetVirtual(true);
   Time::ResetForTests();

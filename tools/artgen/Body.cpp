@@ -16,13 +16,14 @@ struct Skin {
   int detail;  // 0 none, 1 freckles, 2 rosy knees and elbows, 3 beauty mark, 4 glow, 5 star freckles
 };
 
-// Free tones run from very fair to light tan (the colour picker multiplies on
-// top, so they stay light); premium tones go on to deep browns and two
-// fantasy skins. Neighbouring tones differ by at least 20 levels in a channel.
-const Skin kFree[] = {{0xfff0e6, 0}, {0xffe6d2, 2}, {0xfcdcbe, 0}, {0xf5d0aa, 1},
-                      {0xecc496, 3}, {0xe0b484, 2}, {0xd2a270, 0}, {0xf6e8ff, 4}};
-const Skin kPremium[] = {{0xbe8c60, 4}, {0xa6744e, 2}, {0x8c5e3e, 5},
-                         {0x704830, 4}, {0x583826, 5}, {0xd6ecff, 4}};
+// Free tones span human skin from very fair to very deep brown, in even
+// steps of about 10 in CIE lightness (92 down to 22) along one warm hue path;
+// the premium set holds the fantasy skins (lavender, blue, mint, rose, lilac,
+// periwinkle).
+const Skin kFree[] = {{0xf9e5d7, 0}, {0xebc5a6, 2}, {0xd5a884, 1}, {0xbe8c64, 0},
+                      {0xa4714d, 3}, {0x88583a, 2}, {0x6b4229, 1}, {0x4e2d1c, 0}};
+const Skin kPremium[] = {{0xe8daf8, 4}, {0xd4e6fa, 4}, {0xd0f0de, 5},
+                         {0xfad4e4, 2}, {0x9d8ccc, 5}, {0x8fb0d8, 4}};
 
 void Freckles(cairo_t* cr, Rgb c, bool stars) {
   Rng rng(std::string("freckles"));

@@ -431,15 +431,15 @@ void DrawNose(cairo_t* cr, int v, bool premium) {
 // ---- cheeks ---------------------------------------------------------------
 
 void DrawCheeks(cairo_t* cr, int v, bool premium) {
-  const Rgb blush = Hex(0xff8fa6);
+  const Rgb blush = Hex(0xff6f9c);
   for (int s = -1; s <= 1; s += 2) {
     const double x = kCx + s * kCheekDx, y = kCheekY;
     if (!premium) {
       switch (v) {
-        case 0: Radial(cr, x, y, 40, blush, blush, 0.55); Ellipse(cr, x, y, 38, 20); cairo_fill(cr); break;
+        case 0: Radial(cr, x, y, 40, blush, blush, 0.75); Ellipse(cr, x, y, 38, 20); cairo_fill(cr); break;
         case 1:
           Ellipse(cr, x, y, 34, 18);
-          FillColor(cr, blush, 0.35);
+          FillColor(cr, blush, 0.6);
           for (int k = -1; k <= 1; ++k) {
             cairo_move_to(cr, x + k * 14 - 4, y + 8);
             cairo_line_to(cr, x + k * 14 + 5, y - 8);
@@ -451,7 +451,7 @@ void DrawCheeks(cairo_t* cr, int v, bool premium) {
         case 4: Star(cr, x, y, 16, 7, 5, 0); FillColor(cr, Hex(0xffb24f), 0.85); break;
         default:
           Ellipse(cr, x, y, 44, 22);
-          FillColor(cr, Hex(0xff7a8a), 0.4);
+          FillColor(cr, Hex(0xff6f8a), 0.6);
           Ellipse(cr, x - 12, y - 6, 4, 4);
           Ellipse(cr, x + 4, y - 8, 3, 3);
           FillColor(cr, Grey(1), 0.9);
@@ -462,7 +462,7 @@ void DrawCheeks(cairo_t* cr, int v, bool premium) {
     switch (v) {
       case 0:
         Ellipse(cr, x, y, 38, 20);
-        FillColor(cr, blush, 0.45);
+        FillColor(cr, blush, 0.62);
         for (int k = 0; k < 5; ++k) {
           Star(cr, x - 24 + k * 12, y + (k % 2 ? -8 : 6), 5, 2, 4, 0);
           FillColor(cr, Grey(1));
@@ -477,7 +477,7 @@ void DrawCheeks(cairo_t* cr, int v, bool premium) {
         break;
       case 2:
         Ellipse(cr, x, y, 34, 18);
-        FillColor(cr, blush, 0.4);
+        FillColor(cr, blush, 0.6);
         for (int k = -1; k <= 1; ++k) {
           cairo_move_to(cr, x - s * 10, y + k * 10);
           cairo_line_to(cr, x + s * 44, y + k * 14);
@@ -493,7 +493,7 @@ void DrawCheeks(cairo_t* cr, int v, bool premium) {
         break;
       case 4:
         Ellipse(cr, x, y, 36, 18);
-        FillColor(cr, blush, 0.4);
+        FillColor(cr, blush, 0.6);
         if (s == 1) {
           cairo_save(cr);
           cairo_translate(cr, x, y - 4);

@@ -15,6 +15,9 @@ struct FontSource {
 const FontSource kFonts[] = {
     {"fonts-dotgothic16", "/usr/share/fonts/truetype/dotgothic16/DotGothic16-Regular.ttf", "pixel"},
     {"fonts-liberation2", "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf", "arial"},
+    // The texts' last fallback: emoji and pictographs (outline glyphs, so
+    // they scale and take the text's colour like any other font).
+    {"fonts-symbola", "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf", "emoji"},
 };
 
 void CopyOne(const std::filesystem::path& from, const std::filesystem::path& to, const char* package) {

@@ -35,8 +35,8 @@ void DrawHat(cairo_t* cr, int kind, const Fabric& f, int deco) {
   // Hats are drawn around a brim at y = by and moved down and scaled so they
   // sit on the crown of the hair. Tall hats are drawn at their own height
   // (the figure's placement leaves room for them above the head).
-  cairo_translate(cr, kCx, by + 40);
-  cairo_scale(cr, 0.9, 0.9);
+  cairo_translate(cr, kCx, by + 22);
+  cairo_scale(cr, 0.96, 0.96);
   cairo_translate(cr, -kCx, -by);
   switch (kind) {
     case 0:
@@ -47,35 +47,54 @@ void DrawHat(cairo_t* cr, int kind, const Fabric& f, int deco) {
       cairo_fill_preserve(cr);
       StrokeColor(cr, InkOf(acc), 4);
       break;
-    case 1:
-      Piece(cr, [&] { Ellipse(cr, kCx + 100, by + 6, 170, 34); }, {acc, acc, Print::Plain, f.gradient}, by - 30, by + 40);
-      Piece(cr, [&] { cairo_arc(cr, kCx, by + 14, 214, M_PI, 2 * M_PI); cairo_close_path(cr); }, f, -40, by);
-      Ellipse(cr, kCx, -30, 16, 10);
-      FillColor(cr, acc);
+    case 1:  // cap: six-panel dome, top button, a stiff visor over the brow
+      Piece(cr, [&] { cairo_arc(cr, kCx, by + 16, 224, M_PI, 2 * M_PI); cairo_close_path(cr); }, f, -50, by);
+      for (int s2 = -1; s2 <= 1; s2 += 2) {
+        cairo_move_to(cr, kCx, -40);
+        cairo_curve_to(cr, kCx + s2 * 90, -20, kCx + s2 * 130, 80, kCx + s2 * 140, by + 10);
+      }
+      cairo_move_to(cr, kCx, -40);
+      cairo_line_to(cr, kCx, by + 12);
+      StrokeColor(cr, ink, 3, 0.5);
+      Ellipse(cr, kCx, -44, 18, 11);
+      SetColor(cr, acc);
+      cairo_fill_preserve(cr);
+      StrokeColor(cr, InkOf(acc), 3);
+      Piece(cr, [&] {
+        cairo_move_to(cr, kCx - 214, by + 8);
+        cairo_curve_to(cr, kCx - 160, by + 78, kCx + 160, by + 78, kCx + 214, by + 8);
+        cairo_curve_to(cr, kCx + 120, by + 30, kCx - 120, by + 30, kCx - 214, by + 8);
+        cairo_close_path(cr);
+      }, {acc, Mix(acc, ink, 0.2), Print::Plain, f.gradient}, by, by + 70);
       break;
     case 2:
       Piece(cr, [&] { Ellipse(cr, kCx, by + 4, 272, 42); }, f, by - 40, by + 50);
       Piece(cr, [&] {
-        cairo_move_to(cr, kCx - 164, by);
-        cairo_curve_to(cr, kCx - 120, 60, kCx - 60, -40, kCx + 10, -86);
+        cairo_move_to(cr, kCx - 200, by);
+        cairo_curve_to(cr, kCx - 200, 40, kCx - 110, -70, kCx + 10, -86);
         cairo_curve_to(cr, kCx + 60, -118, kCx + 120, -100, kCx + 150, -60);
-        cairo_curve_to(cr, kCx + 100, -70, kCx + 60, -40, kCx + 50, 10);
-        cairo_curve_to(cr, kCx + 50, 60, kCx + 120, 120, kCx + 164, by);
+        cairo_curve_to(cr, kCx + 110, -64, kCx + 90, -40, kCx + 120, 10);
+        cairo_curve_to(cr, kCx + 170, 50, kCx + 200, 110, kCx + 200, by);
         cairo_close_path(cr);
       }, f, -110, by);
-      cairo_rectangle(cr, kCx - 166, by - 40, 332, 30);
+      cairo_rectangle(cr, kCx - 200, by - 40, 400, 30);
       FillColor(cr, acc);
       break;
-    case 3:
+    case 3:  // beret: a soft disc slouched over the crown, a band round the head, a stalk
       Piece(cr, [&] {
         cairo_save(cr);
-        cairo_translate(cr, kCx + 50, by - 30);
-        cairo_rotate(cr, 0.18);
-        Ellipse(cr, 0, 0, 250, 100);
+        cairo_translate(cr, kCx + 24, 60);
+        cairo_rotate(cr, 0.12);
+        Ellipse(cr, 0, 0, 262, 104);
         cairo_restore(cr);
-      }, f, by - 130, by + 70);
-      Ellipse(cr, kCx + 60, by - 124, 14, 18);
-      FillColor(cr, ink);
+      }, f, -50, 170);
+      Piece(cr, [&] { RoundRect(cr, kCx - 196, by - 34, 392, 40, 20); }, {Mix(f.base, ink, 0.12), f.base, Print::Plain, f.gradient}, by - 34, by + 6);
+      cairo_move_to(cr, kCx + 40, -42);
+      cairo_curve_to(cr, kCx + 44, -62, kCx + 58, -70, kCx + 66, -66);
+      StrokeColor(cr, ink, 9);
+      cairo_move_to(cr, kCx - 150, 90);
+      cairo_curve_to(cr, kCx - 40, 120, kCx + 120, 110, kCx + 220, 70);
+      StrokeColor(cr, ink, 3, 0.35);
       break;
     case 4:
       Piece(cr, [&] {
@@ -97,6 +116,9 @@ void DrawHat(cairo_t* cr, int kind, const Fabric& f, int deco) {
       }
       break;
     case 5: {
+      // A velvet cushion fills the crown, so it covers the top of the head.
+      Piece(cr, [&] { cairo_arc(cr, kCx, by, 208, M_PI, 2 * M_PI); cairo_close_path(cr); },
+            {Mix(acc, ink, 0.35), acc, Print::Plain, true}, -40, by);
       Piece(cr, [&] {
         cairo_move_to(cr, kCx - 150, by - 10);
         for (int k = 0; k <= 4; ++k) {
@@ -138,12 +160,15 @@ void DrawHat(cairo_t* cr, int kind, const Fabric& f, int deco) {
         cairo_curve_to(cr, kCx - 190, by - 30, kCx + 190, by - 30, kCx + 262, by + 40);
         cairo_curve_to(cr, kCx + 150, by + 10, kCx - 150, by + 10, kCx - 262, by + 40);
         cairo_close_path(cr);
-        cairo_move_to(cr, kCx - 190, by);
-        cairo_curve_to(cr, kCx - 180, -20, kCx + 180, -20, kCx + 190, by);
+        cairo_move_to(cr, kCx - 216, by + 10);
+        cairo_curve_to(cr, kCx - 214, -116, kCx + 214, -116, kCx + 216, by + 10);
         cairo_close_path(cr);
       }, f, -20, by + 40);
       break;
     case 8:
+      // A kerchief over the crown, its band and bow on top.
+      Piece(cr, [&] { cairo_arc(cr, kCx, by + 16, 228, M_PI, 2 * M_PI); cairo_close_path(cr); },
+            {Mix(f.base, Grey(1), 0.35), f.base, f.print, f.gradient}, -40, by);
       Piece(cr, [&] {
         cairo_new_sub_path(cr);
         cairo_arc(cr, kCx, kSkullCy, 220, M_PI * 1.08, M_PI * 1.92);
@@ -165,12 +190,16 @@ void DrawHat(cairo_t* cr, int kind, const Fabric& f, int deco) {
       StrokeColor(cr, InkOf(acc), 4);
       break;
     case 9:
+      Piece(cr, [&] { cairo_arc(cr, kCx, by + 16, 228, M_PI, 2 * M_PI); cairo_close_path(cr); },
+            {Grey(0.98), Mix(f.base, Grey(1), 0.6), Print::Dots, false}, -40, by);
       for (int k = 0; k < 9; ++k) {
         const double a = M_PI * (1.05 + k * 0.1125);
         Flower(cr, kCx + std::cos(a) * 206, kSkullCy + 20 + std::sin(a) * 206, 26, k % 2 ? f.base : Mix(f.accent, Grey(1), 0.3));
       }
       break;
     case 10:
+      Piece(cr, [&] { cairo_arc(cr, kCx, by + 16, 228, M_PI, 2 * M_PI); cairo_close_path(cr); },
+            {acc, Mix(acc, ink, 0.15), Print::StripesV, f.gradient}, -40, by);
       Piece(cr, [&] {
         cairo_move_to(cr, kCx - 96, by - 6);
         cairo_line_to(cr, kCx + 14, -84);
@@ -185,8 +214,8 @@ void DrawHat(cairo_t* cr, int kind, const Fabric& f, int deco) {
       break;
     default:
       Piece(cr, [&] { Ellipse(cr, kCx, by + 10, 296, 62); }, f, by - 60, by + 80);
-      Piece(cr, [&] { cairo_arc(cr, kCx, by + 10, 190, M_PI, 2 * M_PI); cairo_close_path(cr); }, f, -60, by);
-      cairo_rectangle(cr, kCx - 186, by - 40, 372, 36);
+      Piece(cr, [&] { cairo_arc(cr, kCx, by + 10, 218, M_PI, 2 * M_PI); cairo_close_path(cr); }, f, -60, by);
+      cairo_rectangle(cr, kCx - 214, by - 40, 428, 36);
       FillColor(cr, acc);
       Flower(cr, kCx + 150, by - 30, 30, Hex(0xff8fab));
       break;

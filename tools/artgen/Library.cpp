@@ -1,5 +1,7 @@
 #include "Library.h"
 
+#include <cmath>
+
 #include "Figure.h"
 
 namespace artgen {
@@ -54,6 +56,34 @@ const std::vector<std::string>& SlotOrder() {
   return order;
 }
 
+namespace {
+
+// Pops the group the face feature was drawn into and paints it over a thin
+// pale rim of its own shape, so its dark lines read on deep skin tones as
+// well as on fair ones (where the rim melts into the skin). Only the lower
+// face is touched, which keeps the eight passes cheap.
+void PaintWithHalo(cairo_t* cr) {
+  cairo_pattern_t* feature = cairo_pop_group(cr);
+  cairo_save(cr);
+  cairo_rectangle(cr, 280, 330, 464, 260);
+  cairo_clip(cr);
+  cairo_set_source_rgba(cr, 1.0, 0.95, 0.91, 0.5);
+  const double r = 3.0;
+  for (int k = 0; k < 8; ++k) {
+    const double a = k * 3.14159265358979 / 4;
+    cairo_save(cr);
+    cairo_translate(cr, r * std::cos(a), r * std::sin(a));
+    cairo_mask(cr, feature);
+    cairo_restore(cr);
+  }
+  cairo_restore(cr);
+  cairo_set_source(cr, feature);
+  cairo_paint(cr);
+  cairo_pattern_destroy(feature);
+}
+
+}  // namespace
+
 void AddAll(Library& lib) {
   AddBody(lib);
   AddEyes(lib);
@@ -81,12 +111,17 @@ void AddAll(Library& lib) {
     const CategoryInfo* cat = FindCategory(key);
     if (!cat || key == "fondo" || key == "broche") continue;
     const bool held = key == "sostener";
+    const bool halo = key == "boca" || key == "nariz";
     for (SpriteDef& s : f.sprites) {
       if (s.frameW != kFrame || s.frameH != kFrame) continue;
-      s.draw = [held, draw = std::move(s.draw)](cairo_t* cr) {
+      s.draw = [held, halo, draw = std::move(s.draw)](cairo_t* cr) {
+        if (halo) cairo_push_group(cr);
+        cairo_save(cr);
         if (held) fig::PlaceHeld(cr);
         else fig::Place(cr);
         draw(cr);
+        cairo_restore(cr);
+        if (halo) PaintWithHalo(cr);
       };
     }
   }

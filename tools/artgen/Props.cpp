@@ -5,9 +5,11 @@
 // tilting it to 240 degrees, without flipping the picture. For the two
 // poses to be mirror images the object must be symmetric about a vertical
 // axis through the frame centre, and for it to stand upright-ish once tilted
-// it is drawn upside down: handle at the centre, its top pointing down. At
+// it is drawn upside down: grip at the centre, its top pointing down. At
 // 120 or 240 degrees the top then points 30 degrees above the horizontal,
-// toward or away from the character, as if held out in a hand.
+// as if held out in a hand. The frame centre lands on the hand, so the
+// objects are drawn at a hand's scale (half the figure's): small enough to
+// rest in the hand beside the hip instead of reaching across the torso.
 #include <cmath>
 
 #include "Figure.h"
@@ -30,7 +32,11 @@ void Outline(cairo_t* cr, const std::function<void()>& shape, Rgb fill, Rgb top)
 }
 
 void DrawHeld(cairo_t* cr, int i) {
-  // Local frame: the object runs from y = 400 (handle end) to 900 (top) along x = 512.
+  // Local frame: the object runs from y = 400 (handle end) to 900 (top) along
+  // x = 512, then shrinks to half about the grip (the frame centre).
+  cairo_translate(cr, 512, 512);
+  cairo_scale(cr, 0.5, 0.5);
+  cairo_translate(cr, -512, -512);
   const double x = kCx;
   auto stick = [&](Rgb c, double y1) {
     Outline(cr, [&] { RoundRect(cr, x - 10, 420, 20, y1 - 420, 10); }, c, Mix(c, Grey(1), 0.4));

@@ -27,6 +27,23 @@ void Plate(cairo_t* cr, double w, double h, double r, Rgb top, Rgb bottom, doubl
   }
 }
 
+void MarcoPuesto(cairo_t* cr) {
+  RoundRect(cr, 9, 9, 238, 238, 40);
+  LinearV(cr, 0, Grey(1), 256, Hex(0xffe4f0));
+  cairo_fill(cr);
+  RoundRect(cr, 9, 9, 238, 238, 40);
+  StrokeColor(cr, Hex(0xff4f93), 14);
+}
+
+void SinNada(cairo_t* cr) {
+  Ellipse(cr, 128, 128, 62, 62);
+  StrokeColor(cr, Hex(0xb48cc8), 14);
+  cairo_move_to(cr, 128 - 44, 128 + 44);
+  cairo_line_to(cr, 128 + 44, 128 - 44);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  StrokeColor(cr, Hex(0xb48cc8), 14);
+}
+
 void Coin(cairo_t* cr, double s) {
   const double c = s / 2;
   Ellipse(cr, c, c, c - 6, c - 6);
@@ -156,6 +173,7 @@ std::vector<UiSprite> UiSprites() {
          cairo_fill_preserve(cr);
          StrokeColor(cr, Grey(1), 6);
          for (int k = 0; k < 9; ++k) {
+           if (k >= 2 && k <= 6) continue;  // the title's place stays plain
            Ellipse(cr, 60 + k * 120, 40 + (k % 2) * 40, 10, 10);
            FillColor(cr, Grey(1), 0.45);
          }
@@ -167,6 +185,17 @@ std::vector<UiSprite> UiSprites() {
          StrokeColor(cr, Grey(1), 8);
        }},
       {"marcoItem", 256, 256, [](cairo_t* cr) { Plate(cr, 256, 256, 44, Grey(1), Hex(0xf0ecff), 8, false); }},
+      // The entry of the worn item: a bold pink rim; the none entry: a
+      // slashed circle ("wear nothing"), with either rim.
+      {"marcoItemPuesto", 256, 256, [](cairo_t* cr) { MarcoPuesto(cr); }},
+      {"marcoNinguno", 256, 256, [](cairo_t* cr) {
+         Plate(cr, 256, 256, 44, Grey(1), Hex(0xf0ecff), 8, false);
+         SinNada(cr);
+       }},
+      {"marcoNingunoPuesto", 256, 256, [](cairo_t* cr) {
+         MarcoPuesto(cr);
+         SinNada(cr);
+       }},
       {"campoTexto", 640, 100, [](cairo_t* cr) { Plate(cr, 640, 100, 36, Grey(1), Hex(0xfaf6ff), 6, false); }},
       {"etiquetaPrecio", 200, 72, [](cairo_t* cr) {
          Plate(cr, 200, 72, 34, Hex(0xfff3c0), kGold, 5, false);

@@ -78,6 +78,7 @@ int RunApp(int argc, char** argv) {
     }
   }
   if (ExitHook()) ExitHook()();
+  SceneManager::CancelBackgroundLoad();
   Scene::Current().Clear(true);
   return status;
 }

@@ -160,7 +160,8 @@ void Runner::Loop(int frames, const std::function<bool()>& stop) {
     uint64_t begin = SDL_GetPerformanceCounter();
     if (!Step(dt)) break;
     if (stop && stop()) break;
-    if (!headless_ && !drewLast_) {
+    // A background scene load is work for the next frame: no waiting then.
+    if (!headless_ && !drewLast_ && !SceneManager::loading()) {
       const int ms = IdleWaitMs(false, AnyAnimatorPlaying(), Scene::Current().NextScheduledTime() - Time::time());
       if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
       continue;

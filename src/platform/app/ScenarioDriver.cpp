@@ -149,6 +149,7 @@ std::string ScenarioDriver::ShotPath(const std::string& file) const {
 }
 
 int ScenarioDriver::RunFile(const std::string& path, std::ostream& err) {
+  scenarioDir_ = fs::path(path).parent_path().string();
   std::ifstream in(path);
   if (!in) {
     err << path << ": cannot read the scenario\n";
@@ -304,7 +305,12 @@ bool ScenarioDriver::Execute(const std::string& cmd, const std::vector<std::stri
   if (cmd == "next-pick") {
     if (a.size() != 1) return usage("next-pick PATH|cancel");
     if (!hooks_.nextPick) return fail(cmd + ": " + kUnavailable);
-    return done(hooks_.nextPick(a[0] == "cancel" ? "" : a[0], a[0] == "cancel"));
+    std::string pick = a[0], rel;
+    if (pick != "cancel") {
+      if (std::string dir = FileRoot(pick, rel); !dir.empty()) pick = (fs::path(dir) / rel).string();
+      else if (fs::path(pick).is_relative() && !scenarioDir_.empty()) pick = (fs::path(scenarioDir_) / pick).string();
+    }
+    return done(hooks_.nextPick(pick == "cancel" ? "" : pick, pick == "cancel"));
   }
   if (cmd == "next-ad") {
     if (a.size() != 1 || (a[0] != "finished" && a[0] != "skipped" && a[0] != "failed" && a[0] != "not-ready"))

@@ -14,6 +14,8 @@
 //   expect-no-pref KEY | expect-file ROOT:/PATH | expect-no-file ROOT:/PATH |
 //   expect-log TEXT | screenshot FILE | dump FILE
 // press, type, choose and toggle act inside the next frame and run it.
+// next-pick takes an absolute path, ROOT:/PATH, or a path relative to the
+// scenario file's folder.
 //
 // Run stops at the first failure: it prints "FILE:LINE: COMMAND" and what
 // was expected and found (or what went wrong) to stderr and returns 1;
@@ -56,6 +58,7 @@ class ScenarioDriver {
   std::string ShotPath(const std::string& file) const;
 
   Runner& runner_;
+  std::string scenarioDir_;  // folder of the file RunFile runs ("" for text)
   const ScenarioHooks& hooks_;
   SceneReader inspector_;
   int hook_ = 0;

@@ -37,7 +37,8 @@ void ScaleCropRgb(const uint8_t* src, int sw, int sh, bool srcBottomUp, uint8_t*
   if (static_cast<double>(sw) / sh > aspect) cw = std::max(1, static_cast<int>(sh * aspect + 0.5));
   else ch = std::max(1, static_cast<int>(sw / aspect + 0.5));
   int cx = (sw - cw) / 2, cy = (sh - ch) / 2;
-  std::vector<int> xs(static_cast<size_t>(dw) + 1);
+  thread_local std::vector<int> xs;  // kept between calls: recording allocates nothing per frame
+  xs.resize(static_cast<size_t>(dw) + 1);
   for (int i = 0; i <= dw; ++i) xs[static_cast<size_t>(i)] = cx + static_cast<int>(static_cast<long>(i) * cw / dw);
   for (int y = 0; y < dh; ++y) {
     int y0 = cy + static_cast<int>(static_cast<long>(y) * ch / dh);

@@ -108,7 +108,21 @@ bool GifRecorder::Record() {
   }
   State expected = State::Paused;
   state_.compare_exchange_strong(expected, State::Recording);
+  if (OnMainThread()) KeepAwake();
   return true;
+}
+
+bool GifRecorder::Busy() const {
+  return state_ != State::Paused || (worker_ && worker_->pending() > 0);
+}
+
+void GifRecorder::KeepAwake() {
+  if (awake_ || !hook_) return;
+  awake_ = true;
+  Invoke(0.5f / static_cast<float>(std::max(1, framesPerSecond)), [this] {
+    awake_ = false;
+    if (Busy()) KeepAwake();
+  });
 }
 
 bool GifRecorder::Pause() {
@@ -143,6 +157,7 @@ bool GifRecorder::Save(const std::string& fileName) {
   job_.quality = quality;
   job_.pixels.reserve(ring_.size() * ring_.frameBytes());
   prepared_ = 0;
+  KeepAwake();
   return true;
 }
 

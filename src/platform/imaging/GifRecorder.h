@@ -101,6 +101,12 @@ class GifRecorder : public Component {
   bool EnsureFolder();
   bool OnMainThread() const { return std::this_thread::get_id() == mainThread_; }
   void Deliver(int id, const GifResult& r);
+  // While recording, preparing or writing, keeps a delayed call due within a
+  // frame period, so a window that sleeps when nothing changes still runs
+  // frames at the recording rate and shows the progress and the end.
+  void KeepAwake();
+  bool Busy() const;
+  bool awake_ = false;
 
   std::atomic<State> state_{State::Paused};
   std::atomic<bool> folderOk_{false};

@@ -63,8 +63,8 @@ GifResult WriteGif(const GifJob& job, const std::function<void(float)>& progress
   gc.pGlobalPalette = rgbPal.data();
   gc.numGlobalPaletteEntries = static_cast<uint16_t>(pal.colors.size());
   gc.path = tempPath.c_str();
-  gc.attrFlags = CGIF_ATTR_IS_ANIMATED | (job.repeat < 0 ? CGIF_ATTR_NO_LOOP : 0);
-  gc.numLoops = static_cast<uint16_t>(job.repeat > 0 ? job.repeat : CGIF_INFINITE_LOOP);
+  gc.attrFlags = CGIF_ATTR_IS_ANIMATED | (job.repeat < 0 ? CGIF_ATTR_NO_LOOP : 0uL);
+  gc.numLoops = job.repeat > 0 ? static_cast<uint16_t>(std::min(job.repeat, 65535)) : static_cast<uint16_t>(CGIF_INFINITE_LOOP);
   gc.width = static_cast<uint16_t>(job.width);
   gc.height = static_cast<uint16_t>(job.height);
   std::error_code ec;

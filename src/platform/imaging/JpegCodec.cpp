@@ -122,20 +122,41 @@ bool DecodeImage(const uint8_t* data, size_t size, RgbaImage& out, std::string& 
     error = std::string("png: ") + IMG_GetError();
     return false;
   }
-  SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);  // bytes R, G, B, A
+  RgbaImage img;
+  img.width = s->w;
+  img.height = s->h;
+  img.rgba.resize(static_cast<size_t>(s->w) * static_cast<size_t>(s->h) * 4);
+  const size_t rowBytes = static_cast<size_t>(s->w) * 4;
+  if (s->format->format == SDL_PIXELFORMAT_RGB24 || s->format->format == SDL_PIXELFORMAT_RGBA32) {
+    // The two layouts PNGs decode to: copied in one pass, no conversion.
+    const bool rgb = s->format->format == SDL_PIXELFORMAT_RGB24;
+    for (int y = 0; y < s->h; ++y) {
+      const uint8_t* src = static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
+      uint8_t* dst = img.rgba.data() + static_cast<size_t>(y) * rowBytes;
+      if (!rgb) {
+        std::memcpy(dst, src, rowBytes);
+        continue;
+      }
+      for (int x = 0; x < s->w; ++x, src += 3, dst += 4) {
+        dst[0] = src[0];
+        dst[1] = src[1];
+        dst[2] = src[2];
+        dst[3] = 255;
+      }
+    }
+    SDL_FreeSurface(s);
+    out = std::move(img);
+    return true;
+  }
+  SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);  // bytes R, G, B, A
   SDL_FreeSurface(s);
   if (!c) {
     error = std::string("png: ") + SDL_GetError();
     return false;
   }
-  RgbaImage img;
-  img.width = c->w;
-  img.height = c->h;
-  img.rgba.resize(static_cast<size_t>(c->w) * static_cast<size_t>(c->h) * 4);
   for (int y = 0; y < c->h; ++y)
-    std::memcpy(img.rgba.data() + static_cast<size_t>(y) * static_cast<size_t>(c->w) * 4,
-                static_cast<const uint8_t*>(c->pixels) + static_cast<ptrdiff_t>(y) * c->pitch,
-                static_cast<size_t>(c->w) * 4);
+    std::memcpy(img.rgba.data() + static_cast<size_t>(y) * rowBytes,
+                static_cast<const uint8_t*>(c->pixels) + static_cast<ptrdiff_t>(y) * c->pitch, rowBytes);
   SDL_FreeSurface(c);
   out = std::move(img);
   return true;

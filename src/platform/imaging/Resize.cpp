@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 namespace tav::imaging {
 namespace {
@@ -44,6 +45,22 @@ Taps MakeTaps(int in, int out) {
   return t;
 }
 
+// Runs fn(begin, end) over [0, n) in bands on up to four threads when the
+// work is large enough to pay for them; bands never share output rows.
+template <class Fn>
+void EnBandas(int n, size_t trabajo, Fn fn) {
+  const int hilos = trabajo > (size_t{1} << 21) ? std::min(4, std::max(1, n / 64)) : 1;
+  if (hilos <= 1) {
+    fn(0, n);
+    return;
+  }
+  std::vector<std::thread> ts;
+  const int paso = (n + hilos - 1) / hilos;
+  for (int b = paso; b < n; b += paso) ts.emplace_back(fn, b, std::min(n, b + paso));
+  fn(0, std::min(n, paso));
+  for (auto& t : ts) t.join();
+}
+
 }  // namespace
 
 void FitSize(int w, int h, int maxSize, int& outW, int& outH) {
@@ -67,45 +84,50 @@ RgbaImage ScaleDown(const RgbaImage& src, int outW, int outH) {
 
   // Horizontal pass into 32-bit rows (value × 65536 >> 8 keeps 8 fraction bits).
   std::vector<uint32_t> mid(static_cast<size_t>(outW) * static_cast<size_t>(src.height) * 4);
-  for (int y = 0; y < src.height; ++y) {
-    const uint8_t* row = src.rgba.data() + static_cast<size_t>(y) * static_cast<size_t>(src.width) * 4;
-    uint32_t* dst = mid.data() + static_cast<size_t>(y) * static_cast<size_t>(outW) * 4;
-    for (int o = 0; o < outW; ++o) {
-      const size_t oi = static_cast<size_t>(o);
-      const uint8_t* p = row + static_cast<size_t>(tx.first[oi]) * 4;
-      const uint32_t* w = tx.weights.data() + tx.offset[oi];
-      uint32_t r = 0, g = 0, b = 0, a = 0;
-      for (int k = 0; k < tx.count[oi]; ++k, p += 4) {
-        r += p[0] * w[k];
-        g += p[1] * w[k];
-        b += p[2] * w[k];
-        a += p[3] * w[k];
+  EnBandas(src.height, src.rgba.size(), [&](int y0, int y1) {
+    for (int y = y0; y < y1; ++y) {
+      const uint8_t* row = src.rgba.data() + static_cast<size_t>(y) * static_cast<size_t>(src.width) * 4;
+      uint32_t* dst = mid.data() + static_cast<size_t>(y) * static_cast<size_t>(outW) * 4;
+      for (int o = 0; o < outW; ++o) {
+        const size_t oi = static_cast<size_t>(o);
+        const uint8_t* p = row + static_cast<size_t>(tx.first[oi]) * 4;
+        const uint32_t* w = tx.weights.data() + tx.offset[oi];
+        uint32_t r = 0, g = 0, b = 0, a = 0;
+        for (int k = 0; k < tx.count[oi]; ++k, p += 4) {
+          r += p[0] * w[k];
+          g += p[1] * w[k];
+          b += p[2] * w[k];
+          a += p[3] * w[k];
+        }
+        dst[oi * 4 + 0] = r >> 8;
+        dst[oi * 4 + 1] = g >> 8;
+        dst[oi * 4 + 2] = b >> 8;
+        dst[oi * 4 + 3] = a >> 8;
       }
-      dst[oi * 4 + 0] = r >> 8;
-      dst[oi * 4 + 1] = g >> 8;
-      dst[oi * 4 + 2] = b >> 8;
-      dst[oi * 4 + 3] = a >> 8;
     }
-  }
+  });
   // Vertical pass in 64-bit sums.
   RgbaImage out;
   out.width = outW;
   out.height = outH;
   out.rgba.resize(static_cast<size_t>(outW) * static_cast<size_t>(outH) * 4);
   const size_t stride = static_cast<size_t>(outW) * 4;
-  std::vector<uint64_t> acc(stride);
-  for (int o = 0; o < outH; ++o) {
-    const size_t oi = static_cast<size_t>(o);
-    std::fill(acc.begin(), acc.end(), 0);
-    const uint32_t* w = ty.weights.data() + ty.offset[oi];
-    for (int k = 0; k < ty.count[oi]; ++k) {
-      const uint32_t* row = mid.data() + static_cast<size_t>(ty.first[oi] + k) * stride;
-      for (size_t i = 0; i < stride; ++i) acc[i] += static_cast<uint64_t>(row[i]) * w[k];
+  EnBandas(outH, mid.size() * 4, [&](int o0, int o1) {
+    std::vector<uint64_t> acc(stride);
+    for (int o = o0; o < o1; ++o) {
+      const size_t oi = static_cast<size_t>(o);
+      std::fill(acc.begin(), acc.end(), 0);
+      const uint32_t* w = ty.weights.data() + ty.offset[oi];
+      for (int k = 0; k < ty.count[oi]; ++k) {
+        const uint32_t* row = mid.data() + static_cast<size_t>(ty.first[oi] + k) * stride;
+        for (size_t i = 0; i < stride; ++i) acc[i] += static_cast<uint64_t>(row[i]) * w[k];
+      }
+      uint8_t* dst = out.rgba.data() + oi * stride;
+      // acc holds value << 24; round to the nearest byte.
+      for (size_t i = 0; i < stride; ++i)
+        dst[i] = static_cast<uint8_t>(std::min<uint64_t>(255, (acc[i] + (1u << 23)) >> 24));
     }
-    uint8_t* dst = out.rgba.data() + oi * stride;
-    // acc holds value << 24; round to the nearest byte.
-    for (size_t i = 0; i < stride; ++i) dst[i] = static_cast<uint8_t>(std::min<uint64_t>(255, (acc[i] + (1u << 23)) >> 24));
-  }
+  });
   return out;
 }
 

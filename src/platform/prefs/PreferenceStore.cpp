@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cassert>
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <random>
@@ -37,6 +38,7 @@ bool IsDamageCode(int rc) {
 struct Attempt {
   sqlite3* db = nullptr;
   bool damaged = false;  // the file exists but is not a sound store of ours
+  bool full = false;     // the disk had no room (not damage)
   std::string error;
 };
 
@@ -60,11 +62,15 @@ int QueryText(sqlite3* db, const char* sql, std::string& out) {
   return rc;
 }
 
-Attempt TryOpen(const std::string& path) {
+const char* VfsName(const std::string& vfs) { return vfs.empty() ? nullptr : vfs.c_str(); }
+
+Attempt TryOpen(const std::string& path, const std::string& vfs) {
   Attempt a;
-  int rc = sqlite3_open_v2(path.c_str(), &a.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  int rc = sqlite3_open_v2(path.c_str(), &a.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, VfsName(vfs));
   auto fail = [&](int code, std::string what) {
     a.damaged = IsDamageCode(code);
+    int err = a.db ? sqlite3_system_errno(a.db) : 0;
+    a.full = (code & 0xff) == SQLITE_FULL || err == ENOSPC || err == EDQUOT;
     a.error = what + ": " + (a.db ? sqlite3_errmsg(a.db) : sqlite3_errstr(code));
     sqlite3_close_v2(a.db);
     a.db = nullptr;
@@ -87,8 +93,9 @@ Attempt TryOpen(const std::string& path) {
   std::string checkAsked;
   if ((rc = QueryText(a.db, "PRAGMA user_version", checkAsked)) != SQLITE_OK) return fail(rc, "cannot read " + path);
   if (checkAsked == std::to_string(kFullCheckAsked)) {
-    if ((rc = QueryText(a.db, "PRAGMA quick_check", text)) != SQLITE_OK) return fail(rc, path + " is damaged");
-    if (text != "ok") return fail(SQLITE_CORRUPT, path + " is damaged (" + text + ")");
+    std::string verdict;
+    if ((rc = QueryText(a.db, "PRAGMA quick_check", verdict)) != SQLITE_OK) return fail(rc, path + " is damaged");
+    if (verdict != "ok") return fail(SQLITE_CORRUPT, path + " is damaged (" + verdict + ")");
   }
   if (text != std::to_string(kApplicationId)) {
     std::string others;
@@ -118,6 +125,79 @@ Attempt TryOpen(const std::string& path) {
   if (!CheapStoreCheck(path, text)) return fail(SQLITE_CORRUPT, path + " is damaged (" + text + ")");
   if (checkAsked == std::to_string(kFullCheckAsked) && (rc = ExecRc(a.db, "PRAGMA user_version=0")) != SQLITE_OK)
     return fail(rc, "cannot write " + path);
+  return a;
+}
+
+// Whether the app may write `path` (asked of the VFS, so that tests can
+// stand in for the disk).
+bool MayWrite(const std::string& vfs, const std::string& path) {
+  sqlite3_vfs* v = sqlite3_vfs_find(VfsName(vfs));
+  int ok = 0;
+  if (!v || v->xAccess(v, path.c_str(), SQLITE_ACCESS_READWRITE, &ok) != SQLITE_OK) return true;
+  return ok != 0;
+}
+bool Exists(const std::string& vfs, const std::string& path) {
+  sqlite3_vfs* v = sqlite3_vfs_find(VfsName(vfs));
+  int ok = 0;
+  if (!v || v->xAccess(v, path.c_str(), SQLITE_ACCESS_EXISTS, &ok) != SQLITE_OK) return false;
+  return ok != 0;
+}
+
+// A path as an SQLite file: URI.
+std::string FileUri(const std::string& path, const char* query) {
+  std::string uri = "file:";
+  for (char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      uri += '%';
+      uri += kHex[static_cast<unsigned char>(c) >> 4];
+      uri += kHex[c & 0xF];
+    } else {
+      uri += c;
+    }
+  }
+  return uri + "?" + query;
+}
+
+// Opens an existing store without writing anything, not even the log's
+// companion files: first as an ordinary read-only connection, and when the
+// folder does not allow even that (no -shm can be made), as an immutable
+// file. The store is checked to be ours and readable.
+Attempt TryOpenReadOnly(const std::string& path, const std::string& vfs) {
+  Attempt a;
+  for (const char* query : {"mode=ro", "immutable=1"}) {
+    if (a.db) sqlite3_close_v2(a.db);
+    a.db = nullptr;
+    std::string uri = FileUri(path, query);
+    int rc = sqlite3_open_v2(uri.c_str(), &a.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, VfsName(vfs));
+    if (rc == SQLITE_OK) {
+      sqlite3_extended_result_codes(a.db, 1);
+      sqlite3_busy_timeout(a.db, 1000);
+      std::string text;
+      rc = QueryText(a.db, "PRAGMA application_id", text);
+      if (rc == SQLITE_OK && text != std::to_string(kApplicationId)) rc = SQLITE_NOTADB;
+      if (rc == SQLITE_OK) rc = QueryText(a.db, "SELECT count(*) FROM prefs", text);
+      if (rc == SQLITE_OK) return a;
+    }
+    a.damaged = IsDamageCode(rc);
+    a.error = "cannot read " + path + ": " + (a.db ? sqlite3_errmsg(a.db) : sqlite3_errstr(rc));
+    if (a.damaged) break;
+  }
+  sqlite3_close_v2(a.db);
+  a.db = nullptr;
+  return a;
+}
+
+// An empty store in memory that takes no writes: a read-only folder with
+// no store in it yet reads as a fresh one.
+Attempt OpenEmptyInMemory() {
+  Attempt a;
+  if (sqlite3_open_v2(":memory:", &a.db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+      ExecRc(a.db, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID") != SQLITE_OK) {
+    a.error = "cannot make an empty store";
+    sqlite3_close_v2(a.db);
+    a.db = nullptr;
+  }
   return a;
 }
 
@@ -167,12 +247,32 @@ PreferenceStore::~PreferenceStore() {
 }
 
 Result<std::unique_ptr<PreferenceStore>> PreferenceStore::OpenAt(const std::string& dir) {
+  return OpenAt(dir, OpenOptions{});
+}
+
+Result<std::unique_ptr<PreferenceStore>> PreferenceStore::OpenAt(const std::string& dir, const OpenOptions& options) {
+  const std::string& vfs = options.vfs;
   std::error_code ec;
   fs::create_directories(dir, ec);
-  if (ec) return Fail("cannot create the data folder " + dir + ": " + ec.message());
+  bool noFolder = ec && (ec == std::errc::read_only_file_system || ec == std::errc::permission_denied);
+  if (ec && !noFolder) return Fail("cannot create the data folder " + dir + ": " + ec.message());
   std::string path = (fs::path(dir) / kFileName).string();
 
-  Attempt a = TryOpen(path);
+  // A folder or file the app may not write opens read-only: never damage.
+  bool exists = !noFolder && Exists(vfs, path);
+  if (noFolder || !MayWrite(vfs, dir) || (exists && !MayWrite(vfs, path))) {
+    Attempt ro = exists ? TryOpenReadOnly(path, vfs) : OpenEmptyInMemory();
+    if (!ro.db)
+      return Fail(ro.error + (ro.damaged ? " (it is damaged, and the read-only folder does not let it be set aside)" : ""));
+    Log::Write("prefs: " + path + " opened read-only");
+    std::unique_ptr<PreferenceStore> store(new PreferenceStore(ro.db, path));
+    store->readOnly_ = true;
+    store->accessNotice_ = kReadOnlyText;
+    if (Status s = store->Prepare(); !s) return s.failure();
+    return store;
+  }
+
+  Attempt a = TryOpen(path, vfs);
   std::optional<std::string> notice;
   if (!a.db && a.damaged) {
     Log::Write("prefs: " + a.error);
@@ -181,7 +281,20 @@ Result<std::unique_ptr<PreferenceStore>> PreferenceStore::OpenAt(const std::stri
     notice = "The saved data could not be read and was kept as " + fs::path(*kept).filename().string() +
              "; starting with fresh data.";
     Log::Write("prefs: set aside as " + *kept);
-    a = TryOpen(path);
+    a = TryOpen(path, vfs);
+  }
+  if (!a.db && a.full && exists) {
+    // No room even to open for writing: read what is there, refuse writes.
+    Log::Write("prefs: " + a.error);
+    Attempt ro = TryOpenReadOnly(path, vfs);
+    if (!ro.db) return Fail(a.error);
+    std::unique_ptr<PreferenceStore> store(new PreferenceStore(ro.db, path));
+    store->readOnly_ = true;
+    store->refusalText_ = kDiskFullText;
+    store->refusalProblem_ = Problem::DiskFull;
+    store->accessNotice_ = "The disk is full; changes cannot be saved.";
+    if (Status s = store->Prepare(); !s) return s.failure();
+    return store;
   }
   if (!a.db) return Fail(a.error);
 
@@ -216,6 +329,30 @@ void PreferenceStore::CloseCurrent() { CurrentSlot().reset(); }
 
 std::string PreferenceStore::ErrorText(const std::string& what) const {
   return what + " failed in " + path_ + ": " + sqlite3_errmsg(db_);
+}
+
+Status PreferenceStore::RefuseReadOnly() {
+  ++refusals_;
+  lastRefusal_ = refusalText_;
+  return Fail(refusalText_, refusalProblem_);
+}
+
+Status PreferenceStore::WriteFailure(const std::string& what) {
+  std::string detail = ErrorText(what);
+  int rc = sqlite3_extended_errcode(db_);
+  int primary = rc & 0xff;
+  int err = sqlite3_system_errno(db_);
+  Problem problem = Problem::Other;
+  if (primary == SQLITE_FULL || (primary == SQLITE_IOERR && (err == ENOSPC || err == EDQUOT)))
+    problem = Problem::DiskFull;
+  else if (primary == SQLITE_READONLY || primary == SQLITE_PERM ||
+           (primary == SQLITE_IOERR && (err == EROFS || err == EACCES || err == EPERM)))
+    problem = Problem::ReadOnly;
+  if (problem == Problem::Other) return Fail(detail);
+  Log::Write("prefs: " + detail);
+  ++refusals_;
+  lastRefusal_ = problem == Problem::DiskFull ? kDiskFullText : kReadOnlyText;
+  return Fail(lastRefusal_, problem);
 }
 
 Status PreferenceStore::Prepare() {
@@ -323,13 +460,14 @@ Result<std::vector<PreferenceStore::KeyInfo>> PreferenceStore::List() const {
 }
 
 Status PreferenceStore::SetValue(const std::string& key, const Value& value) {
+  if (readOnly_) return RefuseReadOnly();
   StatementUse use{set_};
   BindKey(set_, key);
   if (auto* s = std::get_if<std::string>(&value))
     sqlite3_bind_text64(set_, 2, s->data(), s->size(), SQLITE_STATIC, SQLITE_UTF8);
   else
     sqlite3_bind_int(set_, 2, std::get<int32_t>(value));
-  if (sqlite3_step(set_) != SQLITE_DONE) return Fail(ErrorText("write of '" + key + "'"));
+  if (sqlite3_step(set_) != SQLITE_DONE) return WriteFailure("write of '" + key + "'");
   ++writesSinceCheckpoint_;
   lastWrite_ = std::chrono::steady_clock::now();
   return {};
@@ -342,9 +480,10 @@ Status PreferenceStore::SetString(const std::string& key, const std::string& val
 Status PreferenceStore::SetInt(const std::string& key, int32_t value) { return SetValue(key, Value(value)); }
 
 Status PreferenceStore::Delete(const std::string& key, bool* existed) {
+  if (readOnly_) return RefuseReadOnly();
   StatementUse use{delete_};
   BindKey(delete_, key);
-  if (sqlite3_step(delete_) != SQLITE_DONE) return Fail(ErrorText("delete"));
+  if (sqlite3_step(delete_) != SQLITE_DONE) return WriteFailure("delete");
   ++writesSinceCheckpoint_;
   lastWrite_ = std::chrono::steady_clock::now();
   if (existed) *existed = sqlite3_changes(db_) > 0;
@@ -352,8 +491,12 @@ Status PreferenceStore::Delete(const std::string& key, bool* existed) {
 }
 
 PreferenceStore::Transaction::Transaction(PreferenceStore& store) : store_(store) {
+  if (store_.readOnly_) {
+    begun_ = store_.RefuseReadOnly();
+    return;
+  }
   if (ExecRc(store_.db_, "BEGIN IMMEDIATE") != SQLITE_OK) {
-    begun_ = Fail(store_.ErrorText("begin"));
+    begun_ = store_.WriteFailure("begin");
     return;
   }
   open_ = true;
@@ -367,7 +510,7 @@ Status PreferenceStore::Transaction::Commit() {
   if (!open_) return begun_ ? Status(Fail("commit without a transaction")) : begun_;
   open_ = false;
   if (ExecRc(store_.db_, "COMMIT") != SQLITE_OK) {
-    Status failed = Fail(store_.ErrorText("commit"));
+    Status failed = store_.WriteFailure("commit");
     ExecRc(store_.db_, "ROLLBACK");
     return failed;
   }
@@ -376,6 +519,7 @@ Status PreferenceStore::Transaction::Commit() {
 
 Status PreferenceStore::Checkpoint() {
   NoteBackgroundCheck(false);
+  if (readOnly_) return {};  // nothing of ours to fold in
   int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
   if (rc != SQLITE_OK) return Fail(ErrorText("checkpoint"));
   writesSinceCheckpoint_ = 0;

@@ -55,10 +55,19 @@ class PreferenceStore {
   };
 
   static constexpr const char* kFileName = "prefs.sqlite3";
+  static constexpr const char* kReadOnlyText = "The data folder is read-only; changes cannot be saved.";
+  static constexpr const char* kDiskFullText = "The disk is full; the change was not saved.";
+
+  struct OpenOptions {
+    // The SQLite VFS to reach the disk through (empty: the default one);
+    // tests name one that injects faults.
+    std::string vfs;
+  };
 
   // Opens (creating if needed) the store in `dir`, which is created if
   // missing. The returned store is not the current one.
   static Result<std::unique_ptr<PreferenceStore>> OpenAt(const std::string& dir);
+  static Result<std::unique_ptr<PreferenceStore>> OpenAt(const std::string& dir, const OpenOptions& options);
 
   // OpenAt(dir) and make it the current store, closing the previous one.
   static Status Open(const std::string& dir);
@@ -78,6 +87,14 @@ class PreferenceStore {
   // for the user naming the file that was kept. Stays set for the life of
   // this store object.
   const std::optional<std::string>& DamageNotice() const { return damageNotice_; }
+  // Set when the store was opened read-only: kReadOnlyText (or, when the
+  // disk was already too full to open it for writing, a sentence saying so).
+  const std::optional<std::string>& AccessNotice() const { return accessNotice_; }
+  bool ReadOnly() const { return readOnly_; }
+  // Writes refused as read-only or for a full disk so far, and the sentence
+  // of the latest; the app shows it when the count changes.
+  int RefusalCount() const { return refusals_; }
+  const std::string& LastRefusal() const { return lastRefusal_; }
   const std::string& Path() const { return path_; }
 
   // Reads. A missing key is not an error: HasKey false, Get* nullopt. A read
@@ -139,6 +156,10 @@ class PreferenceStore {
   Status SetValue(const std::string& key, const Value& value);
   // Takes the background check's verdict when it is over (waiting when asked).
   void NoteBackgroundCheck(bool wait);
+  // A failed write: classified from SQLite's codes (read-only, full disk or
+  // other), logged in detail, counted when it is a refusal.
+  Status WriteFailure(const std::string& what);
+  Status RefuseReadOnly();
 
   sqlite3* db_ = nullptr;
   sqlite3_stmt* get_ = nullptr;
@@ -146,6 +167,14 @@ class PreferenceStore {
   sqlite3_stmt* delete_ = nullptr;
   std::string path_;
   std::optional<std::string> damageNotice_;
+  std::optional<std::string> accessNotice_;
+  bool readOnly_ = false;
+  // What a write to a read-only store is told: read-only, or a disk that
+  // was already full when the store was opened.
+  std::string refusalText_ = kReadOnlyText;
+  Problem refusalProblem_ = Problem::ReadOnly;
+  int refusals_ = 0;
+  std::string lastRefusal_;
   int writesSinceCheckpoint_ = 0;
   std::chrono::steady_clock::time_point lastWrite_{};
   std::unique_ptr<BackgroundStoreCheck> check_;

@@ -172,7 +172,7 @@ class SignatureContext : public DrawContext {
   }
   void Add(const std::string& s) {
     Add(s.size());
-    for (unsigned char c : s) hash = (hash ^ c) * 1099511628211ull;
+    for (char c : s) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
   }
   void AddPlace(const Affine& world, Vec2 mn, Vec2 sz) {
     for (const auto& row : world.m)
@@ -489,7 +489,8 @@ bool Renderer::ReadPixels(int x, int y, int w, int h, std::vector<uint8_t>& rgb)
   DrawIfStale(Scene::Current());
   SDL_Rect r{x, sh - y - h, w, h};
   const size_t row = static_cast<size_t>(w) * 3;
-  std::vector<uint8_t> top(row * static_cast<size_t>(h));
+  std::vector<uint8_t>& top = readback_;  // kept: recording reads the screen many times a second
+  top.resize(row * static_cast<size_t>(h));
   if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGB24, top.data(), static_cast<int>(row)) != 0) {
     Log::Write(std::string("render: read-back failed: ") + SDL_GetError());
     return false;

@@ -163,6 +163,7 @@ class Renderer : public DrawContext {
   bool software_ = false;
   Color letterbox_ = Color::Black();
   std::vector<Clip> clips_;
+  std::vector<uint8_t> readback_;  // ReadPixels' rows as SDL gives them
   RenderStats stats_;
   std::unordered_map<ShownKey, Shown, ShownHash> shown_;
   const void* graphic_ = nullptr;  // the Graphic drawing now

@@ -3,7 +3,11 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/log/Log.h"
+#include "platform/render/TextRuns.h"
 #include "platform/resources/Resources.h"
 
 namespace tav {
@@ -44,36 +48,6 @@ TTF_Font* TextCache::FontFor(const std::string& fontPath, int pixelSize) {
 
 namespace {
 
-// Characters of UTF-8 `text` that `font` has no glyph for. Control characters
-// (line breaks, tabs) are layout, not glyphs, and are not counted; neither
-// are malformed byte sequences, which no font can help with.
-size_t MissingGlyphs(TTF_Font* font, const std::string& text) {
-  size_t missing = 0;
-  for (size_t i = 0; i < text.size();) {
-    auto b = static_cast<unsigned char>(text[i]);
-    size_t len = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
-    if (len == 0 || i + len > text.size()) {
-      ++i;
-      continue;
-    }
-    Uint32 cp = len == 1 ? b : len == 2 ? (b & 0x1Fu) : len == 3 ? (b & 0x0Fu) : (b & 0x07u);
-    bool ok = true;
-    for (size_t k = 1; k < len; ++k) {
-      auto c = static_cast<unsigned char>(text[i + k]);
-      if ((c & 0xC0) != 0x80) ok = false;
-      cp = (cp << 6) | (c & 0x3Fu);
-    }
-    if (!ok) {
-      ++i;
-      continue;
-    }
-    i += len;
-    if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0)) continue;
-    if (!TTF_GlyphIsProvided32(font, cp)) ++missing;
-  }
-  return missing;
-}
-
 std::string EntryKey(const std::string& fontPath, int pixelSize, bool bold, int wrapPx, int halign,
                      const std::string& text) {
   std::string key;
@@ -87,18 +61,6 @@ std::string EntryKey(const std::string& fontPath, int pixelSize, bool bold, int 
 }
 
 }  // namespace
-
-std::string TextCache::ChooseFont(const std::string& text, const std::string& fontPath, TTF_Font* own, int pixelSize,
-                                  TTF_Font*& font) {
-  font = own;
-  if (fontPath == kFallbackFont) return fontPath;
-  size_t ownMissing = MissingGlyphs(own, text);
-  if (ownMissing == 0) return fontPath;
-  TTF_Font* fallback = FontFor(kFallbackFont, pixelSize);
-  if (!fallback || MissingGlyphs(fallback, text) >= ownMissing) return fontPath;
-  font = fallback;
-  return kFallbackFont;
-}
 
 TextCache::Entry* TextCache::Find(const std::string& key) {
   auto it = entries_.find(key);
@@ -118,18 +80,35 @@ const TextCache::Entry* TextCache::Get(const std::string& text, const TextStyle&
   if (Entry* hit = Find(key)) return hit;
   TTF_Font* own = FontFor(style.fontPath, pixelSize);
   if (!own) return nullptr;
-  TTF_Font* font = own;
-  std::string used = ChooseFont(text, style.fontPath, own, pixelSize, font);
-  if (used != style.fontPath) {
+  // The font chain: the text's own font, then the fallbacks it lacks.
+  std::vector<std::string> paths{style.fontPath};
+  for (const char* f : {kFallbackFont, kEmojiFont})
+    if (style.fontPath != f) paths.emplace_back(f);
+  std::vector<TTF_Font*> chain{own};
+  for (size_t k = 1; k < paths.size(); ++k) chain.push_back(FontFor(paths[k], pixelSize));
+  std::vector<TextRun> runs = SplitTextRuns(text, chain);
+  const bool mixed = runs.size() > 1;
+  std::string used = paths[runs.empty() ? 0 : runs[0].font];
+  if (mixed) {
+    used.clear();
+    for (size_t k = 0; k < paths.size(); ++k)
+      if (std::any_of(runs.begin(), runs.end(), [k](const TextRun& r) { return r.font == k; }))
+        used += (used.empty() ? "" : "+") + paths[k];
+  } else if (used != style.fontPath) {
     key = EntryKey(used, pixelSize, style.bold, wrapPx, halign, text);
     if (Entry* hit = Find(key)) return hit;
   }
-  TTF_SetFontStyle(font, style.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
-  TTF_SetFontWrappedAlign(font, halign == 0   ? TTF_WRAPPED_ALIGN_LEFT
-                                : halign == 1 ? TTF_WRAPPED_ALIGN_CENTER
-                                              : TTF_WRAPPED_ALIGN_RIGHT);
+  TTF_Font* font = chain[runs.empty() ? 0 : runs[0].font];
+  for (TTF_Font* f : chain)
+    if (f) {
+      TTF_SetFontStyle(f, style.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+      TTF_SetFontWrappedAlign(f, halign == 0   ? TTF_WRAPPED_ALIGN_LEFT
+                                 : halign == 1 ? TTF_WRAPPED_ALIGN_CENTER
+                                               : TTF_WRAPPED_ALIGN_RIGHT);
+    }
   SDL_Color white{255, 255, 255, 255};
-  SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapPx));
+  SDL_Surface* s = mixed ? RenderTextRuns(runs, chain, wrapPx, halign)
+                         : TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapPx));
   ++rasterisations_;
   Entry e;
   e.lastUsed = frame_;

@@ -5,14 +5,15 @@
 // during kKeepFrames frames is freed. Texts are rasterised white and tinted
 // when drawn, so a colour change never rasterises again. Main thread only.
 //
-// Font fallback: a text whose font lacks a glyph for any of its characters
-// (control characters such as line breaks aside) is rasterised as a whole in
-// kFallbackFont when that font has every one of them; when neither font has
-// them all, the one missing fewer is used (the text's own font on a tie).
-// Characters no font has (most emoji) still show the font's empty box. The
-// cache is keyed by the font actually used, so a text drawn in its own font
-// and the same text fallen back to from another font share one raster, and
-// measuring a text (same key) always matches drawing it.
+// Font fallback, per character: each character is drawn in the text's own
+// font when it has a glyph for it, else in kFallbackFont (kana, kanji, many
+// symbols), else in kEmojiFont; one no font has shows the own font's empty
+// box. A text whose characters all land in one font is rasterised in that
+// font and cached under it, so a text drawn in its own font and the same
+// text fallen back to from another font share one raster; a mixed text
+// (Latin in "arial" with kana from the pixel font) is laid out run by run
+// (TextRuns.h) and cached under its own font. Measuring a text (same key)
+// always matches drawing it.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -33,11 +34,13 @@ class TextCache {
   // Resource path of the font tried when a text's own font lacks glyphs
   // (DotGothic16: kana, kanji and many symbols).
   static constexpr const char* kFallbackFont = "fuentes/pixel";
+  // Resource path of the last font tried: emoji and pictographs.
+  static constexpr const char* kEmojiFont = "fuentes/emoji";
   struct Entry {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;  // pixels
     uint64_t lastUsed = 0;
-    std::string font;  // resource path of the font the text was rasterised in
+    std::string font;  // resource path of the font the text was rasterised in ("a+b": runs in both)
   };
 
   explicit TextCache(SDL_Renderer* renderer);
@@ -58,10 +61,6 @@ class TextCache {
 
  private:
   TTF_Font* FontFor(const std::string& fontPath, int pixelSize);
-  // The resource path of the font `text` is rasterised in when asked for in
-  // `fontPath` (already opened as `own`), and that font in `font`.
-  std::string ChooseFont(const std::string& text, const std::string& fontPath, TTF_Font* own, int pixelSize,
-                         TTF_Font*& font);
   Entry* Find(const std::string& key);
 
   SDL_Renderer* renderer_;

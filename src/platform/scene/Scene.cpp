@@ -217,7 +217,9 @@ void Scene::Clear(bool includePersistent) {
   inFrame_ = true;
   for (GameObject* g : doomed) Destroy(g);
   inFrame_ = was;
-  FlushDestroys();
+  // Under a hold (a handler that loads a scene outside a frame) the memory
+  // waits for the release, as the handler may still be running on it.
+  if (destroyHold_ == 0) FlushDestroys();
   // Delayed calls and routines of destroyed components die with them.
   delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(), [](const Delayed& d) { return !d.owner; }),
                  delayed_.end());

@@ -66,7 +66,8 @@ class Scene {
   void Destroy(GameObject* go);
   void Destroy(Component* c);
   // Destroys every object but the persistent ones (all of them with
-  // includePersistent), at once (scene unload).
+  // includePersistent), at once (scene unload); while destroys are held,
+  // their memory is freed on the release.
   void Clear(bool includePersistent = false);
 
   // ---- frame loop

@@ -334,10 +334,9 @@ struct StagedScene::Impl {
 
 StagedScene::StagedScene() : impl_(std::make_unique<Impl>()) {}
 
-StagedScene::~StagedScene() {
-  // Nothing built here ever woke up: free it without OnDestroy.
-  if (impl_) impl_->todo.clear();
-}
+// Whatever is still staged never woke up: its objects are freed with the
+// staging scene, and no OnDestroy runs for them.
+StagedScene::~StagedScene() = default;
 
 std::unique_ptr<StagedScene> StagedScene::Parse(std::string xml, const std::string& fileLabel, std::string& error) {
   std::unique_ptr<StagedScene> s(new StagedScene());
@@ -416,8 +415,7 @@ const std::string& StagedScene::error() const { return impl_->error; }
 
 SceneLoadResult StagedScene::Activate(Scene& scene) {
   Impl& m = *impl_;
-  if (!m.failed && !m.started) Build(1 << 30, 1e9);
-  if (!m.failed && !m.todo.empty()) Build(1 << 30, 1e9);
+  if (!m.failed && !complete()) Build(1 << 30, 1e9);
   if (m.failed) return {false, m.error};
   scene.Clear();
   if (!m.sceneName.empty()) scene.SetName(m.sceneName);

@@ -58,9 +58,10 @@ class SceneLoader {
 //             call it.
 //   Build     main thread: builds more of the tree, in a scene of its own
 //             that no frame runs and nothing draws (no Awake yet).
-//   Activate  main thread, outside Update: clears `scene` as a load does
-//             (persistent objects stay), moves the built objects in after
-//             them, resolves references there and runs Awake / OnEnable.
+//   Activate  main thread, outside Update: builds whatever is left, clears
+//             `scene` as a load does (persistent objects stay), moves the
+//             built objects in after them, resolves references there and
+//             runs Awake / OnEnable.
 // The result is the same tree LoadString would make. Dropping a staged
 // scene before Activate destroys what it built without any hook running.
 class StagedScene {

@@ -73,7 +73,7 @@ SceneLoadResult Replace(const std::string& name, const std::string& text) {
   return r;
 }
 
-void Fail(AsyncState& a, const std::string& error) {
+void Fail(AsyncState& a, std::string error) {  // a copy: it may come from the staged scene dropped here
   a.op->error = error;
   a.op->isDone = true;
   a.staged.reset();
@@ -86,7 +86,8 @@ std::string SceneManager::ScenePath(const std::string& name) {
   return SceneLoader::AssetDir() + "/scenes/" + name + ".xml";
 }
 
-SceneLoadResult SceneManager::LoadScene(const std::string& name) {
+SceneLoadResult SceneManager::LoadScene(const std::string& sceneName) {
+  const std::string name = sceneName;  // the caller's string may belong to the scene being replaced
   std::string text;
   std::string path = ScenePath(name);
   if (!ReadFile(path, text)) {
@@ -111,6 +112,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
 }
 
 bool SceneManager::loading() { return Async().op && !Async().op->isDone; }
+
+void SceneManager::CancelBackgroundLoad() { Async() = AsyncState{}; }
 
 void SceneManager::SetBackgroundBudget(double seconds, int virtualElements) {
   TheBudget() = Budget{seconds, virtualElements};
@@ -142,7 +145,8 @@ void SceneManager::Pump() {
   }
   if (a.stage == Stage::Holding && a.op->allowSceneActivation) {
     a.stage = Stage::Activating;
-    Scene::Current().SetEndOfFrameAction([op = a.op, staged = a.staged] {
+    Scene::Current().SetEndOfFrameAction([op = a.op, staged = a.staged, name = a.name] {
+      Scene::Current().SetName(name);  // unless the file names the scene itself
       SceneLoadResult r = staged->Activate(Scene::Current());
       if (!r.ok) {
         op->error = r.error;

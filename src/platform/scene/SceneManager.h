@@ -38,6 +38,9 @@ class SceneManager {
   // (before Scene::Frame). Harmless when nothing is loading.
   static void Pump();
   static bool loading();
+  // Drops a background load in progress (what it built is freed without
+  // any hook running); the app calls it before it closes.
+  static void CancelBackgroundLoad();
 
   // Work a background load may do in one frame: seconds of building in real
   // time (default 4 ms), elements on the virtual clock (default 16).

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/log/Log.h"
+#include "platform/resources/TrimmedSprite.h"
 #include "platform/scene/ComponentInfo.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
@@ -33,6 +34,8 @@ void AnuncioCasa::Present(RewardedAds::ResultFn onResult) {
   showing_ = true;
   t_ = 0;
   base_.clear();
+  shown_.clear();
+  for (const auto& sp : sprites) shown_.push_back(TrimmedSprite(sp));
   for (auto& img : escaparate) base_.push_back(img ? img->transform().localPosition() : Vec3{});
   gameObject()->SetActive(true);
   Animate();
@@ -60,13 +63,13 @@ void AnuncioCasa::Update() {
 void AnuncioCasa::Animate() {
   if (contador) contador->text = "Reward in " + std::to_string(secondsLeft()) + "s";
   if (barra) barra->fillAmount = duracion > 0 ? std::min(1.0f, t_ / duracion) : 1.0f;
-  if (sprites.empty()) return;
+  if (shown_.empty()) return;
   size_t step = static_cast<size_t>(t_ / kSecondsPerSprite);
   size_t n = escaparate.size();
   for (size_t i = 0; i < n; ++i) {
     Image* img = escaparate[i].get();
     if (!img) continue;
-    img->sprite = sprites[(i + step * n) % sprites.size()];
+    img->sprite = shown_[(i + step * n) % shown_.size()];
     float phase = kDosPi * (t_ * 0.7f + static_cast<float>(i) / static_cast<float>(n));
     Vec3 p = base_[i];
     p.y += 24 * std::sin(phase);

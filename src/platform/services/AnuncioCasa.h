@@ -52,6 +52,7 @@ class AnuncioCasa : public Component {
 
   RewardedAds::ResultFn onResult_;
   std::vector<Vec3> base_;
+  std::vector<SpritePtr> shown_;  // `sprites` cut to their drawn pixels
   float t_ = 0;
   bool showing_ = false;
 };

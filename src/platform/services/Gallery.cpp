@@ -61,22 +61,29 @@ bool DesktopStoragePermission::Granted() {
 std::string DesktopPicturesDir() {
   std::string xdg = Env("XDG_PICTURES_DIR");
   if (!xdg.empty()) return xdg;
-  std::string home = Env("HOME");
-  if (home.empty()) home = ".";
-  std::string config = Env("XDG_CONFIG_HOME");
-  if (config.empty()) config = home + "/.config";
-  std::ifstream in(config + "/user-dirs.dirs");
+  namespace fs = std::filesystem;
+  const std::string envHome = Env("HOME");
+  const fs::path homePath = envHome.empty() ? fs::path(".") : fs::path(envHome);
+  const std::string home = homePath.string();
+  const std::string envConfig = Env("XDG_CONFIG_HOME");
+  const fs::path config = envConfig.empty() ? homePath / ".config" : fs::path(envConfig);
+  std::ifstream in(config / "user-dirs.dirs");
   for (std::string line; std::getline(in, line);) {
     // XDG_PICTURES_DIR="$HOME/Pictures"
     const std::string key = "XDG_PICTURES_DIR=";
     auto at = line.find_first_not_of(" \t");
     if (at == std::string::npos || line.compare(at, key.size(), key) != 0) continue;
     std::string v = line.substr(at + key.size());
-    if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
-    if (v.rfind("$HOME", 0) == 0) v = home + v.substr(5);
-    if (!v.empty() && v[0] == '/' && v != home && v != home + "/") return v;
+    if (v.size() >= 2 && v.front() == '"' && v.back() == '"') {
+      v.pop_back();
+      v.erase(0, 1);
+    }
+    if (v.rfind("$HOME", 0) == 0) v.replace(0, 5, home);
+    if (!v.empty() && v[0] == '/' && fs::path(v).lexically_normal() != fs::path(home).lexically_normal() &&
+        fs::path(v).lexically_normal() != (fs::path(home) / "").lexically_normal())
+      return v;
   }
-  return home + "/Pictures";
+  return (homePath / "Pictures").string();
 }
 
 }  // namespace tav

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "platform/scene/ComponentInfo.h"
 #include "platform/scene/GameObject.h"
@@ -58,6 +59,8 @@ void Text::Describe(ComponentInfo& d) {
       .Field("color", &Text::color)
       .Field("wrap", &Text::wrap)
       .Field("bold", &Text::bold)
+      .Field("outline", &Text::outline)
+      .Field("outlineColor", &Text::outlineColor)
       .Field("raycastTarget", &Text::raycastTarget)
       .FieldFn<Text>("alignment", [](Text& t, const FieldInput& in, std::string& err) {
         if (ParseTextAlign(in.text, t.alignment)) return true;
@@ -81,6 +84,16 @@ void Text::Draw(DrawContext& ctx) {
   const Transform& t = transform();
   const Affine world = t.WorldMatrix();
   const TextStyle s = style();
+  if (!text.empty() && outline > 0 && outlineColor.a > 0) {
+    // The outline: the same raster tinted, drawn around the text first.
+    TextStyle o = s;
+    o.color = Shade(outlineColor);
+    for (int k = 0; k < 8; ++k) {
+      const float a = static_cast<float>(k) * 0.785398f;
+      const Vec2 at{t.RectMin().x + std::cos(a) * outline, t.RectMin().y + std::sin(a) * outline};
+      ctx.DrawText(text, o, world, at, t.size());
+    }
+  }
   if (!text.empty()) ctx.DrawText(text, s, world, t.RectMin(), t.size());
   if (caret_ < 0) return;
   // The caret sits after the measured prefix of a single laid-out line.

@@ -4,7 +4,9 @@
 //
 // Scene fields: text, fontPath (resource path, e.g. "fuentes/pixel"),
 // fontSize, color, alignment (UpperLeft … LowerRight), wrap, bold,
-// raycastTarget.
+// raycastTarget, outline (width in local units, 0: none) and outlineColor:
+// an outlined text is drawn over copies of itself in the outline colour,
+// shifted that far all round, so it reads on any background.
 //
 // An input field that owns this text shows its caret here (SetCaret).
 #include <string>
@@ -36,6 +38,8 @@ class Text : public Graphic {
   TextAlign alignment = TextAlign::MiddleCenter;
   bool wrap = true;
   bool bold = false;
+  float outline = 0;
+  Color outlineColor = Color::White();
 
  private:
   int caret_ = -1;

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "data/DataTestSupport.h"
 #include "platform/imaging/GifFileReader.h"
+#include "platform/imaging/GifWriter.h"
 #include "platform/log/Log.h"
 #include "platform/time/Time.h"
 #include "support/SceneFixture.h"
@@ -104,6 +107,50 @@ TEST_F(GifRecorderTest, PreparesOverSeveralFramesThenHandsOverAndRefusesMeanwhil
   EXPECT_EQ(g.rgba.size(), 45u);
   EXPECT_EQ(g.w, 8);
   EXPECT_TRUE(r.Record());  // allowed again
+}
+
+TEST_F(GifRecorderTest, DestroyingTheRecorderWaitsForTheFileBeingWritten) {
+  GifRecorder& r = Make(64, 64);
+  r.SetWriter([](const GifJob& job, const std::function<void(float)>& progress) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // a slow disk
+    return WriteGif(job, progress);
+  });
+  r.Record();
+  Frames(60);
+  ASSERT_TRUE(r.Save("closing"));
+  while (r.state() == GifRecorder::State::PreProcessing) Frames(1);
+  scene().Destroy(r.gameObject());  // the app closes
+  fs::path camera = fs::path(dir_.path()) / "camera";
+  EXPECT_TRUE(fs::exists(camera / "closing.gif"));
+  EXPECT_FALSE(fs::exists(camera / ".closing.gif.part"));
+}
+
+TEST_F(GifRecorderTest, KeepsASleepingWindowAwakeOnlyWhileBusy) {
+  GifRecorder& r = Make();
+  auto due = [&] { return scene().NextScheduledTime() - Time::time(); };
+  EXPECT_GT(due(), 1.0);  // idle: nothing asks for frames
+  r.Record();
+  for (int i = 0; i < 30; ++i) {
+    EXPECT_LE(due(), 1.0 / 15) << i;
+    Frames(1);
+  }
+  r.Pause();
+  Frames(10);
+  EXPECT_GT(due(), 1.0);
+  std::atomic<bool> release{false};
+  r.SetWriter([&](const GifJob& job, const std::function<void(float)>&) {
+    while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return GifResult{true, job.folder + "/x.gif", ""};
+  });
+  ASSERT_TRUE(r.Save("x"));
+  for (int i = 0; i < 30; ++i) {  // preparing, then the worker writing
+    EXPECT_LE(due(), 1.0 / 15) << i;
+    Frames(1);
+  }
+  release = true;
+  r.WaitForWorker();
+  Frames(10);
+  EXPECT_GT(due(), 1.0);
 }
 
 TEST_F(GifRecorderTest, HeightFollowsTheCaptureAreaWhenNotSet) {

@@ -159,6 +159,9 @@ class TempFonts {
     fs::copy_file("/usr/share/fonts/truetype/dotgothic16/DotGothic16-Regular.ttf", dir_ / "fuentes/pixel.ttf",
                   fs::copy_options::overwrite_existing, ec);
     pixelAvailable_ = !ec;
+    fs::copy_file("/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf", dir_ / "fuentes/emoji.ttf",
+                  fs::copy_options::overwrite_existing, ec);
+    emojiAvailable_ = !ec;
     previous_ = Resources::Root();
     Resources::SetRoot(dir_.string());
   }
@@ -169,12 +172,14 @@ class TempFonts {
   }
   bool available() const { return available_; }            // arial
   bool pixelAvailable() const { return pixelAvailable_; }  // pixel
+  bool emojiAvailable() const { return emojiAvailable_; }  // emoji
 
  private:
   std::filesystem::path dir_;
   std::string previous_;
   bool available_ = false;
   bool pixelAvailable_ = false;
+  bool emojiAvailable_ = false;
 };
 
 }  // namespace tav::test

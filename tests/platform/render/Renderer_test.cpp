@@ -8,6 +8,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/render/RenderFixture.h"
+#include "platform/ui/Text.h"
 
 namespace tav::test {
 namespace {
@@ -445,26 +446,29 @@ TEST_F(TextRendering, TextIsRasterisedAtTheScreenSizeAndWrapsInItsRectangle) {
   EXPECT_NEAR(half.y, one.y, one.y * 0.1f);
 }
 
-// A text whose font lacks some of its characters is drawn whole in the
-// fallback font when that font has them all; otherwise in the font missing
-// fewer (its own font on a tie). Characters neither font has stay boxes.
-TEST_F(TextRendering, TextsFallBackToThePixelFontWhenTheirFontLacksTheirCharacters) {
+// Each character is drawn in the text's own font when it has it, else in the
+// pixel font, else in the emoji font. A text that lands wholly in one font is
+// rasterised in it; a mixed one runs through both (reported "a+b").
+TEST_F(TextRendering, EachCharacterFallsBackOnItsOwnToThePixelThenTheEmojiFont) {
   ASSERT_TRUE(fonts_.available()) << "fonts-liberation2 is needed";
   ASSERT_TRUE(fonts_.pixelAvailable()) << "fonts-dotgothic16 is needed";
+  ASSERT_TRUE(fonts_.emojiAvailable()) << "fonts-symbola is needed";
   struct Case {
     const char* text;
     const char* font;  // asked for
     const char* used;  // rasterised in
   } cases[] = {
       {"かわいい", "fuentes/arial", "fuentes/pixel"},
-      {"Tavrelo★", "fuentes/arial", "fuentes/pixel"},
-      {"名前: Aiko", "fuentes/arial", "fuentes/pixel"},
+      {"Tavrelo★", "fuentes/arial", "fuentes/arial+fuentes/pixel"},
+      {"名前: Aiko", "fuentes/arial", "fuentes/arial+fuentes/pixel"},
       {"Tavrelo", "fuentes/arial", "fuentes/arial"},
-      {"line one\nline two", "fuentes/arial", "fuentes/arial"},            // a line break is no missing glyph
-      {"Hi \xF0\x9F\x98\x80", "fuentes/arial", "fuentes/arial"},           // emoji in neither: a tie keeps arial
-      {"\xE3\x81\x82\xF0\x9F\x98\x80", "fuentes/arial", "fuentes/pixel"},  // pixel has the kana
+      {"line one\nline two", "fuentes/arial", "fuentes/arial"},  // a line break is no missing glyph
+      {"Hi \xF0\x9F\x98\x80", "fuentes/arial", "fuentes/arial+fuentes/emoji"},
+      {"\xF0\x9F\x98\x80", "fuentes/arial", "fuentes/emoji"},
+      {"\xE3\x81\x82\xF0\x9F\x98\x80", "fuentes/arial", "fuentes/pixel+fuentes/emoji"},
       {"かわいい", "fuentes/pixel", "fuentes/pixel"},
       {"Tavrelo", "fuentes/pixel", "fuentes/pixel"},
+      {"\xF0\x9F\x90\xB1 neko", "fuentes/pixel", "fuentes/pixel+fuentes/emoji"},
   };
   for (const auto& c : cases) {
     TextStyle style;
@@ -474,6 +478,50 @@ TEST_F(TextRendering, TextsFallBackToThePixelFontWhenTheirFontLacksTheirCharacte
     EXPECT_NE(e->texture, nullptr) << c.text;
     EXPECT_EQ(e->font, c.used) << c.text << " asked for in " << c.font;
   }
+}
+
+TEST_F(TextRendering, MixedTextKeepsLatinInItsFontAndWrapsWithinItsWidth) {
+  ASSERT_TRUE(fonts_.available()) << "fonts-liberation2 is needed";
+  ASSERT_TRUE(fonts_.pixelAvailable()) << "fonts-dotgothic16 is needed";
+  TextStyle arial, pixel;
+  arial.fontPath = "fuentes/arial";
+  pixel.fontPath = "fuentes/pixel";
+  TextCache& cache = renderer_->textCache();
+  auto width = [&](const char* t, const TextStyle& s, int wrap = 0) { return cache.Get(t, s, 40, wrap)->w; };
+  // The mixed label is as wide as its Latin part in arial plus its kana in
+  // the pixel font (not the whole label switched to the pixel font).
+  const int mixed = width("Tavrelo かわいい", arial);
+  EXPECT_NEAR(mixed, width("Tavrelo ", arial) + width("かわいい", pixel), 4);
+  EXPECT_NE(mixed, width("Tavrelo かわいい", pixel));
+  // Wrapped at a width, no line is wider than it and the text takes more lines.
+  const TextCache::Entry* one = cache.Get("Tavrelo かわいい Tavrelo かわいい", arial, 40, 0);
+  const TextCache::Entry* wrapped = cache.Get("Tavrelo かわいい Tavrelo かわいい", arial, 40, 300);
+  EXPECT_LE(wrapped->w, 300);
+  EXPECT_GE(wrapped->h, one->h * 2);
+}
+
+TEST_F(TextRendering, AnOutlinedTextIsRingedInItsOutlineColour) {
+  ASSERT_TRUE(fonts_.available()) << "fonts-liberation2 is needed";
+  // Dark text on the camera's black: only an outline can put light pixels there.
+  GameObject* g = Scene::Current().CreateObject("label");
+  g->transform().SetLocalPosition({540, 960, 0});
+  g->transform().SetSize({900, 300});
+  Text& t = g->AddComponent<Text>();
+  t.text = "Tavrelo";
+  t.fontSize = 100;
+  t.color = Color(0.2f, 0.1f, 0.2f, 1);
+  auto light = [&] {
+    Draw();
+    int n = 0;
+    for (float y = 810; y <= 1110; y += 2)
+      for (float x = 90; x <= 990; x += 2)
+        if (At({x, y}).r > 200 && At({x, y}).g > 200) ++n;
+    return n;
+  };
+  EXPECT_EQ(light(), 0);
+  t.outline = 4;
+  t.outlineColor = Color(1, 1, 1, 1);
+  EXPECT_GT(light(), 300);
 }
 
 TEST_F(TextRendering, KanaInArialDrawsThePixelFontsGlyphsAndLatinStaysInArial) {

@@ -12,6 +12,7 @@ struct InputState {
   std::string text;
   std::vector<Key> keys;
   std::string clipboard;
+  std::vector<std::string> dropped;
   bool textWanted = false;
 };
 InputState& I() {
@@ -31,6 +32,8 @@ float Input::scrollDelta() { return I().scroll; }
 const std::string& Input::textInput() { return I().text; }
 bool Input::KeyPressed(Key k) { return std::find(I().keys.begin(), I().keys.end(), k) != I().keys.end(); }
 const std::string& Input::clipboard() { return I().clipboard; }
+const std::vector<std::string>& Input::droppedFiles() { return I().dropped; }
+void Input::AddDroppedFile(const std::string& path) { I().dropped.push_back(path); }
 
 void Input::BeginFrame() {
   auto& s = I();
@@ -47,6 +50,7 @@ void Input::BeginFrame() {
   s.scroll = 0;
   s.text.clear();
   s.keys.clear();
+  s.dropped.clear();
 }
 
 void Input::TouchEvent(int fingerId, TouchPhase phase, Vec2 position) {

@@ -37,6 +37,8 @@ class Input {
   static const std::string& textInput();
   static bool KeyPressed(Key k);
   static const std::string& clipboard();
+  // Files dropped onto the window this frame (full paths, in drop order).
+  static const std::vector<std::string>& droppedFiles();
 
   // ---- written by the runner, once per frame
   // Starts a new frame: ended/canceled touches go away, began becomes
@@ -50,6 +52,7 @@ class Input {
   static void AddText(const std::string& utf8);
   static void AddKey(Key k);
   static void SetClipboard(const std::string& text);
+  static void AddDroppedFile(const std::string& path);
   static void Reset();
   // Whether text entry is wanted (an input field has the focus); the runner
   // turns the on-screen keyboard / SDL text input on and off from it.

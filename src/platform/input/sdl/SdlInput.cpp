@@ -62,6 +62,12 @@ bool SdlInput::HandleEvent(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:
       return false;
+    case SDL_DROPFILE:
+      if (e.drop.file) {
+        Input::AddDroppedFile(e.drop.file);
+        SDL_free(e.drop.file);
+      }
+      break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
         UpdateScreenSize();

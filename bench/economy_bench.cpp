@@ -1,0 +1,133 @@
+// What the shop user waits for, on the real Editor scene headless with the
+// software renderer: opening the shop from the press to its first drawn
+// frame, turning a page of the items tab to its first drawn frame, and a buy
+// from the confirm press to the catalogue stored.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <climits>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "economy/CurrencyController.h"
+#include "economy/TiendaItems.h"
+#include "editor/ControlJuego.h"
+#include "editor/EncontrarObjetoInactivo.h"
+#include "platform/draw/Screen.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+
+namespace tav {
+namespace {
+
+struct Editor {
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* sdl = nullptr;
+  std::unique_ptr<Renderer> renderer;
+  std::string dir;
+
+  Editor() {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGB888);
+    sdl = SDL_CreateSoftwareRenderer(surface);
+    Screen::SetSize(1080, 1920);
+    renderer = std::make_unique<Renderer>(sdl);
+    Time::SetVirtual(true);
+    dir = (std::filesystem::temp_directory_path() / ("tavrelo-bench-shop-" + std::to_string(::getpid()))).string();
+    std::filesystem::remove_all(dir);
+    if (!PreferenceStore::Open(dir)) std::abort();
+    if (!SceneManager::LoadScene("Editor").ok) std::abort();
+    Frame();
+    Frame();
+  }
+  ~Editor() {
+    Scene::Current().Clear(true);
+    renderer.reset();
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+    PreferenceStore::CloseCurrent();
+    std::filesystem::remove_all(dir);
+  }
+  void Frame() {
+    Scene::Current().Frame(1.0f / 60.0f);
+    renderer->DrawScene(Scene::Current());
+    SDL_RenderFlush(sdl);
+  }
+  static GameObject* Obj(const std::string& name) { return Scene::Current().FindIncludingInactive(name); }
+  static void Press(const std::string& name) {
+    GameObject* go = Obj(name);
+    Button* b = go ? go->GetComponent<Button>() : nullptr;
+    if (!b || !EventSystem::current()->Press(*b)) std::abort();
+  }
+};
+
+// Press of the shop button → the frame that shows the shop drawn. The shop is
+// closed again between iterations (not timed).
+void BM_OpenShop(benchmark::State& state) {
+  Editor e;
+  for (auto _ : state) {
+    Editor::Press("btnTienda");
+    e.Frame();
+    state.PauseTiming();
+    Editor::Obj("tienda")->SetActive(false);
+    Editor::Obj("campoPersonaje")->SetActive(true);
+    e.Frame();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_OpenShop)->Unit(benchmark::kMillisecond);
+
+// Press of a page arrow → the new page drawn; right and left in turn.
+void BM_TurnPage(benchmark::State& state) {
+  Editor e;
+  Editor::Press("btnTienda");
+  e.Frame();
+  Editor::Press("btnTabItems");
+  e.Frame();
+  e.Frame();
+  bool right = true;
+  for (auto _ : state) {
+    Editor::Press(right ? "btnDerecha" : "btnIzquierda");
+    e.Frame();
+    right = !right;
+  }
+  state.counters["locked"] = static_cast<double>(ControlJuego::Find()->itemNoComprados.size());
+}
+BENCHMARK(BM_TurnPage)->Unit(benchmark::kMillisecond);
+
+// The confirm press of a buy → coins debited, the item stored as owned, the
+// lists moved and the page redrawn in the scene (the drawing of the next
+// frame is not part of it).
+void BM_Buy(benchmark::State& state) {
+  Editor e;
+  ControlJuego* cj = ControlJuego::Find();
+  CurrencyController::Instance()->AddCurrency(INT_MAX / 2);
+  Editor::Press("btnTienda");
+  Editor::Press("btnTabItems");
+  e.Frame();
+  GameObject* panel = cj->panelConfirmar.get();
+  GameObject* confirmar = panel ? EncontrarObjetoInactivo::EncontrarObjeto(panel, "btnConfirmar") : nullptr;
+  Button* boton = confirmar ? confirmar->GetComponent<Button>() : nullptr;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (cj->itemNoComprados.empty()) std::abort();
+    auto item = cj->itemNoComprados.front();
+    cj->comprar(*item->Nombre());
+    state.ResumeTiming();
+    if (boton) boton->onClick.Invoke();
+    else TiendaItems::comprarItemIndividual(*cj, item);
+  }
+  state.counters["catalogue"] = static_cast<double>(cj->itemsCompra.size() + cj->itemNoComprados.size());
+}
+BENCHMARK(BM_Buy)->Unit(benchmark::kMillisecond)->Iterations(100);
+
+}  // namespace
+}  // namespace tav
+
+BENCHMARK_MAIN();

@@ -1,0 +1,145 @@
+#include "editor/MiniaturasPanel.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "catalog/Categorias.h"
+#include "editor/Slot.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+
+namespace {
+
+// Parts small in the character's frame: all members of the set are shown in
+// one shared frame (the box holding all of them), so they keep one scale.
+constexpr std::array<std::string_view, 7> kPequenos = {"nariz", "boca", "cachetes", "ojos",
+                                                       "cejas", "manos", "guantes"};
+// Below this side (frame pixels) a shared frame would magnify into blur.
+constexpr int kLadoMinimo = 56;
+// Untinted colourable parts are drawn grey; this is the hair colour the
+// editor starts with.
+constexpr tav::Color kCabello{0.55f, 0.36f, 0.27f, 1};
+
+// The panel now open, kept from Preparar to Refrescar, with its slot and the
+// hair slot (whose colour untinted parts borrow).
+std::string g_cat;
+tav::Ref<tav::GameObject> g_contenido, g_slot, g_pelo;
+
+bool EsPequeno(const std::string& cat) {
+  return std::find(kPequenos.begin(), kPequenos.end(), cat) != kPequenos.end();
+}
+bool Blanco(const tav::Color& c) { return c.r >= 0.98f && c.g >= 0.98f && c.b >= 0.98f; }
+
+// The entry's button: its child with a button and an image.
+tav::GameObject* BotonDe(tav::GameObject* entrada) {
+  for (auto& ch : entrada->children())
+    if (!ch->destroyed() && ch->GetComponent<tav::Button>() && ch->GetComponent<tav::Image>()) return ch.get();
+  return nullptr;
+}
+
+tav::SpritePtr Enmarcado(const tav::SpritePtr& sp, const tav::RectI& caja) {
+  if (!sp || sp->rect.w <= 0 || sp->rect.h <= 0) return sp;
+  auto cut = std::make_shared<tav::Sprite>(*sp);
+  if (caja.w > 0) cut->frame = {sp->frame.x - caja.x, sp->frame.y - caja.y, caja.w, caja.h};
+  else cut->frame = {0, 0, sp->rect.w, sp->rect.h};  // cut to its drawn pixels
+  return cut;
+}
+
+// The square box (frame pixels) holding every picture of `sprites`, centred
+// on them, at least kLadoMinimo a side.
+tav::RectI CajaComun(const std::vector<tav::SpritePtr>& sprites) {
+  int x0 = 1 << 30, y0 = 1 << 30, x1 = -(1 << 30), y1 = -(1 << 30);
+  for (const auto& sp : sprites) {
+    if (!sp || sp->rect.w <= 0) continue;
+    x0 = std::min(x0, sp->frame.x);
+    y0 = std::min(y0, sp->frame.y);
+    x1 = std::max(x1, sp->frame.x + sp->rect.w);
+    y1 = std::max(y1, sp->frame.y + sp->rect.h);
+  }
+  if (x1 <= x0) return {};
+  const int lado = std::max({x1 - x0, y1 - y0, kLadoMinimo}) * 108 / 100;  // a little air around
+  return {(x0 + x1 - lado) / 2, (y0 + y1 - lado) / 2, lado, lado};
+}
+
+void PonerMarco(tav::GameObject* entrada, const char* sprite) {
+  if (auto* img = entrada->GetComponent<tav::Image>()) {
+    const std::string path = std::string("UI/") + sprite;
+    if (!img->sprite || img->sprite->name != sprite) img->sprite = tav::Resources::LoadSprite(path);
+  }
+}
+
+}  // namespace
+
+void MiniaturasPanel::Describe(tav::ComponentInfo&) {}
+
+tav::Color MiniaturasPanel::Tinte(const std::string& cat) {
+  if (!Categorias::EsColoreable(cat) || cat == "piel") return tav::Color::White();
+  tav::GameObject* slot = Slot::Buscar(cat);
+  tav::Color c = slot ? Slot::Color(slot) : tav::Color::White();
+  if (Blanco(c)) {
+    tav::GameObject* pelo = Slot::Buscar("cabelloFrente");
+    c = pelo && !Blanco(Slot::Color(pelo)) ? Slot::Color(pelo) : kCabello;
+  }
+  return {std::min(c.r, 1.0f), std::min(c.g, 1.0f), std::min(c.b, 1.0f), 1};
+}
+
+void MiniaturasPanel::Preparar(const std::string& cat, tav::GameObject* contenido) {
+  if (!contenido) return;
+  g_cat = cat;
+  g_contenido = tav::Ref<tav::GameObject>(contenido);
+  g_slot = tav::Ref<tav::GameObject>(cat == "broche" ? nullptr : Slot::Buscar(cat));
+  g_pelo = tav::Ref<tav::GameObject>(Slot::Buscar("cabelloFrente"));
+  std::vector<tav::SpritePtr> sprites;
+  for (auto& e : contenido->children())
+    if (tav::GameObject* b = e->destroyed() ? nullptr : BotonDe(e.get()))
+      if (b->name().find("none") == std::string::npos) sprites.push_back(b->GetComponent<tav::Image>()->sprite);
+  const tav::RectI caja = EsPequeno(cat) ? CajaComun(sprites) : tav::RectI{};
+  for (auto& e : contenido->children()) {
+    tav::GameObject* b = e->destroyed() ? nullptr : BotonDe(e.get());
+    if (!b || b->name().find("none") != std::string::npos) continue;
+    auto* img = b->GetComponent<tav::Image>();
+    img->sprite = Enmarcado(img->sprite, caja);
+    // Held objects are drawn top down (the editor tilts them into the hand);
+    // their thumbnails stand upright.
+    if (cat == "sostener") b->transform().SetLocalEulerAngles({0, 0, 180});
+  }
+  Refrescar(cat);
+}
+
+void MiniaturasPanel::Refrescar(const std::string& cat) {
+  tav::GameObject* contenido = g_contenido.get();
+  if (!contenido || cat != g_cat) return;
+  const bool conSlot = cat != "broche";
+  tav::GameObject* slot = conSlot ? Slot::Buscar(cat) : nullptr;
+  std::string puesto = slot ? Slot::SpriteName(slot) : std::string();
+  if (puesto.empty() || puesto == Categorias::kNone) puesto = cat + "_none";
+  const tav::Color tinte = Tinte(cat);
+  for (auto& e : contenido->children()) {
+    tav::GameObject* b = e->destroyed() ? nullptr : BotonDe(e.get());
+    if (!b) continue;
+    const bool ninguno = b->name().find("none") != std::string::npos;
+    if (ninguno && cat == "fondo") continue;  // the upload picture is its own frame
+    const bool esPuesto = slot && b->name() == puesto;
+    PonerMarco(e.get(), ninguno ? (esPuesto ? "marcoNingunoPuesto" : "marcoNinguno")
+                                : (esPuesto ? "marcoItemPuesto" : "marcoItem"));
+    if (!ninguno) b->GetComponent<tav::Image>()->color = tinte;
+  }
+}
+
+void MiniaturasPanel::Update() {
+  tav::GameObject* contenido = g_contenido.get();
+  tav::GameObject* slot = g_slot.get();
+  if (!contenido || !slot || !contenido->activeInHierarchy()) return;
+  tav::GameObject* pelo = g_pelo.get();
+  const tav::Color t = Slot::Color(slot), p = pelo ? Slot::Color(pelo) : tav::Color::White();
+  std::string visto = g_cat + "|" + Slot::SpriteName(slot);
+  for (float v : {t.r, t.g, t.b, p.r, p.g, p.b}) visto += "|" + std::to_string(v);
+  if (visto == visto_) return;
+  visto_ = std::move(visto);
+  Refrescar(g_cat);
+}
+
+TAV_REGISTER_COMPONENT(MiniaturasPanel)

@@ -1,0 +1,106 @@
+#include "media/ElegirImagen.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/log/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/Gallery.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/Text.h"
+
+namespace fs = std::filesystem;
+
+ElegirImagen* ElegirImagen::Find() {
+  tav::GameObject* go = tav::Scene::Current().FindIncludingInactive("panelElegirImagen");
+  return go ? go->GetComponent<ElegirImagen>() : nullptr;
+}
+
+void ElegirImagen::Awake() {
+  tav::DesktopImagePicker::SetFallback([](const tav::PickRequest& r, tav::PickDone done) {
+    if (ElegirImagen* e = Find()) e->Mostrar(r, std::move(done));
+    else done(std::nullopt);
+  });
+}
+
+std::vector<std::string> ElegirImagen::Listar(const std::vector<std::string>& folders,
+                                              const std::vector<std::string>& types) {
+  auto fits = [&](std::string ext) {
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const auto& t : types) {
+      if (t == "image/png" && ext == ".png") return true;
+      if ((t == "image/jpeg" || t == "image/jpg") && (ext == ".jpg" || ext == ".jpeg")) return true;
+    }
+    return false;
+  };
+  std::vector<std::pair<fs::file_time_type, std::string>> found;
+  for (const auto& dir : folders) {
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+      std::error_code e2;
+      if (!it->is_regular_file(e2) || !fits(it->path().extension().string())) continue;
+      found.emplace_back(it->last_write_time(e2), it->path().string());
+    }
+  }
+  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+    return a.first != b.first ? a.first > b.first : a.second < b.second;
+  });
+  std::vector<std::string> out;
+  for (const auto& f : found) {
+    if (out.size() == kMaxEntradas) break;
+    out.push_back(f.second);
+  }
+  return out;
+}
+
+void ElegirImagen::Mostrar(const tav::PickRequest& r, tav::PickDone done) {
+  if (done_) done_(std::nullopt);  // an earlier list still open counts as cancelled
+  done_ = std::move(done);
+  if (auto* t = titulo.get()) t->text = r.title;
+  tav::GameObject* lista = contenido.get();
+  if (!lista || !plantilla) {
+    tav::Log::Write("picture list: no content or template in the scene");
+    Terminar(std::nullopt);
+    return;
+  }
+  tav::Scene& scene = tav::Scene::Current();
+  for (auto& ch : lista->children()) scene.Destroy(ch.get());
+  const std::string carpeta = tav::DesktopPicturesDir();
+  const auto archivos = Listar({carpeta, (fs::path(carpeta) / "Tavrelo").string()}, r.types);
+  for (const auto& path : archivos) {
+    tav::GameObject* e = scene.Instantiate(plantilla, lista, "imagen_" + fs::path(path).filename().string());
+    if (!e) continue;
+    if (auto* t = e->GetComponentInChildren<tav::Text>(true)) t->text = fs::path(path).filename().string();
+    tav::Ref<ElegirImagen> self(this);
+    if (auto* b = e->GetComponent<tav::Button>()) b->onClick.AddListener([self, path] {
+        if (auto* s = self.get()) s->elegir(path);
+      });
+  }
+  if (auto* t = vacio.get()) {
+    t->text = archivos.empty() ? "No PNG or JPEG pictures in " + carpeta : "";
+  }
+  if (auto* g = lista->GetComponent<tav::LayoutGroup>()) g->LayoutNow();
+  gameObject()->SetActive(true);
+}
+
+void ElegirImagen::Terminar(std::optional<std::string> path) {
+  gameObject()->SetActive(false);
+  auto d = std::move(done_);
+  done_ = nullptr;
+  if (d) d(std::move(path));
+}
+
+void ElegirImagen::elegir(const std::string& path) { Terminar(path); }
+void ElegirImagen::cancelarEleccion() { Terminar(std::nullopt); }
+
+void ElegirImagen::Describe(tav::ComponentInfo& d) {
+  d.Field("contenido", &ElegirImagen::contenido)
+      .Field("titulo", &ElegirImagen::titulo)
+      .Field("vacio", &ElegirImagen::vacio)
+      .Field("plantilla", &ElegirImagen::plantilla)
+      .Method("cancelarEleccion", &ElegirImagen::cancelarEleccion);
+}
+
+TAV_REGISTER_COMPONENT(ElegirImagen)

@@ -1,0 +1,45 @@
+#pragma once
+// Loading a picture the user picked: the size is read from the file's header
+// first, so a file that is not a PNG or JPEG, or a picture over
+// kMaxPixels, is refused before anything is decoded; otherwise it is decoded
+// and scaled with an area filter so that neither side exceeds maxSize,
+// proportions kept. LoadPicture is pure and safe from any thread;
+// PictureLoad runs it on a worker thread so that no frame waits for it.
+#include <future>
+#include <optional>
+#include <string>
+
+#include "platform/imaging/JpegCodec.h"
+
+namespace tav::imaging {
+
+inline constexpr long long kMaxPixels = 50'000'000;
+
+// False with a one-line reason on failure.
+bool LoadPicture(const std::string& path, int maxSize, RgbaImage& out, std::string& error);
+
+class PictureLoad {
+ public:
+  struct Result {
+    bool ok = false;
+    RgbaImage image;
+    std::string error;
+  };
+  // Starts loading on a worker thread.
+  PictureLoad(std::string path, int maxSize);
+  ~PictureLoad();
+  PictureLoad(const PictureLoad&) = delete;
+  PictureLoad& operator=(const PictureLoad&) = delete;
+
+  const std::string& path() const { return path_; }
+  // Whether the worker has finished (never blocks).
+  bool ready() const;
+  // The outcome; call once, after ready() (blocks until then otherwise).
+  Result Take();
+
+ private:
+  std::string path_;
+  std::future<Result> result_;
+};
+
+}  // namespace tav::imaging
