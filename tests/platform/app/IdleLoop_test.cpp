@@ -2,6 +2,8 @@
 // still runs on time and an animation it starts plays every frame.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -53,8 +55,17 @@ const char* const kScene = R"(<scene name="Idle">
   </object>
 </scene>)";
 
-TEST(IdleLoop, AnIdleWindowSleepsYetRunsADelayedCallAndAnAnimationOnTime) {
-  ResetEngine();
+struct WindowRun {
+  bool started = false;
+  double calledAt = -1, arrivedAt = -1;
+  uint64_t drawnBeforeCall = 0, skippedBeforeCall = 0, drawnDuringMove = 0;
+};
+
+// Runs in a child process: the video libraries an SDL window loads keep
+// allocations to the end, which the leak checker of a sanitizer build would
+// report; the child ends without running it.
+WindowRun RunWindow() {
+  WindowRun r;
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   Runner runner;
@@ -63,38 +74,52 @@ TEST(IdleLoop, AnIdleWindowSleepsYetRunsADelayedCallAndAnAnimationOnTime) {
   o.screenW = 108;
   o.screenH = 192;
   std::string error;
-  if (!runner.Init(o, error)) {
-    unsetenv("SDL_VIDEODRIVER");
-    GTEST_SKIP() << "no off-screen window: " << error;
-  }
-  ASSERT_TRUE(SceneLoader::LoadString(Scene::Current(), kScene, "idle.xml").ok);
+  if (!runner.Init(o, error)) return r;
+  r.started = true;
+  if (!SceneLoader::LoadString(Scene::Current(), kScene, "idle.xml").ok) return r;
   GameObject* box = Scene::Current().Find("Box");
   auto* anim = box->GetComponent<Animator>();
-
   const uint64_t start = SDL_GetTicks64();
-  double calledAt = -1;
-  uint64_t drawnBeforeCall = 0, skippedBeforeCall = 0;
   Scene::Current().AddDelayedCall(anim, 0.6, [&] {
-    calledAt = static_cast<double>(SDL_GetTicks64() - start) / 1000.0;
-    drawnBeforeCall = runner.framesDrawn();
-    skippedBeforeCall = runner.framesSkipped();
+    r.calledAt = static_cast<double>(SDL_GetTicks64() - start) / 1000.0;
+    r.drawnBeforeCall = runner.framesDrawn();
+    r.skippedBeforeCall = runner.framesSkipped();
     anim->SetTrigger("go");
   });
-  double arrivedAt = -1;
   runner.Loop(-1, [&] {
     const double now = static_cast<double>(SDL_GetTicks64() - start) / 1000.0;
-    if (arrivedAt < 0 && box->transform().localPosition().x >= 300) arrivedAt = now;
+    if (r.arrivedAt < 0 && box->transform().localPosition().x >= 300) r.arrivedAt = now;
     return now > 1.6;
   });
-  const uint64_t drawnDuringMove = runner.framesDrawn() - drawnBeforeCall;
-  Scene::Current().Clear(true);
-  unsetenv("SDL_VIDEODRIVER");
+  r.drawnDuringMove = runner.framesDrawn() - r.drawnBeforeCall;
+  return r;
+}
 
-  EXPECT_NEAR(calledAt, 0.6, 0.06) << "the delayed call ran on time";
-  EXPECT_LE(drawnBeforeCall, 3u) << "nothing changed before it: the window did not draw again";
-  EXPECT_GE(skippedBeforeCall, 1u) << "its frames found the screen unchanged";
-  EXPECT_NEAR(arrivedAt, 1.1, 0.1) << "the animation reached its end on time";
-  EXPECT_GE(drawnDuringMove, 15u) << "and was drawn frame by frame";
+TEST(IdleLoop, AnIdleWindowSleepsYetRunsADelayedCallAndAnAnimationOnTime) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    ResetEngine();
+    const WindowRun r = RunWindow();
+    ssize_t n = write(fds[1], &r, sizeof r);
+    _exit(n == static_cast<ssize_t>(sizeof r) ? 0 : 1);
+  }
+  close(fds[1]);
+  WindowRun r;
+  const ssize_t got = read(fds[0], &r, sizeof r);
+  close(fds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_EQ(got, static_cast<ssize_t>(sizeof r)) << "the window run did not report";
+  if (!r.started) GTEST_SKIP() << "no off-screen window";
+
+  EXPECT_NEAR(r.calledAt, 0.6, 0.06) << "the delayed call ran on time";
+  EXPECT_LE(r.drawnBeforeCall, 3u) << "nothing changed before it: the window did not draw again";
+  EXPECT_GE(r.skippedBeforeCall, 1u) << "its frames found the screen unchanged";
+  EXPECT_NEAR(r.arrivedAt, 1.1, 0.1) << "the animation reached its end on time";
+  EXPECT_GE(r.drawnDuringMove, 15u) << "and was drawn frame by frame";
 }
 
 }  // namespace
