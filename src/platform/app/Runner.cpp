@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/anim/Animator.h"
 #include "platform/app/Application.h"
@@ -91,23 +92,21 @@ bool Runner::Init(const AppOptions& options, std::string& error) {
 }
 
 namespace {
-// Whether an animator of the scene plays a clip that still moves.
-bool AnyAnimatorPlaying() {
-  bool playing = false;
+// Seconds until an animator of the scene moves its pose (0: one moves now).
+double SecondsUntilAnimationMoves() {
+  double holds = std::numeric_limits<double>::infinity();
   Scene::Current().Walk([&](GameObject* g) {
-    if (playing || !g->activeSelf()) return false;
-    if (auto* a = g->GetComponent<Animator>(); a && a->enabled() && a->playing()) playing = true;
-    return !playing;
+    if (holds <= 0 || !g->activeSelf()) return false;
+    if (auto* a = g->GetComponent<Animator>(); a && a->enabled()) holds = std::min(holds, a->SecondsPoseHolds());
+    return holds > 0;
   });
-  return playing;
+  return holds;
 }
 }  // namespace
 
-int Runner::IdleWaitMs(bool drew, bool animating, double secondsToNextScheduled) {
-  if (drew) return 0;
-  if (animating) return static_cast<int>(kFrameTime * 1000.0f);
-  if (!(secondsToNextScheduled > 0)) return 0;
-  return static_cast<int>(std::min(secondsToNextScheduled * 1000.0, static_cast<double>(kIdleWakeMs)));
+int Runner::IdleWaitMs(bool drew, double secondsToNext) {
+  if (drew || !(secondsToNext > 0)) return 0;
+  return static_cast<int>(std::min(secondsToNext * 1000.0, static_cast<double>(kIdleWakeMs)));
 }
 
 bool Runner::Step(float dt, const std::function<void()>& script) {
@@ -162,7 +161,8 @@ void Runner::Loop(int frames, const std::function<bool()>& stop) {
     if (stop && stop()) break;
     // A background scene load is work for the next frame: no waiting then.
     if (!headless_ && !drewLast_ && !SceneManager::loading()) {
-      const int ms = IdleWaitMs(false, AnyAnimatorPlaying(), Scene::Current().NextScheduledTime() - Time::time());
+      const double next = std::min(Scene::Current().NextScheduledTime() - Time::time(), SecondsUntilAnimationMoves());
+      const int ms = IdleWaitMs(false, next);
       if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
       continue;
     }

@@ -57,12 +57,13 @@ class Runner {
   void Loop(int frames, const std::function<bool()>& stop = {});
 
   // Milliseconds the window loop may wait for input after a frame: none
-  // after a drawn frame (vsync or the frame pacing holds the rate), one
-  // frame while an animation plays without visible change, else until the
-  // next scheduled work, at most kIdleWakeMs (components may change what
-  // they show from the clock alone, like a countdown).
+  // after a drawn frame (vsync or the frame pacing holds the rate), else
+  // until the next scheduled work or the end of the longest hold every
+  // playing animation's pose keeps (secondsToNext is the nearer of both),
+  // at most kIdleWakeMs (components may change what they show from the
+  // clock alone, like a countdown).
   static constexpr int kIdleWakeMs = 100;
-  static int IdleWaitMs(bool drew, bool animating, double secondsToNextScheduled);
+  static int IdleWaitMs(bool drew, double secondsToNext);
 
   bool headless() const { return headless_; }
   // Frames the window drew and frames it found unchanged (statistics, tests).

@@ -22,22 +22,49 @@ namespace {
 TEST(IdleLoop, HowLongAFrameMayWaitForInput) {
   const double inf = std::numeric_limits<double>::infinity();
   struct Case {
-    bool drew, animating;
+    bool drew;
     double toNext;
     int ms;
   };
   const Case cases[] = {
-      {true, false, inf, 0},                        // a drawn frame: vsync paces
-      {false, true, inf, 16},                       // an animation holding still: one frame
-      {false, false, 0.030, 30},                    // until the delayed call
-      {false, false, inf, Runner::kIdleWakeMs},     // nothing scheduled: the clock may still matter
-      {false, false, 0.0, 0},                       // due now, or a routine polling every frame
-      {false, false, -1.0, 0},                      // overdue
+      {true, inf, 0},                     // a drawn frame: vsync paces
+      {false, 0.030, 30},                 // until the delayed call or the pose moves
+      {false, inf, Runner::kIdleWakeMs},  // nothing scheduled: the clock may still matter
+      {false, 0.0, 0},                    // due now, a routine polling every frame, a pose moving
+      {false, -1.0, 0},                   // overdue
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.drew << c.animating << " " << c.toNext);
-    EXPECT_EQ(Runner::IdleWaitMs(c.drew, c.animating, c.toNext), c.ms);
+    SCOPED_TRACE(testing::Message() << c.drew << " " << c.toNext);
+    EXPECT_EQ(Runner::IdleWaitMs(c.drew, c.toNext), c.ms);
   }
+}
+
+TEST(IdleLoop, ABlinkingEyeLetsTheWindowSleepBetweenBlinks) {
+  ResetEngine();
+  const char* blink = R"(<scene name="Blink"><object name="Eye" size="10,10"><Image color="1,1,1,1"/>
+    <Animator default="open">
+      <clip name="blink" length="4" loop="true">
+        <track property="scale" relative="true" keys="0:1,1,1; 3.5:1,1,1; 3.7:1,0.1,1; 3.9:1,1,1; 4:1,1,1"/>
+      </clip>
+      <state name="open"/>
+      <state name="blinking" clip="blink"/>
+      <transition to="blinking" trigger="go"/>
+    </Animator></object></scene>)";
+  ASSERT_TRUE(SceneLoader::LoadString(Scene::Current(), blink, "blink.xml").ok);
+  auto* eye = Scene::Current().Find("Eye")->GetComponent<Animator>();
+  Scene::Current().Frame(0.1f);
+  EXPECT_TRUE(std::isinf(eye->SecondsPoseHolds())) << "no clip plays";
+  eye->SetTrigger("go");
+  struct Step {
+    float dt;
+    double holds;  // seconds, from the clip's time after the step
+  };
+  // Frames land on clip times 0, 1, 3.6 (moving), 3.95 (held to the end), 4.5 (wrapped).
+  for (const Step st : {Step{0.0f, 3.5}, Step{1.0f, 2.5}, Step{2.6f, 0.0}, Step{0.35f, 0.05}, Step{0.55f, 3.0}}) {
+    Scene::Current().Frame(st.dt);
+    EXPECT_NEAR(eye->SecondsPoseHolds(), st.holds, 0.02) << "after a step of " << st.dt;
+  }
+  Scene::Current().Clear(true);
 }
 
 const char* const kScene = R"(<scene name="Idle">
