@@ -30,8 +30,8 @@ TEST(IdleLoop, HowLongAFrameMayWaitForInput) {
       {true, inf, 0},                     // a drawn frame: vsync paces
       {false, 0.030, 30},                 // until the delayed call or the pose moves
       {false, inf, Runner::kIdleWakeMs},  // nothing scheduled: the clock may still matter
-      {false, 0.0, 0},                    // due now, a routine polling every frame, a pose moving
-      {false, -1.0, 0},                   // overdue
+      {false, 0.0, 16},                   // due now, a routine polling every frame: one frame
+      {false, -1.0, 16},                  // overdue: the next frame
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.drew << " " << c.toNext);
