@@ -138,7 +138,8 @@ const std::array<std::string_view, 7>& ManejadorDatos::ClavesReservadas() {
 
 bool ManejadorDatos::EsNombreReservado(std::string_view nombre) {
   const auto& claves = ClavesReservadas();
-  return std::find(claves.begin(), claves.end(), nombre) != claves.end();
+  return std::find(claves.begin(), claves.end(), nombre) != claves.end() ||
+         nombre.rfind(kPrefijoEditor, 0) == 0;
 }
 
 std::optional<std::string> ManejadorDatos::ProblemaDeNombre(const std::string& nombre) {

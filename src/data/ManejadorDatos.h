@@ -40,6 +40,9 @@ class ManejadorDatos {
 
   // The fixed keys; no character may be saved under one of them.
   static const std::array<std::string_view, 7>& ClavesReservadas();
+  // The editor's own keys (the recovery record, locks, recent colours …)
+  // all start with this; no character may be named so either.
+  static constexpr std::string_view kPrefijoEditor = "editor.";
   static bool EsNombreReservado(std::string_view nombre);
   // Why a character cannot be saved under `nombre` — empty, reserved, or
   // holding text XML cannot carry (a control character, invalid UTF-8) — as

@@ -119,6 +119,7 @@ void ControlJuego::Describe(tav::ComponentInfo& d) {
       .Method("generadorRandom", &ControlJuego::generadorRandom);
   DescribeDragables(d);
   DescribeCaptura(d);
+  DescribeBiblioteca(d);
   DescribeEconomia(d);
 }
 

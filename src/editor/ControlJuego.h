@@ -109,6 +109,24 @@ class ControlJuego : public tav::Component {
   static void DescribeCaptura(tav::ComponentInfo& d);
   // ---- end of capture, restore and reset
 
+  // ---- menu, dialogs and the character library (ControlJuego_Biblioteca.cpp;
+  // the work is done by the classes of src/library/)
+  void cambioMenu(std::string valorReal);
+  void MostrarMenu();
+  void cerrar();
+  void cerrarPanel();
+  void OcultarMostrar(std::string tema);
+  void MostrarOpciones();
+  void CerrarApplicacion();
+  void guardarPersonaje(bool overr);
+  void cargarPersonajes();
+  void cargarPersonaje(std::string nombrePersonaje);
+  void borrarPersonajePantalla(std::string nombre);
+  void borrarPersonaje(std::string nombre);
+  void guardarBio();
+  static void DescribeBiblioteca(tav::ComponentInfo& d);
+  // ---- end of menu, dialogs and the character library
+
   // ---- coins, chest and shop (ControlJuego_Economia.cpp: calls into src/economy)
   void mostrarTienda();
   void cargarElementosIndividualesTienda(std::string tipo);

@@ -8,6 +8,7 @@
 #include "catalog/Categorias.h"
 #include "editor/ControlJuego.h"
 #include "editor/Slot.h"
+#include "history/Bloqueos.h"
 #include "platform/log/Log.h"
 #include "platform/time/Random.h"
 
@@ -28,6 +29,9 @@ int Posicion(const std::array<std::string_view, N>& list, std::string_view key) 
 
 void ControlJuego::generadorRandom() {
   sonidoClick();
+  // Locked categories come through the roll exactly as they were.
+  Bloqueos* bloqueos = Bloqueos::Instance();
+  const auto protegidos = bloqueos ? bloqueos->Proteger(*this) : std::vector<historia::EstadoSlot>{};
   // One generator for the chance values and the colour; each category then
   // gets its own, all seeded from the millisecond tick count, so categories
   // rolled within the same millisecond draw the same index.
@@ -53,4 +57,5 @@ void ControlJuego::generadorRandom() {
     if (Posicion(kTenidos, cat) >= 0)
       if (tav::GameObject* slot = BuscarSlot(cat)) Slot::SetColor(slot, tinte);
   }
+  if (bloqueos) bloqueos->Restaurar(*this, protegidos);
 }

@@ -1,6 +1,7 @@
 #include "editor/ExampleColorReceiver.h"
 
 #include "editor/Slot.h"
+#include "history/TinteEditor.h"
 
 void ExampleColorReceiver::Describe(tav::ComponentInfo& d) {
   d.Message("OnColorChange", &ExampleColorReceiver::OnColorChange)
@@ -20,7 +21,10 @@ void ExampleColorReceiver::SetColor(HSBColor c) {
 }
 
 void ExampleColorReceiver::AplicarColor() {
-  if (tav::GameObject* slot = Slot::DeCategoriaAbierta()) Slot::SetColor(slot, color);
+  if (tav::GameObject* slot = Slot::DeCategoriaAbierta()) {
+    Slot::SetColor(slot, color);
+    TinteEditor::Aplicado(slot, color);
+  }
 }
 
 TAV_REGISTER_COMPONENT(ExampleColorReceiver)

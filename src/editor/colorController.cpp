@@ -1,6 +1,7 @@
 #include "editor/colorController.h"
 
 #include "editor/Slot.h"
+#include "history/TinteEditor.h"
 
 void colorController::Describe(tav::ComponentInfo& d) {
   d.Field("imgColor", &colorController::imgColor).Method("AplicarColor", &colorController::AplicarColor);
@@ -13,6 +14,7 @@ void colorController::AplicarColor() {
   Slot::SetColor(slot, img->color);
   if (slot->name() == "ojos")
     if (tav::GameObject* sclera = Slot::Buscar("sclera")) Slot::SetColor(sclera, img->color);
+  TinteEditor::Aplicado(slot, img->color);
 }
 
 TAV_REGISTER_COMPONENT(colorController)

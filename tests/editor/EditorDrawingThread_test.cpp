@@ -70,8 +70,11 @@ TEST_F(EditorDrawingTest, BudgetHoldsWhileEveryPanelIsOpenedAndReleasedPixelsDra
 }
 
 TEST_F(EditorDrawingTest, APartBeingChangedKeepsItsOldLookUntilItsNewSpriteIsIn) {
-  // A shirt whose pixels nothing has drawn yet (its panel is closed).
+  // A shirt whose pixels nothing has drawn yet (its panel is closed). A
+  // first change enables the undo button, so the shirt is the only thing
+  // the next change can alter on screen.
   Open("boca");
+  cj->ponerItem("boca", "boca_1");
   const std::vector<uint8_t> before = Picture();
   const std::vector<uint8_t> shownBefore = Shown();
   cj->ponerItem("camiseta", "camiseta_7");

@@ -103,6 +103,7 @@ void AddAll(Library& lib) {
   AddStickers(lib);
   AddButtons(lib);
   AddUi(lib);
+  AddToolIcons(lib);
   AddStart(lib);
   // Every character layer but the background goes through the figure's
   // placement in the frame (Figure.h); painters draw in figure units.

@@ -74,6 +74,7 @@ void AddBackgrounds(Library& lib); // fondo (+ subirFondo)
 void AddStickers(Library& lib);    // broche
 void AddButtons(Library& lib);     // botones
 void AddUi(Library& lib);          // UI/, mascara
+void AddToolIcons(Library& lib);   // UI/ icons of undo, locks, random tools, help
 void AddStart(Library& lib);       // Inicio/ (start and loading screens)
 void AddAll(Library& lib);
 

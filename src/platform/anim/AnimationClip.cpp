@@ -32,7 +32,7 @@ bool ParseAnimProperty(const std::string& name, AnimProperty& out) {
   static const std::pair<const char*, AnimProperty> kNames[] = {
       {"position", AnimProperty::Position}, {"scale", AnimProperty::Scale}, {"rotation", AnimProperty::Rotation},
       {"color", AnimProperty::Color},       {"alpha", AnimProperty::Alpha}, {"sprite", AnimProperty::Sprite},
-      {"pivot", AnimProperty::Pivot}};
+      {"pivot", AnimProperty::Pivot}, {"active", AnimProperty::Active}};
   for (auto& [n, p] : kNames)
     if (name == n) {
       out = p;
@@ -45,7 +45,7 @@ int AnimPropertyWidth(AnimProperty p) {
   switch (p) {
     case AnimProperty::Position: case AnimProperty::Scale: return 3;
     case AnimProperty::Color: return 4;
-    case AnimProperty::Rotation: case AnimProperty::Alpha: return 1;
+    case AnimProperty::Rotation: case AnimProperty::Alpha: case AnimProperty::Active: return 1;
     case AnimProperty::Sprite: return 0;
     case AnimProperty::Pivot: return 2;
   }
@@ -70,6 +70,11 @@ void AnimTrack::Sample(float t, float out[4]) const {
 SpritePtr AnimTrack::SampleSprite(float t) const {
   if (keys.empty()) return nullptr;
   return keys[KeyAt(keys, t)].sprite;
+}
+
+bool AnimTrack::SampleActive(float t) const {
+  if (keys.empty()) return true;
+  return keys[KeyAt(keys, t)].v[0] >= 0.5f;
 }
 
 bool AnimTrack::ParseKeys(const std::string& text, std::string& err) {

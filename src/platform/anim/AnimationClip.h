@@ -9,9 +9,10 @@
 
 namespace tav {
 
-enum class AnimProperty { Position, Scale, Rotation, Color, Alpha, Sprite, Pivot };
+enum class AnimProperty { Position, Scale, Rotation, Color, Alpha, Sprite, Pivot, Active };
 
-// "position", "scale", "rotation", "color", "alpha", "sprite", "pivot"; false when unknown.
+// "position", "scale", "rotation", "color", "alpha", "sprite", "pivot",
+// "active"; false when unknown.
 bool ParseAnimProperty(const std::string& name, AnimProperty& out);
 // Numbers a key of the property holds (0 for sprite).
 int AnimPropertyWidth(AnimProperty p);
@@ -33,6 +34,9 @@ struct AnimTrack {
   // Value at time t (clamped to the first and last keys).
   void Sample(float t, float out[4]) const;
   SpritePtr SampleSprite(float t) const;
+  // Active tracks step like sprites: the last key at or before t, true when
+  // its value is at least 0.5.
+  bool SampleActive(float t) const;
   // Parses "t:v,v,v; t:v; …" (sprite values are resource paths). False with
   // a message on a malformed or unordered key list.
   bool ParseKeys(const std::string& text, std::string& err);

@@ -322,6 +322,7 @@ Animator::Base Animator::Capture(GameObject* go, AnimProperty p) const {
     case AnimProperty::Sprite:
       if (SpritePtr* s = SpriteSlot(go)) b.sprite = *s;
       break;
+    case AnimProperty::Active: b.v[0] = go->activeSelf() ? 1.0f : 0.0f; break;
   }
   return b;
 }
@@ -344,6 +345,7 @@ void Animator::Restore(const Base& b) const {
     case AnimProperty::Sprite:
       if (SpritePtr* s = SpriteSlot(go)) *s = b.sprite;
       break;
+    case AnimProperty::Active: go->SetActive(b.v[0] >= 0.5f); break;
   }
 }
 
@@ -377,6 +379,11 @@ void Animator::Write(GameObject* go, const AnimTrack& tr, const Base& base, cons
     case AnimProperty::Sprite:
       if (SpritePtr* s = SpriteSlot(go)) *s = tr.SampleSprite(t);
       break;
+    case AnimProperty::Active: {
+      const bool on = tr.SampleActive(t);
+      if (go->activeSelf() != on) go->SetActive(on);
+      break;
+    }
   }
 }
 

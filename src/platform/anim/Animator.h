@@ -26,7 +26,9 @@
 // Tracks: property position | scale (x,y,z local) | rotation (z degrees) |
 // color (r,g,b,a) | alpha | sprite (a resource path or "none") | pivot (x,y of
 // the rectangle: with scale, squeezes a picture about a line other than its
-// position, leaving the position to its owner); colour, alpha
+// position, leaving the position to its owner) | active (1 shown, 0 hidden;
+// steps like sprites, so a target can hide at the end of a slide and stay
+// hidden in the state's last pose); colour, alpha
 // and sprite act on the target's Image, else SpriteRenderer (colour and alpha
 // also on a Text). target is a child path ("Eye/Pupil") below the animator's
 // object. Keys "time:value; …" in time order; values in between are linear,

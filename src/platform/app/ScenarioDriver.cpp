@@ -1,6 +1,7 @@
 #include "platform/app/ScenarioDriver.h"
 
 #include <cctype>
+#include <csignal>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "platform/app/ScenarioHooks.h"
 #include "platform/draw/Screen.h"
 #include "platform/input/core/Input.h"
+#include "platform/input/core/KeyChord.h"
 #include "platform/log/Log.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
@@ -280,6 +282,19 @@ bool ScenarioDriver::Execute(const std::string& cmd, const std::vector<std::stri
     Frames(static_cast<int>(std::lround(s * 60.0f)));
     return true;
   }
+  if (cmd == "key") {
+    auto chord = a.size() == 1 ? ParseKeyChord(a[0]) : std::nullopt;
+    if (!chord) return usage("key [ctrl+][shift+][alt+]KEY");
+    runner_.Step(Runner::kFrameTime, [&] { Input::AddKey(chord->key, chord->mods); });
+    return true;
+  }
+  if (cmd == "crash") {
+    // Ends the process at once, as a kill -9 would: no destructor runs and
+    // nothing is flushed, so a test can show what survives an abrupt end.
+    if (!a.empty()) return usage("crash");
+    std::raise(SIGKILL);
+    return false;
+  }
   if (cmd == "wait-until") {
     // Runs frames until OBJECT.PROPERTY reads VALUE, for work that takes
     // real time (a background thread); fails after 30 s of real time.
@@ -372,6 +387,16 @@ bool ScenarioDriver::Execute(const std::string& cmd, const std::vector<std::stri
     std::string expected = RestAfter(line, 2);
     if (!v) return mismatch(expected, "no preference " + a[0]);
     if (!SceneReader::Same(expected, *v)) return mismatch(expected, *v);
+    return true;
+  }
+  if (cmd == "drop") {
+    // A file dropped onto the window, for one frame.
+    if (a.size() != 1) return usage("drop ROOT:/PATH");
+    std::string rel;
+    std::string dir = FileRoot(a[0], rel);
+    if (dir.empty()) return fail("no folder for " + a[0] + " (roots: data, gallery, camera)");
+    const std::string path = (fs::path(dir) / rel).string();
+    runner_.Step(Runner::kFrameTime, [&] { Input::AddDroppedFile(path); });
     return true;
   }
   if (cmd == "expect-file" || cmd == "expect-no-file") {

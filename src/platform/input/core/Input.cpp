@@ -10,10 +10,16 @@ struct InputState {
   Vec2 pointer;
   float scroll = 0;
   std::string text;
-  std::vector<Key> keys;
+  struct Pressed {
+    Key key;
+    unsigned mods;
+  };
+  std::vector<Pressed> keys;
   std::string clipboard;
   std::vector<std::string> dropped;
   bool textWanted = false;
+  bool secondary = false;
+  Vec2 secondaryAt;
 };
 InputState& I() {
   static InputState s;
@@ -30,8 +36,20 @@ bool Input::pointerHeld() { return I().held; }
 Vec2 Input::pointerPosition() { return I().pointer; }
 float Input::scrollDelta() { return I().scroll; }
 const std::string& Input::textInput() { return I().text; }
-bool Input::KeyPressed(Key k) { return std::find(I().keys.begin(), I().keys.end(), k) != I().keys.end(); }
+bool Input::KeyPressed(Key k) {
+  return std::any_of(I().keys.begin(), I().keys.end(), [k](const InputState::Pressed& p) { return p.key == k; });
+}
+bool Input::KeyPressed(Key k, unsigned mods) {
+  return std::any_of(I().keys.begin(), I().keys.end(),
+                     [k, mods](const InputState::Pressed& p) { return p.key == k && p.mods == mods; });
+}
 const std::string& Input::clipboard() { return I().clipboard; }
+bool Input::secondaryClicked() { return I().secondary; }
+Vec2 Input::secondaryPosition() { return I().secondaryAt; }
+void Input::AddSecondaryClick(Vec2 position) {
+  I().secondary = true;
+  I().secondaryAt = position;
+}
 const std::vector<std::string>& Input::droppedFiles() { return I().dropped; }
 void Input::AddDroppedFile(const std::string& path) { I().dropped.push_back(path); }
 
@@ -50,6 +68,7 @@ void Input::BeginFrame() {
   s.scroll = 0;
   s.text.clear();
   s.keys.clear();
+  s.secondary = false;
   s.dropped.clear();
 }
 
@@ -88,7 +107,7 @@ void Input::HoverPointer(Vec2 position) {
 
 void Input::AddScroll(float delta) { I().scroll += delta; }
 void Input::AddText(const std::string& utf8) { I().text += utf8; }
-void Input::AddKey(Key k) { I().keys.push_back(k); }
+void Input::AddKey(Key k, unsigned mods) { I().keys.push_back({k, mods}); }
 void Input::SetClipboard(const std::string& text) { I().clipboard = text; }
 void Input::Reset() { I() = InputState{}; }
 void Input::SetTextEntryWanted(bool on) { I().textWanted = on; }

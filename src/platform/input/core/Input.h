@@ -19,7 +19,16 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
-enum class Key { None, Escape, Backspace, Delete, Left, Right, Home, End, Enter, Paste };
+enum class Key {
+  None, Escape, Backspace, Delete, Left, Right, Home, End, Enter, Paste,
+  Save,  // Ctrl+S (Cmd+S on a Mac keyboard)
+  Up, Down, Tab, F1, Question,
+  // Letters, contiguous so that Key::A + n is the n-th letter.
+  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z
+};
+
+// Modifier keys held with a key press (Ctrl stands for Command on a Mac).
+enum KeyMod : unsigned { kModNone = 0, kModCtrl = 1, kModShift = 2, kModAlt = 4 };
 
 class Input {
  public:
@@ -35,8 +44,16 @@ class Input {
   static float scrollDelta();     // mouse wheel this frame (positive: content moves up)
   // Text typed this frame (UTF-8) and editing keys pressed this frame.
   static const std::string& textInput();
+  // Pressed this frame, with any modifiers.
   static bool KeyPressed(Key k);
+  // Pressed this frame with exactly the modifiers `mods` (a KeyMod mask):
+  // a shortcut such as Ctrl+Z does not fire for Ctrl+Shift+Z.
+  static bool KeyPressed(Key k, unsigned mods);
   static const std::string& clipboard();
+  // A right click (secondary button) this frame, and where: it never moves
+  // the primary pointer.
+  static bool secondaryClicked();
+  static Vec2 secondaryPosition();
   // Files dropped onto the window this frame (full paths, in drop order).
   static const std::vector<std::string>& droppedFiles();
 
@@ -49,8 +66,9 @@ class Input {
   // the wheel scrolls what is under the mouse), unless touch 0 is held.
   static void HoverPointer(Vec2 position);
   static void AddScroll(float delta);
+  static void AddSecondaryClick(Vec2 position);
   static void AddText(const std::string& utf8);
-  static void AddKey(Key k);
+  static void AddKey(Key k, unsigned mods = kModNone);
   static void SetClipboard(const std::string& text);
   static void AddDroppedFile(const std::string& path);
   static void Reset();

@@ -77,6 +77,8 @@ bool SdlInput::HandleEvent(const SDL_Event& e) {
         return false;
       break;
     case SDL_MOUSEBUTTONDOWN:
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_RIGHT)
+        Input::AddSecondaryClick(WindowToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
       mouseHeld_ = true;
       Input::TouchEvent(0, TouchPhase::Began,
@@ -134,27 +136,40 @@ bool SdlInput::HandleEvent(const SDL_Event& e) {
       break;
     case SDL_KEYDOWN: {
       SDL_Keycode k = e.key.keysym.sym;
-      bool ctrl = (e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
-      switch (k) {
-        case SDLK_ESCAPE: Input::AddKey(Key::Escape); break;
-        case SDLK_AC_BACK: Input::AddKey(Key::Escape); break;  // Android back button
-        case SDLK_BACKSPACE: Input::AddKey(Key::Backspace); break;
-        case SDLK_DELETE: Input::AddKey(Key::Delete); break;
-        case SDLK_LEFT: Input::AddKey(Key::Left); break;
-        case SDLK_RIGHT: Input::AddKey(Key::Right); break;
-        case SDLK_HOME: Input::AddKey(Key::Home); break;
-        case SDLK_END: Input::AddKey(Key::End); break;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER: Input::AddKey(Key::Enter); break;
-        case SDLK_v:
-          if (ctrl) {
-            if (char* clip = SDL_GetClipboardText()) {
-              Input::SetClipboard(clip);
-              SDL_free(clip);
-            }
-            Input::AddKey(Key::Paste);
+      const Uint16 m = e.key.keysym.mod;
+      bool ctrl = (m & (KMOD_CTRL | KMOD_GUI)) != 0;
+      const unsigned mods = (ctrl ? kModCtrl : 0u) | ((m & KMOD_SHIFT) ? kModShift : 0u) | ((m & KMOD_ALT) ? kModAlt : 0u);
+      if (k >= SDLK_a && k <= SDLK_z) {
+        Input::AddKey(static_cast<Key>(static_cast<int>(Key::A) + (k - SDLK_a)), mods);
+        if (k == SDLK_v && ctrl) {
+          if (char* clip = SDL_GetClipboardText()) {
+            Input::SetClipboard(clip);
+            SDL_free(clip);
           }
+          Input::AddKey(Key::Paste);
+        }
+        if (k == SDLK_s && ctrl) Input::AddKey(Key::Save);
+        break;
+      }
+      switch (k) {
+        case SDLK_ESCAPE: Input::AddKey(Key::Escape, mods); break;
+        case SDLK_AC_BACK: Input::AddKey(Key::Escape); break;  // Android back button
+        case SDLK_BACKSPACE: Input::AddKey(Key::Backspace, mods); break;
+        case SDLK_DELETE: Input::AddKey(Key::Delete, mods); break;
+        case SDLK_LEFT: Input::AddKey(Key::Left, mods); break;
+        case SDLK_RIGHT: Input::AddKey(Key::Right, mods); break;
+        case SDLK_UP: Input::AddKey(Key::Up, mods); break;
+        case SDLK_DOWN: Input::AddKey(Key::Down, mods); break;
+        case SDLK_TAB: Input::AddKey(Key::Tab, mods); break;
+        case SDLK_F1: Input::AddKey(Key::F1, mods); break;
+        case SDLK_QUESTION: Input::AddKey(Key::Question); break;
+        case SDLK_SLASH:
+          if (m & KMOD_SHIFT) Input::AddKey(Key::Question);
           break;
+        case SDLK_HOME: Input::AddKey(Key::Home, mods); break;
+        case SDLK_END: Input::AddKey(Key::End, mods); break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: Input::AddKey(Key::Enter, mods); break;
         default: break;
       }
       break;

@@ -1,0 +1,89 @@
+#include "history/Atajos.h"
+
+#include <vector>
+
+#include "editor/ControlJuego.h"
+#include "platform/input/core/Input.h"
+#include "platform/log/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "stickers/DragButton.h"
+#include "stickers/DragScript.h"
+
+void Atajos::Describe(tav::ComponentInfo& d) {
+  d.Field("panelAyuda", &Atajos::panelAyuda)
+      .Field("contenidoCategorias", &Atajos::contenidoCategorias)
+      .Method("AlternarAyuda", &Atajos::AlternarAyuda);
+}
+TAV_REGISTER_COMPONENT(Atajos)
+
+void Atajos::AlternarAyuda() {
+  if (tav::GameObject* p = panelAyuda.get()) p->SetActive(!p->activeSelf());
+}
+
+void Atajos::CambiarCategoria(int paso) {
+  tav::GameObject* bar = contenidoCategorias.get();
+  tav::EventSystem* es = tav::EventSystem::current();
+  if (!bar || !es) return;
+  std::vector<tav::Button*> botones;
+  int abierta = -1;
+  const std::string actual = "Btn" + ControlJuego::CategoriaAbierta();
+  for (const auto& hijo : bar->children()) {
+    if (hijo->destroyed() || !hijo->activeInHierarchy()) continue;
+    if (auto* b = hijo->GetComponent<tav::Button>()) {
+      if (hijo->name() == actual) abierta = static_cast<int>(botones.size());
+      botones.push_back(b);
+    }
+  }
+  if (botones.empty()) return;
+  const int n = static_cast<int>(botones.size());
+  const int destino = abierta < 0 ? (paso > 0 ? 0 : n - 1) : ((abierta + paso) % n + n) % n;
+  es->Press(*botones[static_cast<size_t>(destino)]);
+}
+
+bool Atajos::BorrarArrastrado() {
+  ControlJuego* cj = ControlJuego::Find();
+  tav::GameObject* capa = cj ? cj->CapaDragables() : nullptr;
+  if (!capa) return false;
+  for (const auto& hijo : capa->children()) {
+    tav::GameObject* go = hijo.get();
+    if (go->destroyed()) continue;
+    auto* ds = go->GetComponent<DragScript>();
+    auto* db = go->GetComponent<DragButton>();
+    const bool agarrado = (ds && ds->moveAllowed) || (db && db->moveAllowed);
+    if (!agarrado) continue;
+    tav::GameObject* bin = ds ? ds->btnBorrar.get() : nullptr;
+    tav::Scene::Current().Destroy(go);
+    if (!bin) bin = tav::Scene::Current().FindIncludingInactive("borrar");
+    if (bin) bin->SetActive(false);
+    return true;
+  }
+  return false;
+}
+
+void Atajos::Update() {
+  using tav::Input;
+  using tav::Key;
+  if (Input::KeyPressed(Key::F1) || Input::KeyPressed(Key::Question)) {
+    AlternarAyuda();
+    return;
+  }
+  if (Input::textEntryWanted()) return;
+  if (Input::KeyPressed(Key::Escape) && panelAyuda && panelAyuda->activeSelf()) panelAyuda->SetActive(false);
+  ControlJuego* cj = ControlJuego::Find();
+  if (!cj) return;
+  if (Input::KeyPressed(Key::R, tav::kModNone)) cj->generadorRandom();
+  if (Input::KeyPressed(Key::F, tav::kModNone)) {
+    if (tav::GameObject* bpp = tav::Scene::Current().FindIncludingInactive("BotonPanelPartes"))
+      for (auto& c : bpp->components())
+        if (c->IsAlive() && c->CallMethod("rotarObjetoActivo", tav::Arg{})) break;
+  }
+  const bool movible = cj->pposicion && cj->pposicion->activeInHierarchy();
+  if (movible && Input::KeyPressed(Key::Up, tav::kModNone)) cj->moverItem(1);
+  if (movible && Input::KeyPressed(Key::Down, tav::kModNone)) cj->moverItem(0);
+  if (Input::KeyPressed(Key::Delete)) BorrarArrastrado();
+  if (Input::KeyPressed(Key::Tab, tav::kModNone)) CambiarCategoria(1);
+  if (Input::KeyPressed(Key::Tab, tav::kModShift)) CambiarCategoria(-1);
+}

@@ -1,0 +1,188 @@
+#include "history/Historial.h"
+
+#include <filesystem>
+
+#include "data/Helper.h"
+#include "editor/ControlJuego.h"
+#include "platform/input/core/Input.h"
+#include "platform/log/Log.h"
+#include "platform/prefs/BackgroundWriter.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace {
+Historial* gInstance = nullptr;
+
+void Pista(const std::string& texto) {
+  tav::GameObject* pista = tav::Scene::Current().FindIncludingInactive("pistaCategorias");
+  if (tav::Text* t = pista ? pista->GetComponent<tav::Text>() : nullptr) t->text = texto;
+}
+}  // namespace
+
+void Historial::Describe(tav::ComponentInfo& d) {
+  d.Field("btnDeshacer", &Historial::btnDeshacer)
+      .Field("btnRehacer", &Historial::btnRehacer)
+      .Method("Deshacer", &Historial::Deshacer)
+      .Method("Rehacer", &Historial::Rehacer);
+}
+TAV_REGISTER_COMPONENT(Historial)
+
+Historial* Historial::Instance() { return gInstance; }
+
+ControlJuego* Historial::cj() {
+  if (!cj_) cj_ = ControlJuego::Find();
+  return cj_.get();
+}
+
+void Historial::Awake() { gInstance = this; }
+
+void Historial::Start() {
+  hook_ = tav::Scene::Current().AddHook(tav::Scene::Phase::PostUpdate, [this] { PostUpdate(); });
+  if (tav::PreferenceStore::HasCurrent()) {
+    const std::string dir = std::filesystem::path(tav::PreferenceStore::Current().Path()).parent_path().string();
+    escritor_ = std::make_unique<tav::BackgroundWriter>(dir);
+  }
+  ActualizarBotones();
+}
+
+void Historial::OnDestroy() {
+  if (hook_) tav::Scene::Current().RemoveHook(hook_);
+  hook_ = 0;
+  if (guardadoPendiente_) guardado_ = true;
+  if (iniciado_) {
+    // The editor is closing normally: the last change goes to disk now, and
+    // a saved character is not brought back at the next start.
+    if (autoguardarEn_ >= 0) Autoguardar();
+    if (escritor_) escritor_->Flush();
+    if (tav::PreferenceStore::HasCurrent()) {
+      tav::Status s = tav::PreferenceStore::Current().SetInt(kClaveCierre, guardado_ ? 1 : 0);
+      if (!s) tav::Log::Write("history: " + s.error());
+    }
+  }
+  escritor_.reset();
+  if (gInstance == this) gInstance = nullptr;
+}
+
+void Historial::PostUpdate() {
+  ControlJuego* c = cj();
+  if (!c) return;
+  if (!iniciado_) {
+    iniciado_ = true;
+    base_ = historia::Capturar(*c);
+    Recuperar();
+    ActualizarBotones();
+  }
+  if (!tav::Input::textEntryWanted()) {
+    using tav::Key;
+    if (tav::Input::KeyPressed(Key::Z, tav::kModCtrl)) Deshacer();
+    if (tav::Input::KeyPressed(Key::Z, tav::kModCtrl | tav::kModShift) || tav::Input::KeyPressed(Key::Y, tav::kModCtrl))
+      Rehacer();
+  }
+  if (tav::Input::pointerHeld() || tav::Input::touchCount() > 0) return;
+  Registrar();
+  if (guardadoPendiente_) {
+    // Whatever the save itself changed (the record's name comes and goes)
+    // is part of what was saved.
+    guardado_ = true;
+    guardadoPendiente_ = false;
+  }
+  if (autoguardarEn_ >= 0) {
+    autoguardarEn_ -= tav::Time::deltaTime();
+    if (autoguardarEn_ < 0) Autoguardar();
+  }
+}
+
+void Historial::Registrar() {
+  ControlJuego* c = cj();
+  if (!c || !iniciado_) return;
+  historia::EstadoEditor ahora = historia::Capturar(*c);
+  historia::Paso paso = historia::Diferencia(base_, ahora);
+  if (paso.empty()) return;
+  historia_.Agregar(std::move(paso));
+  base_ = std::move(ahora);
+  guardado_ = false;
+  autoguardarEn_ = kDemoraAutoguardado;
+  ActualizarBotones();
+}
+
+void Historial::Aplicar(const historia::Paso& p, bool haciaAtras) {
+  ControlJuego* c = cj();
+  if (!c) return;
+  historia::AplicarSlots(*c, haciaAtras ? p.antes : p.despues);
+  if (p.stickersAntes) historia::AplicarStickers(*c, haciaAtras ? *p.stickersAntes : *p.stickersDespues);
+  if (p.bioAntes) historia::AplicarBio(*c, haciaAtras ? *p.bioAntes : *p.bioDespues);
+  base_ = historia::Capturar(*c);
+  guardado_ = false;
+  autoguardarEn_ = kDemoraAutoguardado;
+  ActualizarBotones();
+}
+
+void Historial::Deshacer() {
+  if (!iniciado_) return;
+  Registrar();  // a change not yet taken is undone first
+  if (const historia::Paso* p = historia_.Deshacer()) Aplicar(*p, true);
+}
+
+void Historial::Rehacer() {
+  if (!iniciado_) return;
+  Registrar();  // a new change drops what could be redone
+  if (const historia::Paso* p = historia_.Rehacer()) Aplicar(*p, false);
+}
+
+void Historial::MarcarGuardado() { guardadoPendiente_ = true; }
+
+void Historial::EsperarAutoguardado() {
+  if (autoguardarEn_ >= 0) Autoguardar();
+  if (escritor_) escritor_->Flush();
+}
+
+void Historial::Autoguardar() {
+  autoguardarEn_ = -1;
+  if (!escritor_) return;
+  auto doc = Helper::Serialize(historia::ComoPersonaje(base_));
+  if (!doc) {
+    tav::Log::Write("history: the working character cannot be written (" + doc.error() + ")");
+    return;
+  }
+  escritor_->Write(kClaveRecuperacion, std::move(*doc));
+}
+
+void Historial::Recuperar() {
+  if (!tav::PreferenceStore::HasCurrent()) return;
+  tav::PreferenceStore& store = tav::PreferenceStore::Current();
+  const bool limpio = store.GetInt(kClaveCierre).value_or(0) == 1;
+  // From now on an abrupt end leaves the recovery record in force.
+  if (tav::Status s = store.SetInt(kClaveCierre, 0); !s) tav::Log::Write("history: " + s.error());
+  std::optional<std::string> doc = store.GetString(kClaveRecuperacion);
+  if (!doc || limpio) return;
+  auto p = Helper::Deserialize<Personaje>(*doc);
+  if (!p) {
+    tav::Log::Write("history: the recovery record cannot be read (" + p.error() + "); set aside");
+    tav::PreferenceStore::Transaction t(store);
+    tav::Status s = store.SetString(std::string(kClaveRecuperacion) + ".damaged", *doc);
+    if (s) s = store.Delete(kClaveRecuperacion);
+    if (s) s = t.Commit();
+    if (!s) tav::Log::Write("history: " + s.error());
+    return;
+  }
+  ControlJuego* c = cj();
+  historia::EstadoEditor recuperado = historia::DesdePersonaje(*c, *p, base_);
+  historia::AplicarSlots(*c, recuperado.slots);
+  historia::AplicarStickers(*c, recuperado.stickers);
+  historia::AplicarBio(*c, recuperado.bio);
+  Registrar();
+  Pista(kMensajeRecuperado);
+  tav::Log::Write("history: the last character was restored");
+}
+
+void Historial::ActualizarBotones() {
+  auto poner = [](tav::GameObject* go, bool on) {
+    if (auto* b = go ? go->GetComponent<tav::Button>() : nullptr) b->SetInteractable(on);
+  };
+  poner(btnDeshacer.get(), historia_.PuedeDeshacer());
+  poner(btnRehacer.get(), historia_.PuedeRehacer());
+}

@@ -1,0 +1,50 @@
+#include "library/AtajosTeclado.h"
+
+#include "editor/ControlJuego.h"
+#include "editor/EncontrarObjetoInactivo.h"
+#include "library/Dialogos.h"
+#include "media/PNGUploader.h"
+#include "platform/input/core/Input.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/InputField.h"
+
+namespace {
+
+bool Pulsar(tav::GameObject* go) {
+  tav::Button* b = go ? go->GetComponent<tav::Button>() : nullptr;
+  tav::EventSystem* es = tav::EventSystem::current();
+  return b && es && es->Press(*b);
+}
+
+}  // namespace
+
+void AtajosTeclado::Describe(tav::ComponentInfo&) {}
+
+void AtajosTeclado::Update() {
+  ControlJuego* cj = gameObject()->GetComponent<ControlJuego>();
+  if (!cj) return;
+  // While a picture is being taken the screen must stay as it is.
+  if (PNGUploader* u = PNGUploader::Find(); u && u->capturando()) return;
+  using tav::Input;
+  using tav::Key;
+  if (Input::KeyPressed(Key::Enter) && Dialogos::Visible(cj->inputNombre.get())) {
+    tav::InputField* campo = Dialogos::CampoNombre(*cj);
+    tav::EventSystem* es = tav::EventSystem::current();
+    const bool enCampo = campo && (campo->isFocused() || (es && es->currentSelectedGameObject() == campo->gameObject()));
+    tav::Button* confirmar = enCampo ? Dialogos::BotonConfirmar(*cj) : nullptr;
+    if (confirmar) Pulsar(confirmar->gameObject());
+  }
+  if (Input::KeyPressed(Key::Escape)) {
+    if (Dialogos::Visible(cj->panelMenu.get()))
+      cj->MostrarMenu();
+    else if (Dialogos::Visible(cj->PanelInfo.get()))
+      Pulsar(EncontrarObjetoInactivo::EncontrarObjeto(cj->PanelInfo.get(), "btnCerrarInfo"));
+    else
+      cj->cerrar();
+  }
+  if (Input::KeyPressed(Key::Save) && !Dialogos::Visible(cj->panelConfirmar.get())) cj->cambioMenu("save");
+}
+
+TAV_REGISTER_COMPONENT(AtajosTeclado)

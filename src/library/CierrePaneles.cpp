@@ -1,0 +1,57 @@
+#include "library/CierrePaneles.h"
+
+#include <utility>
+
+#include "editor/ControlJuego.h"
+#include "library/Dialogos.h"
+#include "platform/anim/Animator.h"
+#include "platform/log/Log.h"
+#include "platform/scene/Scene.h"
+
+std::string CierrePaneles::PanelACerrar(const ControlJuego& cj) {
+  const std::pair<const tav::GameObject*, const char*> orden[] = {
+      {cj.tutorial.get(), "tutorial"},   {cj.panelCofre.get(), "panelCofre"},
+      {cj.panelConfirmar.get(), "panelConfirmar"}, {cj.panelConfirmacion.get(), "panelConfirmacion"},
+      {cj.tienda.get(), "tienda"},       {cj.infoBio.get(), "infoBio"},
+      {cj.infoGuardar.get(), "infoGuardar"}};
+  for (const auto& [panel, nombre] : orden)
+    if (Dialogos::Visible(panel)) return nombre;
+  return "infoColor";
+}
+
+void CierrePaneles::Cerrar(ControlJuego& cj) {
+  cj.sonidoClick();
+  const std::string nombre = PanelACerrar(cj);
+  tav::GameObject* panel = tav::Scene::Current().Find(nombre);
+  if (!panel) return;  // nothing open: nothing to close
+  tav::Animator* anim = panel->GetComponent<tav::Animator>();
+  if (!anim || !anim->hasStates()) {
+    tav::Log::Write("no animation detected");
+    CerrarPanel(cj);
+    return;
+  }
+  anim->SetTrigger("isClose");
+  ControlJuego* c = &cj;
+  cj.Invoke(kRetardo, [c] { CerrarPanel(*c); });
+}
+
+void CierrePaneles::CerrarPanel(ControlJuego& cj) {
+  auto visible = [](const tav::Ref<tav::GameObject>& r) { return Dialogos::Visible(r.get()); };
+  auto ocultar = [](const tav::Ref<tav::GameObject>& r) { Dialogos::Mostrar(r.get(), false); };
+  if (visible(cj.infoGuardar) && visible(cj.panelConfirmar)) {
+    ocultar(cj.panelConfirmar);
+  } else if (visible(cj.panelConfirmacion) && visible(cj.tienda)) {
+    ocultar(cj.panelConfirmacion);
+  } else if (visible(cj.panelCofre) && visible(cj.tienda)) {
+    ocultar(cj.panelCofre);
+    ocultar(cj.panelConfirmar);
+  } else if (visible(cj.tienda) && visible(cj.panelConfirmar)) {
+    ocultar(cj.panelConfirmar);
+  } else {
+    Dialogos::Mostrar(cj.campoPersonaje.get(), true);
+    Dialogos::Mostrar(cj.CapaDragables(), true);
+    for (auto* r : {&cj.panelConfirmar, &cj.panelConfirmacion, &cj.infoGuardar, &cj.infoBio, &cj.tienda, &cj.tutorial})
+      ocultar(*r);
+    Dialogos::Mostrar(cj.botones.get(), true);
+  }
+}

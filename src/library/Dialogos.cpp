@@ -1,0 +1,85 @@
+#include "library/Dialogos.h"
+
+#include "editor/ControlJuego.h"
+#include "editor/EncontrarObjetoInactivo.h"
+#include "platform/log/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+tav::Text* TextoVisible(const std::string& nombre) {
+  tav::GameObject* go = tav::Scene::Current().Find(nombre);
+  return go ? go->GetComponent<tav::Text>() : nullptr;
+}
+
+bool Escribir(const std::string& nombre, const std::string& texto) {
+  tav::Text* t = TextoVisible(nombre);
+  if (!t) {
+    tav::Log::Write("dialog: no visible \"" + nombre + "\" for: " + texto);
+    return false;
+  }
+  t->text = texto;
+  return true;
+}
+
+}  // namespace
+
+bool Dialogos::EscribirEn(tav::GameObject* panel, const std::string& nombre, const std::string& texto) {
+  tav::GameObject* found = EncontrarObjetoInactivo::EncontrarObjeto(panel, nombre);
+  if (!found || !found->GetComponent<tav::Text>()) return Escribir(nombre, texto);
+  found->GetComponent<tav::Text>()->text = texto;
+  return true;
+}
+
+void Dialogos::Mostrar(tav::GameObject* go, bool visible) {
+  if (go && go->activeSelf() != visible) go->SetActive(visible);
+}
+
+bool Dialogos::Visible(const tav::GameObject* go) { return go && go->activeInHierarchy(); }
+
+
+tav::Button* Dialogos::BotonConfirmar(ControlJuego& cj) {
+  tav::GameObject* panel = cj.panelConfirmar.get();
+  tav::GameObject* go = panel ? EncontrarObjetoInactivo::EncontrarObjeto(panel, "btnConfirmar") : nullptr;
+  if (!go) go = tav::Scene::Current().FindIncludingInactive("btnConfirmar");
+  tav::Button* b = go ? go->GetComponent<tav::Button>() : nullptr;
+  if (!b) tav::Log::Write("dialog: no button \"btnConfirmar\"");
+  return b;
+}
+
+tav::InputField* Dialogos::CampoNombre(ControlJuego& cj) {
+  tav::GameObject* go = cj.inputNombre.get();
+  tav::InputField* f = go ? go->GetComponentInChildren<tav::InputField>(true) : nullptr;
+  if (!f) tav::Log::Write("dialog: no name field in \"inputNombre\"");
+  return f;
+}
+
+void Dialogos::Preguntar(ControlJuego& cj, const std::optional<std::string>& titulo, const std::string& cuerpo,
+                         bool conNombre, std::function<void()> accion) {
+  if (!cj.panelConfirmar.get()) {
+    tav::Log::Write("dialog: no confirmation panel for: " + cuerpo);
+    return;
+  }
+  Mostrar(cj.panelConfirmar.get(), true);
+  if (titulo) Dialogos::EscribirEn(cj.panelConfirmar.get(), "texto1", *titulo);
+  Dialogos::EscribirEn(cj.panelConfirmar.get(), "texto2", cuerpo);
+  Mostrar(cj.inputNombre.get(), conNombre);
+  if (tav::Button* b = BotonConfirmar(cj)) {
+    b->onClick.RemoveAllListeners();
+    b->onClick.AddListener(std::move(accion));
+  }
+}
+
+void Dialogos::Mensaje(ControlJuego& cj, const std::string& titulo, const std::string& cuerpo) {
+  if (!cj.panelConfirmacion.get()) {
+    tav::Log::Write("dialog: no message panel for: " + cuerpo);
+    return;
+  }
+  Mostrar(cj.panelConfirmacion.get(), true);
+  Dialogos::EscribirEn(cj.panelConfirmacion.get(), "texto1", titulo);
+  Dialogos::EscribirEn(cj.panelConfirmacion.get(), "texto2", cuerpo);
+}

@@ -1,0 +1,47 @@
+#include "platform/input/core/KeyChord.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+namespace tav {
+
+std::optional<KeyChord> ParseKeyChord(const std::string& text) {
+  static const std::pair<const char*, Key> kNamed[] = {
+      {"escape", Key::Escape}, {"esc", Key::Escape}, {"backspace", Key::Backspace}, {"delete", Key::Delete},
+      {"left", Key::Left},     {"right", Key::Right}, {"up", Key::Up},             {"down", Key::Down},
+      {"home", Key::Home},     {"end", Key::End},     {"enter", Key::Enter},       {"tab", Key::Tab},
+      {"f1", Key::F1},         {"?", Key::Question}};
+  std::string s = text;
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  KeyChord chord;
+  size_t start = 0;
+  for (;;) {
+    size_t plus = s.find('+', start);
+    // A lone '+' at the end is not a separator, but no key is named '+'.
+    std::string part = s.substr(start, plus == std::string::npos ? std::string::npos : plus - start);
+    if (plus == std::string::npos) {
+      if (part.size() == 1 && part[0] >= 'a' && part[0] <= 'z') {
+        chord.key = static_cast<Key>(static_cast<int>(Key::A) + (part[0] - 'a'));
+        return chord;
+      }
+      for (auto& [name, key] : kNamed)
+        if (part == name) {
+          chord.key = key;
+          return chord;
+        }
+      return std::nullopt;
+    }
+    if (part == "ctrl")
+      chord.mods |= kModCtrl;
+    else if (part == "shift")
+      chord.mods |= kModShift;
+    else if (part == "alt")
+      chord.mods |= kModAlt;
+    else
+      return std::nullopt;
+    start = plus + 1;
+  }
+}
+
+}  // namespace tav

@@ -1,0 +1,46 @@
+#pragma once
+// Durable writes of string values off the main thread. A worker thread owns
+// its own connection to the store in `dir` (opened on first use) and writes
+// the latest value handed to it for each key; values handed over while a
+// write is running replace each other, so a burst of changes costs one
+// write. Each write is one committed transaction, as PreferenceStore::Set.
+//
+// Thread rules: Write, Flush, writes() and lastError() may be called from the
+// main thread at any time; the destructor finishes what was handed over.
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace tav {
+
+class BackgroundWriter {
+ public:
+  explicit BackgroundWriter(std::string dir);
+  ~BackgroundWriter();
+  BackgroundWriter(const BackgroundWriter&) = delete;
+  BackgroundWriter& operator=(const BackgroundWriter&) = delete;
+
+  // Hands over a value; returns at once.
+  void Write(const std::string& key, std::string value);
+  // Blocks until everything handed over so far is on disk (or failed).
+  void Flush();
+  // Writes that succeeded so far.
+  int writes() const;
+  // The last failure ("" when none).
+  std::string lastError() const;
+
+ private:
+  void Run();
+  std::string dir_;
+  mutable std::mutex m_;
+  std::condition_variable cv_;
+  std::map<std::string, std::string> pending_;
+  bool busy_ = false, stop_ = false;
+  int writes_ = 0;
+  std::string lastError_;
+  std::thread worker_;
+};
+
+}  // namespace tav

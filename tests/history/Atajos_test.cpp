@@ -1,0 +1,80 @@
+// The editor's keyboard shortcuts, and their silence while a field is typed in.
+#include "editor/EditorFixture.h"
+#include "platform/ui/InputField.h"
+
+namespace tav::test {
+namespace {
+
+class AtajosTest : public EditorTest {
+ protected:
+  static void Tecla(Key k, unsigned mods = kModNone) {
+    Input::BeginFrame();
+    Input::AddKey(k, mods);
+    Frames(1);
+  }
+};
+
+TEST_F(AtajosTest, KeysRollFlipMoveAndWalkTheCategories) {
+  Open("cabelloFrente");
+  Tecla(Key::F);
+  EXPECT_TRUE(Slot::Girado(Obj("cabelloFrente")));
+  const Vec3 p = PosOf("cabelloFrente");
+  Tecla(Key::Up);
+  Tecla(Key::Up);
+  Tecla(Key::Down);
+  EXPECT_EQ(PosOf("cabelloFrente").y, p.y + 1);
+
+  // Tab opens the next category of the bar, Shift+Tab the one before.
+  Tecla(Key::Tab);
+  EXPECT_EQ(ControlJuego::CategoriaAbierta(), "cabelloAtras");
+  Tecla(Key::Tab, kModShift);
+  Tecla(Key::Tab, kModShift);
+  EXPECT_NE(ControlJuego::CategoriaAbierta(), "cabelloAtras");
+  EXPECT_NE(ControlJuego::CategoriaAbierta(), "cabelloFrente");
+
+  RandomSource::OverrideDefaultSeed(true, 3);
+  Tecla(Key::R);
+  EXPECT_EQ(SpriteOf("boca"), "boca_" + std::to_string(RandomSource(3).Range(0, 4)));
+
+  EXPECT_FALSE(Obj("panelAyuda")->activeSelf());
+  Tecla(Key::F1);
+  EXPECT_TRUE(Obj("panelAyuda")->activeSelf());
+  Tecla(Key::Question);
+  EXPECT_FALSE(Obj("panelAyuda")->activeSelf());
+}
+
+TEST_F(AtajosTest, NothingFiresWhileTextIsTyped) {
+  Open("letras");
+  ASSERT_TRUE(EventSystem::current()->PressObject(Obj("InputDragText")));
+  Frames(1);
+  ASSERT_TRUE(Input::textEntryWanted());
+  const std::string pelo = SpriteOf("cabelloFrente");
+  Tecla(Key::R);
+  Tecla(Key::Tab);
+  EXPECT_EQ(SpriteOf("cabelloFrente"), pelo);
+  EXPECT_TRUE(Obj("ScrollRectOpcionesletras")->activeSelf()) << "Tab did not move on";
+}
+
+TEST_F(AtajosTest, DeleteRemovesTheStickerBeingDragged) {
+  Open("broche");
+  Press("broche_1");
+  GameObject* capa = Obj("ObjetosDrag");
+  auto vivos = [&] {
+    size_t n = 0;
+    for (auto& c : capa->children()) n += !c->destroyed();
+    return n;
+  };
+  ASSERT_EQ(vivos(), 1u);
+  Tecla(Key::Delete);
+  EXPECT_EQ(vivos(), 1u) << "nothing is held";
+  Input::BeginFrame();
+  Input::TouchEvent(0, TouchPhase::Began, Screen::CanvasToScreen({540, 1250}));
+  Frames(1);
+  Tecla(Key::Delete);
+  Frames(1);
+  EXPECT_EQ(vivos(), 0u);
+  EXPECT_FALSE(Obj("borrar")->activeSelf()) << "the bin goes with it";
+}
+
+}  // namespace
+}  // namespace tav::test
