@@ -11,6 +11,8 @@
 
 #include "editor/EditorFixture.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 
 namespace tav::test {
@@ -171,6 +173,25 @@ TEST_F(ContrastTest, LibraryPanelsReadAndAreFingerWide) {
   Frames(20);
   CheckTexts("the biography form", Obj("infoBio"));
   CheckTargets("the biography form", Obj("infoBio"));
+}
+
+TEST_F(ContrastTest, ALongLabelStaysOnOneLineInsideItsBoxAndTheField) {
+  Open("letras");
+  auto* field = Obj("InputDragText")->GetComponent<InputField>();
+  ASSERT_TRUE(EventSystem::current()->SetText(*field, "Mika かわいい ★ my best OC"));
+  ASSERT_TRUE(EventSystem::current()->Choose(*Obj("DropSize")->GetComponent<Dropdown>(), 2));
+  Press("btnAgregarTexto");
+  Frames(2);
+  GameObject* label = Obj("ObjetosDrag")->child(Obj("ObjetosDrag")->childCount() - 1);
+  GameObject* texto = label->FindChild("Texto");
+  Text* t = texto->GetComponent<Text>();
+  EXPECT_EQ(t->fontSize, 40) << "the chosen size, which the save records, is kept";
+  const Vec2 one = renderer_->MeasureText(t->text, t->style(), 0);
+  EXPECT_FALSE(t->wrap);
+  EXPECT_GE(texto->transform().size().x, one.x);
+  EXPECT_GE(texto->transform().size().y, one.y);
+  const SDL_Rect r = ScreenRect(texto);
+  EXPECT_LE(r.w, 1024 / 2) << "wider than the character field";
 }
 
 }  // namespace

@@ -49,9 +49,17 @@ class IntercambioTest : public EditorTest {
     cj->personajeRef().SetGustos(std::string("tea"));
     Frames(1);
   }
+  // The body line of the message panel.
   std::string Mensaje() {
-    auto t = Dialogos::LeerTexto("texto2");
-    return t.value_or("");
+    GameObject* panel = Obj("panelConfirmacion");
+    GameObject* linea = panel ? panel->FindChild("texto2") : nullptr;
+    if (!linea)
+      Scene::Current().Walk([&](GameObject* g) {
+        if (!linea && g->name() == "texto2" && g->activeInHierarchy()) linea = g;
+        return !linea;
+      });
+    Text* t = linea ? linea->GetComponentInChildren<Text>(true) : nullptr;
+    return t ? t->text : "";
   }
   std::string galeria_;
 };
