@@ -130,8 +130,10 @@ TEST_F(PickImageTest, UnusablePicturesAreRefusedAndTheBackgroundStays) {
 TEST_F(PickImageTest, DroppedPictureIsAPickOnlyWhileTheBackgroundPanelIsOpen) {
   const std::string png = Png("soltado.png", 200, 100);
   std::string soltar;
-  // Drops arrive with a frame's input, before its updates.
+  // Drops arrive with a frame's input, before its updates; each frame's
+  // input starts empty, as the runner makes it.
   const int hook = Scene::Current().AddHook(Scene::Phase::PreUpdate, [&] {
+    Input::BeginFrame();
     if (!soltar.empty()) Input::AddDroppedFile(soltar);
     soltar.clear();
   });
