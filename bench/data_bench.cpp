@@ -75,6 +75,33 @@ void BM_CatalogueRoundTrip(benchmark::State& state) {
 }
 BENCHMARK(BM_CatalogueRoundTrip)->Unit(benchmark::kMicrosecond);
 
+// Refusing a 5 MB document (over the 4 MB limit): what a user waits for
+// when importing or loading one; must not read the document.
+void BM_RefuseOversizedDocument(benchmark::State& state) {
+  std::string big = "<Personaje><Name>" + std::string(5u << 20, 'a') + "</Name></Personaje>";
+  for (auto _ : state) {
+    auto r = Helper::Deserialize<Personaje>(big);
+    if (r) state.SkipWithError("a 5 MB document was accepted");
+    benchmark::DoNotOptimize(r);
+  }
+}
+BENCHMARK(BM_RefuseOversizedDocument)->Unit(benchmark::kMicrosecond);
+
+// The character checks on a document that passes them all (UTF-8,
+// characters, references, prefixes), apart from parsing.
+void BM_CharacterDeserializeLargest(benchmark::State& state) {
+  Personaje p = FullCharacter();
+  Personaje::ListaObjetos objetos;
+  for (int i = 0; i < 10000; ++i)
+    objetos.push_back(std::make_shared<ObjetoDragableLetra>(1.5f, -2.25f, "texto" + std::to_string(i), "pixel",
+                                                            "Hola & adiós", 40));
+  p.SetObjetosD(std::move(objetos));
+  std::string doc = *Helper::Serialize(p);
+  state.counters["bytes"] = static_cast<double>(doc.size());
+  for (auto _ : state) benchmark::DoNotOptimize(Helper::Deserialize<Personaje>(doc));
+}
+BENCHMARK(BM_CharacterDeserializeLargest)->Unit(benchmark::kMillisecond);
+
 // A store in its own temporary folder for one benchmark.
 struct BenchStore {
   BenchStore() {
