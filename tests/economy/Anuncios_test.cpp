@@ -9,14 +9,6 @@ namespace {
 
 class AdsTest : public EconomyTest {
  protected:
-  void SetUp() override {
-    EconomyTest::SetUp();
-    EnsureDialog("panelConfirmacion", false);
-  }
-  void Restart() {
-    EconomyTest::Restart();
-    EnsureDialog("panelConfirmacion", false);
-  }
   // A coin advert through the top-bar button, answered with `r`.
   void WatchCoinAdvert(ShowResult r) {
     size_t before = ads->shown.size();

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <thread>
@@ -23,6 +24,10 @@ using tav::PreferenceStore;
 [[noreturn]] void Writer(const std::string& dir, int trial, int ack) {
   auto store = PreferenceStore::OpenAt(dir);
   if (!store) _exit(2);
+  // Opened: the parent's random delay starts now, so a slow open on a busy
+  // machine does not push every kill before the first set.
+  const int32_t ready = -1;
+  if (write(ack, &ready, sizeof ready) != sizeof ready) _exit(4);
   for (int32_t i = 0;; ++i) {
     std::string key = "t" + std::to_string(trial) + "_" + std::to_string(i);
     if (!(*store)->SetInt(key, i)) _exit(3);
@@ -33,10 +38,37 @@ using tav::PreferenceStore;
   }
 }
 
+// How long one acknowledged set takes on this disk now (a durable write:
+// milliseconds on a quiet machine, much more on a busy one), measured with a
+// writer on its own store.
+std::chrono::microseconds TimePerSet() {
+  tav::test::TempDir dir;
+  int fds[2];
+  if (pipe(fds) != 0) return std::chrono::microseconds(1000);
+  pid_t pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+    Writer(dir.path(), 0, fds[1]);
+  }
+  close(fds[1]);
+  int32_t i = 0;
+  (void)!read(fds[0], &i, sizeof i);  // opened
+  const auto start = std::chrono::steady_clock::now();
+  int sets = 0;
+  while (sets < 20 && read(fds[0], &i, sizeof i) == sizeof i) ++sets;
+  const auto took = std::chrono::steady_clock::now() - start;
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+  close(fds[0]);
+  return std::chrono::duration_cast<std::chrono::microseconds>(took) / std::max(sets, 1);
+}
+
 TEST(PreferenceStoreCrash, KillNineNeverLosesAnAcknowledgedSet) {
   tav::test::TempDir dir;
   std::mt19937 rng(20240611);
-  std::uniform_int_distribution<int> delayUs(0, 12000);
+  // Kills spread over about a dozen sets, however fast the disk is today.
+  const int spread = std::max(12000, static_cast<int>(12 * TimePerSet().count()));
+  std::uniform_int_distribution<int> delayUs(0, spread);
   constexpr int kTrials = 200;
   std::vector<int> acked(kTrials, -1);  // highest acknowledged i per trial
   int kills = 0;
@@ -51,6 +83,9 @@ TEST(PreferenceStoreCrash, KillNineNeverLosesAnAcknowledgedSet) {
       Writer(dir.path(), trial, fds[1]);
     }
     close(fds[1]);
+    int32_t ready = 0;
+    ASSERT_EQ(read(fds[0], &ready, sizeof ready), static_cast<ssize_t>(sizeof ready)) << "the writer did not open";
+    ASSERT_EQ(ready, -1);
     std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
     if (kill(pid, SIGKILL) == 0) ++kills;
     int status = 0;
