@@ -7,6 +7,8 @@
 #include <iostream>
 #include <sstream>
 
+#include "data/ArchivoPersonaje.h"
+#include "data/CodigoPersonaje.h"
 #include "data/Helper.h"
 #include "data/ManejadorDatos.h"
 #include "data/XmlNumbers.h"
@@ -20,7 +22,7 @@ using tav::PreferenceStore;
 constexpr const char* kUsage =
     "usage: tavrelo [--data-dir DIR] prefs list | prefs get KEY | prefs set KEY VALUE [--int | --raw] | "
     "prefs delete KEY | character list | character export NAME FILE | character import FILE [--as NAME] "
-    "[--force] | character delete NAME";
+    "[--force] | character delete NAME | character code NAME | character import-code CODE [--as NAME] [--force]";
 
 
 std::string DefaultDataDir() {
@@ -113,6 +115,8 @@ class Cli {
     if (group == "prefs" && verb == "delete" && n == 1) return Delete(args_[2]);
     if (group == "character" && verb == "export" && n == 2) return Export(args_[2], args_[3]);
     if (group == "character" && verb == "import" && n == 1) return Import(args_[2]);
+    if (group == "character" && verb == "code" && n == 1) return Code(args_[2]);
+    if (group == "character" && verb == "import-code" && n == 1) return ImportCode(args_[2]);
     if (group == "character" && verb == "list" && n == 0) return ListCharacters();
     if (group == "character" && verb == "delete" && n == 1) return DeleteCharacter(args_[2]);
     return Usage("unknown command or wrong number of arguments: " + group + " " + verb);
@@ -242,22 +246,45 @@ class Cli {
     if (!f) return Error("cannot read " + file);
     std::ostringstream bytes;
     bytes << f.rdbuf();
-    auto p = Helper::Deserialize<Personaje>(bytes.str());
+    auto p = Helper::Deserialize<Personaje>(ArchivoPersonaje::SoloDocumento(bytes.str()));
     if (!p) return Error(file + " is not a character document: " + p.error());
+    return Guardar(*p, file);
+  }
+
+  // A share code, as the editor's "Copy code" makes it.
+  int Code(const std::string& name) {
+    if (ManejadorDatos::EsNombreReservado(name)) return Error("'" + name + "' is a reserved key, not a character");
+    auto p = ManejadorDatos::Instance().Cargar(name);
+    if (!p) return Error(p.error());
+    if (!*p) return Error("no character named '" + Printable(name) + "'");
+    auto code = CodigoPersonaje::Codificar(**p);
+    if (!code) return Error(code.error());
+    out_ << *code << "\n";
+    return 0;
+  }
+
+  int ImportCode(const std::string& code) {
+    auto p = CodigoPersonaje::Decodificar(code);
+    if (!p) return Error(p.error());
+    return Guardar(*p, "the code");
+  }
+
+  // Stores an imported character under --as or its own name.
+  int Guardar(Personaje& p, const std::string& from) {
     std::string name;
     if (as_) {
       name = *as_;
-      p->SetName(name);
-    } else if (p->Name() && !p->Name()->empty()) {
-      name = *p->Name();
+      p.SetName(name);
+    } else if (p.Name() && !p.Name()->empty()) {
+      name = *p.Name();
     } else {
-      return Error(file + " names no character: use --as NAME");
+      return Error(from + " names no character: use --as NAME");
     }
     if (ManejadorDatos::EsNombreReservado(name)) return Error("'" + name + "' is a reserved name: use --as NAME");
     if (auto why = ManejadorDatos::ProblemaDeNombre(name)) return Error(*why);
     if (Store().HasKey(name) && !Flag("--force"))
       return Error("a character named '" + Printable(name) + "' is already stored: use --force to replace it");
-    auto s = ManejadorDatos::Instance().guardar(*p, name);
+    auto s = ManejadorDatos::Instance().guardar(p, name);
     if (!s) return Error(s.error());
     out_ << "imported '" << Printable(name) << "'\n";
     return 0;

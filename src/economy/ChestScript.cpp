@@ -21,15 +21,14 @@ void ChestScript::Awake() {
     return;
   }
   Live() = this;
+  // Read with the editor's start-up, not when the chest tab is first shown:
+  // the chest sits in the shop, which starts hidden.
+  d = &ManejadorDatos::Instance();
+  lastChestOpen = EsperaDiaria::LeerTicks(d->obtenerCofre(), "Chest_Controller");
 }
 
 void ChestScript::OnDestroy() {
   if (Live() == this) Live() = nullptr;
-}
-
-void ChestScript::Start() {
-  d = &ManejadorDatos::Instance();
-  lastChestOpen = EsperaDiaria::LeerTicks(d->obtenerCofre(), "Chest_Controller");
 }
 
 bool ChestScript::isChestReady() const {
@@ -53,7 +52,6 @@ void ChestScript::Update() {
 }
 
 void ChestScript::clickButton() {
-  if (!d) d = &ManejadorDatos::Instance();
   lastChestOpen = tav::Time::NowTicks();
   (void)d->actualizarCofre(std::to_string(lastChestOpen));
   freechest = false;

@@ -22,8 +22,8 @@ class ChestScript : public tav::Component {
   static void Describe(tav::ComponentInfo& d);
   static ChestScript* Instance();
 
+  // Registers the chest and reads the time of the last free opening.
   void Awake() override;
-  void Start() override;
   void Update() override;
   void OnDestroy() override;
 

@@ -38,10 +38,6 @@ bool Girado(const std::string& key, tav::GameObject* slot) {
   return Slot::Girado(slot);
 }
 
-// A slot of the scene that a record entry may name, without the lookup's
-// "no slot" line for keys that simply are not in this scene.
-tav::GameObject* SlotPresente(ControlJuego& cj, const std::string& key) { return cj.BuscarSlot(key); }
-
 }  // namespace
 
 PNGUploader* CapturaPersonaje::Uploader() const {
@@ -63,7 +59,7 @@ void CapturaPersonaje::construirPersonaje() {
   Personaje& p = cj_.personajeRef();
   Personaje::ListaElementos lista;
   auto capturar = [&](const std::string& key) {
-    tav::GameObject* slot = SlotPresente(cj_, key);
+    tav::GameObject* slot = cj_.BuscarSlot(key);
     if (!slot) return;
     const std::string sprite = Slot::SpriteName(slot);
     if (key == "fondo" && Contiene(sprite, PNGUploader::kNombreFondo)) {
@@ -105,7 +101,7 @@ void CapturaPersonaje::colocarPersonaje(const Personaje& p) {
   for (const auto& e : elementos) {
     const std::string key = e.Categoria().value_or("");
     const std::string nombre = e.Nombre().value_or("");
-    tav::GameObject* slot = key.empty() || key == "letras" || key == "broche" ? nullptr : SlotPresente(cj_, key);
+    tav::GameObject* slot = key.empty() || key == "letras" || key == "broche" ? nullptr : cj_.BuscarSlot(key);
     if (!slot) {
       tav::Log::Write("colocarPersonaje: no slot for the entry \"" + key + "\" (" + nombre + "); skipped");
       continue;

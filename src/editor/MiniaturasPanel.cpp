@@ -5,11 +5,13 @@
 #include <string_view>
 
 #include "catalog/Categorias.h"
+#include "catalog/NombresCategorias.h"
 #include "editor/Slot.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -97,6 +99,12 @@ void MiniaturasPanel::Preparar(const std::string& cat, tav::GameObject* contenid
     if (tav::GameObject* b = e->destroyed() ? nullptr : BotonDe(e.get()))
       if (b->name().find("none") == std::string::npos) sprites.push_back(b->GetComponent<tav::Image>()->sprite);
   const tav::RectI caja = EsPequeno(cat) ? CajaComun(sprites) : tav::RectI{};
+  // The panel's title names the open category.
+  for (tav::GameObject* p = contenido->parent(); p; p = p->parent())
+    if (tav::GameObject* titulo = p->FindChild("tituloPanel")) {
+      if (auto* t = titulo->GetComponent<tav::Text>()) t->text = Categorias::NombreVisible(cat);
+      break;
+    }
   for (auto& e : contenido->children()) {
     tav::GameObject* b = e->destroyed() ? nullptr : BotonDe(e.get());
     if (!b || b->name().find("none") != std::string::npos) continue;

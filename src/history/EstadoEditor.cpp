@@ -191,8 +191,14 @@ EstadoEditor DesdePersonaje(const ControlJuego& cj, const Personaje& p, const Es
         }
       }
       destino->color = tav::Color(el.Color().r, el.Color().g, el.Color().b, el.Color().a);
-      destino->rotation = el.Rotado() ? Slot::kGirado : tav::Quat{};
       destino->position = tav::Vec3{el.Posicion().x, el.Posicion().y, el.Posicion().z};
+      if (destino->key == "sostener") {
+        // The held object's mirror is a tilt, not a half turn: it rests at
+        // 120° beside the body, at 240° once moved across to the right.
+        destino->rotation = tav::Quat::Euler(0, 0, destino->position.x > 0 ? 240.0f : 120.0f);
+      } else if ((destino->rotation.y == -1.0f) != el.Rotado()) {
+        destino->rotation = el.Rotado() ? Slot::kGirado : tav::Quat{};
+      }
     }
   }
   e.stickers.clear();

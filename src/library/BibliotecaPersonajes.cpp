@@ -82,8 +82,10 @@ void BibliotecaPersonajes::GuardarPersonaje(ControlJuego& cj, bool overr) {
     // The question stays open; its confirm button tries again.
     ControlJuego* c = &cj;
     const bool abierta = Dialogos::Visible(cj.panelConfirmar.get());
-    Dialogos::Preguntar(cj, abierta ? std::nullopt : std::optional<std::string>("ARE YOU SURE?"),
-                        "Your character could not be saved.", false,
+    // A read-only folder or a full disk is told in its own words.
+    const std::string cuerpo =
+        s.problem() != tav::Problem::Other ? s.error() : std::string("Your character could not be saved.");
+    Dialogos::Preguntar(cj, abierta ? std::nullopt : std::optional<std::string>("ARE YOU SURE?"), cuerpo, false,
                         [c] { c->guardarPersonaje(true); });
     return;
   }
@@ -147,7 +149,8 @@ void BibliotecaPersonajes::BorrarPersonaje(ControlJuego& cj, const std::string& 
   Dialogos::Mostrar(cj.panelConfirmar.get(), false);
   if (tav::Status s = cj.manager->borrar(nombre); !s) {
     tav::Log::Write("delete of \"" + nombre + "\": " + s.error());
-    Dialogos::Mensaje(cj, "SORRY!", "This character could not be deleted.");
+    Dialogos::Mensaje(cj, "SORRY!",
+                      s.problem() != tav::Problem::Other ? s.error() : std::string("This character could not be deleted."));
   }
   CargarPersonajes(cj);
 }

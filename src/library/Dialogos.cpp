@@ -41,13 +41,6 @@ void Dialogos::Mostrar(tav::GameObject* go, bool visible) {
 
 bool Dialogos::Visible(const tav::GameObject* go) { return go && go->activeInHierarchy(); }
 
-bool Dialogos::EscribirTitulo(const std::string& texto) { return Escribir("texto1", texto); }
-bool Dialogos::EscribirCuerpo(const std::string& texto) { return Escribir("texto2", texto); }
-
-std::optional<std::string> Dialogos::LeerTexto(const std::string& nombre) {
-  if (tav::Text* t = TextoVisible(nombre)) return t->text;
-  return std::nullopt;
-}
 
 tav::Button* Dialogos::BotonConfirmar(ControlJuego& cj) {
   tav::GameObject* panel = cj.panelConfirmar.get();

@@ -116,6 +116,10 @@ void MenuEditor::MostrarMenu(ControlJuego& cj) {
   tav::GameObject* menu = cj.panelMenu.get();
   if (menu) menu->SetActive(!menu->activeSelf());
   else tav::Log::Write("menu: no panelMenu");
+  // The music may have been switched on the start screen: the label names
+  // what the next press does to the music as it is now.
+  if (menu && menu->activeSelf())
+    if (tav::AudioSource* musica = Musica()) EtiquetaDe("btnSonido", musica->isPlaying() ? "Music off" : "Music on");
   cj.sonidoClick();
 }
 

@@ -17,10 +17,15 @@ void StartScript::Describe(tav::ComponentInfo& d) {
   d.Method("jugar", &StartScript::jugar);
 }
 
-void StartScript::Start() {
+void StartScript::Awake() {
   introScript* intro = introScript::Instance();
   if (intro && !intro->fjoin)
     if (tav::GameObject* logo = tav::Scene::Current().FindIncludingInactive("LogoPanel")) logo->SetActive(false);
+}
+
+void StartScript::Start() {
+  // After every OnEnable: the music of a first start is playing by now.
+  introScript* intro = introScript::Instance();
   if (intro && intro->ad) EtiquetaSonido(intro->ad->isPlaying());
 }
 

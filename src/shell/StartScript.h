@@ -17,9 +17,11 @@ class StartScript : public tav::Component {
  public:
   static void Describe(tav::ComponentInfo& d);
 
-  // A return to the start scene hides the logo at once; the sound button's
-  // label follows the music as it is now (it may have been switched off in
-  // the editor).
+  // A return to the start scene hides the logo at once — as the scene is
+  // made, so not even its first frame shows it.
+  void Awake() override;
+  // The sound button's label follows the music as it is now (it may have
+  // been switched off in the editor).
   void Start() override;
 
   void showMenu();

@@ -169,3 +169,35 @@ TEST_F(PrefsCliTest, LeavesTheCurrentStoreAsItFoundIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PrefsCliTest, CodesMadeOnTheCommandLineStoreTheSameCharacter) {
+  Personaje p(std::string("Ana"));
+  p.SetGustos(std::string("tea"));
+  p.SetElementos(Personaje::ListaElementos{Elemento(std::string("ojos_3"), ::Color{0.5f, 0.25f, 1, 1},
+                                                    std::string("ojos"), true, ::Vector3{0, 2, 0})});
+  p.SetObjetosD(Personaje::ListaObjetos{});
+  {
+    auto store = Open();
+    auto old = PreferenceStore::ReplaceCurrent(std::move(store));
+    ASSERT_TRUE(ManejadorDatos::Instance().guardar(p, "Ana"));
+    PreferenceStore::ReplaceCurrent(std::move(old));
+  }
+  auto code = Run({"character", "code", "Ana"});
+  ASSERT_EQ(code.code, 0) << code.err;
+  EXPECT_EQ(code.out.rfind("TV1-", 0), 0u);
+  std::string text = code.out.substr(0, code.out.find('\n'));
+  auto back = Run({"character", "import-code", text, "--as", "Bea"});
+  ASSERT_EQ(back.code, 0) << back.err;
+  Personaje bea = p;
+  bea.SetName(std::string("Bea"));
+  EXPECT_EQ(Open()->GetString("Bea"), std::optional<std::string>(*Helper::Serialize(bea)));
+
+  auto bad = Run({"character", "import-code", text.substr(0, text.size() / 2)});
+  EXPECT_EQ(bad.code, 1);
+  EXPECT_NE(bad.err.find("damaged or incomplete"), std::string::npos) << bad.err;
+  EXPECT_EQ(Run({"character", "code", "Nobody"}).code, 1);
+}
+
+}  // namespace

@@ -12,10 +12,6 @@ namespace {
 
 class ChestTest : public EconomyTest {
  protected:
-  void SetUp() override {
-    EconomyTest::SetUp();
-    EnsureDialog("panelConfirmacion", false);
-  }
   // Presses the chest and lets the one-second delay run out.
   void PressChest() {
     Press("btnComprar");
@@ -58,7 +54,6 @@ TEST_F(ChestTest, ButtonInEachStateTable) {
     else ASSERT_TRUE(PreferenceStore::Current().Delete("Chest_Controller"));
     Time::SetWallClockTicks(t0);
     Restart();
-    EnsureDialog("panelConfirmacion", false);
     OpenChestTab();
     EXPECT_EQ(TextOf("precioCofre"), c.price);
     EXPECT_EQ(TextOf("chestTimer"), c.free ? "GET FOR FREE!" : "22H59m59s");

@@ -69,21 +69,6 @@ class EconomyTest : public EditorTest {
   static std::optional<std::string> PrefText(const std::string& key) { return PreferenceStore::Current().GetString(key); }
   static std::string Ticks(uint64_t t) { return std::to_string(t); }
 
-  // The dialog lines and confirm button the shop and the messages rely on,
-  // added to a panel of the scene when the panel does not have them yet.
-  static void EnsureDialog(const std::string& panelName, bool confirm) {
-    GameObject* panel = Obj(panelName);
-    ASSERT_NE(panel, nullptr);
-    for (const char* line : {"texto1", "texto2"})
-      if (!EncontrarObjetoInactivo::EncontrarObjeto(panel, line))
-        Scene::Current().CreateObject(line, panel)->AddComponent<Text>();
-    if (confirm && !EncontrarObjetoInactivo::EncontrarObjeto(panel, "btnConfirmar")) {
-      GameObject* b = Scene::Current().CreateObject("btnConfirmar", panel);
-      b->AddComponent<Image>();
-      b->AddComponent<Button>();
-    }
-  }
-
   FakeRewardedAds* ads = nullptr;
 };
 

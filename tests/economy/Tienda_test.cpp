@@ -11,10 +11,6 @@ namespace {
 
 class ShopTest : public EconomyTest {
  protected:
-  void SetUp() override {
-    EconomyTest::SetUp();
-    EnsureDialog("panelConfirmar", true);
-  }
   // A locked list of n test items: distinct names, prices 1000 + k, real
   // premium hat pictures.
   void Locked(int n) {
@@ -182,8 +178,9 @@ TEST_F(ShopTest, BuyWithExactlyEnoughCoinsThenWithOneCoinShort) {
   EXPECT_NE(Price(0), "") << "the page is drawn again";
 
   // The hat's category panel offers it; after a restart it is owned and not in the shop.
-  Obj("tienda")->SetActive(false);
-  Obj("campoPersonaje")->SetActive(true);
+  Press("btnCerrarTienda");
+  EXPECT_FALSE(Shown("tienda"));
+  EXPECT_TRUE(Shown("campoPersonaje"));
   Open("gorro");
   auto entries = Entries("gorro");
   EXPECT_NE(std::find(entries.begin(), entries.end(), "panel" + nombre), entries.end());

@@ -11,6 +11,8 @@
 
 #include "editor/EditorFixture.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 
 namespace tav::test {
@@ -63,12 +65,14 @@ class ContrastTest : public EditorTest {
             static_cast<int>(std::ceil(std::fabs(q.x - p.x))), static_cast<int>(std::ceil(std::fabs(q.y - p.y)))};
   }
 
-  // Checks every shown text of the screen as it is now.
-  void CheckTexts(const char* state) {
+  // Checks every shown text of the screen as it is now (only those inside
+  // `within` when given: the texts a panel covers are not meant to be read).
+  void CheckTexts(const char* state, const GameObject* within = nullptr) {
     SCOPED_TRACE(state);
     std::vector<Text*> texts;
     Scene::Current().Walk([&](GameObject* g) {
       if (!g->activeInHierarchy()) return false;
+      if (within && g != within && !g->IsDescendantOf(within)) return true;
       if (auto* t = g->GetComponent<Text>(); t && t->enabled() && !t->text.empty()) texts.push_back(t);
       return true;
     });
@@ -98,12 +102,14 @@ class ContrastTest : public EditorTest {
     }
   }
 
-  // Every button shown now is at least 48 × 48 px on the screen.
-  void CheckTargets(const char* state) {
+  // Every button shown now (inside `within` when given) is at least 48 × 48
+  // px on the screen.
+  void CheckTargets(const char* state, const GameObject* within = nullptr) {
     SCOPED_TRACE(state);
     int seen = 0;
     Scene::Current().Walk([&](GameObject* g) {
       if (!g->activeInHierarchy()) return false;
+      if (within && g != within && !g->IsDescendantOf(within)) return true;
       if (auto* b = g->GetComponent<Button>(); b && b->enabled()) {
         const SDL_Rect r = ScreenRect(g);
         EXPECT_GE(r.w, 48) << g->name();
@@ -143,6 +149,49 @@ TEST_F(ContrastTest, EveryButtonIsAFingerWide) {
   Press("btnCerrarPicker");
   Open("letras");
   CheckTargets("the text-label panel");
+}
+
+// The menu, the dialogs, the load list and the biography form.
+TEST_F(ContrastTest, LibraryPanelsReadAndAreFingerWide) {
+  Press("btnOcultar");
+  CheckTexts("the biography display", Obj("bio"));
+  Press("btnMenu");
+  CheckTexts("the menu", Obj("panelMenu"));
+  CheckTargets("the menu", Obj("panelMenu"));
+  cj->cambioMenu("save");
+  Frames(20);
+  CheckTexts("the save question", Obj("panelConfirmar"));
+  CheckTargets("the save question", Obj("panelConfirmar"));
+  cj->cerrarPanel();
+  ASSERT_TRUE(ManejadorDatos::Instance().guardar(Personaje(), "Ana"));
+  cj->cambioMenu("load");
+  Frames(20);
+  CheckTexts("the load list", Obj("infoGuardar"));
+  CheckTargets("the load list", Obj("infoGuardar"));
+  cj->cerrarPanel();
+  cj->cambioMenu("Bio");
+  Frames(20);
+  CheckTexts("the biography form", Obj("infoBio"));
+  CheckTargets("the biography form", Obj("infoBio"));
+}
+
+TEST_F(ContrastTest, ALongLabelStaysOnOneLineInsideItsBoxAndTheField) {
+  Open("letras");
+  auto* field = Obj("InputDragText")->GetComponent<InputField>();
+  ASSERT_TRUE(EventSystem::current()->SetText(*field, "Mika かわいい ★ my best OC"));
+  ASSERT_TRUE(EventSystem::current()->Choose(*Obj("DropSize")->GetComponent<Dropdown>(), 2));
+  Press("btnAgregarTexto");
+  Frames(2);
+  GameObject* label = Obj("ObjetosDrag")->child(Obj("ObjetosDrag")->childCount() - 1);
+  GameObject* texto = label->FindChild("Texto");
+  Text* t = texto->GetComponent<Text>();
+  EXPECT_EQ(t->fontSize, 40) << "the chosen size, which the save records, is kept";
+  const Vec2 one = renderer_->MeasureText(t->text, t->style(), 0);
+  EXPECT_FALSE(t->wrap);
+  EXPECT_GE(texto->transform().size().x, one.x);
+  EXPECT_GE(texto->transform().size().y, one.y);
+  const SDL_Rect r = ScreenRect(texto);
+  EXPECT_LE(r.w, 1024 / 2) << "wider than the character field";
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // Category panels, the category bar's highlights and tools, and the
 // position control, driven through the real buttons of the Editor scene.
+#include <cmath>
 #include <map>
 
 #include "editor/BotonPanelPartes.h"
 #include "editor/EditorFixture.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
 
 namespace tav::test {
 namespace {
@@ -294,6 +297,103 @@ TEST_F(PanelTest, FirstScreenOffersTheFirstStepsUntilAPanelIsShown) {
   Open("letras");
   Frames(1);
   EXPECT_FALSE(Obj("primerosPasos")->activeSelf());
+}
+
+TEST_F(PanelTest, TheOpenPanelIsTitledWithItsCategorysName) {
+  struct Case {
+    const char* key;
+    const char* title;
+  } cases[] = {{"cabelloFrente", "Front hair"}, {"nariz", "Nose"}, {"sostener", "Held item"}, {"fondo", "Background"}};
+  for (const Case& c : cases) {
+    Open(c.key);
+    GameObject* panel = Scene::Current().Find(std::string("ScrollRectOpciones") + c.key);
+    ASSERT_NE(panel, nullptr) << c.key;
+    GameObject* title = panel->FindChild("tituloPanel");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetComponent<Text>()->text, c.title);
+  }
+}
+
+TEST_F(PanelTest, AMouseRestingOnACategoryButtonShowsItsNameAFingerDoesNot) {
+  auto centre = [](const char* name) {
+    Vec3 w = Obj(name)->transform().position();
+    return Screen::CanvasToScreen({w.x, w.y});
+  };
+  auto hover = [](Vec2 at) {
+    Input::BeginFrame();
+    Input::HoverPointer(at);
+    Frames(1);
+  };
+  GameObject* hint = Obj("pistaCategoria");
+  const Vec2 eyes = centre("Btnojos");
+  hover(eyes + Vec2(3, 0));
+  hover(eyes);
+  ASSERT_TRUE(hint->activeSelf());
+  EXPECT_EQ(hint->FindChild("texto")->GetComponent<Text>()->text, "Eyes");
+  EXPECT_NEAR(hint->transform().position().x, Obj("Btnojos")->transform().position().x, 0.5f);
+  // Off the bar: gone.
+  hover(centre("btnRandom"));
+  EXPECT_FALSE(hint->activeSelf());
+  // A tap on a category button, then nothing moves: no hint.
+  for (TouchPhase ph : {TouchPhase::Began, TouchPhase::Ended}) {
+    Input::BeginFrame();
+    Input::TouchEvent(0, ph, eyes);
+    Frames(1);
+  }
+  Input::BeginFrame();
+  Frames(3);
+  EXPECT_FALSE(hint->activeSelf());
+}
+
+TEST_F(PanelTest, TheCategoryBarMovesOneTileAWheelNotchAndAFlingStopsWithinTwoTiles) {
+  GameObject* content = Obj("contenidoCategorias");
+  const float tile = 116 + 10;  // button and spacing
+  const Vec3 eyes = Obj("Btnojos")->transform().position();
+  const Vec2 at = Screen::CanvasToScreen({eyes.x, eyes.y});
+  auto x = [&] { return content->transform().localPosition().x; };
+  // The wheel over the bar: one notch, one tile.
+  const float start = x();
+  Input::BeginFrame();
+  Input::HoverPointer(at);
+  Input::AddScroll(1);
+  Frames(1);
+  EXPECT_NEAR(std::fabs(x() - start), tile, 0.5f);
+  // A quick fling: 600 units in a tenth of a second, then let go.
+  Input::BeginFrame();
+  Input::TouchEvent(0, TouchPhase::Began, at);
+  Frames(1);
+  for (int k = 1; k <= 6; ++k) {
+    Input::BeginFrame();
+    Input::TouchEvent(0, TouchPhase::Moved, at - Vec2(static_cast<float>(k) * 50, 0));
+    Frames(1);
+  }
+  Input::BeginFrame();
+  Input::TouchEvent(0, TouchPhase::Ended, at - Vec2(300, 0));
+  Frames(1);
+  const float released = x();
+  Input::BeginFrame();
+  Frames(120);
+  EXPECT_LE(std::fabs(x() - released), 2 * tile) << "coasts on for at most two tiles";
+  // The arrows at the ends: three tiles a press, each way.
+  const float before = x();
+  Press("btnCategoriasIzq");
+  EXPECT_NEAR(x(), before + 3 * tile, 0.5f);
+  Press("btnCategoriasDer");
+  EXPECT_NEAR(x(), before, 0.5f);
+}
+
+TEST_F(PanelTest, TheLabelTextFieldTellsItsLimit) {
+  Open("letras");
+  auto* field = Obj("InputDragText")->GetComponent<InputField>();
+  auto count = [] { return Obj("InputDragTextCuenta")->GetComponent<Text>()->text; };
+  Frames(1);
+  EXPECT_EQ(count(), "0 / 24");
+  ASSERT_TRUE(EventSystem::current()->SetText(*field, "Mika かわいい"));
+  Frames(1);
+  EXPECT_EQ(count(), "9 / 24");
+  ASSERT_TRUE(EventSystem::current()->SetText(*field, std::string(30, 'a')));
+  Frames(1);
+  EXPECT_EQ(count(), "24 / 24");
 }
 
 }  // namespace

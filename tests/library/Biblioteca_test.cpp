@@ -18,6 +18,10 @@ namespace {
 
 class BibliotecaTest : public LibraryTest {
  protected:
+  static std::string Xml(const Personaje& p) {
+    auto r = Helper::Serialize(p);
+    return r ? *r : "<" + r.error() + ">";
+  }
   void OpenList() { Menu("btnMenuLoad"); }
   // Presses a button of the list entry of `name`.
   void PressEntry(const std::string& name, const char* button) {
@@ -76,12 +80,12 @@ TEST_F(BibliotecaTest, ATakenNameAsksToOverrideAndKeepsItsPlaceInTheList) {
 
   Press("btnCancelar");  // closing leaves the stored one untouched
   Wait(0.8f);
-  EXPECT_EQ(*Helper::Serialize(**ManejadorDatos::Instance().Cargar("Ana")), *Helper::Serialize(*before));
+  EXPECT_EQ(Xml(**ManejadorDatos::Instance().Cargar("Ana")), Xml(*before));
 
   Menu("btnMenuSave");  // the typed name was kept: straight to the overwrite question
   EXPECT_EQ(Line("panelConfirmar", "texto1"), "ALREADY EXISTS");
   Press("btnConfirmar");
-  EXPECT_NE(*Helper::Serialize(**ManejadorDatos::Instance().Cargar("Ana")), *Helper::Serialize(*before));
+  EXPECT_NE(Xml(**ManejadorDatos::Instance().Cargar("Ana")), Xml(*before));
   EXPECT_EQ(Saved(), (std::vector<std::string>{"Ana", "Bea"}));
 }
 
@@ -226,6 +230,15 @@ TEST_F(BibliotecaTest, RefusedNamesKeepTheQuestionOpenAndStoreNothing) {
   // The field drops a newline; the rule itself refuses it.
   EXPECT_EQ(NombrePersonaje::Rechazo("Ana\nBea"), "Names cannot contain control characters.");
   EXPECT_EQ(NombrePersonaje::Rechazo(std::string(100, 'x')), std::nullopt);
+
+  // A reserved name given in the biography form: the save asks for another one.
+  cj->cerrarPanel();
+  Wait(0.8f);
+  FillBio("Monedas");
+  Menu("btnMenuSave");
+  EXPECT_TRUE(Shown("inputNombre"));
+  EXPECT_EQ(Line("panelConfirmar", "texto2"), "That name is reserved, please choose another one.");
+  EXPECT_EQ(PreferenceStore::Current().GetInt("Monedas"), monedas);
 }
 
 // Names a file name cannot hold are kept as typed; their files stay inside

@@ -89,6 +89,9 @@ TEST_F(MenuTest, MusicSwitchStopsAndRestartsTheIntroMusic) {
   Menu("btnSonido");
   EXPECT_TRUE(music->isPlaying());
   EXPECT_EQ(Label("btnSonido"), "Music off");
+  music->Stop();  // as the start screen's sound button leaves it
+  Press("btnMenu");
+  EXPECT_EQ(Label("btnSonido"), "Music on");
 }
 
 TEST_F(MenuTest, MusicWithoutTheIntroOnlyLogs) {

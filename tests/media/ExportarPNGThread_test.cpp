@@ -112,7 +112,7 @@ TEST_F(ExportarPNGTest, CharacterWithoutBackgroundOpaqueOnTransparentAtBothSizes
     EXPECT_EQ(Line("texto1"), "PNG SAVED!");
     EXPECT_EQ(Line("texto2"), "Saved in Tavrelo as " + gallery->saved.back().fileName);
     EXPECT_FALSE(Obj("panelExportar")->activeSelf()) << "the panel closes once saved";
-    Press("btnAceptarMensaje");
+    Press("btnCerrarConfirmacion");
   }
   ASSERT_EQ(gallery->saved.size(), 2u);
   EXPECT_EQ(gallery->saved[0].album, "Tavrelo");
@@ -146,7 +146,7 @@ TEST_F(ExportarPNGTest, StickersOnlyWithTheirToggle) {
   const int x = (120 - 28), y = (1762 - 1650);  // the sticker's centre in the picture
   Exportar(false, false, false);
   EXPECT_EQ(Alpha(Ultima(), x, y), 0) << "no stickers when asked for none";
-  Press("btnAceptarMensaje");
+  Press("btnCerrarConfirmacion");
   Exportar(true, false, false);
   EXPECT_EQ(Alpha(Ultima(), x, y), 255) << "the sticker is drawn";
 }
@@ -194,14 +194,14 @@ TEST_F(ExportarPNGTest, AlbumFilesAreNeverReplacedAndFailuresAreTold) {
   for (const auto& e : std::filesystem::directory_iterator(album.path())) archivos += e.is_regular_file();
   EXPECT_EQ(archivos, 2u) << "no temporary file is left behind";
   EXPECT_EQ(*ManejadorDatos::Instance().ObtenerIndiceFotos(), 2);
-  Press("btnAceptarMensaje");
+  Press("btnCerrarConfirmacion");
 
   GalleryService::SetCurrent(std::make_unique<FailingGallery>());
   Exportar(true, false, false);
   EXPECT_EQ(Line("texto1"), "EXPORT FAILED");
   EXPECT_TRUE(Obj("panelExportar")->activeSelf()) << "the panel stays for another try";
   EXPECT_EQ(Obj("textoExportar")->GetComponent<Text>()->text, "Export");
-  Press("btnAceptarMensaje");
+  Press("btnCerrarConfirmacion");
 
   StoragePermission::SetCurrent(std::make_unique<FixedStoragePermission>(false));
   const int n = *ManejadorDatos::Instance().ObtenerIndiceFotos();

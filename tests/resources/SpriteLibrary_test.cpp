@@ -97,7 +97,7 @@ TEST_F(SpriteLibrary, NamedSpritesFontsAndSoundsExist) {
   EXPECT_EQ(none->frame.w, 1024);
   EXPECT_EQ(none->frame.h, 1024);
   for (const char* path : {"Sprites/fondo/subirFondo", "UI/panel", "UI/dialogo", "UI/boton", "UI/botonPresionado",
-                           "UI/barraSuperior", "UI/barraCategorias", "UI/marcoItem", "UI/marcoItemPuesto", "UI/marcoNinguno", "UI/marcoNingunoPuesto", "UI/moneda", "UI/cofreCerrado",
+                           "UI/barraSuperior", "UI/barraCategorias", "UI/marcoItem", "UI/marcoItemPuesto", "UI/marcoNinguno", "UI/marcoNingunoPuesto", "UI/interruptorApagado", "UI/interruptorEncendido", "UI/moneda", "UI/cofreCerrado",
                            "UI/cofreAbierto", "UI/papelera", "UI/candado"}) {
     const SpritePtr sp = Resources::LoadSprite(path);
     ASSERT_TRUE(sp) << path;
@@ -366,6 +366,22 @@ TEST_F(SpriteLibrary, EveryHatCoversTheCrownCurlsOfTheFrontHair) {
         if (AlphaAt(*hat, x, y, pages) < 200) ++open;
       EXPECT_EQ(open, 0u) << hat->name << " leaves " << open << " of " << curl.size() << " curl pixels in sight";
     }
+}
+
+TEST_F(SpriteLibrary, FloorExtrasLieUnderTheFeet) {
+  // The extra layer is drawn over the character: a rug or a magic circle
+  // must leave the feet (frame x 512 -/+ 31, y 984) in sight and still
+  // spread out on the floor beside them.
+  Pages pages;
+  const std::vector<SpritePtr> set = Resources::LoadSpriteSet("Sprites/extra/extra");
+  for (size_t i : {size_t{3}, set.size() - 1}) {
+    SCOPED_TRACE(set.at(i)->name);
+    for (int side = -1; side <= 1; side += 2) {
+      EXPECT_EQ(AlphaAt(*set[i], 512 + side * 31, 984, pages), 0) << "covers a foot";
+      EXPECT_GT(AlphaAt(*set[i], 512 + side * 220, 980, pages) + AlphaAt(*set[i], 512 + side * 248, 970, pages), 0)
+          << "no floor beside the feet";
+    }
+  }
 }
 
 #ifdef TAVRELO_ARTGEN

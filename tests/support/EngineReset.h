@@ -1,7 +1,8 @@
 #pragma once
 // Puts the process-wide engine state back to a clean start before a test:
 // an empty scene tree (persistent objects too), the virtual clock at zero,
-// no input and an empty diagnostic log.
+// no input, an empty diagnostic log, no background load and no quit request.
+#include "platform/app/Application.h"
 #include "platform/input/core/Input.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
@@ -12,6 +13,7 @@ namespace tav::test {
 
 inline void ResetEngine() {
   SceneManager::CancelBackgroundLoad();
+  Application::ResetForTests();
   Scene::Current().Clear(true);
   Time::SetVirtual(true);
   Time::ResetForTests();

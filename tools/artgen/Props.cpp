@@ -118,6 +118,24 @@ void DrawHeld(cairo_t* cr, int i) {
   FillColor(cr, Grey(1), 0.35);
 }
 
+// Floor extras lie on the ground: the extra layer is drawn over the whole
+// character, so the feet, with room for shoes, socks and trouser hems, are
+// cut out of them and the character stands on the rug, not under it.
+void OnTheFloor(cairo_t* cr, const std::function<void()>& draw) {
+  cairo_push_group(cr);
+  draw();
+  cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+  for (int side = -1; side <= 1; side += 2) {
+    FootPath(cr, side, 22);
+    RoundRect(cr, kCx + side * 38 - 44, kAnkleY - 70, 88, kFootY - kAnkleY + 84, 30);
+  }
+  cairo_set_source_rgba(cr, 0, 0, 0, 1);
+  cairo_fill(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  cairo_pop_group_to_source(cr);
+  cairo_paint(cr);
+}
+
 void DrawExtra(cairo_t* cr, int i) {
   switch (i) {
     case 0:  // balloons
@@ -161,15 +179,17 @@ void DrawExtra(cairo_t* cr, int i) {
       }
       break;
     case 3:  // magic circle on the floor
-      Ellipse(cr, kCx, 936, 300, 40);
-      StrokeColor(cr, Hex(0xc9b6ff), 8);
-      Ellipse(cr, kCx, 936, 250, 30);
-      StrokeColor(cr, Hex(0xe2c2ff), 4);
-      for (int k = 0; k < 8; ++k) {
-        const double a = k * M_PI / 4;
-        Star(cr, kCx + std::cos(a) * 276, 936 + std::sin(a) * 35, 10, 4, 4, 0);
-        FillColor(cr, Hex(0xfff3a0));
-      }
+      OnTheFloor(cr, [&] {
+        Ellipse(cr, kCx, 936, 300, 40);
+        StrokeColor(cr, Hex(0xc9b6ff), 8);
+        Ellipse(cr, kCx, 936, 250, 30);
+        StrokeColor(cr, Hex(0xe2c2ff), 4);
+        for (int k = 0; k < 8; ++k) {
+          const double a = k * M_PI / 4;
+          Star(cr, kCx + std::cos(a) * 276, 936 + std::sin(a) * 35, 10, 4, 4, 0);
+          FillColor(cr, Hex(0xfff3a0));
+        }
+      });
       break;
     case 4:  // big speech heart
       RoundRect(cr, 660, 120, 260, 160, 60);
@@ -206,12 +226,14 @@ void DrawExtra(cairo_t* cr, int i) {
       }
       break;
     default:  // ground shadow with a rug
-      Ellipse(cr, kCx, 944, 260, 38);
-      LinearV(cr, 906, Hex(0xffd0dc), 982, Hex(0xff9ab8));
-      cairo_fill_preserve(cr);
-      StrokeColor(cr, Hex(0xd0607e), 5);
-      Ellipse(cr, kCx, 944, 210, 26);
-      StrokeColor(cr, Grey(1), 4, 0.8);
+      OnTheFloor(cr, [&] {
+        Ellipse(cr, kCx, 944, 260, 38);
+        LinearV(cr, 906, Hex(0xffd0dc), 982, Hex(0xff9ab8));
+        cairo_fill_preserve(cr);
+        StrokeColor(cr, Hex(0xd0607e), 5);
+        Ellipse(cr, kCx, 944, 210, 26);
+        StrokeColor(cr, Grey(1), 4, 0.8);
+      });
       break;
   }
 }

@@ -2,6 +2,7 @@
 // style (rounded, soft vertical gradients, white rims, plum outlines), and
 // the none sprite "mascara" at the resource root.
 #include <cmath>
+#include <utility>
 
 #include "Library.h"
 #include "Paint.h"
@@ -195,6 +196,47 @@ std::vector<UiSprite> UiSprites() {
       {"marcoNingunoPuesto", 256, 256, [](cairo_t* cr) {
          MarcoPuesto(cr);
          SinNada(cr);
+       }},
+      // The delete switch of the text labels: a track with its knob, off
+      // (grey, knob left) and on (pink, knob right, a tick).
+      {"interruptorApagado", 200, 100, [](cairo_t* cr) {
+         RoundRect(cr, 6, 14, 188, 72, 36);
+         SetColor(cr, Hex(0xd8d0e4));
+         cairo_fill_preserve(cr);
+         StrokeColor(cr, kInk, 5);
+         Ellipse(cr, 50, 50, 30, 30);
+         FillColor(cr, Grey(1));
+         Ellipse(cr, 50, 50, 30, 30);
+         StrokeColor(cr, kInk, 4);
+       }},
+      {"interruptorEncendido", 200, 100, [](cairo_t* cr) {
+         RoundRect(cr, 6, 14, 188, 72, 36);
+         SetColor(cr, Hex(0xff5c9a));
+         cairo_fill_preserve(cr);
+         StrokeColor(cr, kInk, 5);
+         cairo_move_to(cr, 40, 50);
+         cairo_line_to(cr, 58, 66);
+         cairo_line_to(cr, 88, 34);
+         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+         StrokeColor(cr, Grey(1), 9);
+         Ellipse(cr, 150, 50, 30, 30);
+         FillColor(cr, Grey(1));
+         Ellipse(cr, 150, 50, 30, 30);
+         StrokeColor(cr, kInk, 4);
+       }},
+      // The app's background pattern (tiles seamlessly): lavender with soft
+      // hearts and dots, shown in the bars of a window of another shape.
+      {"patronFondo", 160, 160, [](cairo_t* cr) {
+         cairo_rectangle(cr, 0, 0, 160, 160);
+         FillColor(cr, Hex(0xf6eeff));
+         Heart(cr, 40, 44, 14);
+         FillColor(cr, Hex(0xffd6e6));
+         Heart(cr, 120, 124, 14);
+         FillColor(cr, Hex(0xe2d6ff));
+         for (const auto& [x, y] : {std::pair{120.0, 40.0}, std::pair{40.0, 120.0}}) {
+           Ellipse(cr, x, y, 6, 6);
+           FillColor(cr, Grey(1), 0.9);
+         }
        }},
       {"campoTexto", 640, 100, [](cairo_t* cr) { Plate(cr, 640, 100, 36, Grey(1), Hex(0xfaf6ff), 6, false); }},
       {"etiquetaPrecio", 200, 72, [](cairo_t* cr) {

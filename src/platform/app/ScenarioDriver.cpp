@@ -389,6 +389,16 @@ bool ScenarioDriver::Execute(const std::string& cmd, const std::vector<std::stri
     if (!SceneReader::Same(expected, *v)) return mismatch(expected, *v);
     return true;
   }
+  if (cmd == "drop") {
+    // A file dropped onto the window, for one frame.
+    if (a.size() != 1) return usage("drop ROOT:/PATH");
+    std::string rel;
+    std::string dir = FileRoot(a[0], rel);
+    if (dir.empty()) return fail("no folder for " + a[0] + " (roots: data, gallery, camera)");
+    const std::string path = (fs::path(dir) / rel).string();
+    runner_.Step(Runner::kFrameTime, [&] { Input::AddDroppedFile(path); });
+    return true;
+  }
   if (cmd == "expect-file" || cmd == "expect-no-file") {
     if (a.size() != 1) return usage("expect-file ROOT:/PATH");
     std::string rel;

@@ -1,5 +1,7 @@
 #include "platform/imaging/PictureLoader.h"
 
+#include <SDL.h>
+
 #include <chrono>
 
 #include "platform/files/AtomicFile.h"
@@ -37,6 +39,9 @@ PictureLoad::PictureLoad(std::string path, int maxSize) : path_(std::move(path))
   result_ = std::async(std::launch::async, [p = path_, maxSize] {
     Result r;
     r.ok = LoadPicture(p, maxSize, r.image, r.error);
+    // SDL keeps its error text per thread; a thread it did not start must
+    // free that itself.
+    SDL_TLSCleanup();
     return r;
   });
 }

@@ -8,7 +8,10 @@
 namespace tav {
 
 void Camera::Describe(ComponentInfo& d) {
-  d.Field("backgroundColor", &Camera::backgroundColor).Field("clearCanvas", &Camera::clearCanvas);
+  d.Field("backgroundColor", &Camera::backgroundColor)
+      .Field("clearCanvas", &Camera::clearCanvas)
+      .Field("letterboxPattern", &Camera::letterboxPattern)
+      .Field("letterboxTile", &Camera::letterboxTile);
 }
 TAV_REGISTER_COMPONENT(Camera)
 

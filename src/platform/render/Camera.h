@@ -7,9 +7,13 @@
 // Camera::main() is the first enabled camera of an active object tagged
 // "MainCamera", else the first enabled camera of an active object, in scene
 // order; nullptr when the scene has none. Its background colour fills the
-// canvas area before anything is drawn. Main thread only.
+// canvas area before anything is drawn; its letterbox pattern (when set) is
+// tiled over the bars beside or above and below the canvas, so a window of
+// another shape shows the app's pattern there instead of a plain colour.
+// Main thread only.
 #include "platform/math/Math.h"
 #include "platform/math/Ray.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/Component.h"
 
 namespace tav {
@@ -30,6 +34,8 @@ class Camera : public Component {
 
   Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
   bool clearCanvas = true;  // fill the canvas area with backgroundColor
+  SpritePtr letterboxPattern;  // tiled over the letterbox bars (nullptr: plain colour)
+  float letterboxTile = 160;   // side of one tile, canvas units
 };
 
 }  // namespace tav

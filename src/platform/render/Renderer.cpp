@@ -68,9 +68,22 @@ void Renderer::DrawScene(Scene& scene) {
   SDL_SetRenderDrawColor(renderer_, Channel(letterbox_.r), Channel(letterbox_.g), Channel(letterbox_.b), 255);
   SDL_RenderClear(renderer_);
 
-  // The canvas area: everything below is clipped to it.
   float s = Screen::scale();
   Vec2 o = Screen::offset();
+  // The letterbox bars: the camera's pattern tiled over the whole screen
+  // (the canvas is drawn over its own area next).
+  if (Camera* cam = Camera::main();
+      cam && cam->letterboxPattern && cam->letterboxTile > 0 && s > 0 && (o.x >= 1 || o.y >= 1)) {
+    const float tile = cam->letterboxTile;
+    const Vec2 a = Screen::ScreenToCanvas({0, 0}), b = Screen::ScreenToCanvas({static_cast<float>(ow), static_cast<float>(oh)});
+    const float x0 = std::floor(std::min(a.x, b.x) / tile) * tile, y0 = std::floor(std::min(a.y, b.y) / tile) * tile;
+    for (float y = y0; y < std::max(a.y, b.y); y += tile)
+      for (float x = x0; x < std::max(a.x, b.x); x += tile)
+        DrawSprite(*cam->letterboxPattern, Affine::TRS({x, y, 0}, Quat{}, {1, 1, 1}), {0, 0}, {tile, tile},
+                   Color::White(), 1.0f);
+  }
+
+  // The canvas area: everything below is clipped to it.
   Clip canvas{static_cast<int>(std::lround(o.x)), static_cast<int>(std::lround(o.y)),
               static_cast<int>(std::lround(o.x + Screen::kReferenceWidth * s)),
               static_cast<int>(std::lround(o.y + Screen::kReferenceHeight * s))};
@@ -181,8 +194,11 @@ class SignatureContext : public DrawContext {
     Add(mn);
     Add(sz);
   }
+  // Calls that draw nothing (no pixels, fully transparent) leave no trace,
+  // so an animated invisible part does not count as a change.
   void DrawSprite(const Sprite& sprite, const Affine& world, Vec2 rectMin, Vec2 rectSize, Color tint,
                   float fillAmount) override {
+    if (sprite.texture < 0 || sprite.rect.w <= 0 || sprite.rect.h <= 0 || tint.a <= 0 || fillAmount <= 0) return;
     Add('s');
     Add(sprite.texture);
     Add(sprite.rect);
@@ -193,12 +209,14 @@ class SignatureContext : public DrawContext {
     Add(fillAmount);
   }
   void FillRect(const Affine& world, Vec2 rectMin, Vec2 rectSize, Color color) override {
+    if (color.a <= 0 || rectSize.x == 0 || rectSize.y == 0) return;
     Add('r');
     AddPlace(world, rectMin, rectSize);
     Add(color);
   }
   void DrawText(const std::string& text, const TextStyle& style, const Affine& world, Vec2 rectMin,
                 Vec2 rectSize) override {
+    if (text.empty() || style.color.a <= 0) return;
     Add('t');
     Add(text);
     Add(style.fontPath);

@@ -1,5 +1,7 @@
 #include "platform/services/ImagePicker.h"
 
+#include <algorithm>
+
 #include "platform/log/Log.h"
 #include "platform/services/Gallery.h"
 
@@ -73,13 +75,15 @@ std::vector<std::string> DesktopImagePicker::ChooserCommand(const PickRequest& r
   for (const auto& t : r.types) {
     if (t == "image/png") globs += " *.png *.PNG";
     if (t == "image/jpeg" || t == "image/jpg") globs += " *.jpg *.jpeg *.JPG *.JPEG";
+    if (t == "application/x-tavrelo") globs += " *.tavrelo *.xml";
   }
+  const std::string label = globs.find(".tavrelo") != std::string::npos ? "Characters" : "Pictures";
   if (globs.empty()) globs = " *";
   globs.erase(0, 1);
   if (ChildProcess::Find("zenity"))
-    return {"zenity", "--file-selection", "--title=" + r.title, "--file-filter=Pictures | " + globs};
+    return {"zenity", "--file-selection", "--title=" + r.title, "--file-filter=" + label + " | " + globs};
   if (ChildProcess::Find("kdialog"))
-    return {"kdialog", "--title", r.title, "--getopenfilename", DesktopPicturesDir(), globs + "|Pictures"};
+    return {"kdialog", "--title", r.title, "--getopenfilename", DesktopPicturesDir(), globs + "|" + label};
   return {};
 }
 
@@ -96,7 +100,10 @@ void DesktopImagePicker::Pick(const PickRequest& request, PickDone done) {
     }
     Log::Write("picker: " + error);
   }
-  if (FallbackRef()) {
+  // The in-app fallback lists pictures; other files need the chooser.
+  const bool pictures = std::all_of(request.types.begin(), request.types.end(),
+                                    [](const std::string& t) { return t.rfind("image/", 0) == 0; });
+  if (FallbackRef() && pictures) {
     FallbackRef()(request, std::move(done));
     return;
   }

@@ -220,8 +220,28 @@ bool EventSystem::SetToggle(Toggle& toggle, bool on) {
   return true;
 }
 
+void EventSystem::UpdateHover() {
+  // A pointer that moves with nothing held is a mouse (a finger only moves
+  // while it touches): the selectable under it shows its hover state until
+  // the pointer leaves it or presses.
+  const Vec2 at = Input::pointerPosition();
+  const bool held = Input::pointerHeld() || Input::pointerDown() || Input::pointerUp();
+  const bool moved = hoverSeen_ && (at.x != hoverLast_.x || at.y != hoverLast_.y);
+  hoverSeen_ = true;
+  hoverLast_ = at;
+  if (held) hovering_ = false;
+  else if (moved) hovering_ = true;
+  Selectable* now = hovering_ ? Raycast(Screen::ScreenToCanvas(at)).selectable : nullptr;
+  Selectable* before = hovered_.get();
+  if (now == before) return;
+  if (before) before->SetHovered(false);
+  hovered_ = now;
+  if (now) now->SetHovered(true);
+}
+
 void EventSystem::Process() {
   const float wheel = Input::scrollDelta();
+  UpdateHover();
   if (!Input::pointerDown() && !pointerTracking_ && wheel == 0) return;
   const Vec2 p = Screen::ScreenToCanvas(Input::pointerPosition());
 

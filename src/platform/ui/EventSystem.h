@@ -25,6 +25,8 @@
 //                   and then runs its click (Button.onClick, a toggle flips, a
 //                   drop-down opens).
 //   wheel         → the nearest scroll handler of the hit under the pointer.
+//   mouse hover   → a pointer moving with nothing held puts the selectable
+//                   under it in its hover state (Selectable::SetHovered).
 //
 // Scripts and the scenario driver use Press / PressObject, which select and
 // click exactly as a tap would, and SetText / Choose / SetToggle.
@@ -103,8 +105,12 @@ class EventSystem : public Component {
  private:
   bool Reachable(Selectable& s, const char* what) const;
   void Click(Selectable& s);
+  void UpdateHover();
 
   Ref<GameObject> selected_;
+  Ref<Selectable> hovered_;
+  Vec2 hoverLast_;
+  bool hoverSeen_ = false, hovering_ = false;
   Ref<Selectable> pressed_;
   Ref<Component> dragComponent_;  // the component behind drag_, for liveness
   DragHandler* drag_ = nullptr;

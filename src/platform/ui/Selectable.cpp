@@ -9,6 +9,7 @@ void Selectable::DescribeSelectable(ComponentInfo& d) {
   d.Field("interactable", &Selectable::interactable)
       .Field("targetGraphic", &Selectable::targetGraphic)
       .Field("normalColor", &Selectable::normalColor)
+      .Field("highlightedColor", &Selectable::highlightedColor)
       .Field("pressedColor", &Selectable::pressedColor)
       .Field("disabledColor", &Selectable::disabledColor);
 }
@@ -45,8 +46,14 @@ void Selectable::OnEnable() {
   UpdateLook();
 }
 
+void Selectable::SetHovered(bool on) {
+  hovered_ = on;
+  UpdateLook();
+}
+
 void Selectable::OnDisable() {
   pressed_ = false;
+  hovered_ = false;
   UpdateLook();
 }
 
@@ -56,7 +63,7 @@ void Selectable::Update() { UpdateLook(); }
 void Selectable::UpdateLook() {
   Graphic* g = targetGraphic.get();
   if (!g) return;
-  g->stateTint = !interactable ? disabledColor : pressed_ ? pressedColor : normalColor;
+  g->stateTint = !interactable ? disabledColor : pressed_ ? pressedColor : hovered_ ? highlightedColor : normalColor;
 }
 
 }  // namespace tav

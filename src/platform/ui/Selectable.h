@@ -1,12 +1,13 @@
 #pragma once
 // Base of the UI elements a press can reach (buttons, toggles, input fields,
 // drop-downs, scroll bars). The EventSystem calls the pointer hooks; the
-// element shows its state as a tint of its target graphic: normal, pressed
-// while held, disabled while not interactable.
+// element shows its state as a tint of its target graphic: normal, hovered
+// while a mouse rests on it, pressed while held, disabled while not
+// interactable.
 //
 // Scene fields of every selectable: interactable, targetGraphic (a Graphic
 // on the named object; defaults to the first graphic of this object),
-// normalColor, pressedColor, disabledColor.
+// normalColor, highlightedColor, pressedColor, disabledColor.
 #include "platform/draw/Graphic.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
@@ -23,6 +24,9 @@ class Selectable : public Component {
   bool IsInteractable() const { return interactable && isActiveAndEnabled(); }
   void SetInteractable(bool on);
   bool isPressed() const { return pressed_; }
+  bool isHovered() const { return hovered_; }
+  // Called by the EventSystem as a mouse comes onto / leaves the element.
+  void SetHovered(bool on);
 
   // ---- called by the EventSystem
   virtual void OnPointerDown(Vec2 point);
@@ -43,6 +47,7 @@ class Selectable : public Component {
   bool interactable = true;
   Ref<Graphic> targetGraphic;
   Color normalColor = Color::White();
+  Color highlightedColor{0.9f, 0.86f, 0.96f, 1};
   Color pressedColor{0.78f, 0.78f, 0.78f, 1};
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
 
@@ -51,6 +56,7 @@ class Selectable : public Component {
 
  private:
   bool pressed_ = false;
+  bool hovered_ = false;
 };
 
 }  // namespace tav

@@ -6,6 +6,7 @@
 
 #include <sstream>
 
+#include "platform/app/Application.h"
 #include "platform/app/Runner.h"
 #include "platform/app/ScenarioHooks.h"
 #include "platform/draw/Screen.h"
@@ -232,6 +233,25 @@ TEST_F(ScenarioDriverTest, WaitRunsSixtyFramesASecondAndClockMovesOnlyTheWallClo
   // 1.5 s of frames plus 2 hours, in 100 ns ticks.
   double moved = static_cast<double>(Time::NowTicks() - ticks) / 1e7;
   EXPECT_NEAR(moved, 1.5 + 2 * 3600, 0.01);
+}
+
+}  // namespace
+}  // namespace tav::test
+
+namespace tav::test {
+namespace {
+
+TEST_F(ScenarioDriverTest, AQuitEndsTheScenarioAndALineAfterItFailsWithTheReason) {
+  hooks_.isPressable = [](GameObject& g) { return g.CompareTag("btn"); };
+  hooks_.press = [](GameObject&) {
+    Application::Quit();
+    return std::string();
+  };
+  EXPECT_EQ(RunText("press Other\n# nothing after the quit\n"), 0) << errors();
+  EXPECT_EQ(RunText("wait 0.1\n"), 1) << "the app quit in the previous run";
+  EXPECT_NE(errors().find("s:1: wait 0.1\n  the app has quit"), std::string::npos) << errors();
+  Application::ResetForTests();
+  EXPECT_EQ(RunText("wait 0.1\n"), 0) << errors();
 }
 
 }  // namespace

@@ -96,6 +96,29 @@ TEST_F(Rendering, ArbitraryAffineTransformsFollowTheWorldMatrix) {
   }
 }
 
+TEST_F(Rendering, TheCamerasPatternFillsTheLetterboxBarsAndNotTheCanvas) {
+  Camera* cam = camera_->GetComponent<Camera>();
+  cam->backgroundColor = Color(0, 0, 1, 1);
+  cam->letterboxPattern = MakeSprite(SolidTexture(4, 4, {255, 0, 0, 255}), {0, 0, 4, 4}, {0, 0, 4, 4});
+  struct Case {
+    int w, h;
+    int barX, barY;  // a screen pixel in a bar
+  } cases[] = {{1920, 1080, 10, 540}, {1080, 1080, 20, 540}, {1080, 2400, 540, 20}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    MakeScreen(c.w, c.h);
+    Draw();
+    EXPECT_EQ(AtScreen(c.barX, c.barY), Rgb(255, 0, 0));
+    EXPECT_EQ(AtScreen(c.w - 1 - c.barX, c.h - 1 - c.barY), Rgb(255, 0, 0));
+    EXPECT_EQ(AtScreen(c.w / 2, c.h / 2), Rgb(0, 0, 255)) << "the canvas keeps its own background";
+  }
+  // Without a pattern the bars keep the plain letterbox colour.
+  cam->letterboxPattern = nullptr;
+  MakeScreen(1920, 1080);
+  Draw();
+  EXPECT_EQ(AtScreen(10, 540), Rgb(0, 0, 0));
+}
+
 TEST_F(Rendering, TintMultipliesClampsAboveOneAndBlendsAlpha) {
   struct Case {
     Color tint;

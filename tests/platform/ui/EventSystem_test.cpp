@@ -117,6 +117,30 @@ TEST_F(UiTest, PressedLookWhileHeldAndDisabledLook) {
   EXPECT_EQ(img->stateTint, btn->disabledColor);
 }
 
+TEST_F(UiTest, AMouseOverAButtonShowsItsHoverLookAFingerDoesNot) {
+  Load(Overlapping(""));
+  auto* img = Obj("Top")->GetComponent<Image>();
+  auto* btn = Obj("Top")->GetComponent<Button>();
+  auto hover = [&](Vec2 canvas) {
+    Input::BeginFrame();
+    Input::HoverPointer(Screen::CanvasToScreen(canvas));
+    scene().Frame(1.0f / 60);
+  };
+  hover(kOverlap + Vec2(2, 0));
+  hover(kOverlap);
+  EXPECT_TRUE(btn->isHovered());
+  EXPECT_EQ(img->stateTint, btn->highlightedColor);
+  hover({5, 5});  // off the button
+  EXPECT_FALSE(btn->isHovered());
+  EXPECT_EQ(img->stateTint, btn->normalColor);
+  // A tap shows the pressed look and, the finger gone, no hover.
+  Touch(TouchPhase::Began, kOverlap);
+  EXPECT_EQ(img->stateTint, btn->pressedColor);
+  Touch(TouchPhase::Ended, kOverlap);
+  Step();
+  EXPECT_EQ(img->stateTint, btn->normalColor);
+}
+
 TEST_F(UiTest, TapsAreReadInScreenPixelsOnALetterboxedScreen) {
   Load(Overlapping(""));
   Screen::SetSize(540, 1200);  // scale 0.5, bars above and below

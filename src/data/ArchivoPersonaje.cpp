@@ -1,0 +1,63 @@
+#include "data/ArchivoPersonaje.h"
+
+#include "data/Base64.h"
+#include "data/Helper.h"
+#include "data/XmlReader.h"
+
+namespace ArchivoPersonaje {
+namespace {
+constexpr std::string_view kAbre = "<!--tavrelo-fondo:";
+constexpr std::string_view kCierra = "-->";
+}  // namespace
+
+tav::Result<std::string> Escribir(const Personaje& p, const std::optional<std::string>& fondoJpeg) {
+  auto doc = Helper::Serialize(p);
+  if (!doc) return tav::Fail(doc.error());
+  std::string out = std::move(*doc);
+  if (fondoJpeg) {
+    if (fondoJpeg->size() > kMaxFondoBytes) return tav::Fail("the background picture is too large to go with the character");
+    out += "\n";
+    out += kAbre;
+    out += Base64::Codificar(*fondoJpeg, Base64::Alfabeto::Estandar);
+    out += kCierra;
+    out += "\n";
+  }
+  return out;
+}
+
+std::string_view SoloDocumento(std::string_view archivo) {
+  const size_t i = archivo.rfind(kAbre);
+  if (i == std::string_view::npos) return archivo;
+  std::string_view resto = archivo.substr(i);
+  const size_t fin = resto.find(kCierra);
+  if (fin == std::string_view::npos) return archivo;
+  // Only a comment that ends the file (trailing white space aside) is ours.
+  for (char c : resto.substr(fin + kCierra.size()))
+    if (c != '\n' && c != '\r' && c != ' ' && c != '\t') return archivo;
+  std::string_view doc = archivo.substr(0, i);
+  while (!doc.empty() && (doc.back() == '\n' || doc.back() == '\r')) doc.remove_suffix(1);
+  return doc;
+}
+
+tav::Result<Contenido> Leer(std::string_view archivo) {
+  const std::string_view doc = SoloDocumento(archivo);
+  if (doc.size() > XmlReader::kMaxDocumentBytes)
+    return tav::Fail("The file is too large for a character: its document is " + XmlReader::Megabytes(doc.size()) +
+                     "; at most " + XmlReader::Megabytes(XmlReader::kMaxDocumentBytes) + " is accepted.");
+  if (archivo.size() - doc.size() > kMaxFondoBytes * 4 / 3 + 64)
+    return tav::Fail("The file is too large for a character: its picture is over " +
+                     XmlReader::Megabytes(kMaxFondoBytes) + ".");
+  auto p = Helper::Deserialize<Personaje>(doc);
+  if (!p) return tav::Fail("This file is not a character: " + p.error());
+  Contenido c{std::move(*p), std::nullopt};
+  if (doc.size() != archivo.size()) {
+    std::string_view resto = archivo.substr(archivo.rfind(kAbre) + kAbre.size());
+    resto = resto.substr(0, resto.find(kCierra));
+    auto bytes = Base64::Decodificar(resto, Base64::Alfabeto::Estandar);
+    if (!bytes) return tav::Fail("This file's background picture is damaged.");
+    c.fondoJpeg = std::string(bytes->begin(), bytes->end());
+  }
+  return c;
+}
+
+}  // namespace ArchivoPersonaje

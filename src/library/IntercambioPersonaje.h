@@ -1,0 +1,47 @@
+#pragma once
+// Taking the character anywhere, on the scene object "IntercambioPersonaje":
+// - "Export file" writes the working character as a character file
+//   (ArchivoPersonaje: its document plus its own background picture) into
+//   the gallery album;
+// - "Import file" (the desktop's file chooser) and a character file or
+//   document dropped on the window open one as the working character;
+// - "Copy code" puts its share code (CodigoPersonaje) on the clipboard and
+//   "Paste code" (or Ctrl+V over the character field) opens one.
+// Opening replaces the scene's character exactly (one undoable step) and
+// stores nothing under any name until the user saves. Anything refused is
+// told in the message panel and changes nothing.
+#include <optional>
+#include <string>
+
+#include "data/Personaje.h"
+#include "platform/scene/ComponentInfo.h"
+
+class ControlJuego;
+
+class IntercambioPersonaje : public tav::Component {
+ public:
+  static void Describe(tav::ComponentInfo& d);
+  static IntercambioPersonaje* Instance();
+
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  void ExportarArchivo();
+  void ImportarArchivo();
+  void CopiarCodigo();
+  void PegarCodigo();
+
+  // Opens a file's bytes / a code; false (told to the user) when refused.
+  bool AbrirArchivo(const std::string& path);
+  bool AbrirCodigo(const std::string& codigo);
+  // The working character as a record, as the scene shows it now.
+  Personaje Actual() const;
+  // The last file written by ExportarArchivo ("" before any).
+  const std::string& ultimoArchivo() const { return ultimo_; }
+
+ private:
+  void Abrir(const Personaje& p, const std::optional<std::string>& fondoJpeg);
+  void Decir(const std::string& titulo, const std::string& cuerpo) const;
+  std::string ultimo_;
+};
