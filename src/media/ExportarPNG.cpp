@@ -9,6 +9,7 @@
 #include "library/Dialogos.h"
 #include "media/PNGUploader.h"
 #include "platform/imaging/PngCodec.h"
+#include "platform/input/core/Input.h"
 #include "platform/log/Log.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
@@ -131,7 +132,15 @@ void ExportarPNG::exportar() {
 }
 
 void ExportarPNG::Update() {
-  if (exportando() && trabajo_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) Terminar(trabajo_.get());
+  if (exportando()) {
+    if (trabajo_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) Terminar(trabajo_.get());
+    return;
+  }
+  // Escape closes the panel, unless the message panel over it takes the key.
+  if (tav::Input::KeyPressed(tav::Key::Escape) && Dialogos::Visible(panelExportar.get())) {
+    ControlJuego* cj = ControlJuego::Find();
+    if (!cj || !Dialogos::Visible(cj->panelConfirmacion.get())) cerrarPanel();
+  }
 }
 
 void ExportarPNG::esperarExportacion() {

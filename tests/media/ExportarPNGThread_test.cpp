@@ -10,6 +10,7 @@
 #include "editor/EditorFixture.h"
 #include "editor/EncontrarObjetoInactivo.h"
 #include "media/ExportarPNG.h"
+#include "platform/anim/Animator.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/imaging/PngCodec.h"
 #include "platform/render/Renderer.h"
@@ -139,6 +140,22 @@ TEST_F(ExportarPNGTest, CropKeepsTheDrawnPixelsWithAMargin) {
     EXPECT_EQ(img.height - (r.y + r.h), std::min(margen, lado - (entero.y + entero.h) * k));
     EXPECT_NEAR(r.w, entero.w * k, 2 * k) << "the same character, only cut";
   }
+}
+
+TEST_F(ExportarPNGTest, PanelOpensFromTheMenuPausesTheLoopsAndEscapeCloses) {
+  auto cicloo = [] { return Obj("ojos")->GetComponent<Animator>()->GetBool("Cicloo"); };
+  Press("btnMenu");
+  Press("btnMenuExportPng");
+  EXPECT_FALSE(Obj("panelMenu")->activeSelf());
+  EXPECT_TRUE(Obj("panelExportar")->activeSelf());
+  EXPECT_FALSE(cicloo()) << "the blink waits, so the export shows open eyes";
+  Input::BeginFrame();
+  Input::AddKey(Key::Escape);
+  Frames(1);
+  Input::BeginFrame();
+  EXPECT_FALSE(Obj("panelExportar")->activeSelf());
+  EXPECT_TRUE(cicloo());
+  EXPECT_TRUE(gallery->saved.empty()) << "closing exports nothing";
 }
 
 TEST_F(ExportarPNGTest, StickersOnlyWithTheirToggle) {
