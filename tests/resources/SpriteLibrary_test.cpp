@@ -384,6 +384,28 @@ TEST_F(SpriteLibrary, FloorExtrasLieUnderTheFeet) {
   }
 }
 
+TEST_F(SpriteLibrary, EveryTailShowsBesideEveryDress) {
+  // Tails are drawn behind the body and its clothes: each must keep a good
+  // patch in sight past the widest dress (and the body).
+  Pages pages;
+  const std::vector<SpritePtr> dresses = Resources::LoadSpriteSet("Sprites/vestido/vestido");
+  const std::vector<SpritePtr> skins = Resources::LoadSpriteSet("Sprites/piel/piel");
+  ASSERT_FALSE(dresses.empty());
+  ASSERT_FALSE(skins.empty());
+  for (const SpritePtr& tail : Resources::LoadSpriteSet("Sprites/cola/cola")) {
+    SCOPED_TRACE(tail->name);
+    int shown = 0;
+    for (int y = tail->frame.y; y < tail->frame.y + tail->rect.h; y += 2)
+      for (int x = tail->frame.x; x < tail->frame.x + tail->rect.w; x += 2) {
+        if (AlphaAt(*tail, x, y, pages) < 128 || AlphaAt(*skins[0], x, y, pages) >= 128) continue;
+        bool covered = false;
+        for (const SpritePtr& d : dresses) covered = covered || AlphaAt(*d, x, y, pages) >= 128;
+        if (!covered) ++shown;
+      }
+    EXPECT_GT(shown, 1000) << "hidden behind a dress";  // samples every other pixel: about 4000 px
+  }
+}
+
 #ifdef TAVRELO_ARTGEN
 std::map<std::string, std::string> ReadTree(const fs::path& root) {
   std::map<std::string, std::string> files;
