@@ -7,7 +7,8 @@
 #include "platform/ui/Image.h"
 
 void ColorIndicator::Describe(tav::ComponentInfo& d) {
-  d.Message("SetHue", &ColorIndicator::SetHue).Message("SetSaturationBrightness", &ColorIndicator::SetSaturationBrightness);
+  d.Message("SetHue", &ColorIndicator::SetHue).Message("SetSaturationBrightness", &ColorIndicator::SetSaturationBrightness)
+      .Message("SetColor", &ColorIndicator::SetColor);
 }
 
 void ColorIndicator::Start() {
@@ -25,6 +26,11 @@ void ColorIndicator::SetSaturationBrightness(tav::Vec2 sb) {
   color.s = sb.x;
   color.b = sb.y;
   Aplicar();
+}
+
+void ColorIndicator::SetColor(HSBColor c) {
+  color = c;
+  if (tav::Image* img = gameObject()->GetComponent<tav::Image>()) img->color = color.ToColor();
 }
 
 void ColorIndicator::Aplicar() {

@@ -13,6 +13,9 @@ class ColorIndicator : public tav::Component {
   // "SetHue" and "SetSaturationBrightness" from the widgets.
   void SetHue(float hue);
   void SetSaturationBrightness(tav::Vec2 sb);
+  // "SetColor": a colour given from outside the widgets (a typed one) is
+  // shown as the picker's own, without tinting anything.
+  void SetColor(HSBColor c);
 
   HSBColor color;
 

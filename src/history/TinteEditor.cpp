@@ -1,14 +1,17 @@
 #include "history/TinteEditor.h"
 
 #include <algorithm>
+#include <any>
 #include <cstdio>
 #include <sstream>
 
+#include "editor/HSBColor.h"
 #include "editor/Slot.h"
 #include "platform/input/core/Input.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Messages.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Toggle.h"
@@ -140,4 +143,8 @@ void TinteEditor::AplicarHex() {
   if (slot->name() == "ojos")
     if (tav::GameObject* sclera = Slot::Buscar("sclera")) Slot::SetColor(sclera, *c);
   Aplicado(slot, *c);
+  // The picker takes the typed colour as its own (preview, thumbs and the
+  // colour "Apply" gives), so a later Apply keeps it.
+  tav::BroadcastMessage(InputHex->parent(), "SetColor", std::any(HSBColor::FromColor(*c)),
+                        tav::SendMessageOptions::DontRequireReceiver);
 }

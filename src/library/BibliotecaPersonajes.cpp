@@ -90,6 +90,9 @@ void BibliotecaPersonajes::GuardarPersonaje(ControlJuego& cj, bool overr) {
     return;
   }
   Dialogos::Mostrar(cj.panelConfirmar.get(), false);
+  // The menu hid the stickers; a finished save brings them back, so they are
+  // in the thumbnail and never look lost once the question has closed.
+  Dialogos::Mostrar(cj.CapaDragables(), true);
   if (Historial* h = Historial::Instance()) h->MarcarGuardado();
   if (PNGUploader* u = Uploader(cj)) u->capturarImagen("icon", nombre);
   else tav::Log::Write("save: no picture component for the thumbnail");

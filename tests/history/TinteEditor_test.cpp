@@ -2,6 +2,7 @@
 // and the typed colour.
 #include "editor/EditorFixture.h"
 #include "history/TinteEditor.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Toggle.h"
 
@@ -99,6 +100,25 @@ TEST_F(TinteEditorTest, ATypedColourTintsTheOpenPartAndBadTextChangesNothing) {
   }
   EXPECT_EQ(TinteEditor::LeerHex(" #336699 "), Color(0.2f, 0.4f, 0.6f, 1));
   EXPECT_EQ(TinteEditor::ComoHex(Color(0.2f, 0.4f, 0.6f, 1)), "#336699FF");
+}
+
+TEST_F(TinteEditorTest, ATypedColourBecomesThePickersOwnSoApplyKeepsIt) {
+  Open("cabelloFrente");
+  Colores();
+  Press("btnPicker");
+  Frames(1);
+  ASSERT_TRUE(EventSystem::current()->SetText(*Obj("InputHex")->GetComponent<InputField>(), "#336699"));
+  Frames(1);
+  const Color typed(0.2f, 0.4f, 0.6f, 1);
+  const Color preview = Obj("ColorIndicator")->GetComponent<Image>()->color;
+  EXPECT_NEAR(preview.r, typed.r, 1e-3);
+  EXPECT_NEAR(preview.g, typed.g, 1e-3);
+  EXPECT_NEAR(preview.b, typed.b, 1e-3);
+  Press("btnAplicarColor");
+  const Color tint = TintOf("cabelloFrente");
+  EXPECT_NEAR(tint.r, typed.r, 1e-3) << "Apply must not bring back the colour shown before the typing";
+  EXPECT_NEAR(tint.g, typed.g, 1e-3);
+  EXPECT_NEAR(tint.b, typed.b, 1e-3);
 }
 
 }  // namespace

@@ -185,13 +185,13 @@ TEST_F(BibliotecaTest, CancelingTheDeleteQuestionKeepsTheList) {
   EXPECT_TRUE(Stored("Ana"));
 }
 
-TEST_F(BibliotecaTest, StickersAreStoredButHiddenUntilTheNextFullClose) {
+TEST_F(BibliotecaTest, StickersAreStoredAndShownAgainOnceTheSaveIsDone) {
   cj->ConstruirPanelCategoria("broche");
   Frames(1);
   Press("broche_3");
   ASSERT_EQ(Obj("ObjetosDrag")->childCount(), 1u);
   SaveAs("Ana");
-  EXPECT_FALSE(Shown("ObjetosDrag"));
+  EXPECT_TRUE(Shown("ObjetosDrag")) << "the stickers must not vanish from the editor after a save";
   auto stored = *ManejadorDatos::Instance().Cargar("Ana");
   ASSERT_TRUE(stored->ObjetosD());
   EXPECT_EQ(stored->ObjetosD()->size(), 1u);
