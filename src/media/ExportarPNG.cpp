@@ -6,6 +6,7 @@
 
 #include "data/ManejadorDatos.h"
 #include "editor/ControlJuego.h"
+#include "library/CierrePaneles.h"
 #include "library/Dialogos.h"
 #include "media/PNGUploader.h"
 #include "platform/imaging/PngCodec.h"
@@ -15,6 +16,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/Gallery.h"
+#include "platform/time/Time.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 
@@ -132,6 +134,7 @@ void ExportarPNG::exportar() {
 }
 
 void ExportarPNG::Update() {
+  MostrarMensaje();
   if (exportando()) {
     if (trabajo_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) Terminar(trabajo_.get());
     return;
@@ -160,12 +163,27 @@ void ExportarPNG::Terminar(Resultado r) {
 }
 
 void ExportarPNG::Mensaje(const std::string& titulo, const std::string& cuerpo) {
+  mensaje_ = {titulo, cuerpo};
+  mensajeDesde_ = tav::Time::time();
+  MostrarMensaje();
+}
+
+void ExportarPNG::MostrarMensaje() {
+  if (!mensaje_) return;
   ControlJuego* cj = ControlJuego::Find();
   if (!cj) {
-    tav::Log::Write("exportar: no message panel for: " + cuerpo);
+    tav::Log::Write("exportar: no message panel for: " + mensaje_->second);
+    mensaje_.reset();
     return;
   }
-  Dialogos::Mensaje(*cj, titulo, cuerpo);
+  // The export panel lies under the message panel, so a message panel still
+  // shown now is one being closed: its delayed hide would take this message
+  // with it. Wait for it (at most the close's delay and a little).
+  if (Dialogos::Visible(cj->panelConfirmacion.get()) &&
+      tav::Time::time() - mensajeDesde_ < static_cast<double>(CierrePaneles::kRetardo) + 0.1)
+    return;
+  Dialogos::Mensaje(*cj, mensaje_->first, mensaje_->second);
+  mensaje_.reset();
 }
 
 void ExportarPNG::Describe(tav::ComponentInfo& d) {

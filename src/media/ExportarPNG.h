@@ -13,10 +13,13 @@
 // numbered with the gallery pictures' counter ("character" + n + ".png",
 // skipping a number whose file the album already holds), cropped, encoded
 // and saved into the album "Tavrelo" on a worker thread; the message panel
-// then tells where it went, or that it failed. A press while an export is
+// then tells where it went, or that it failed (shown once a message panel
+// still closing is gone, so its delayed hide cannot take the news along). A press while an export is
 // under way does nothing. Main thread only (the worker touches nothing of
 // the scene).
 #include <future>
+#include <optional>
+#include <utility>
 #include <string>
 
 #include "platform/scene/Component.h"
@@ -61,11 +64,15 @@ class ExportarPNG : public tav::Component {
     std::string error;
   };
   void Terminar(Resultado r);
+  // Shows the message panel now, or once a closing one is gone.
   void Mensaje(const std::string& titulo, const std::string& cuerpo);
+  void MostrarMensaje();
   // The next free album name, the counter moved past it; "" when the
   // counter cannot be read.
   std::string SiguienteArchivo();
 
+  std::optional<std::pair<std::string, std::string>> mensaje_;  // title and body waiting
+  double mensajeDesde_ = 0;
   std::future<Resultado> trabajo_;
   std::string archivo_;
 };

@@ -58,7 +58,8 @@ class ExportarPNGTest : public EditorTest {
     Text* t = go ? go->GetComponent<Text>() : nullptr;
     return t ? t->text : "<none>";
   }
-  // Opens the panel, sets the toggles, exports and waits for the worker.
+  // Opens the panel, sets the toggles, exports, waits for the worker and the
+  // message.
   void Exportar(bool stickers, bool grande, bool recortar) {
     Press("btnMenu");
     Press("btnMenuExportPng");
@@ -71,6 +72,7 @@ class ExportarPNGTest : public EditorTest {
       Frames(1);
     }
     ASSERT_FALSE(ex->exportando());
+    Frames(50);  // a message waits for a message panel still closing (0.7 s)
   }
   imaging::RgbaImage Ultima() {
     imaging::RgbaImage img;
@@ -156,6 +158,20 @@ TEST_F(ExportarPNGTest, PanelOpensFromTheMenuPausesTheLoopsAndEscapeCloses) {
   EXPECT_FALSE(Obj("panelExportar")->activeSelf());
   EXPECT_TRUE(cicloo());
   EXPECT_TRUE(gallery->saved.empty()) << "closing exports nothing";
+}
+
+TEST_F(ExportarPNGTest, AMessageClosingWhenTheNextExportEndsDoesNotTakeItsNewsAlong) {
+  Exportar(true, false, false);
+  Press("btnCerrarConfirmacion");  // hidden 0.7 s later
+  for (int frames : {0, 10, 38}) {
+    SCOPED_TRACE(frames);
+    Frames(frames);
+    Exportar(true, false, false);
+    Frames(60);
+    EXPECT_TRUE(Obj("panelConfirmacion")->activeInHierarchy());
+    EXPECT_EQ(Line("texto2"), "Saved in Tavrelo as " + ex->ultimoArchivo());
+    Press("btnCerrarConfirmacion");
+  }
 }
 
 TEST_F(ExportarPNGTest, StickersOnlyWithTheirToggle) {
