@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/Helper.h"
+#include "data/ManejadorDatos.h"
 #include "platform/prefs/PreferenceStore.h"
 
 namespace {
@@ -166,6 +167,61 @@ void BM_StoreCheckpoint(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StoreCheckpoint)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A data folder holding 10,000 saved characters (made once per process).
+const std::string& TenThousandFolder() {
+  static std::string dir = [] {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tavrelo-bench10k-XXXXXX").string();
+    std::string d = mkdtemp(pattern.data());
+    auto store = *tav::PreferenceStore::OpenAt(d);
+    std::string doc = *Helper::Serialize(FullCharacter());
+    std::vector<std::string> names;
+    {
+      tav::PreferenceStore::Transaction tx(*store);
+      for (int i = 0; i < 10000; ++i) {
+        names.push_back("Character " + std::to_string(i));
+        (void)store->SetString(names.back(), doc);
+      }
+      (void)store->SetString("personajes", *Helper::Serialize(names));
+      (void)tx.Commit();
+    }
+    (void)store->Checkpoint();
+    std::atexit([] { std::filesystem::remove_all(TenThousandFolder()); });
+    return d;
+  }();
+  return dir;
+}
+
+// Opening the store at start-up with 10,000 saved characters.
+void BM_OpenStore10000Characters(benchmark::State& state) {
+  const std::string& dir = TenThousandFolder();
+  for (auto _ : state) {
+    auto store = tav::PreferenceStore::OpenAt(dir);
+    if (!store) state.SkipWithError(store.error().c_str());
+    benchmark::DoNotOptimize(store);
+  }
+  state.counters["aim_ms"] = 5;
+}
+BENCHMARK(BM_OpenStore10000Characters)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Saving a character (a new name each time) beside 10,000 others: the
+// document, the list of names, one durable transaction.
+void BM_SaveWith10000Characters(benchmark::State& state) {
+  const std::string& dir = TenThousandFolder();
+  if (!tav::PreferenceStore::Open(dir)) {
+    state.SkipWithError("cannot open");
+    return;
+  }
+  const Personaje p = FullCharacter();
+  int i = 0;
+  for (auto _ : state) {
+    if (!ManejadorDatos::Instance().guardar(p, "New " + std::to_string(i++))) state.SkipWithError("save failed");
+  }
+  for (int k = 0; k < i; ++k) (void)ManejadorDatos::Instance().borrar("New " + std::to_string(k));
+  tav::PreferenceStore::CloseCurrent();
+  state.counters["aim_ms"] = 1;
+}
+BENCHMARK(BM_SaveWith10000Characters)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 }  // namespace
 

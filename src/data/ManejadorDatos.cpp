@@ -5,6 +5,7 @@
 
 #include "catalog/CatalogoCompra.h"
 #include "data/Helper.h"
+#include "data/ListaNombres.h"
 #include "data/XmlChars.h"
 #include "data/XmlNumbers.h"
 #include "platform/log/Log.h"
@@ -99,6 +100,28 @@ bool DefaultStillServes(const Status& s) {
 
 const char* kNames = "an ArrayOfString document";
 
+// The stored list of names, parsed only when its text changed since it was
+// last read or written (ListaNombres); nullptr when the key is missing.
+Result<const std::vector<std::string>*> ReadNames() {
+  auto v = Store().Get(kPersonajes);
+  if (!v) return v.failure();
+  if (!v->has_value()) return static_cast<const std::vector<std::string>*>(nullptr);
+  const auto* text = std::get_if<std::string>(&**v);
+  if (!text) return Fail("'" + kPersonajes + "' holds an integer, not " + kNames);
+  auto names = ListaNombres::Leer(*text);
+  if (!names) return Fail("'" + kPersonajes + "' is not readable as " + kNames + ": " + names.error());
+  return *names;
+}
+
+// Adds `nombre` to the list just read (nullptr: none stored yet), unless it
+// is there already; the list is appended to, not written out again.
+Status AddName(const std::vector<std::string>* names, const std::string& nombre) {
+  if (names && ListaNombres::Contiene(nombre)) return {};
+  auto doc = names ? ListaNombres::Agregar(nombre) : ListaNombres::Nueva(nombre);
+  if (!doc) return Logged(Fail("'" + kPersonajes + "' not saved: " + doc.error()));
+  return Logged(Store().SetString(kPersonajes, *doc));
+}
+
 }  // namespace
 
 ManejadorDatos& ManejadorDatos::Instance() {
@@ -162,13 +185,13 @@ Status ManejadorDatos::guardar(const Personaje& p, const std::string& nombre) co
   // whole save instead of leaving a character that no list names.
   auto doc = Helper::Serialize(p);
   if (!doc) return Logged(Fail("The character cannot be saved: " + doc.error()));
-  auto list = ReadDocument<std::vector<std::string>>(kPersonajes, kNames);
-  if (!list) return Logged(list.failure());
+  auto names = ReadNames();
+  if (!names) return Logged(names.failure());
   // The document and the list of names change together or not at all.
   tav::PreferenceStore::Transaction tx(Store());
   if (!tx.begun()) return Logged(tx.begun());
   if (Status s = Store().SetString(nombre, *doc); !s) return Logged(s);
-  if (Status s = agregarpersonajes(nombre); !s) return s;
+  if (Status s = AddName(*names, nombre); !s) return s;
   return Logged(tx.Commit());
 }
 
@@ -200,12 +223,9 @@ Status ManejadorDatos::borrar(const std::string& nombre) const {
 
 Status ManejadorDatos::agregarpersonajes(const std::string& nombre) const {
   if (auto why = ProblemaDeNombre(nombre)) return Logged(Fail(*why));
-  auto list = ReadDocument<std::vector<std::string>>(kPersonajes, kNames);
-  if (!list) return Logged(list.failure());
-  std::vector<std::string> names = list->value_or(std::vector<std::string>{});
-  if (list->has_value() && std::find(names.begin(), names.end(), nombre) != names.end()) return {};
-  names.push_back(nombre);
-  return StoreDocument(kPersonajes, names);
+  auto names = ReadNames();
+  if (!names) return Logged(names.failure());
+  return AddName(*names, nombre);
 }
 
 Result<std::vector<std::string>> ManejadorDatos::ObtenerPersonajes() const {

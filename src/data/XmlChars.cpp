@@ -20,19 +20,22 @@ using tav::Status;
 // when `markup` — a byte that may start a reference ('&') or the special
 // markup after '<' ('!', '?'), or a colon (a prefix, perhaps).
 #if defined(__SSE2__)
+// Few instructions per block matter more than an exact mask: a byte
+// flagged here that needs nothing (a quote, '#', a tab) is passed over by
+// the caller's byte loop. Signed compares count bytes of 0x80 and above as
+// below any ASCII bound.
 template <bool markup>
 unsigned LookMask(const char* p) {
   __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-  // Signed: bytes of 0x80 and above are negative, so they count as < 0x20.
-  __m128i look = _mm_cmplt_epi8(v, _mm_set1_epi8(0x20));
-  __m128i fine = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\n')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\t'))),
-                              _mm_cmpeq_epi8(v, _mm_set1_epi8('\r')));
-  look = _mm_andnot_si128(fine, look);
-  if constexpr (markup)
-    look = _mm_or_si128(look, _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('&')),
-                                                        _mm_cmpeq_epi8(v, _mm_set1_epi8('!'))),
-                                           _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('?')),
-                                                        _mm_cmpeq_epi8(v, _mm_set1_epi8(':')))));
+  __m128i fine = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\n')), _mm_cmpeq_epi8(v, _mm_set1_epi8(' ')));
+  __m128i look;
+  if constexpr (markup) {
+    // Below '\'' covers the controls, '!' and '&' at once; then ':' and '?'.
+    look = _mm_andnot_si128(fine, _mm_cmplt_epi8(v, _mm_set1_epi8('\'')));
+    look = _mm_or_si128(look, _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(':')), _mm_cmpeq_epi8(v, _mm_set1_epi8('?'))));
+  } else {
+    look = _mm_andnot_si128(fine, _mm_cmplt_epi8(v, _mm_set1_epi8(0x20)));
+  }
   return static_cast<unsigned>(_mm_movemask_epi8(look));
 }
 #else
@@ -51,19 +54,22 @@ unsigned LookMask(const char* p) {
 
 std::string At(size_t offset) { return " at byte " + std::to_string(offset); }
 
-// The character starting at text[i] (not ASCII, or a control character):
-// its length, or a failure.
-tav::Result<int> CheckOne(std::string_view text, size_t i) {
+// The length of the allowed character starting at text[i] (not ASCII, or
+// a control character), or 0 when it is not allowed; OneFault says why.
+int AllowedLength(std::string_view text, size_t i) {
   auto c = static_cast<unsigned char>(text[i]);
-  if (c < 0x80) {
-    if (IsXmlChar(c)) return 1;
-    return Fail("the control character " + CodePointName(c) + At(i) + " is not allowed in XML");
-  }
+  if (c < 0x80) return IsXmlChar(c) ? 1 : 0;
   uint32_t cp = 0;
   int n = DecodeUtf8(text, i, cp);
-  if (n == 0) return Fail("invalid UTF-8" + At(i));
-  if (!IsXmlChar(cp)) return Fail("the character " + CodePointName(cp) + At(i) + " is not allowed in XML");
-  return n;
+  return n != 0 && IsXmlChar(cp) ? n : 0;
+}
+
+tav::Failure OneFault(std::string_view text, size_t i) {
+  auto c = static_cast<unsigned char>(text[i]);
+  if (c < 0x80) return Fail("the control character " + CodePointName(c) + At(i) + " is not allowed in XML");
+  uint32_t cp = 0;
+  if (DecodeUtf8(text, i, cp) == 0) return Fail("invalid UTF-8" + At(i));
+  return Fail("the character " + CodePointName(cp) + At(i) + " is not allowed in XML");
 }
 
 // Checks the characters of text[from, to) without looking at markup.
@@ -83,9 +89,9 @@ Status CheckCharacters(std::string_view text, size_t from, size_t to) {
       ++i;
       continue;
     }
-    auto n = CheckOne(text, i);
-    if (!n) return Fail(n.error());
-    i += static_cast<size_t>(*n);
+    int n = AllowedLength(text, i);
+    if (n == 0) return OneFault(text, i);
+    i += static_cast<size_t>(n);
   }
   return {};
 }
@@ -199,6 +205,8 @@ class PrefixTracker {
     if (element && prefix == "xmlns") uncertain_ = true;
     if (prefix != "xml") Add(used_, usedCount_, prefix);
   }
+
+  void MarkUncertain() { uncertain_ = true; }
 
   // Whether the tree must be walked to check the prefixes.
   bool NeedsWalk() const {
@@ -331,6 +339,8 @@ Status CheckDocument(std::string_view text, bool* prefixesNeedWalk) {
     if (ch == ':') {
       prefixes.Colon(i);
       ++i;
+    } else if (ch == '&' && text.compare(i, 5, "&amp;") == 0) {
+      i += 5;  // the one reference our own documents write often
     } else if (ch == '&') {
       auto len = CheckReference(text, i);
       if (!len) return Fail(len.error());
@@ -343,13 +353,18 @@ Status CheckDocument(std::string_view text, bool* prefixesNeedWalk) {
         continue;
       }
       if (Status s = CheckCharacters(text, i + 1, (*skip)->end); !s) return s;
+      // Anything but the declaration at the very start might be a '<'
+      // inside an attribute value, which the parser underneath lets
+      // through: then the tree walk, which refuses such values, decides.
+      bool declaration = i == 1 || (i == 4 && text.compare(0, 3, "\xEF\xBB\xBF") == 0);
+      if (!declaration) prefixes.MarkUncertain();
       i = (*skip)->resume;
     } else if (c >= 0x20 && c < 0x80) {
       ++i;
     } else {
-      auto len = CheckOne(text, i);
-      if (!len) return Fail(len.error());
-      i += static_cast<size_t>(*len);
+      int len = AllowedLength(text, i);
+      if (len == 0) return OneFault(text, i);
+      i += static_cast<size_t>(len);
     }
   }
   if (prefixesNeedWalk) *prefixesNeedWalk = prefixes.NeedsWalk();

@@ -33,10 +33,11 @@ int DecodeUtf8(std::string_view text, size_t at, uint32_t& cp);
 // checked for their characters only; a document type declaration is
 // refused. A failure names the byte offset of the fault.
 //
-// On success, *prefixesNeedWalk (when given) tells whether some prefix in
-// the document may be used where it is not declared: false when every
-// prefixed name uses a prefix declared on the root element, so that all are
-// bound without looking at the element tree.
+// On success, *prefixesNeedWalk (when given) tells whether the element tree
+// must still be walked: false when every prefixed name uses a prefix
+// declared on the root element (so all are bound) and the document has no
+// comment, CDATA section or processing instruction but the declaration (so
+// none of those can have been a '<' inside an attribute value).
 tav::Status CheckDocument(std::string_view text, bool* prefixesNeedWalk = nullptr);
 
 // Why `value` cannot be written as XML text — it is not valid UTF-8, or it

@@ -20,7 +20,7 @@ std::string Article(std::string_view name) {
 
 // Every prefix used in an element or attribute name under `root` must be
 // declared on that element or an ancestor, as a namespace-aware reader
-// requires.
+// requires; and no attribute value may hold a '<'.
 tav::Status CheckPrefixes(pugi::xml_node root) {
   auto bound = [](pugi::xml_node at, std::string_view prefix) {
     return prefix == "xml" || !NamespaceOf(at, prefix).empty();
@@ -39,6 +39,9 @@ tav::Status CheckPrefixes(pugi::xml_node root) {
       std::string_view p = prefixOf(n.name());
       if (!p.empty() && (p == "xmlns" || !bound(n, p))) return unbound(p, n.name(), n);
       for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
+        // The parser lets '<' through in an attribute value; XML does not.
+        if (std::strchr(a.value(), '<'))
+          return tav::Fail(std::string("malformed XML: '<' in the value of ") + Shown(a.name()) + " in " + Where(n));
         std::string_view ap = prefixOf(a.name());
         if (ap.empty()) continue;
         if (ap == "xmlns") {

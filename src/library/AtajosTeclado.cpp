@@ -6,6 +6,7 @@
 #include "media/PNGUploader.h"
 #include "platform/input/core/Input.h"
 #include "platform/scene/GameObject.h"
+#include "platform/services/AnuncioCasa.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
@@ -27,6 +28,12 @@ void AtajosTeclado::Update() {
   if (!cj) return;
   // While a picture is being taken the screen must stay as it is.
   if (PNGUploader* u = PNGUploader::Find(); u && u->capturando()) return;
+  // The house advert lies over everything while it plays: Escape skips it,
+  // as its close button does, and the other keys wait.
+  if (tav::AnuncioCasa* anuncio = tav::AnuncioCasa::Instance(); anuncio && anuncio->showing()) {
+    if (tav::Input::KeyPressed(tav::Key::Escape)) anuncio->Cerrar();
+    return;
+  }
   using tav::Input;
   using tav::Key;
   if (Input::KeyPressed(Key::Enter) && Dialogos::Visible(cj->inputNombre.get())) {

@@ -5,8 +5,9 @@
 
 namespace media {
 
-CuadroCaptura CalcularCuadroCaptura(int W, int H) {
-  const float w = static_cast<float>(W), h = static_cast<float>(H);
+namespace {
+
+CuadroCaptura Calcular(float w, float h) {
   const float kx = w / 1080.0f;
   const float ky = h / 1920.0f;
   const float size = 1024.0f * kx;
@@ -22,8 +23,29 @@ CuadroCaptura CalcularCuadroCaptura(int W, int H) {
   // nearbyint rounds in the default mode: to nearest, halves to even.
   c.texAncho = static_cast<int>(std::nearbyint(c.ancho));
   c.texAlto = static_cast<int>(std::nearbyint(c.alto));
-  c.px = std::clamp(static_cast<int>(std::nearbyint(x)), 0, std::max(0, W - c.texAncho));
-  c.py = std::clamp(static_cast<int>(std::nearbyint(y)), 0, std::max(0, H - c.texAlto));
+  return c;
+}
+
+void Origen(CuadroCaptura& c, int W, int H) {
+  c.px = std::clamp(static_cast<int>(std::nearbyint(c.x)), 0, std::max(0, W - c.texAncho));
+  c.py = std::clamp(static_cast<int>(std::nearbyint(c.y)), 0, std::max(0, H - c.texAlto));
+}
+
+}  // namespace
+
+CuadroCaptura CalcularCuadroCaptura(int W, int H) {
+  CuadroCaptura c = Calcular(static_cast<float>(W), static_cast<float>(H));
+  Origen(c, W, H);
+  return c;
+}
+
+CuadroCaptura CuadroCapturaEnLienzo(int W, int H, float canvasScale, float offsetX, float offsetY) {
+  if (offsetX < 0.5f && offsetY < 0.5f) return CalcularCuadroCaptura(W, H);
+  const float cw = 1080.0f * canvasScale, ch = 1920.0f * canvasScale;
+  CuadroCaptura c = Calcular(cw, ch);
+  c.x += offsetX;
+  c.y += static_cast<float>(H) - (offsetY + ch);  // the canvas's lower edge, counted from the bottom
+  Origen(c, W, H);
   return c;
 }
 

@@ -91,7 +91,9 @@ tav::Routine PNGUploader::UploadPNG(std::string tipoCaptura) {
   ++rutinas_;
   co_await tav::WaitForEndOfFrame{};
 
-  const media::CuadroCaptura c = media::CalcularCuadroCaptura(tav::Screen::width(), tav::Screen::height());
+  const tav::Vec2 lienzo = tav::Screen::offset();
+  const media::CuadroCaptura c = media::CuadroCapturaEnLienzo(tav::Screen::width(), tav::Screen::height(),
+                                                               tav::Screen::scale(), lienzo.x, lienzo.y);
   std::vector<uint8_t> rgb, jpeg;
   std::string error;
   Resultado r = Resultado::Fallo;

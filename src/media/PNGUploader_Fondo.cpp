@@ -2,6 +2,7 @@
 // background of a character, and texture copies.
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "data/NombreArchivo.h"
 #include "editor/Slot.h"
@@ -33,6 +34,14 @@ std::optional<tav::imaging::RgbaImage> LeerImagen(const std::string& archivo) {
     return std::nullopt;
   }
   return img;
+}
+
+// A dropped file meant as a picture (other drops, such as character files,
+// belong to other handlers).
+bool EsImagen(const std::string& path) {
+  std::string ext = std::filesystem::path(path).extension().string();
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ext == ".png" || ext == ".jpg" || ext == ".jpeg";
 }
 
 float AspectoFondo() {
@@ -142,7 +151,8 @@ void PNGUploader::SondearFondo() {
   // A picture dropped onto the window while the background panel is open
   // is a pick too.
   if (!tav::Input::droppedFiles().empty() && tav::Scene::Current().Find("PANELfondo"))
-    UsarImagen(tav::Input::droppedFiles().back(), kLadoMaximo);
+    for (const std::string& path : tav::Input::droppedFiles())
+      if (EsImagen(path)) UsarImagen(path, kLadoMaximo);  // the last picture dropped wins
   // Under virtual time (headless runs, scenarios) frames take no real time,
   // so the load is awaited: the same frames always see the same picture.
   if (!carga_ || (!carga_->ready() && !tav::Time::isVirtual())) return;

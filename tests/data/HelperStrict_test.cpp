@@ -68,6 +68,14 @@ TEST(HelperStrict, RefusesWhatAStandardReaderRefuses) {
                 .find("U+0000"),
             std::string::npos);
   EXPECT_FALSE(Helper::Deserialize<int>("<int>&#x31;&nbsp;</int>"));
+  // "<?" inside an attribute value, which the parser lets through, must not
+  // hide what follows from the checks (found by fuzzing).
+  for (const char* doc : {"<ArrayOfString a=\"<?x\"><string>&#2;</string></ArrayOfString>",
+                          "<ArrayOfString a=\"<!--\"><string>&#2;</string><!-- x --></ArrayOfString>"}) {
+    auto hidden = Helper::Deserialize<std::vector<std::string>>(doc);
+    ASSERT_FALSE(hidden) << doc;
+    EXPECT_NE(hidden.error().find("'<' in the value of a"), std::string::npos) << hidden.error();
+  }
   EXPECT_FALSE(Helper::Deserialize<std::vector<ItemIndividual>>("<ArrayOfItemIndividual>\xC0\xAF</ArrayOfItemIndividual>"));
   // UTF-16: an unpaired surrogate.
   std::string utf16 = "\xFF\xFE";

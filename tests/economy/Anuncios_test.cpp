@@ -216,3 +216,29 @@ TEST_F(AdsTest, UnreadableStoredValuesCountAsFirstRun) {
 
 }  // namespace
 }  // namespace tav::test
+
+namespace tav::test {
+namespace {
+
+// The real house advert over the editor: Escape skips it and closes nothing
+// beneath it.
+TEST_F(AdsTest, EscapeSkipsTheHouseAdvertAndLeavesThePanelsBelow) {
+  RewardedAds::SetCurrent(nullptr);  // the desktop house advert
+  RewardedAds::Current().Initialize(AdsController::GameId(), false);
+  Frames(40);
+  OpenChestTab();
+  Press("btnAnuncio");
+  ASSERT_TRUE(Shown("anuncioCasa"));
+  Input::BeginFrame();
+  Input::AddKey(Key::Escape);
+  Frames(1);
+  Input::BeginFrame();
+  Frames(50);
+  EXPECT_FALSE(Shown("anuncioCasa"));
+  EXPECT_TRUE(Shown("tienda")) << "the key went to the advert only";
+  EXPECT_EQ(Wallet().dinero(), 100) << "a skipped advert pays nothing";
+  EXPECT_TRUE(Log::Contains("El ad se detuvo antes de terminar por completo."));
+}
+
+}  // namespace
+}  // namespace tav::test

@@ -2,6 +2,8 @@
 // the photo counter, the storage permission and the info panel.
 #include <SDL.h>
 
+#include <tuple>
+
 #include "editor/EditorFixture.h"
 #include "editor/EncontrarObjetoInactivo.h"
 #include "media/CuadroCaptura.h"
@@ -41,9 +43,31 @@ TEST(CuadroCapturaTest, SquareOfEveryScreenSize) {
     EXPECT_LE(q.py + q.texAlto, c.H) << "the picture ends inside the screen";
     EXPECT_LE(q.px + q.texAncho, c.W);
   }
-  // Halves round to even: 2.5 × 1024 / 1080 ... a screen 1215 wide gives a
-  // square of exactly 1152; one that gives x.5 sides rounds down to even.
   EXPECT_EQ(media::CalcularCuadroCaptura(1215, 2160).texAncho, 1152);
+}
+
+TEST(CuadroCapturaTest, LetterboxedCanvasGivesTheCharacterField) {
+  // A canvas filling the screen: the same square as above.
+  for (auto [W, H] : {std::pair{1080, 1920}, std::pair{720, 1280}, std::pair{540, 960}}) {
+    const float w = static_cast<float>(W), h = static_cast<float>(H);
+    const float s = std::min(w / 1080.0f, h / 1920.0f);
+    const media::CuadroCaptura a = media::CalcularCuadroCaptura(W, H);
+    const media::CuadroCaptura b =
+        media::CuadroCapturaEnLienzo(W, H, s, (w - 1080 * s) * 0.5f, (h - 1920 * s) * 0.5f);
+    EXPECT_EQ(std::tie(a.px, a.py, a.texAncho, a.texAlto), std::tie(b.px, b.py, b.texAncho, b.texAlto)) << W;
+  }
+  // 1200 × 1600: the canvas is 900 × 1600 with 150-pixel bars; the field is
+  // 1024 × 5/6 canvas units square, 23.3 pixels into the canvas, its lower
+  // edge 615 pixels up.
+  const float s = 1600.0f / 1920.0f;
+  media::CuadroCaptura c = media::CuadroCapturaEnLienzo(1200, 1600, s, 150, 0);
+  EXPECT_NEAR(c.x, 150 + 23.3333f, 1e-3);
+  EXPECT_NEAR(c.y, 615, 1e-3);
+  EXPECT_EQ(c.texAncho, 853);
+  EXPECT_EQ(c.texAlto, 853);
+  // 1080 × 2400: bars above and below; the square moves up by the lower bar.
+  c = media::CuadroCapturaEnLienzo(1080, 2400, 1, 0, 240);
+  EXPECT_EQ(std::tie(c.px, c.py, c.texAncho, c.texAlto), std::tuple(28, 738 + 240, 1024, 1024));
 }
 
 // The editor drawn by a software renderer on a screen of the asked size,
@@ -107,7 +131,8 @@ class CapturaImagenTest : public EditorTest {
 TEST_F(CapturaImagenTest, PictureButtonSavesNumberedGalleryPicturesAtEveryScreenSize) {
   struct Caso {
     int W, H, w, h;
-  } casos[] = {{1080, 1920, 1024, 1024}, {720, 1280, 683, 683}, {1200, 1600, 1138, 985}};
+  } casos[] = {{1080, 1920, 1024, 1024}, {720, 1280, 683, 683}, {540, 960, 512, 512},
+               {1200, 1600, 853, 853}};  // letterboxed: the field only
   for (size_t i = 0; i < std::size(casos); ++i) {
     const auto& c = casos[i];
     SCOPED_TRACE(std::to_string(c.W) + "x" + std::to_string(c.H));
@@ -136,7 +161,14 @@ TEST_F(CapturaImagenTest, PictureButtonSavesNumberedGalleryPicturesAtEveryScreen
     EXPECT_FALSE(Obj("infoGuardado")->activeSelf());
   }
   // The picture is what the field shows: the top-left pixel of the capture
-  // is the background's sky, not the frame or the bar above it.
+  // is the background's sky, not the frame, the bar above it or a letterbox bar.
+  Press("btnFoto");
+  Wait(2.1f);
+  imaging::RgbaImage box;
+  std::string e1;
+  ASSERT_TRUE(imaging::DecodeImage(gallery->saved.back().bytes.data(), gallery->saved.back().bytes.size(), box, e1));
+  EXPECT_GT(box.rgba[2], 200) << "letterboxed 1200 x 1600: blue sky at the top-left corner";
+  EXPECT_FALSE(box.rgba[0] > 200 && box.rgba[1] < 150) << "letterboxed: not the pink top bar";
   MakeScreen(1080, 1920);
   Press("btnFoto");
   Wait(2.1f);

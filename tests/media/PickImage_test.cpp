@@ -66,7 +66,6 @@ class PickImageTest : public EditorTest {
 
   ScriptedImagePicker* picker = nullptr;
   PNGUploader* up = nullptr;
-  bool dropNow = false;
 };
 
 TEST_F(PickImageTest, PickedPicturesBecomeTheBackgroundScaledAndCropped) {
@@ -128,18 +127,24 @@ TEST_F(PickImageTest, UnusablePicturesAreRefusedAndTheBackgroundStays) {
   }
 }
 
-TEST_F(PickImageTest, DroppedFileIsAPickOnlyWhileTheBackgroundPanelIsOpen) {
+TEST_F(PickImageTest, DroppedPictureIsAPickOnlyWhileTheBackgroundPanelIsOpen) {
   const std::string png = Png("soltado.png", 200, 100);
-  // Drops arrive with a frame's input, before its updates.
+  std::string soltar;
+  // Drops arrive with a frame's input, before its updates; each frame's
+  // input starts empty, as the runner makes it.
   const int hook = Scene::Current().AddHook(Scene::Phase::PreUpdate, [&] {
-    if (dropNow) Input::AddDroppedFile(png);
-    dropNow = false;
+    Input::BeginFrame();
+    if (!soltar.empty()) Input::AddDroppedFile(soltar);
+    soltar.clear();
   });
-  dropNow = true;
+  soltar = png;
   WaitForLoad();
   EXPECT_EQ(SpriteOf("fondo"), "fondo_0") << "no background panel, no pick";
   Open("fondo");
-  dropNow = true;
+  soltar = Raw("Ana.tavrelo", {'x'});
+  WaitForLoad();
+  EXPECT_EQ(SpriteOf("fondo"), "fondo_0") << "a file that is not a picture is left to other handlers";
+  soltar = png;
   WaitForLoad();
   EXPECT_EQ(SpriteOf("fondo"), "LoadedFondo");
   Scene::Current().RemoveHook(hook);

@@ -384,6 +384,43 @@ TEST_F(SpriteLibrary, FloorExtrasLieUnderTheFeet) {
   }
 }
 
+TEST_F(SpriteLibrary, EveryTailShowsBesideEveryDress) {
+  // Tails are drawn behind the body and its clothes: each must keep a good
+  // patch in sight past the widest dress (and the body).
+  Pages pages;
+  const std::vector<SpritePtr> dresses = Resources::LoadSpriteSet("Sprites/vestido/vestido");
+  const std::vector<SpritePtr> skins = Resources::LoadSpriteSet("Sprites/piel/piel");
+  ASSERT_FALSE(dresses.empty());
+  ASSERT_FALSE(skins.empty());
+  for (const SpritePtr& tail : Resources::LoadSpriteSet("Sprites/cola/cola")) {
+    SCOPED_TRACE(tail->name);
+    int shown = 0;
+    for (int y = tail->frame.y; y < tail->frame.y + tail->rect.h; y += 2)
+      for (int x = tail->frame.x; x < tail->frame.x + tail->rect.w; x += 2) {
+        if (AlphaAt(*tail, x, y, pages) < 128 || AlphaAt(*skins[0], x, y, pages) >= 128) continue;
+        bool covered = false;
+        for (const SpritePtr& d : dresses) covered = covered || AlphaAt(*d, x, y, pages) >= 128;
+        if (!covered) ++shown;
+      }
+    EXPECT_GT(shown, 1000) << "hidden behind a dress";  // samples every other pixel: about 4000 px
+  }
+}
+
+TEST_F(SpriteLibrary, BareHandsStayInFrontOfSkirtsAndDressesLikeGloves) {
+  // Gloves are drawn over the clothes; the bare hands belong to the body
+  // layer under them, so a skirt or a dress must leave the hands (frame
+  // x 512 -/+ 94, y 784) uncovered for both to look the same.
+  Pages pages;
+  for (const char* set : {"Sprites/vestido/vestido", "Sprites/pantalones/pantalones", "Sprites/camiseta/camiseta",
+                          "Sprites/camiseta/camisetaCompra", "Sprites/sueter/sueter"})
+    for (const SpritePtr& sp : Resources::LoadSpriteSet(set)) {
+      SCOPED_TRACE(sp->name);
+      for (int side = -1; side <= 1; side += 2)
+        for (auto [dx, dy] : {std::pair{0, 0}, std::pair{0, 12}, std::pair{side * 8, 4}})
+          EXPECT_LT(AlphaAt(*sp, 512 + side * 94 + dx, 784 + dy, pages), 128) << "covers a hand";
+    }
+}
+
 #ifdef TAVRELO_ARTGEN
 std::map<std::string, std::string> ReadTree(const fs::path& root) {
   std::map<std::string, std::string> files;

@@ -66,7 +66,9 @@ TEST_F(DragablesTest, TheTextLabelPanelHasTheFontAndSizeChoices) {
   EXPECT_EQ(panel, cj_->panelLetras.get());
   auto* fonts = scene().FindIncludingInactive("Dropfont")->GetComponent<Dropdown>();
   auto* sizes = scene().FindIncludingInactive("DropSize")->GetComponent<Dropdown>();
-  EXPECT_EQ(fonts->options, (std::vector<std::string>{"pixel", "arial", "pixel"}));
+  // Readable names, each listed in its own font (option 0 is "pixel", 1 "arial").
+  EXPECT_EQ(fonts->options, (std::vector<std::string>{"Pixel", "Sans"}));
+  EXPECT_EQ(fonts->optionFonts, (std::vector<std::string>{"fuentes/pixel", "fuentes/arial"}));
   EXPECT_EQ(sizes->options, (std::vector<std::string>{"20", "30", "40"}));
   ASSERT_NE(scene().FindIncludingInactive("InputDragText")->GetComponent<InputField>(), nullptr);
 }

@@ -119,17 +119,50 @@ void DrawButton(cairo_t* cr, int i) {
         FillColor(cr, pink);
       }
       break;
-    case 5:  // nariz
-      Shape(cr, [&] { Ellipse(cr, C, C, 90, 84); }, Hex(0xffe6d6));
-      Line(cr, [&] { cairo_move_to(cr, C + 6, C - 30); cairo_line_to(cr, C - 14, C + 16); cairo_line_to(cr, C + 14, C + 20); }, Hex(0xc07a70), 10);
+    case 5:  // nariz: a face whose only feature besides the eyes is a big button nose
+      Shape(cr, [&] { Ellipse(cr, C, C + 6, 92, 86); }, Hex(0xffe6d6));
+      for (int e = -1; e <= 1; e += 2) {
+        Ellipse(cr, C + e * 40, C - 26, 9, 12);
+        FillColor(cr, kInk);
+      }
+      Shape(cr, [&] {
+        cairo_move_to(cr, C, C - 14);
+        cairo_curve_to(cr, C + 34, C + 30, C + 30, C + 44, C, C + 44);
+        cairo_curve_to(cr, C - 30, C + 44, C - 34, C + 30, C, C - 14);
+        cairo_close_path(cr);
+      }, Hex(0xffb89a));
+      Ellipse(cr, C - 8, C + 18, 7, 9);
+      FillColor(cr, Grey(1), 0.8);
       break;
-    case 6:  // orejas
-      for (int s = -1; s <= 1; s += 2)
-        Shape(cr, [&] { cairo_move_to(cr, C + s * 20, C + 60); cairo_line_to(cr, C + s * 80, C - 80); cairo_line_to(cr, C + s * 100, C + 60); cairo_close_path(cr); }, peach);
+    case 6:  // orejas: cat ears standing on a head
+      for (int e = -1; e <= 1; e += 2) {
+        Shape(cr, [&] { cairo_move_to(cr, C + e * 24, C - 30); cairo_line_to(cr, C + e * 86, C - 104); cairo_line_to(cr, C + e * 96, C - 4); cairo_close_path(cr); }, peach);
+        Shape(cr, [&] { cairo_move_to(cr, C + e * 44, C - 36); cairo_line_to(cr, C + e * 80, C - 78); cairo_line_to(cr, C + e * 84, C - 24); cairo_close_path(cr); }, pink);
+      }
+      Shape(cr, [&] { Ellipse(cr, C, C + 40, 86, 70); }, Hex(0xffe6d6));
+      for (int e = -1; e <= 1; e += 2) {
+        Ellipse(cr, C + e * 32, C + 36, 8, 10);
+        FillColor(cr, kInk);
+      }
       break;
-    case 7:  // cuernos
-      for (int s = -1; s <= 1; s += 2)
-        Shape(cr, [&] { cairo_move_to(cr, C + s * 20, C + 70); cairo_curve_to(cr, C + s * 20, C - 20, C + s * 70, C - 60, C + s * 100, C - 90); cairo_curve_to(cr, C + s * 90, C - 20, C + s * 80, C + 30, C + s * 70, C + 70); cairo_close_path(cr); }, lilac);
+    case 7:  // cuernos: two short ridged horns on a head
+      for (int e = -1; e <= 1; e += 2) {
+        Shape(cr, [&] {
+          cairo_move_to(cr, C + e * 30, C - 14);
+          cairo_curve_to(cr, C + e * 30, C - 70, C + e * 60, C - 100, C + e * 96, C - 108);
+          cairo_curve_to(cr, C + e * 82, C - 80, C + e * 80, C - 40, C + e * 78, C - 4);
+          cairo_close_path(cr);
+        }, Hex(0xf3e6c8));
+        Line(cr, [&] {
+          cairo_move_to(cr, C + e * 34, C - 44); cairo_line_to(cr, C + e * 74, C - 40);
+          cairo_move_to(cr, C + e * 44, C - 70); cairo_line_to(cr, C + e * 80, C - 72);
+        }, kInk, 6);
+      }
+      Shape(cr, [&] { Ellipse(cr, C, C + 44, 88, 66); }, Hex(0xffe6d6));
+      for (int e = -1; e <= 1; e += 2) {
+        Ellipse(cr, C + e * 32, C + 40, 8, 10);
+        FillColor(cr, kInk);
+      }
       break;
     case 8: Hair(cr, false, false); break;
     case 9: Hair(cr, true, false); break;
@@ -155,9 +188,22 @@ void DrawButton(cairo_t* cr, int i) {
       Shape(cr, [&] { cairo_move_to(cr, C - 90, C + 70); cairo_line_to(cr, C - 30, C - 10); cairo_line_to(cr, C + 10, C + 30); cairo_line_to(cr, C + 40, C); cairo_line_to(cr, C + 90, C + 70); cairo_close_path(cr); }, mint);
       Shape(cr, [&] { Ellipse(cr, C + 50, C - 40, 18, 18); }, yellow);
       break;
-    case 13:  // alas
-      for (int s = -1; s <= 1; s += 2)
-        Shape(cr, [&] { cairo_move_to(cr, C, C + 20); cairo_curve_to(cr, C + s * 40, C - 90, C + s * 110, C - 80, C + s * 110, C - 30); cairo_curve_to(cr, C + s * 100, C + 40, C + s * 50, C + 70, C, C + 20); cairo_close_path(cr); }, Grey(1));
+    case 13:  // alas: feathered wings with scalloped tips, spread from a centre
+      for (int e = -1; e <= 1; e += 2) {
+        Shape(cr, [&] {
+          cairo_move_to(cr, C + e * 8, C - 10);
+          cairo_curve_to(cr, C + e * 40, C - 100, C + e * 100, C - 110, C + e * 116, C - 80);
+          cairo_curve_to(cr, C + e * 118, C - 40, C + e * 104, C - 36, C + e * 112, C - 10);
+          cairo_curve_to(cr, C + e * 104, C + 14, C + e * 88, C + 10, C + e * 92, C + 36);
+          cairo_curve_to(cr, C + e * 80, C + 56, C + e * 60, C + 46, C + e * 58, C + 66);
+          cairo_curve_to(cr, C + e * 30, C + 70, C + e * 10, C + 40, C + e * 8, C - 10);
+          cairo_close_path(cr);
+        }, Hex(0xeaf4ff));
+        Line(cr, [&] {
+          cairo_move_to(cr, C + e * 30, C - 30); cairo_curve_to(cr, C + e * 60, C - 40, C + e * 80, C - 30, C + e * 100, C - 12);
+          cairo_move_to(cr, C + e * 28, C + 4); cairo_curve_to(cr, C + e * 50, C + 4, C + e * 70, C + 14, C + e * 86, C + 32);
+        }, Hex(0x8fb8e8), 6);
+      }
       break;
     case 14:  // gorro
       Shape(cr, [&] { Ellipse(cr, C, C + 50, 110, 28); }, pink);
@@ -215,9 +261,32 @@ void DrawButton(cairo_t* cr, int i) {
     case 28:  // pantalones
       Shape(cr, [&] { cairo_move_to(cr, C - 64, C - 90); cairo_line_to(cr, C + 64, C - 90); cairo_line_to(cr, C + 76, C + 96); cairo_line_to(cr, C + 12, C + 96); cairo_line_to(cr, C, C - 20); cairo_line_to(cr, C - 12, C + 96); cairo_line_to(cr, C - 76, C + 96); cairo_close_path(cr); }, blue);
       break;
-    case 29:  // sueter
-      Shape(cr, [&] { RoundRect(cr, C - 70, C - 70, 140, 160, 30); RoundRect(cr, C - 110, C - 60, 50, 140, 24); RoundRect(cr, C + 60, C - 60, 50, 140, 24); }, mint);
-      Line(cr, [&] { cairo_move_to(cr, C - 60, C + 70); cairo_line_to(cr, C + 60, C + 70); }, Grey(1), 8);
+    case 29:  // sueter: a knit jumper, long sleeves, ribbed collar, cuffs and hem, a cable down the front
+      Shape(cr, [&] {
+        cairo_move_to(cr, C - 44, C - 84);
+        cairo_curve_to(cr, C - 20, C - 70, C + 20, C - 70, C + 44, C - 84);
+        cairo_line_to(cr, C + 92, C - 60);
+        cairo_line_to(cr, C + 110, C + 70);
+        cairo_line_to(cr, C + 78, C + 74);
+        cairo_line_to(cr, C + 64, C - 10);
+        cairo_line_to(cr, C + 64, C + 90);
+        cairo_line_to(cr, C - 64, C + 90);
+        cairo_line_to(cr, C - 64, C - 10);
+        cairo_line_to(cr, C - 78, C + 74);
+        cairo_line_to(cr, C - 110, C + 70);
+        cairo_line_to(cr, C - 92, C - 60);
+        cairo_close_path(cr);
+      }, mint);
+      Line(cr, [&] {
+        cairo_move_to(cr, C - 60, C + 72); cairo_line_to(cr, C + 60, C + 72);
+        cairo_move_to(cr, C - 106, C + 52); cairo_line_to(cr, C - 80, C + 56);
+        cairo_move_to(cr, C + 106, C + 52); cairo_line_to(cr, C + 80, C + 56);
+        cairo_move_to(cr, C - 36, C - 74); cairo_curve_to(cr, C - 14, C - 58, C + 14, C - 58, C + 36, C - 74);
+      }, Grey(1), 8);
+      for (int k = 0; k < 4; ++k) {
+        const double y = C - 44 + k * 28;
+        Line(cr, [&] { cairo_move_to(cr, C - 12, y); cairo_line_to(cr, C, y + 12); cairo_line_to(cr, C + 12, y); }, Hex(0x3f9c7a), 6);
+      }
       break;
     case 30:  // guantes
       Shape(cr, [&] { RoundRect(cr, C - 60, C - 60, 110, 140, 50); Ellipse(cr, C + 64, C - 10, 28, 40); }, lilac);

@@ -114,8 +114,10 @@ void DrawTail(cairo_t* cr, int kind) {
   switch (kind) {
     case 0: shapes.push_back([&] { TaperPath(cr, {root, {kCx + 160, 760}, {kCx + 240, 660}, {kCx + 230, 540}, {kCx + 270, 500}}, 30, 26); }); break;
     case 1: shapes.push_back([&] { TaperPath(cr, {root, {kCx + 170, 740}, {kCx + 280, 620}, {kCx + 300, 480}}, 50, 110); }); break;
-    case 2: shapes.push_back([&] { TaperPath(cr, {root, {kCx + 140, 690}, {kCx + 200, 600}}, 40, 60); }); break;
-    case 3: shapes.push_back([&] { Ellipse(cr, kCx + 90, 720, 56, 52); }); break;
+    // The short tails reach out past the hips, so they peek out beside a
+    // skirt or a dress instead of hiding behind it.
+    case 2: shapes.push_back([&] { TaperPath(cr, {root, {kCx + 170, 690}, {kCx + 240, 590}}, 40, 66); }); break;
+    case 3: shapes.push_back([&] { Ellipse(cr, kCx + 150, 700, 58, 54); }); break;
     case 4:
       shapes.push_back([&] { TaperPath(cr, {root, {kCx + 160, 770}, {kCx + 250, 700}, {kCx + 280, 600}}, 22, 14); });
       shapes.push_back([&] { Heart(cr, kCx + 286, 580, 30); });
@@ -150,8 +152,9 @@ void DrawTail(cairo_t* cr, int kind) {
   }
   if (kind == 3 || kind == 6) {
     for (int k = 0; k < 4; ++k) {
-      cairo_move_to(cr, kCx + 60 + k * 14, 700 + k * 6);
-      cairo_line_to(cr, kCx + 76 + k * 14, 690 + k * 6);
+      const double x0 = kind == 3 ? kCx + 120 : kCx + 60;
+      cairo_move_to(cr, x0 + k * 14, 700 + k * 6);
+      cairo_line_to(cr, x0 + 16 + k * 14, 690 + k * 6);
     }
     StrokeColor(cr, kShade, 3);
   }

@@ -31,10 +31,14 @@ struct EyeShape {
 const EyeShape kFree[] = {
     {1.05, 1.0, 4, 1.0, 1, 0, 0xb9c8ff},  {1.1, 1.05, -2, 1.02, 2, 1, 0xc4f0dc},
     {0.95, 0.95, 10, 1.0, 3, 2, 0xe6c7ff}, {1.15, 1.1, 0, 0.96, 0, 3, 0xffd6b0},
-    {1.0, 0.9, -8, 1.04, 4, 4, 0xffc4d8},  {0.75, 0.95, 12, 1.05, 3, 5, 0xc8e0ff},
-    {1.2, 1.15, 0, 0.92, 2, 6, 0xfff0b0},  {0.85, 1.0, -10, 1.0, 1, 7, 0xd0ffd8},
-    {1.0, 1.2, 6, 1.0, 4, 0, 0xffd0c0},    {0.7, 0.85, 16, 1.08, 3, 1, 0xe0d0ff},
-    {1.25, 1.0, -4, 0.98, 0, 2, 0xb8f0ff}, {0.9, 1.05, 2, 1.0, 2, 3, 0xffc8f0}};
+    {1.0, 0.9, -8, 1.04, 4, 4, 0xffc4d8},
+    // 5-11 read as different eyes at a glance: narrow and sharp, big and
+    // round, sleepy (a heavy lid low over the iris, drooping outward),
+    // cat-like, wide and soft, half-lidded and cool, and tall and round.
+    {0.55, 0.62, 14, 1.12, 3, 5, 0xc8e0ff},
+    {1.3, 1.25, 0, 0.9, 2, 6, 0xfff0b0},   {0.5, 0.95, -14, 1.02, 0, 7, 0xd0ffd8},
+    {0.8, 0.7, 22, 1.1, 3, 0, 0xffd0c0},   {1.0, 1.25, -6, 1.1, 4, 1, 0xe0d0ff},
+    {0.58, 1.1, 4, 1.0, 1, 2, 0xb8f0ff},   {1.35, 1.0, 2, 0.88, 2, 3, 0xffc8f0}};
 const EyeShape kPremium[] = {
     {1.1, 1.05, 4, 1.02, 4, 8, 0xd8c0ff},   {1.0, 1.0, 10, 1.0, 3, 9, 0xffc0d8},
     {1.15, 1.1, -4, 0.98, 2, 10, 0xc0f0ff},  {0.9, 1.0, 14, 1.04, 3, 11, 0xffe0a0},

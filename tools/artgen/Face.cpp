@@ -30,7 +30,9 @@ const Brow kBrowsPremium[] = {
     {-4, -8, 10, 12, 6, 1.05, 7}};
 
 void DrawBrows(cairo_t* cr, const Brow& b) {
-  const Rgb fill = Grey(0.56), line = Grey(0.38);
+  // A light body inside a dark contour: once tinted with the hair colour
+  // the contour reads on fair skin and the body on deep skin.
+  const Rgb fill = Grey(0.82), line = Grey(0.22);
   for (int s = -1; s <= 1; s += 2) {
     const double xi = kCx + s * 44, xo = kCx + s * (44 + 104 * b.len);
     const Pt in{xi, kBrowY + b.innerDy}, out{xo, kBrowY + b.outerDy};

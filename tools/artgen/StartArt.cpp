@@ -107,7 +107,7 @@ void TitleRibbon(cairo_t* cr) {
     StrokeColor(cr, kInk, 8);
   }
   RoundRect(cr, 90, 40, w - 180, 190, 95);
-  LinearV(cr, 40, kRose, 230, kPink);
+  LinearV(cr, 40, Hex(0xffd6e6), 230, Hex(0xffaacb));  // light enough for the dark title
   cairo_fill_preserve(cr);
   StrokeColor(cr, kInk, 10);
   RoundRect(cr, 106, 56, w - 212, 158, 79);

@@ -1,5 +1,9 @@
 #include "platform/anim/Animator.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include <cmath>
 #include <pugixml.hpp>
 
@@ -211,6 +215,28 @@ bool Animator::playing() const {
   if (current_ < 0) return false;
   const int c = states_[static_cast<size_t>(current_)].clip;
   return c >= 0 && !finished();
+}
+
+double Animator::SecondsPoseHolds() const {
+  if (!playing()) return std::numeric_limits<double>::infinity();
+  const AnimClip& clip = clips_[static_cast<size_t>(states_[static_cast<size_t>(current_)].clip)];
+  const float t = clip.loop && clip.length > 0 ? std::fmod(time_, clip.length) : time_;
+  double holds = std::numeric_limits<double>::infinity();
+  for (const AnimTrack& tr : clip.tracks) {
+    const std::vector<AnimKey>& k = tr.keys;
+    if (k.size() < 2) continue;
+    size_t i = 0;
+    while (i + 1 < k.size() && k[i + 1].time <= t) ++i;
+    if (i + 1 >= k.size()) {
+      if (clip.loop) holds = std::min(holds, static_cast<double>(clip.length - t));  // wraps to the first key
+      continue;
+    }
+    const bool same = tr.property == AnimProperty::Sprite ? k[i].sprite == k[i + 1].sprite
+                                                           : std::equal(k[i].v, k[i].v + 4, k[i + 1].v);
+    // Sprites step at keys; numbers move between unequal keys.
+    holds = std::min(holds, same || tr.property == AnimProperty::Sprite ? static_cast<double>(k[i + 1].time - t) : 0.0);
+  }
+  return std::max(0.0, holds);
 }
 
 int Animator::FindState(const std::string& name) const {

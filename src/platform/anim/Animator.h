@@ -99,6 +99,10 @@ class Animator : public Component {
   // Whether the current state plays a clip that still moves (a loop, or a
   // one-shot clip before its end).
   bool playing() const;
+  // Seconds during which the pose stays as it is now (every track between
+  // two equal keys): 0 while it moves, infinity when not playing. An idle
+  // window sleeps that long.
+  double SecondsPoseHolds() const;
 
   // Reads the XML form above from the component element; false with a message.
   bool Load(const pugi::xml_node& element, std::string& err);

@@ -5,9 +5,10 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <limits>
 
-#include "platform/app/Application.h"
 #include "platform/anim/Animator.h"
+#include "platform/app/Application.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/draw/Screen.h"
 #include "platform/input/core/Input.h"
@@ -91,23 +92,32 @@ bool Runner::Init(const AppOptions& options, std::string& error) {
 }
 
 namespace {
-// Whether an animator of the scene plays a clip that still moves.
-bool AnyAnimatorPlaying() {
-  bool playing = false;
+// Whether an animator of the scene moves its pose now, and the seconds until
+// the nearest one holding its pose moves again.
+struct AnimationTiming {
+  bool moving = false;
+  double nextMove = std::numeric_limits<double>::infinity();
+};
+AnimationTiming TimeAnimations() {
+  AnimationTiming t;
   Scene::Current().Walk([&](GameObject* g) {
-    if (playing || !g->activeSelf()) return false;
-    if (auto* a = g->GetComponent<Animator>(); a && a->enabled() && a->playing()) playing = true;
-    return !playing;
+    if (!g->activeSelf()) return false;
+    if (auto* a = g->GetComponent<Animator>(); a && a->enabled()) {
+      const double holds = a->SecondsPoseHolds();
+      if (holds <= 0) t.moving = true;
+      else t.nextMove = std::min(t.nextMove, holds);
+    }
+    return true;
   });
-  return playing;
+  return t;
 }
 }  // namespace
 
-int Runner::IdleWaitMs(bool drew, bool animating, double secondsToNextScheduled) {
+int Runner::IdleWaitMs(bool drew, double secondsToNext) {
   if (drew) return 0;
-  if (animating) return static_cast<int>(kFrameTime * 1000.0f);
-  if (!(secondsToNextScheduled > 0)) return 0;
-  return static_cast<int>(std::min(secondsToNextScheduled * 1000.0, static_cast<double>(kIdleWakeMs)));
+  const double ms = std::clamp(secondsToNext * 1000.0, static_cast<double>(kFrameTime * 1000.0f),
+                               static_cast<double>(kIdleWakeMs));
+  return static_cast<int>(ms);
 }
 
 bool Runner::Step(float dt, const std::function<void()>& script) {
@@ -135,6 +145,7 @@ bool Runner::Step(float dt, const std::function<void()>& script) {
       const uint64_t sig = renderer_->Signature(Scene::Current());
       if (sig == shownSignature_ && framesDrawn_ > 0 && !windowEvent && !renderer_->incomplete()) {
         ++framesSkipped_;
+        ++unchangedFrames_;
         return running && !Application::quitRequested();
       }
       shownSignature_ = sig;
@@ -142,6 +153,7 @@ bool Runner::Step(float dt, const std::function<void()>& script) {
     renderer_->DrawScene(Scene::Current());
     if (window_) renderer_->Present();
     drewLast_ = true;
+    unchangedFrames_ = 0;
     ++framesDrawn_;
   }
   return running && !Application::quitRequested();
@@ -150,11 +162,16 @@ bool Runner::Step(float dt, const std::function<void()>& script) {
 void Runner::Loop(int frames, const std::function<bool()>& stop) {
   uint64_t freq = SDL_GetPerformanceFrequency();
   uint64_t last = SDL_GetPerformanceCounter();
+  int waitedMs = 0;
   for (int i = 0; frames < 0 || i < frames; ++i) {
     float dt = kFrameTime;
     if (!headless_) {
       uint64_t now = SDL_GetPerformanceCounter();
-      dt = std::clamp(static_cast<float>(static_cast<double>(now - last) / static_cast<double>(freq)), 0.0f, 0.1f);
+      // Long gaps (a stalled machine) are cut to 0.1 s, but a wait the loop
+      // chose itself counts in full, so scene time keeps up with the clock.
+      const float cap = std::max(0.1f, static_cast<float>(waitedMs) / 1000.0f + 0.05f);
+      dt = std::clamp(static_cast<float>(static_cast<double>(now - last) / static_cast<double>(freq)), 0.0f, cap);
+      waitedMs = 0;
       last = now;
     }
     uint64_t begin = SDL_GetPerformanceCounter();
@@ -162,8 +179,14 @@ void Runner::Loop(int frames, const std::function<bool()>& stop) {
     if (stop && stop()) break;
     // A background scene load is work for the next frame: no waiting then.
     if (!headless_ && !drewLast_ && !SceneManager::loading()) {
-      const int ms = IdleWaitMs(false, AnyAnimatorPlaying(), Scene::Current().NextScheduledTime() - Time::time());
+      // A pose that moves without changing the picture (an animated part
+      // with nothing to show) wakes the window for a few frames only.
+      const AnimationTiming anim = TimeAnimations();
+      double next = std::min(Scene::Current().NextScheduledTime() - Time::time(), anim.nextMove);
+      if (anim.moving && unchangedFrames_ < kFramesToTrustStillness) next = 0;
+      const int ms = IdleWaitMs(false, next);
       if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
+      waitedMs = ms;
       continue;
     }
     if (!headless_ && !vsync_) {

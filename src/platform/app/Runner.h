@@ -57,12 +57,16 @@ class Runner {
   void Loop(int frames, const std::function<bool()>& stop = {});
 
   // Milliseconds the window loop may wait for input after a frame: none
-  // after a drawn frame (vsync or the frame pacing holds the rate), one
-  // frame while an animation plays without visible change, else until the
-  // next scheduled work, at most kIdleWakeMs (components may change what
-  // they show from the clock alone, like a countdown).
-  static constexpr int kIdleWakeMs = 100;
-  static int IdleWaitMs(bool drew, bool animating, double secondsToNextScheduled);
+  // after a drawn frame (vsync or the frame pacing holds the rate), else
+  // until the next scheduled work or the moment a playing animation's held
+  // pose moves again (secondsToNext is the nearer of both), at least one
+  // frame and at most kIdleWakeMs (components may change what they show
+  // from the clock alone, like a countdown). An animation that moves without
+  // changing the picture counts as held once kFramesToTrustStillness frames
+  // in a row were unchanged.
+  static constexpr int kIdleWakeMs = 250;
+  static constexpr int kFramesToTrustStillness = 3;
+  static int IdleWaitMs(bool drew, double secondsToNext);
 
   bool headless() const { return headless_; }
   // Frames the window drew and frames it found unchanged (statistics, tests).
@@ -85,6 +89,7 @@ class Runner {
   bool drewLast_ = false;
   uint64_t shownSignature_ = 0;
   uint64_t framesDrawn_ = 0, framesSkipped_ = 0;
+  int unchangedFrames_ = 0;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<SdlInput> input_;
 };

@@ -1,5 +1,6 @@
 #include "platform/prefs/BackgroundWriter.h"
 
+#include <chrono>
 #include <memory>
 #include <utility>
 
@@ -54,6 +55,7 @@ void BackgroundWriter::Run() {
 
     std::string error;
     int done = 0;
+    std::map<std::string, std::string> failed;
     if (!store) {
       auto opened = PreferenceStore::OpenAt(dir_);
       if (opened)
@@ -61,21 +63,32 @@ void BackgroundWriter::Run() {
       else
         error = opened.error();
     }
-    if (store) {
-      for (auto& [key, value] : work) {
-        Status s = store->SetString(key, value);
-        if (s)
-          ++done;
-        else
-          error = s.error();
+    for (auto& [key, value] : work) {
+      Status s = store ? store->SetString(key, value) : Status(Fail(error));
+      if (s) {
+        ++done;
+      } else {
+        error = s.error();
+        failed.emplace(key, std::move(value));
       }
     }
+    // Another process may hold the store for a moment (the command line, a
+    // checkpoint): a failed value is tried again unless a newer one came.
+    if (!failed.empty()) store.reset();
 
     lock.lock();
     busy_ = false;
     writes_ += done;
     if (!error.empty()) lastError_ = error;
+    bool retry = false;
+    for (auto& [key, value] : failed)
+      if (retries_ < kMaxRetries && !pending_.count(key)) {
+        pending_.emplace(key, std::move(value));
+        retry = true;
+      }
+    retries_ = failed.empty() ? 0 : retries_ + 1;
     cv_.notify_all();
+    if (retry && !stop_) cv_.wait_for(lock, std::chrono::milliseconds(100), [this] { return stop_; });
   }
 }
 

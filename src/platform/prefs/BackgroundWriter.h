@@ -3,7 +3,8 @@
 // its own connection to the store in `dir` (opened on first use) and writes
 // the latest value handed to it for each key; values handed over while a
 // write is running replace each other, so a burst of changes costs one
-// write. Each write is one committed transaction, as PreferenceStore::Set.
+// write. Each write is one committed transaction, as PreferenceStore::Set;
+// a write that fails (another process holding the store) is tried again.
 //
 // Thread rules: Write, Flush, writes() and lastError() may be called from the
 // main thread at any time; the destructor finishes what was handed over.
@@ -39,6 +40,9 @@ class BackgroundWriter {
   std::map<std::string, std::string> pending_;
   bool busy_ = false, stop_ = false;
   int writes_ = 0;
+  // A value that fails is tried again, a few times, 100 ms apart.
+  static constexpr int kMaxRetries = 50;
+  int retries_ = 0;
   std::string lastError_;
   std::thread worker_;
 };

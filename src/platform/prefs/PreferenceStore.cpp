@@ -6,9 +6,11 @@
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
+#include <random>
 #include <system_error>
 
 #include "platform/log/Log.h"
+#include "platform/prefs/StoreCheck.h"
 
 namespace tav {
 namespace {
@@ -18,6 +20,9 @@ namespace fs = std::filesystem;
 // Marks our databases so that another program's SQLite file in the data
 // folder is recognised as foreign instead of being written into.
 constexpr int kApplicationId = 0x54617672;  // "Tavr"
+// PRAGMA user_version of a store whose next open must run the full check.
+constexpr int kFullCheckAsked = 1;
+int gBackgroundCheckOneIn = 16;
 
 std::unique_ptr<PreferenceStore>& CurrentSlot() {
   static std::unique_ptr<PreferenceStore> current;
@@ -78,11 +83,20 @@ Attempt TryOpen(const std::string& path, const std::string& vfs) {
   // Read-only checks first, so that a file which turns out not to be ours is
   // set aside exactly as it was found. The first statement reads the
   // header: a file that is not a database fails here with SQLITE_NOTADB.
+  // Start-up checks stay cheap (header and page count): reading every page
+  // would cost tens of milliseconds with thousands of saved characters. The
+  // full check runs when a background check asked for it (user_version).
   std::string text;
-  if ((rc = QueryText(a.db, "PRAGMA quick_check", text)) != SQLITE_OK) return fail(rc, path + " is damaged");
-  if (text != "ok") return fail(SQLITE_CORRUPT, path + " is damaged (" + text + ")");
+  if (!CheapStoreCheck(path, text)) return fail(SQLITE_CORRUPT, path + " is damaged (" + text + ")");
   if ((rc = QueryText(a.db, "PRAGMA application_id", text)) != SQLITE_OK) return fail(rc, "cannot read " + path);
   bool fresh = text == "0";
+  std::string checkAsked;
+  if ((rc = QueryText(a.db, "PRAGMA user_version", checkAsked)) != SQLITE_OK) return fail(rc, "cannot read " + path);
+  if (checkAsked == std::to_string(kFullCheckAsked)) {
+    std::string verdict;
+    if ((rc = QueryText(a.db, "PRAGMA quick_check", verdict)) != SQLITE_OK) return fail(rc, path + " is damaged");
+    if (verdict != "ok") return fail(SQLITE_CORRUPT, path + " is damaged (" + verdict + ")");
+  }
   if (text != std::to_string(kApplicationId)) {
     std::string others;
     rc = QueryText(a.db, "SELECT count(*) FROM sqlite_schema WHERE name <> 'prefs'", others);
@@ -107,6 +121,10 @@ Attempt TryOpen(const std::string& path, const std::string& vfs) {
   // Fold in whatever an earlier run (or crash) left in the log, now, while
   // the app is starting and no frame is waiting.
   sqlite3_wal_checkpoint_v2(a.db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  // With the log folded in, the file's size must match its header.
+  if (!CheapStoreCheck(path, text)) return fail(SQLITE_CORRUPT, path + " is damaged (" + text + ")");
+  if (checkAsked == std::to_string(kFullCheckAsked) && (rc = ExecRc(a.db, "PRAGMA user_version=0")) != SQLITE_OK)
+    return fail(rc, "cannot write " + path);
   return a;
 }
 
@@ -204,7 +222,24 @@ Result<std::string> SetAside(const std::string& path) {
 
 PreferenceStore::PreferenceStore(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
 
+void PreferenceStore::SetBackgroundCheckOneIn(int n) { gBackgroundCheckOneIn = n; }
+
+void PreferenceStore::NoteBackgroundCheck(bool wait) {
+  if (!check_ || (!wait && !check_->finished())) return;
+  check_->Wait();
+  if (check_->damaged()) {
+    // Marked for the next start, which runs the full check and sets the
+    // file aside; this run goes on with what it can read.
+    std::string sql = "PRAGMA user_version=" + std::to_string(kFullCheckAsked);
+    if (ExecRc(db_, sql.c_str()) != SQLITE_OK) Log::Write("prefs: " + ErrorText("marking for a full check"));
+  }
+  check_.reset();
+}
+
 PreferenceStore::~PreferenceStore() {
+  // Closing never waits for a whole check: an unfinished one is stopped.
+  if (check_ && !check_->finished()) check_->Cancel();
+  NoteBackgroundCheck(true);
   sqlite3_finalize(get_);
   sqlite3_finalize(set_);
   sqlite3_finalize(delete_);
@@ -265,6 +300,8 @@ Result<std::unique_ptr<PreferenceStore>> PreferenceStore::OpenAt(const std::stri
 
   std::unique_ptr<PreferenceStore> store(new PreferenceStore(a.db, path));
   store->damageNotice_ = std::move(notice);
+  if (gBackgroundCheckOneIn > 0 && std::random_device{}() % static_cast<unsigned>(gBackgroundCheckOneIn) == 0)
+    store->check_ = std::make_unique<BackgroundStoreCheck>(path);
   if (Status s = store->Prepare(); !s) return Fail(s.error());
   return store;
 }
@@ -481,6 +518,7 @@ Status PreferenceStore::Transaction::Commit() {
 }
 
 Status PreferenceStore::Checkpoint() {
+  NoteBackgroundCheck(false);
   if (readOnly_) return {};  // nothing of ours to fold in
   int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
   if (rc != SQLITE_OK) return Fail(ErrorText("checkpoint"));

@@ -13,7 +13,10 @@
 // last connection to close folds the log back into the database.
 //
 // Damage: a file that is not a database, a corrupt database or another
-// program's database is never reset in place. Open renames it (and its -wal
+// program's database is never reset in place. Open checks the file's header
+// and page count (cheap); one open in 16 also runs SQLite's full check on a
+// background thread, and damage it finds marks the file so that the next
+// open runs the full check before using it. Open renames it (and its -wal
 // and -shm companions) to `prefs.sqlite3.damaged-<n>`, starts a fresh store
 // and records a DamageNotice() the app can show the user. Open fails only
 // when no store can be opened at all (folder not writable, disk I/O error).
@@ -37,6 +40,8 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace tav {
+
+class BackgroundStoreCheck;
 
 class PreferenceStore {
  public:
@@ -138,12 +143,19 @@ class PreferenceStore {
   Status Checkpoint();
   // PRAGMA integrity_check; "ok" on a sound database.
   Result<std::string> IntegrityCheck() const;
+  // One open in n starts the background full check (0: never; tests).
+  static void SetBackgroundCheckOneIn(int n);
+  // Waits for a running background check and takes its verdict (tests,
+  // tools); closing the store stops an unfinished check instead.
+  void FinishBackgroundCheck() { NoteBackgroundCheck(true); }
 
  private:
   PreferenceStore(sqlite3* db, std::string path);
   Status Prepare();
   std::string ErrorText(const std::string& what) const;
   Status SetValue(const std::string& key, const Value& value);
+  // Takes the background check's verdict when it is over (waiting when asked).
+  void NoteBackgroundCheck(bool wait);
   // A failed write: classified from SQLite's codes (read-only, full disk or
   // other), logged in detail, counted when it is a refusal.
   Status WriteFailure(const std::string& what);
@@ -165,6 +177,7 @@ class PreferenceStore {
   std::string lastRefusal_;
   int writesSinceCheckpoint_ = 0;
   std::chrono::steady_clock::time_point lastWrite_{};
+  std::unique_ptr<BackgroundStoreCheck> check_;
 };
 
 }  // namespace tav

@@ -194,8 +194,11 @@ class SignatureContext : public DrawContext {
     Add(mn);
     Add(sz);
   }
+  // Calls that draw nothing (no pixels, fully transparent) leave no trace,
+  // so an animated invisible part does not count as a change.
   void DrawSprite(const Sprite& sprite, const Affine& world, Vec2 rectMin, Vec2 rectSize, Color tint,
                   float fillAmount) override {
+    if (sprite.texture < 0 || sprite.rect.w <= 0 || sprite.rect.h <= 0 || tint.a <= 0 || fillAmount <= 0) return;
     Add('s');
     Add(sprite.texture);
     Add(sprite.rect);
@@ -206,12 +209,14 @@ class SignatureContext : public DrawContext {
     Add(fillAmount);
   }
   void FillRect(const Affine& world, Vec2 rectMin, Vec2 rectSize, Color color) override {
+    if (color.a <= 0 || rectSize.x == 0 || rectSize.y == 0) return;
     Add('r');
     AddPlace(world, rectMin, rectSize);
     Add(color);
   }
   void DrawText(const std::string& text, const TextStyle& style, const Affine& world, Vec2 rectMin,
                 Vec2 rectSize) override {
+    if (text.empty() || style.color.a <= 0) return;
     Add('t');
     Add(text);
     Add(style.fontPath);

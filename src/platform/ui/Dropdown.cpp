@@ -13,6 +13,7 @@ namespace tav {
 void Dropdown::Describe(ComponentInfo& d) {
   DescribeSelectable(d);
   d.Field("options", &Dropdown::options)
+      .Field("optionFonts", &Dropdown::optionFonts)
       .Field("captionText", &Dropdown::captionText)
       .Field("itemHeight", &Dropdown::itemHeight)
       .Field("listColor", &Dropdown::listColor)
@@ -52,8 +53,16 @@ void Dropdown::AddOptions(const std::vector<std::string>& more) {
 }
 
 void Dropdown::RefreshShownValue() {
-  if (Text* t = captionText.get())
+  if (Text* t = captionText.get()) {
     t->text = options.empty() ? std::string() : options[static_cast<size_t>(Clamp(value_))];
+    const std::string& font = FontOf(static_cast<size_t>(Clamp(value_)));
+    if (!options.empty() && !font.empty()) t->fontPath = font;
+  }
+}
+
+const std::string& Dropdown::FontOf(size_t i) const {
+  static const std::string none;
+  return i < optionFonts.size() ? optionFonts[i] : none;
 }
 
 void Dropdown::Start() { SetValueWithoutNotify(value_); }
@@ -125,7 +134,7 @@ void Dropdown::Show() {
     label->transform().SetSize({width - 20, h});
     Text& txt = label->AddComponent<Text>();
     txt.text = options[i];
-    txt.fontPath = style.fontPath;
+    txt.fontPath = FontOf(i).empty() ? style.fontPath : FontOf(i);
     txt.fontSize = style.size;
     txt.color = style.color;
     txt.alignment = TextAlign::MiddleLeft;

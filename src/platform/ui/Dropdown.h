@@ -8,7 +8,9 @@
 // would run past the canvas bottom and there is more room above). Choosing an item sets value, fires
 // onValueChanged when it changed, and closes the list.
 //
-// Scene fields: those of Selectable, options (separated by '|', as string lists are), value,
+// Scene fields: those of Selectable, options (separated by '|', as string lists are),
+// optionFonts (a font path per option, '|'-separated: each option is listed,
+// and shown in the caption, in its own font; none: the caption's), value,
 // captionText, itemHeight (0: the drop-down's own height), listColor,
 // onValueChanged (bound calls).
 #include <string>
@@ -44,6 +46,7 @@ class Dropdown : public Selectable {
   void OnDisable() override;
 
   std::vector<std::string> options;
+  std::vector<std::string> optionFonts;
   Ref<Text> captionText;
   float itemHeight = 0;
   Color listColor = Color::White();
@@ -51,6 +54,7 @@ class Dropdown : public Selectable {
   Event onValueChangedBound;
 
  private:
+  const std::string& FontOf(size_t i) const;
   int Clamp(int index) const;
   int value_ = 0;
   Ref<GameObject> list_;

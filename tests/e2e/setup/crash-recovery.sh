@@ -5,7 +5,7 @@
 set -u
 bin=$1 data=$2 scenarios=$3
 rm -rf "$data"
-env -u DISPLAY "$bin" --headless --scene Editor --scenario "$scenarios/edit.scenario" --data-dir "$data" --fresh &
+env -u DISPLAY "$bin" --headless --scene Editor --scenario "$scenarios/edit.scenario" --data-dir "$data" &
 pid=$!
 i=0
 until "$bin" prefs get editor.recuperacion --data-dir "$data" 2>/dev/null | grep -q cabelloFrente_5; do

@@ -2,6 +2,8 @@
 // still runs on time and an animation it starts plays every frame.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -20,22 +22,49 @@ namespace {
 TEST(IdleLoop, HowLongAFrameMayWaitForInput) {
   const double inf = std::numeric_limits<double>::infinity();
   struct Case {
-    bool drew, animating;
+    bool drew;
     double toNext;
     int ms;
   };
   const Case cases[] = {
-      {true, false, inf, 0},                        // a drawn frame: vsync paces
-      {false, true, inf, 16},                       // an animation holding still: one frame
-      {false, false, 0.030, 30},                    // until the delayed call
-      {false, false, inf, Runner::kIdleWakeMs},     // nothing scheduled: the clock may still matter
-      {false, false, 0.0, 0},                       // due now, or a routine polling every frame
-      {false, false, -1.0, 0},                      // overdue
+      {true, inf, 0},                     // a drawn frame: vsync paces
+      {false, 0.030, 30},                 // until the delayed call or the pose moves
+      {false, inf, Runner::kIdleWakeMs},  // nothing scheduled: the clock may still matter
+      {false, 0.0, 16},                   // due now, a routine polling every frame: one frame
+      {false, -1.0, 16},                  // overdue: the next frame
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.drew << c.animating << " " << c.toNext);
-    EXPECT_EQ(Runner::IdleWaitMs(c.drew, c.animating, c.toNext), c.ms);
+    SCOPED_TRACE(testing::Message() << c.drew << " " << c.toNext);
+    EXPECT_EQ(Runner::IdleWaitMs(c.drew, c.toNext), c.ms);
   }
+}
+
+TEST(IdleLoop, ABlinkingEyeLetsTheWindowSleepBetweenBlinks) {
+  ResetEngine();
+  const char* blink = R"(<scene name="Blink"><object name="Eye" size="10,10"><Image color="1,1,1,1"/>
+    <Animator default="open">
+      <clip name="blink" length="4" loop="true">
+        <track property="scale" relative="true" keys="0:1,1,1; 3.5:1,1,1; 3.7:1,0.1,1; 3.9:1,1,1; 4:1,1,1"/>
+      </clip>
+      <state name="open"/>
+      <state name="blinking" clip="blink"/>
+      <transition to="blinking" trigger="go"/>
+    </Animator></object></scene>)";
+  ASSERT_TRUE(SceneLoader::LoadString(Scene::Current(), blink, "blink.xml").ok);
+  auto* eye = Scene::Current().Find("Eye")->GetComponent<Animator>();
+  Scene::Current().Frame(0.1f);
+  EXPECT_TRUE(std::isinf(eye->SecondsPoseHolds())) << "no clip plays";
+  eye->SetTrigger("go");
+  struct Step {
+    float dt;
+    double holds;  // seconds, from the clip's time after the step
+  };
+  // Frames land on clip times 0, 1, 3.6 (moving), 3.95 (held to the end), 4.5 (wrapped).
+  for (const Step st : {Step{0.0f, 3.5}, Step{1.0f, 2.5}, Step{2.6f, 0.0}, Step{0.35f, 0.05}, Step{0.55f, 3.0}}) {
+    Scene::Current().Frame(st.dt);
+    EXPECT_NEAR(eye->SecondsPoseHolds(), st.holds, 0.02) << "after a step of " << st.dt;
+  }
+  Scene::Current().Clear(true);
 }
 
 const char* const kScene = R"(<scene name="Idle">
@@ -53,8 +82,17 @@ const char* const kScene = R"(<scene name="Idle">
   </object>
 </scene>)";
 
-TEST(IdleLoop, AnIdleWindowSleepsYetRunsADelayedCallAndAnAnimationOnTime) {
-  ResetEngine();
+struct WindowRun {
+  bool started = false;
+  double calledAt = -1, arrivedAt = -1;
+  uint64_t drawnBeforeCall = 0, skippedBeforeCall = 0, drawnDuringMove = 0;
+};
+
+// Runs in a child process: the video libraries an SDL window loads keep
+// allocations to the end, which the leak checker of a sanitizer build would
+// report; the child ends without running it.
+WindowRun RunWindow() {
+  WindowRun r;
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   Runner runner;
@@ -63,38 +101,52 @@ TEST(IdleLoop, AnIdleWindowSleepsYetRunsADelayedCallAndAnAnimationOnTime) {
   o.screenW = 108;
   o.screenH = 192;
   std::string error;
-  if (!runner.Init(o, error)) {
-    unsetenv("SDL_VIDEODRIVER");
-    GTEST_SKIP() << "no off-screen window: " << error;
-  }
-  ASSERT_TRUE(SceneLoader::LoadString(Scene::Current(), kScene, "idle.xml").ok);
+  if (!runner.Init(o, error)) return r;
+  r.started = true;
+  if (!SceneLoader::LoadString(Scene::Current(), kScene, "idle.xml").ok) return r;
   GameObject* box = Scene::Current().Find("Box");
   auto* anim = box->GetComponent<Animator>();
-
   const uint64_t start = SDL_GetTicks64();
-  double calledAt = -1;
-  uint64_t drawnBeforeCall = 0, skippedBeforeCall = 0;
   Scene::Current().AddDelayedCall(anim, 0.6, [&] {
-    calledAt = static_cast<double>(SDL_GetTicks64() - start) / 1000.0;
-    drawnBeforeCall = runner.framesDrawn();
-    skippedBeforeCall = runner.framesSkipped();
+    r.calledAt = static_cast<double>(SDL_GetTicks64() - start) / 1000.0;
+    r.drawnBeforeCall = runner.framesDrawn();
+    r.skippedBeforeCall = runner.framesSkipped();
     anim->SetTrigger("go");
   });
-  double arrivedAt = -1;
   runner.Loop(-1, [&] {
     const double now = static_cast<double>(SDL_GetTicks64() - start) / 1000.0;
-    if (arrivedAt < 0 && box->transform().localPosition().x >= 300) arrivedAt = now;
+    if (r.arrivedAt < 0 && box->transform().localPosition().x >= 300) r.arrivedAt = now;
     return now > 1.6;
   });
-  const uint64_t drawnDuringMove = runner.framesDrawn() - drawnBeforeCall;
-  Scene::Current().Clear(true);
-  unsetenv("SDL_VIDEODRIVER");
+  r.drawnDuringMove = runner.framesDrawn() - r.drawnBeforeCall;
+  return r;
+}
 
-  EXPECT_NEAR(calledAt, 0.6, 0.06) << "the delayed call ran on time";
-  EXPECT_LE(drawnBeforeCall, 3u) << "nothing changed before it: the window did not draw again";
-  EXPECT_GE(skippedBeforeCall, 1u) << "its frames found the screen unchanged";
-  EXPECT_NEAR(arrivedAt, 1.1, 0.1) << "the animation reached its end on time";
-  EXPECT_GE(drawnDuringMove, 15u) << "and was drawn frame by frame";
+TEST(IdleLoop, AnIdleWindowSleepsYetRunsADelayedCallAndAnAnimationOnTime) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    ResetEngine();
+    const WindowRun r = RunWindow();
+    ssize_t n = write(fds[1], &r, sizeof r);
+    _exit(n == static_cast<ssize_t>(sizeof r) ? 0 : 1);
+  }
+  close(fds[1]);
+  WindowRun r;
+  const ssize_t got = read(fds[0], &r, sizeof r);
+  close(fds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_EQ(got, static_cast<ssize_t>(sizeof r)) << "the window run did not report";
+  if (!r.started) GTEST_SKIP() << "no off-screen window";
+
+  EXPECT_NEAR(r.calledAt, 0.6, 0.06) << "the delayed call ran on time";
+  EXPECT_LE(r.drawnBeforeCall, 3u) << "nothing changed before it: the window did not draw again";
+  EXPECT_GE(r.skippedBeforeCall, 1u) << "its frames found the screen unchanged";
+  EXPECT_NEAR(r.arrivedAt, 1.1, 0.1) << "the animation reached its end on time";
+  EXPECT_GE(r.drawnDuringMove, 15u) << "and was drawn frame by frame";
 }
 
 }  // namespace

@@ -117,6 +117,25 @@ TEST_F(UiTest, ScriptedChooseClampsAndFiresOnlyOnChange) {
   EXPECT_EQ(Obj("Caption")->GetComponent<Text>()->text, "a");
 }
 
+TEST_F(UiTest, DropdownOptionsAreListedAndShownInTheirOwnFonts) {
+  Load(kWidgets);
+  auto& dd = *Obj("Dropfont")->GetComponent<Dropdown>();
+  dd.optionFonts = {"fuentes/pixel", "fuentes/arial"};  // none for the third option
+  Tap({540, 1360});
+  ASSERT_TRUE(dd.isExpanded());
+  std::vector<std::string> fonts;
+  scene().Walk([&](GameObject* g) {
+    if (g->name() == "Item Label") fonts.push_back(g->GetComponent<Text>()->fontPath);
+    return true;
+  });
+  const std::string caption = "fuentes/arial";  // the caption's own font (the Text default)
+  EXPECT_EQ(fonts, (std::vector<std::string>{"fuentes/pixel", "fuentes/arial", caption}));
+  EXPECT_TRUE(es().Choose(dd, 0));
+  EXPECT_EQ(Obj("Caption")->GetComponent<Text>()->fontPath, "fuentes/pixel");
+  EXPECT_TRUE(es().Choose(dd, 1));
+  EXPECT_EQ(Obj("Caption")->GetComponent<Text>()->fontPath, "fuentes/arial");
+}
+
 TEST_F(UiTest, ToggleFlipsOnTapAndShowsItsGraphicOnlyWhenOn) {
   Load(kWidgets);
   auto& tg = *Obj("tgDelete")->GetComponent<Toggle>();

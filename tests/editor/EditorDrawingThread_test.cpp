@@ -1,3 +1,4 @@
+// (Named "Thread": the decode workers run under ThreadSanitizer here too.)
 // The real editor drawn headless with the software renderer: decoded pixels
 // stay within their memory budget whatever the user opens, pixels released
 // and decoded again draw the same picture, and a part being changed keeps

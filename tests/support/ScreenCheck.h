@@ -1,0 +1,128 @@
+#pragma once
+// Checks of what a screen shows, drawn with the software renderer at
+// 540 × 960: every shown text reads against what is drawn behind it (a
+// 4.5:1 contrast ratio), and every shown button is at least 48 × 48 px.
+// Each screen is drawn with its texts and without them; the pixels that
+// differ clearly are a text's glyphs, and the pixels under them are its
+// backdrop.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "platform/draw/Screen.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace tav::test {
+
+class ScreenCheck {
+ public:
+  static constexpr int kW = 540, kH = 960;
+  ScreenCheck() {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGB888);
+    sdl_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+    Screen::SetSize(kW, kH);
+    if (sdl_) renderer_ = std::make_unique<Renderer>(sdl_);
+  }
+  ~ScreenCheck() {
+    renderer_.reset();
+    if (sdl_) SDL_DestroyRenderer(sdl_);
+    if (surface_) SDL_FreeSurface(surface_);
+    Screen::SetSize(1080, 1920);
+  }
+  ScreenCheck(const ScreenCheck&) = delete;
+  ScreenCheck& operator=(const ScreenCheck&) = delete;
+  bool ok() const { return renderer_ != nullptr; }
+
+  void CheckTexts() {
+    std::vector<Text*> texts;
+    Scene::Current().Walk([&](GameObject* g) {
+      if (!g->activeInHierarchy()) return false;
+      if (auto* t = g->GetComponent<Text>(); t && t->enabled() && !t->text.empty()) texts.push_back(t);
+      return true;
+    });
+    ASSERT_FALSE(texts.empty());
+    const std::vector<uint32_t> with = Draw();
+    for (Text* t : texts) t->SetEnabled(false);
+    const std::vector<uint32_t> without = Draw();
+    for (Text* t : texts) t->SetEnabled(true);
+    for (Text* t : texts) {
+      const Color c = t->Shade(t->color);
+      const double lt = Luminance(c.r, c.g, c.b);
+      const SDL_Rect r = ScreenRect(t->gameObject());
+      std::vector<double> ratios;
+      for (int y = std::max(0, r.y); y < std::min(kH, r.y + r.h); ++y)
+        for (int x = std::max(0, r.x); x < std::min(kW, r.x + r.w); ++x) {
+          const uint32_t a = with[static_cast<size_t>(y * kW + x)], b = without[static_cast<size_t>(y * kW + x)];
+          // A glyph pixel changes clearly; blending a text's transparent
+          // surroundings may move a channel by a step or two.
+          int most = 0;
+          for (int sh : {0, 8, 16}) most = std::max(most, std::abs(static_cast<int>((a >> sh) & 0xff) - static_cast<int>((b >> sh) & 0xff)));
+          if (most < 32) continue;
+          auto ch = [&](int s) { return ((b >> s) & 0xff) / 255.0; };
+          ratios.push_back(Ratio(lt, Luminance(ch(16), ch(8), ch(0))));
+        }
+      if (ratios.empty()) continue;  // drawn nowhere on screen
+      // The backdrop under nearly all glyph pixels (a few edge pixels may
+      // catch an outline).
+      std::sort(ratios.begin(), ratios.end());
+      EXPECT_GE(ratios[ratios.size() / 20], 4.5) << "\"" << t->text << "\" on " << t->gameObject()->name();
+    }
+  }
+
+  void CheckTargets() {
+    int seen = 0;
+    Scene::Current().Walk([&](GameObject* g) {
+      if (!g->activeInHierarchy()) return false;
+      if (auto* b = g->GetComponent<Button>(); b && b->enabled()) {
+        const SDL_Rect r = ScreenRect(g);
+        EXPECT_GE(r.w, 48) << g->name();
+        EXPECT_GE(r.h, 48) << g->name();
+        ++seen;
+      }
+      return true;
+    });
+    EXPECT_GT(seen, 0);
+  }
+
+ private:
+  static double Luminance(double r, double g, double b) {  // 0..1 channels, sRGB
+    auto lin = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
+  }
+  static double Ratio(double la, double lb) { return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05); }
+
+  // The whole picture: sprites still decoding on the workers are waited for.
+  std::vector<uint32_t> Draw() {
+    renderer_->DrawScene(Scene::Current());
+    renderer_->DrawIfStale(Scene::Current());  // draws again until nothing is missing
+    SDL_RenderFlush(sdl_);
+    std::vector<uint32_t> px(static_cast<size_t>(kW * kH));
+    for (int y = 0; y < kH; ++y)
+      std::copy_n(reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch),
+                  kW, px.begin() + y * kW);
+    return px;
+  }
+  static SDL_Rect ScreenRect(const GameObject* go) {
+    const Transform& t = go->transform();
+    const Affine w = t.WorldMatrix();
+    Vec3 a = w.Apply({t.RectMin().x, t.RectMin().y, 0});
+    Vec3 b = w.Apply({t.RectMin().x + t.size().x, t.RectMin().y + t.size().y, 0});
+    Vec2 p = Screen::CanvasToScreen({std::min(a.x, b.x), std::max(a.y, b.y)});
+    Vec2 q = Screen::CanvasToScreen({std::max(a.x, b.x), std::min(a.y, b.y)});
+    return {static_cast<int>(std::floor(std::min(p.x, q.x))), static_cast<int>(std::floor(std::min(p.y, q.y))),
+            static_cast<int>(std::ceil(std::fabs(q.x - p.x))), static_cast<int>(std::ceil(std::fabs(q.y - p.y)))};
+  }
+
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* sdl_ = nullptr;
+  std::unique_ptr<Renderer> renderer_;
+};
+
+}  // namespace tav::test
