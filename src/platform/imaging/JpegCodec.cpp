@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+#include "platform/imaging/PngDecoder.h"
+
 namespace tav::imaging {
 namespace {
 
@@ -116,6 +118,21 @@ bool DecodeImage(const uint8_t* data, size_t size, RgbaImage& out, std::string& 
     out = {std::move(px), w, h};
     return true;
   }
+  {
+    PngDirectInfo info;
+    if (PngDirectEligible(data, size, info)) {
+      RgbaImage img;
+      img.width = info.width;
+      img.height = info.height;
+      img.rgba.resize(info.bufferSize);
+      if (DecodePngDirect(data, size, img.rgba.data(), img.rgba.size(), {})) {
+        img.rgba.resize(static_cast<size_t>(info.width) * static_cast<size_t>(info.height) * 4);
+        out = std::move(img);
+        return true;
+      }
+    }
+  }
+  // Every other PNG, and any the direct decoder declined as damaged.
   SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
   SDL_Surface* s = rw ? IMG_LoadTyped_RW(rw, 1, "PNG") : nullptr;
   if (!s) {
