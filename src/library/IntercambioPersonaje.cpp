@@ -54,6 +54,13 @@ void IntercambioPersonaje::OnDestroy() {
   if (gInstance == this) gInstance = nullptr;
 }
 
+// A menu button's press: the click, and the menu closes as it does for its
+// other commands, so the message or the opened character is in sight.
+static void Pulsado(ControlJuego& cj) {
+  cj.sonidoClick();
+  Dialogos::Mostrar(cj.panelMenu.get(), false);
+}
+
 void IntercambioPersonaje::Decir(const std::string& titulo, const std::string& cuerpo) const {
   if (ControlJuego* cj = ControlJuego::Find()) Dialogos::Mensaje(*cj, titulo, cuerpo);
   tav::Log::Write("exchange: " + titulo + " " + cuerpo);
@@ -68,7 +75,7 @@ Personaje IntercambioPersonaje::Actual() const {
 void IntercambioPersonaje::ExportarArchivo() {
   ControlJuego* cj = ControlJuego::Find();
   if (!cj) return;
-  cj->sonidoClick();
+  Pulsado(*cj);
   if (!tav::StoragePermission::Current().Granted()) {
     Decir("NOT PERMISSION FOR THIS", "Go to your settings to set up storage permission");
     return;
@@ -119,7 +126,7 @@ void IntercambioPersonaje::ExportarArchivo() {
 }
 
 void IntercambioPersonaje::ImportarArchivo() {
-  if (ControlJuego* cj = ControlJuego::Find()) cj->sonidoClick();
+  if (ControlJuego* cj = ControlJuego::Find()) Pulsado(*cj);
   tav::ImagePicker::Open({"Open a character", {"application/x-tavrelo"}, 0},
                          [self = tav::Ref<IntercambioPersonaje>(this)](std::optional<std::string> path) {
                            if (auto* i = self.get(); i && path) i->AbrirArchivo(*path);
@@ -140,7 +147,7 @@ bool IntercambioPersonaje::AbrirArchivo(const std::string& path) {
 }
 
 void IntercambioPersonaje::CopiarCodigo() {
-  if (ControlJuego* cj = ControlJuego::Find()) cj->sonidoClick();
+  if (ControlJuego* cj = ControlJuego::Find()) Pulsado(*cj);
   auto code = CodigoPersonaje::Codificar(Actual());
   if (!code) {
     Decir("SORRY!", "No code could be made: " + code.error());
@@ -151,7 +158,7 @@ void IntercambioPersonaje::CopiarCodigo() {
 }
 
 void IntercambioPersonaje::PegarCodigo() {
-  if (ControlJuego* cj = ControlJuego::Find()) cj->sonidoClick();
+  if (ControlJuego* cj = ControlJuego::Find()) Pulsado(*cj);
   auto text = tav::Clipboard::Current().GetText();
   if (!text) {
     Decir("NO CODE", "Copy a character code first.");

@@ -32,6 +32,7 @@ tav::PixelRect Record::AreaDelGif() {
 
 void Record::Describe(tav::ComponentInfo& d) {
   d.Field("textoaMostrar", &Record::textoaMostrar);
+  d.Field("ocultarAlGrabar", &Record::ocultarAlGrabar);
   d.Method("empezaraCapturar", &Record::empezaraCapturar);
   d.Method("CapturarGif", &Record::CapturarGif);
 }
@@ -66,7 +67,22 @@ void Record::Mostrar(const std::string& s) {
   if (textoaMostrar) textoaMostrar->text = s;
 }
 
+void Record::OcultarControles(bool ocultar) {
+  if (ocultar) {
+    for (const auto& r : ocultarAlGrabar)
+      if (tav::GameObject* go = r.get(); go && go->activeSelf()) {
+        go->SetActive(false);
+        ocultos_.push_back(r);
+      }
+    return;
+  }
+  for (const auto& r : ocultos_)
+    if (tav::GameObject* go = r.get()) go->SetActive(true);
+  ocultos_.clear();
+}
+
 void Record::empezaraCapturar() {
+  if (grabaciones_++ == 0) OcultarControles(true);
   if (m_Recorder) m_Recorder->Record();
   Mostrar("Processing GIF, do not touch any button");
   contando = true;
@@ -83,6 +99,7 @@ void Record::Update() {
 void Record::CapturarGif() {
   tav::Log::Write("Empezar a capturar");
   contando = false;
+  if (grabaciones_ > 0 && --grabaciones_ == 0) OcultarControles(false);
   if (m_Recorder) m_Recorder->Save(tav::GifRecorder::GenerateFileName());
   m_Progress = 0;
 }

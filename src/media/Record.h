@@ -13,9 +13,11 @@
 #include <atomic>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "platform/imaging/GifRecorder.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 
 class Record : public tav::Component {
@@ -25,6 +27,9 @@ class Record : public tav::Component {
 
   // ---- scene fields
   tav::Ref<tav::Text> textoaMostrar;
+  // The editor's buttons that sit over the character field: hidden while
+  // frames are taken, so the GIF shows the character and not the controls.
+  std::vector<tav::Ref<tav::GameObject>> ocultarAlGrabar;
 
   // ---- state
   tav::Ref<tav::GifRecorder> m_Recorder;
@@ -55,6 +60,11 @@ class Record : public tav::Component {
 
  private:
   void Mostrar(const std::string& s);
+  void OcultarControles(bool ocultar);
+  // Recordings under way (a press before the last save began keeps the
+  // controls hidden) and the controls this component hid, to show again.
+  int grabaciones_ = 0;
+  std::vector<tav::Ref<tav::GameObject>> ocultos_;
   mutable std::mutex fileMutex_;
   std::string m_LastFile;
 };

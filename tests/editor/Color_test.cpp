@@ -240,6 +240,25 @@ TEST_F(ColorTest, SwatchRowLeavesTheFirstRowOfTheOpenPanelInSightAndWithinReach)
   EXPECT_NE(SpriteOf("cejas"), "mascara");
 }
 
+// The colour hint is read while the user goes on: it covers none of the
+// category buttons and takes no tap meant for them.
+TEST_F(ColorTest, TheColourHintLeavesTheCategoryStripWithinReach) {
+  Open("cabelloFrente");
+  Press("btnColor");
+  Press("btnInfoColor");
+  ASSERT_TRUE(Obj("infoColor")->activeInHierarchy());
+  Frames(1);
+  const Caja hint = CajaDe(Obj("infoColor"));
+  for (const char* key : {"cabelloFrente", "cabelloAtras", "colitas", "ojos", "cejas"}) {
+    SCOPED_TRACE(key);
+    GameObject* boton = Obj(std::string("Btn") + key);
+    ASSERT_NE(boton, nullptr);
+    const Caja caja = CajaDe(boton);
+    EXPECT_FALSE(SeCruzan(caja, hint)) << "covered by the hint";
+    EXPECT_EQ(EventSystem::current()->Raycast(caja.centro()).selectable, boton->GetComponent<Button>());
+  }
+}
+
 TEST_F(ColorTest, ClosingTheSwatchRowGivesTheOpenPanelItsFullHeightBack) {
   Open("cabelloFrente");
   GameObject* panel = Obj("ScrollRectOpcionescabelloFrente");

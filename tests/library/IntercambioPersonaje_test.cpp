@@ -103,6 +103,19 @@ TEST_F(IntercambioTest, ACopiedCodePastedBackBringsTheSameCharacter) {
   EXPECT_TRUE(Igual(Estado(), vestido));
 }
 
+// Like the menu's other commands, these close the menu, so the message or
+// the opened character is not left under it.
+TEST_F(IntercambioTest, TheMenuClosesOnExportCopyAndPaste) {
+  for (const char* boton : {"btnMenuExportFile", "btnMenuCopyCode", "btnMenuPasteCode"}) {
+    SCOPED_TRACE(boton);
+    Press("btnMenu");
+    ASSERT_TRUE(Obj("panelMenu")->activeSelf());
+    Press(boton);
+    EXPECT_FALSE(Obj("panelMenu")->activeSelf());
+    Dialogos::Mostrar(Obj("panelConfirmacion"), false);
+  }
+}
+
 TEST_F(IntercambioTest, RefusedFilesAndCodesSaySoAndChangeNothing) {
   Vestir();
   const historia::EstadoEditor antes = Estado();

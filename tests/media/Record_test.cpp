@@ -197,6 +197,32 @@ TEST_F(RecordStates, ASecondPressDoesNotCancelTheFirstSave) {
   EXPECT_EQ(saves, 2);
 }
 
+// The controls over the character field stay out of the GIF: hidden from
+// the press until the last pending save starts, then shown again; a control
+// that was already hidden stays hidden.
+TEST_F(RecordStates, TheFieldControlsAreHiddenWhileFramesAreTaken) {
+  GameObject* boton = scene().CreateObject("boton");
+  GameObject* oculto = scene().CreateObject("oculto");
+  oculto->SetActive(false);
+  rec->ocultarAlGrabar = {Ref<GameObject>(boton), Ref<GameObject>(oculto)};
+  rec->empezaraCapturar();
+  Frames(1);
+  EXPECT_FALSE(boton->activeSelf());
+  Frames(120);
+  rec->empezaraCapturar();  // a second press while the first still records
+  Frames(125);              // the first save has started
+  EXPECT_TRUE(Log::Contains("Empezar a capturar"));
+  EXPECT_FALSE(boton->activeSelf()) << "the second recording still runs";
+  for (int i = 0; i < 10; ++i) Frames(1);
+  writer.Step(-1);
+  Frames(120);
+  EXPECT_TRUE(boton->activeSelf()) << "shown again once the last save starts";
+  EXPECT_FALSE(oculto->activeSelf());
+  for (int i = 0; i < 10; ++i) Frames(1);
+  writer.Step(-1);
+  recorder->WaitForWorker();
+}
+
 TEST_F(RecordStates, ASaveWithNothingRecordedIsRefusedAndTheCountStays) {
   recorder->SetFrameSource([](const PixelRect&, std::vector<uint8_t>&) { return false; });  // no picture
   rec->empezaraCapturar();

@@ -406,6 +406,21 @@ TEST_F(SpriteLibrary, EveryTailShowsBesideEveryDress) {
   }
 }
 
+TEST_F(SpriteLibrary, BareHandsStayInFrontOfSkirtsAndDressesLikeGloves) {
+  // Gloves are drawn over the clothes; the bare hands belong to the body
+  // layer under them, so a skirt or a dress must leave the hands (frame
+  // x 512 -/+ 94, y 784) uncovered for both to look the same.
+  Pages pages;
+  for (const char* set : {"Sprites/vestido/vestido", "Sprites/pantalones/pantalones", "Sprites/camiseta/camiseta",
+                          "Sprites/camiseta/camisetaCompra", "Sprites/sueter/sueter"})
+    for (const SpritePtr& sp : Resources::LoadSpriteSet(set)) {
+      SCOPED_TRACE(sp->name);
+      for (int side = -1; side <= 1; side += 2)
+        for (auto [dx, dy] : {std::pair{0, 0}, std::pair{0, 12}, std::pair{side * 8, 4}})
+          EXPECT_LT(AlphaAt(*sp, 512 + side * 94 + dx, 784 + dy, pages), 128) << "covers a hand";
+    }
+}
+
 #ifdef TAVRELO_ARTGEN
 std::map<std::string, std::string> ReadTree(const fs::path& root) {
   std::map<std::string, std::string> files;

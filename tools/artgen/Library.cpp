@@ -113,14 +113,24 @@ void AddAll(Library& lib) {
     if (!cat || key == "fondo" || key == "broche") continue;
     const bool held = key == "sostener";
     const bool halo = key == "boca" || key == "nariz";
+    // Clothes leave the bare hands (part of the body layer, under them) in
+    // sight, as gloves (drawn over them) are.
+    const bool hands = key == "vestido" || key == "pantalones" || key == "camiseta" || key == "sueter";
     for (SpriteDef& s : f.sprites) {
       if (s.frameW != kFrame || s.frameH != kFrame) continue;
-      s.draw = [held, halo, draw = std::move(s.draw)](cairo_t* cr) {
+      s.draw = [held, halo, hands, draw = std::move(s.draw)](cairo_t* cr) {
         if (halo) cairo_push_group(cr);
         cairo_save(cr);
         if (held) fig::PlaceHeld(cr);
         else fig::Place(cr);
         draw(cr);
+        if (hands) {
+          cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+          for (int side = -1; side <= 1; side += 2) fig::HandPath(cr, side, 1);
+          cairo_set_source_rgba(cr, 0, 0, 0, 1);
+          cairo_fill(cr);
+          cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        }
         cairo_restore(cr);
         if (halo) PaintWithHalo(cr);
       };

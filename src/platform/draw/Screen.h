@@ -24,6 +24,27 @@ class Screen {
   // of the reference size) to canvas units, and back.
   static Vec2 TopLeftToCanvas(Vec2 p) { return {p.x, kReferenceHeight - p.y}; }
   static Vec2 CanvasToTopLeft(Vec2 p) { return {p.x, kReferenceHeight - p.y}; }
+
+  // For its lifetime, maps the canvas onto an off-screen picture of w × h
+  // pixels instead of the screen: the canvas point `canvasTopLeft` lands on
+  // the picture's top-left corner and a canvas unit spans `pixelsPerUnit`
+  // pixels; width() and height() are the picture's. Views nest; the
+  // screen's own size (SetSize) is kept underneath. Main thread only, for
+  // the span of one draw.
+  class View {
+   public:
+    View(int w, int h, Vec2 canvasTopLeft, float pixelsPerUnit);
+    ~View();
+    View(const View&) = delete;
+    View& operator=(const View&) = delete;
+
+   private:
+    View* previous_;
+    int w_, h_;
+    float scale_;
+    Vec2 offset_;
+    friend class Screen;
+  };
 };
 
 }  // namespace tav

@@ -11,6 +11,21 @@
 namespace tav::imaging {
 namespace {
 
+// Walks the chunk list of a PNG: each chunk (length, type, data, CRC) lies
+// inside the buffer, and IEND comes before its end.
+bool PngChunksWhole(const uint8_t* d, size_t n) {
+  if (n < 8) return false;
+  size_t pos = 8;
+  while (n - pos >= 12) {
+    const uint32_t len = (uint32_t{d[pos]} << 24) | (uint32_t{d[pos + 1]} << 16) | (uint32_t{d[pos + 2]} << 8) | d[pos + 3];
+    if (len > 0x7FFFFFFFu || len > n - pos - 12) return false;
+    const bool iend = d[pos + 4] == 'I' && d[pos + 5] == 'E' && d[pos + 6] == 'N' && d[pos + 7] == 'D';
+    pos += 12 + len;
+    if (iend) return true;
+  }
+  return false;
+}
+
 struct TjHandle {
   explicit TjHandle(bool compress) : h(compress ? tjInitCompress() : tjInitDecompress()) {}
   ~TjHandle() {
@@ -133,6 +148,14 @@ bool DecodeImage(const uint8_t* data, size_t size, RgbaImage& out, std::string& 
     }
   }
   // Every other PNG, and any the direct decoder declined as damaged.
+  // The PNG reader keeps reading past the end of a cut-off file (it gets
+  // back the bytes it read last, and a damaged ancillary chunk only warns),
+  // so it never returns: a PNG is decoded only when its chunks are whole,
+  // up to IEND.
+  if (!PngChunksWhole(data, size)) {
+    error = "png: the file is cut off or its chunks are damaged";
+    return false;
+  }
   SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
   SDL_Surface* s = rw ? IMG_LoadTyped_RW(rw, 1, "PNG") : nullptr;
   if (!s) {

@@ -412,7 +412,9 @@ void Renderer::DrawSpriteNow(const Sprite& sprite, const Affine& world, Vec2 rec
   Vec2 sz{(fx1 - fx0) / fw * rectSize.x, (fy1 - fy0) / fh * rectSize.y};
   ScreenQuad q;
   if (!ToScreenQuad(world, mn, sz, q)) return;
-  if (software_ && q.ortho && q.angle == 0) {
+  // Off-screen pictures are drawn once: pre-scaled copies would only fill
+  // the memory budget.
+  if (software_ && !offscreen_ && q.ortho && q.angle == 0) {
     // Upright: blend a copy made at the size it has on screen.
     int w = static_cast<int>(std::lround(q.w)), h = static_cast<int>(std::lround(q.h));
     if (w <= 0 || h <= 0) return;

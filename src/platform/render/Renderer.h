@@ -37,6 +37,9 @@ namespace tav {
 
 class Scene;
 class GameObject;
+namespace imaging {
+struct RgbaImage;
+}
 
 struct RenderStats {
   int graphics = 0;  // Graphic::Draw calls
@@ -88,6 +91,19 @@ class Renderer : public DrawContext {
   bool ReadPixels(int x, int y, int w, int h, std::vector<uint8_t>& rgb);
   // Writes the current frame as a PNG; false with a message on failure.
   bool SaveScreenshot(const std::string& path, std::string& error);
+
+  // Draws `objects`, each with its descendants (each object's own active
+  // flag counts, its parents' do not), into an off-screen picture of w × h
+  // pixels on a fully transparent ground, and reads it back as RGBA with
+  // straight alpha, rows from the top. The canvas point `canvasTopLeft`
+  // lands on the picture's top-left corner and a canvas unit spans
+  // `pixelsPerUnit` pixels, so sprites and texts are drawn at that size
+  // (Renderer_Offscreen.cpp). Waits for every sprite it draws to be decoded.
+  // The screen is left alone: its drawn frame, clips and state are as
+  // before. False with a message when SDL cannot make, draw or read the
+  // picture.
+  bool DrawOffscreen(const std::vector<GameObject*>& objects, Vec2 canvasTopLeft, float pixelsPerUnit, int w, int h,
+                     imaging::RgbaImage& out, std::string& error);
 
   const RenderStats& stats() const { return stats_; }  // of the last DrawScene
   uint64_t textRasterisations() const { return texts_.rasterisations(); }
@@ -169,6 +185,7 @@ class Renderer : public DrawContext {
   const void* graphic_ = nullptr;  // the Graphic drawing now
   int graphicCall_ = 0;
   bool incomplete_ = false;
+  bool offscreen_ = false;  // drawing into DrawOffscreen's picture
   uint64_t drawnFrame_ = 0;
   bool everDrawn_ = false;
   bool presented_ = false;

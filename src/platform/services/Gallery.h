@@ -10,7 +10,9 @@
 // The desktop grants it when the album folder can be created and written.
 //
 // Each has one current instance (the desktop one unless replaced, e.g. by a
-// test double or the scenario command "permission"). Main thread only.
+// test double or the scenario command "permission"). Main thread only, but
+// for SavePicture: a service taken on the main thread may save from one
+// worker at a time while it is not replaced (the PNG export writes so).
 #include <cstdint>
 #include <memory>
 #include <string>

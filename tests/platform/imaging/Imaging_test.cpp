@@ -1,6 +1,11 @@
 // JPEG encoding and decoding, header reading and the area filter.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
 #include "platform/imaging/JpegCodec.h"
 #include "platform/imaging/Resize.h"
 
@@ -82,6 +87,27 @@ TEST(ImagingTest, JpegRoundTripHeadersAndRefusals) {
   EXPECT_FALSE(DecodeImage(reinterpret_cast<const uint8_t*>(text.data()), text.size(), back, err));
   std::vector<uint8_t> cut(jpeg.begin(), jpeg.begin() + 20);
   EXPECT_FALSE(DecodeImage(cut.data(), cut.size(), back, err)) << "a cut-off header is refused";
+}
+
+}  // namespace
+}  // namespace tav::imaging
+
+namespace tav::imaging {
+namespace {
+
+// A PNG whose chunk lengths run past its end, with a damaged gAMA (found by
+// fuzzing): the system PNG reader would read past the end for ever. It is
+// refused at once.
+TEST(ImagingTest, ACutOffPngIsRefusedInsteadOfReadForEver) {
+  std::ifstream f(TAVRELO_SOURCE_DIR "/tests/platform/imaging/fixtures/cut_gama.png", std::ios::binary);
+  const std::vector<uint8_t> cut((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  ASSERT_GT(cut.size(), 40u);
+  RgbaImage img;
+  std::string error;
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(DecodeImage(cut.data(), cut.size(), img, error));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  EXPECT_NE(error.find("cut off"), std::string::npos) << error;
 }
 
 }  // namespace
