@@ -73,7 +73,7 @@ inline void Scanlines(const PngSpec& s, int x0, int y0, int dx, int dy, int& row
           line[bit / 8] = static_cast<uint8_t>(v >> 8);
           line[bit / 8 + 1] = static_cast<uint8_t>(v);
         } else {
-          line[bit / 8] = static_cast<uint8_t>(line[bit / 8] | (v << (8 - s.depth - bit % 8)));
+          line[bit / 8] = static_cast<uint8_t>(line[bit / 8] | (v << (8 - static_cast<size_t>(s.depth) - bit % 8)));
         }
       }
     const int filter = row % 5;
