@@ -24,15 +24,35 @@ DecodeQueue::~DecodeQueue() {
   for (auto& w : workers_) w.join();
   for (Done& d : done_)
     if (d.surface) SDL_FreeSurface(d.surface);
-  for (Job& j : queue_)
-    if (j.surface) SDL_FreeSurface(j.surface);
 }
 
+namespace {
+
+// An ARGB8888 surface whose pixels are allocated but not cleared: the
+// decoder overwrites every pixel (a chunk that fails to decode is freed
+// unseen), so clearing them first would only double the work. The pixels
+// are SIMD-aligned and owned by the surface exactly as
+// SDL_CreateRGBSurfaceWithFormat makes them, so SDL_FreeSurface frees them.
+SDL_Surface* UnclearedSurface(int w, int h) {
+  if (w <= 0 || h <= 0 || w > (1 << 14) || h > (1 << 14)) return nullptr;
+  const int pitch = w * 4;
+  void* pixels = SDL_SIMDAlloc(static_cast<size_t>(pitch) * static_cast<size_t>(h));
+  if (!pixels) return nullptr;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) {
+    SDL_SIMDFree(pixels);
+    return nullptr;
+  }
+  s->flags = (s->flags & ~static_cast<Uint32>(SDL_PREALLOC)) | SDL_SIMD_ALIGNED;
+  return s;
+}
+
+}  // namespace
+
 void DecodeQueue::Submit(int id, uint32_t version, PackChunk chunk) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, chunk.width, chunk.height, 32, SDL_PIXELFORMAT_ARGB8888);
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    queue_.push_back({id, version, std::move(chunk), surface});
+    queue_.push_back({id, version, std::move(chunk)});
     ++submitted_;
   }
   wake_.notify_one();
@@ -69,7 +89,7 @@ void DecodeQueue::Work() {
     Done d;
     d.id = job.id;
     d.version = job.version;
-    d.surface = job.surface;
+    d.surface = UnclearedSurface(job.chunk.width, job.chunk.height);
     if (!d.surface) {
       d.error = "cannot make a surface of " + std::to_string(job.chunk.width) + "x" + std::to_string(job.chunk.height);
     } else if (!DecodePackChunk(job.chunk, d.surface->pixels, d.surface->pitch, d.error)) {

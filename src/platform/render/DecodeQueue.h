@@ -5,11 +5,11 @@
 // recent first, because what was asked last is what the user looks at now.
 // Submit, TakeFinished, WaitIdle and pending are for one thread (the main
 // thread); the workers touch only the queue under its lock and their own job.
-// Surfaces are allocated by Submit, on the submitting thread, so that pixel
-// memory comes from one heap and is reused there once freed (memory a worker
-// allocated would stay in that worker's own arena). Destroying the queue
-// stops the workers after their current job and frees every surface not
-// taken.
+// Surfaces are allocated by the workers: growing the main heap for them on
+// the submitting thread would wait for the workers faulting in the pages of
+// that same heap, stalling the frame that asked (a panel's first open asks
+// for tens of megabytes at once). Destroying the queue stops the workers
+// after their current job and frees every surface not taken.
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -54,7 +54,6 @@ class DecodeQueue {
     int id;
     uint32_t version;
     PackChunk chunk;
-    SDL_Surface* surface;  // allocated by Submit, filled by a worker
   };
   void Work();
 
