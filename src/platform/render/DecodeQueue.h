@@ -5,11 +5,12 @@
 // recent first, because what was asked last is what the user looks at now.
 // Submit, TakeFinished, WaitIdle and pending are for one thread (the main
 // thread); the workers touch only the queue under its lock and their own job.
-// Surfaces are allocated by the workers: growing the main heap for them on
-// the submitting thread would wait for the workers faulting in the pages of
-// that same heap, stalling the frame that asked (a panel's first open asks
-// for tens of megabytes at once). Destroying the queue stops the workers
-// after their current job and frees every surface not taken.
+// Surfaces are made by the workers, their pixels in mappings of their own
+// (see MappedSurface): a panel's first open asks for tens of megabytes at
+// once, and growing the main heap for them on the submitting thread would
+// wait for the workers faulting in pages of that same heap. Finished
+// surfaces are freed with FreeSurface. Destroying the queue stops the
+// workers after their current job and frees every surface not taken.
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -45,6 +46,9 @@ class DecodeQueue {
   void WaitIdle();
   // Jobs submitted and not yet taken.
   size_t pending() const;
+
+  // Frees a surface of a Done (any other SDL surface is freed as usual).
+  static void FreeSurface(SDL_Surface* surface);
 
   // A sensible worker count for this machine (1 to 3).
   static int DefaultThreads();

@@ -77,7 +77,7 @@ TEST_F(DecodeQueueTest, EveryChunkArrivesOnceWithItsPixelsOrItsError) {
         for (int x = 0; x < d.surface->w; ++x) wrong += row[x] != (0xff000000u | static_cast<uint32_t>(d.id));
       }
       EXPECT_EQ(wrong, 0) << "chunk " << d.id;
-      SDL_FreeSurface(d.surface);
+      DecodeQueue::FreeSurface(d.surface);
     }
   }
   for (const auto& [id, n] : seen) EXPECT_EQ(n, 1) << "chunk " << id;
