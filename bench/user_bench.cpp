@@ -92,10 +92,13 @@ struct Editor {
   }
   // Frames until every sprite is drawn (sprites decode on worker threads
   // while frames go on); returns how many were needed after the first.
-  int FramesUntilComplete() {
+  // `slowest` (when given) gets the longest of those frames, ms.
+  int FramesUntilComplete(double* slowest = nullptr) {
     int n = 0;
     while (renderer->incomplete() && n < 600) {
+      auto t0 = std::chrono::steady_clock::now();
       Frame();
+      if (slowest) *slowest = std::max(*slowest, Ms(t0));
       ++n;
     }
     return n;
@@ -130,7 +133,7 @@ BENCHMARK(BM_ColdStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5
 // Every category opened once after a cold start, press to drawn frame; the
 // counters give the worst and each category's time.
 void BM_FirstOpenEveryPanel(benchmark::State& state) {
-  double worst = 0, worstComplete = 0;
+  double worst = 0, worstComplete = 0, worstFollowing = 0;
   int frames = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -145,7 +148,7 @@ void BM_FirstOpenEveryPanel(benchmark::State& state) {
       worst = std::max(worst, ms);
       state.counters[std::string("ms_") + c] = std::max(state.counters[std::string("ms_") + c].value, ms);
       // Until every icon is in: the frames in between are drawn on time.
-      frames = std::max(frames, e.FramesUntilComplete());
+      frames = std::max(frames, e.FramesUntilComplete(&worstFollowing));
       worstComplete = std::max(worstComplete, Ms(t0));
     }
     Scene::Current().Clear(true);
@@ -154,12 +157,13 @@ void BM_FirstOpenEveryPanel(benchmark::State& state) {
   state.counters["worst_ms"] = worst;
   state.counters["worst_complete_ms"] = worstComplete;
   state.counters["frames_to_complete"] = frames;
+  state.counters["worst_following_frame_ms"] = worstFollowing;
   state.counters["aim_ms"] = 16.7;
 }
 BENCHMARK(BM_FirstOpenEveryPanel)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_FirstRandomRoll(benchmark::State& state) {
-  double worst = 0;
+  double worst = 0, worstFollowing = 0;
   int frames = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -171,13 +175,14 @@ void BM_FirstRandomRoll(benchmark::State& state) {
     Editor::Press("btnRandom");
     e.Frame();
     worst = std::max(worst, Ms(t0));
-    frames = std::max(frames, e.FramesUntilComplete());
+    frames = std::max(frames, e.FramesUntilComplete(&worstFollowing));
     state.PauseTiming();
     Scene::Current().Clear(true);
     state.ResumeTiming();
   }
   state.counters["worst_ms"] = worst;
   state.counters["frames_to_complete"] = frames;
+  state.counters["worst_following_frame_ms"] = worstFollowing;
   state.counters["aim_ms"] = 16.7;
 }
 BENCHMARK(BM_FirstRandomRoll)->Unit(benchmark::kMillisecond)->Iterations(5);

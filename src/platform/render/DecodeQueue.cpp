@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 namespace tav {
@@ -23,16 +26,68 @@ DecodeQueue::~DecodeQueue() {
   wake_.notify_all();
   for (auto& w : workers_) w.join();
   for (Done& d : done_)
-    if (d.surface) SDL_FreeSurface(d.surface);
-  for (Job& j : queue_)
-    if (j.surface) SDL_FreeSurface(j.surface);
+    FreeSurface(d.surface);
+}
+
+namespace {
+
+// Marks the surfaces whose pixels are a mapping of their own (userdata).
+int g_mapped = 0;
+
+size_t MappedLength(const SDL_Surface* s) {
+  const auto page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+  const size_t bytes = static_cast<size_t>(s->pitch) * static_cast<size_t>(s->h);
+  return (bytes + page - 1) / page * page + page;
+}
+
+// An ARGB8888 surface for a worker to fill. Its pixels are a private
+// mapping, not heap memory: a worker allocating from its own heap arena
+// would keep freed pixels there, out of reach of the other threads (tens of
+// megabytes over the budget), and the main thread allocating them grows its
+// heap while the workers fault in pages of that same heap, which stalls the
+// frame that asked. A mapping is returned to the system when freed. An
+// inaccessible last page keeps neighbouring mappings from merging, so
+// unmapping one never waits for a worker filling another. The pixels are not
+// cleared: the decoder overwrites every one (a chunk that fails is freed
+// unseen). Free with DecodeQueue::FreeSurface.
+SDL_Surface* MappedSurface(int w, int h) {
+  if (w <= 0 || h <= 0 || w > (1 << 14) || h > (1 << 14)) return nullptr;
+  const int pitch = w * 4;
+  const auto page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+  const size_t len = (static_cast<size_t>(pitch) * static_cast<size_t>(h) + page - 1) / page * page + page;
+  void* pixels = ::mmap(nullptr, len, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (pixels == MAP_FAILED) return nullptr;
+  if (::mprotect(static_cast<char*>(pixels) + len - page, page, PROT_NONE) != 0) {
+    ::munmap(pixels, len);
+    return nullptr;
+  }
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) {
+    ::munmap(pixels, len);
+    return nullptr;
+  }
+  s->userdata = &g_mapped;
+  return s;
+}
+
+}  // namespace
+
+void DecodeQueue::FreeSurface(SDL_Surface* s) {
+  if (!s) return;
+  if (s->userdata != &g_mapped) {
+    SDL_FreeSurface(s);
+    return;
+  }
+  void* pixels = s->pixels;
+  const size_t len = MappedLength(s);
+  SDL_FreeSurface(s);  // pixels are not SDL's (preallocated)
+  ::munmap(pixels, len);
 }
 
 void DecodeQueue::Submit(int id, uint32_t version, PackChunk chunk) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, chunk.width, chunk.height, 32, SDL_PIXELFORMAT_ARGB8888);
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    queue_.push_back({id, version, std::move(chunk), surface});
+    queue_.push_back({id, version, std::move(chunk)});
     ++submitted_;
   }
   wake_.notify_one();
@@ -69,11 +124,11 @@ void DecodeQueue::Work() {
     Done d;
     d.id = job.id;
     d.version = job.version;
-    d.surface = job.surface;
+    d.surface = MappedSurface(job.chunk.width, job.chunk.height);
     if (!d.surface) {
       d.error = "cannot make a surface of " + std::to_string(job.chunk.width) + "x" + std::to_string(job.chunk.height);
     } else if (!DecodePackChunk(job.chunk, d.surface->pixels, d.surface->pitch, d.error)) {
-      SDL_FreeSurface(d.surface);
+      FreeSurface(d.surface);
       d.surface = nullptr;
     }
 

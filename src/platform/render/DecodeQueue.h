@@ -5,11 +5,12 @@
 // recent first, because what was asked last is what the user looks at now.
 // Submit, TakeFinished, WaitIdle and pending are for one thread (the main
 // thread); the workers touch only the queue under its lock and their own job.
-// Surfaces are allocated by Submit, on the submitting thread, so that pixel
-// memory comes from one heap and is reused there once freed (memory a worker
-// allocated would stay in that worker's own arena). Destroying the queue
-// stops the workers after their current job and frees every surface not
-// taken.
+// Surfaces are made by the workers, their pixels in mappings of their own
+// (see MappedSurface): a panel's first open asks for tens of megabytes at
+// once, and growing the main heap for them on the submitting thread would
+// wait for the workers faulting in pages of that same heap. Finished
+// surfaces are freed with FreeSurface. Destroying the queue stops the
+// workers after their current job and frees every surface not taken.
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -46,6 +47,9 @@ class DecodeQueue {
   // Jobs submitted and not yet taken.
   size_t pending() const;
 
+  // Frees a surface of a Done (any other SDL surface is freed as usual).
+  static void FreeSurface(SDL_Surface* surface);
+
   // A sensible worker count for this machine (1 to 3).
   static int DefaultThreads();
 
@@ -54,7 +58,6 @@ class DecodeQueue {
     int id;
     uint32_t version;
     PackChunk chunk;
-    SDL_Surface* surface;  // allocated by Submit, filled by a worker
   };
   void Work();
 

@@ -48,7 +48,7 @@ size_t TextureBytes(SDL_Texture* t) {
 
 void TextureCache::Free(Slot& s) {
   if (s.texture) SDL_DestroyTexture(s.texture);
-  if (s.surface) SDL_FreeSurface(s.surface);
+  DecodeQueue::FreeSurface(s.surface);
   budget_.Remove(s.bytes);
   const uint32_t waitingFor = s.waitingFor;  // a decode in flight still arrives
   s = Slot{};
@@ -119,7 +119,7 @@ bool TextureCache::Install(Slot& s, SDL_Surface* pixels) {
     return true;
   }
   s.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
-  SDL_FreeSurface(pixels);
+  DecodeQueue::FreeSurface(pixels);
   if (!s.texture) {
     Log::Write(std::string("render: cannot make a texture: ") + SDL_GetError());
     return false;
@@ -138,13 +138,13 @@ void TextureCache::Collect() {
     Slot* s = idx < slots_.size() ? &slots_[idx] : nullptr;
     const TextureStore::Entry* e = TextureStore::Get(d.id);
     if (!s || s->waitingFor != d.version) {  // asked again for a newer version, or released
-      if (d.surface) SDL_FreeSurface(d.surface);
+      DecodeQueue::FreeSurface(d.surface);
       continue;
     }
     s->waitingFor = 0;
     --waiting_;
     if (!e || e->version != d.version) {
-      if (d.surface) SDL_FreeSurface(d.surface);
+      DecodeQueue::FreeSurface(d.surface);
       continue;
     }
     Free(*s);

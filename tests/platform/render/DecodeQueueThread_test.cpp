@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <zstd.h>
 
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -67,9 +68,16 @@ TEST_F(DecodeQueueTest, EveryChunkArrivesOnceWithItsPixelsOrItsError) {
       }
       ASSERT_NE(d.surface, nullptr) << d.error;
       EXPECT_EQ(d.surface->w, 16 + d.id);
-      const auto* px = static_cast<const uint32_t*>(d.surface->pixels);
-      EXPECT_EQ(px[d.surface->w * 9 - 1], 0xff000000u | static_cast<uint32_t>(d.id));
-      SDL_FreeSurface(d.surface);
+      // Every pixel is the chunk's: surfaces are not cleared before the
+      // decode, so a pixel it skipped would show leftover memory.
+      int wrong = 0;
+      for (int y = 0; y < d.surface->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(d.surface->pixels) +
+                                                            static_cast<ptrdiff_t>(y) * d.surface->pitch);
+        for (int x = 0; x < d.surface->w; ++x) wrong += row[x] != (0xff000000u | static_cast<uint32_t>(d.id));
+      }
+      EXPECT_EQ(wrong, 0) << "chunk " << d.id;
+      DecodeQueue::FreeSurface(d.surface);
     }
   }
   for (const auto& [id, n] : seen) EXPECT_EQ(n, 1) << "chunk " << id;
