@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <cassert>
 #include <cerrno>
 #include <cstdint>
@@ -220,7 +221,10 @@ Result<std::string> SetAside(const std::string& path) {
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
+PreferenceStore::PreferenceStore(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {
+  static std::atomic<uint64_t> serials{0};
+  serial_ = ++serials;
+}
 
 void PreferenceStore::SetBackgroundCheckOneIn(int n) { gBackgroundCheckOneIn = n; }
 
@@ -243,6 +247,7 @@ PreferenceStore::~PreferenceStore() {
   sqlite3_finalize(get_);
   sqlite3_finalize(set_);
   sqlite3_finalize(delete_);
+  sqlite3_finalize(dataVersion_);
   sqlite3_close_v2(db_);
 }
 
@@ -365,6 +370,7 @@ Status PreferenceStore::Prepare() {
        "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
        "ON CONFLICT(key) DO UPDATE SET value = excluded.value"},
       {&delete_, "DELETE FROM prefs WHERE key = ?1"},
+      {&dataVersion_, "PRAGMA data_version"},
   };
   for (auto& s : statements) {
     if (sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.slot, nullptr) != SQLITE_OK)
@@ -459,14 +465,23 @@ Result<std::vector<PreferenceStore::KeyInfo>> PreferenceStore::List() const {
   return keys;
 }
 
-Status PreferenceStore::SetValue(const std::string& key, const Value& value) {
+Result<PreferenceStore::Stamp> PreferenceStore::CurrentStamp() const {
+  StatementUse use{dataVersion_};
+  if (sqlite3_step(dataVersion_) != SQLITE_ROW) return Fail(ErrorText("data version"));
+  return Stamp{serial_, sqlite3_column_int64(dataVersion_, 0), ownWrites_};
+}
+
+Status PreferenceStore::SetValue(const std::string& key, const std::string* text, int32_t number) {
   if (readOnly_) return RefuseReadOnly();
+  // Counted before the write: one that fails may still have changed what
+  // the open transaction holds.
+  ++ownWrites_;
   StatementUse use{set_};
   BindKey(set_, key);
-  if (auto* s = std::get_if<std::string>(&value))
-    sqlite3_bind_text64(set_, 2, s->data(), s->size(), SQLITE_STATIC, SQLITE_UTF8);
+  if (text)
+    sqlite3_bind_text64(set_, 2, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
   else
-    sqlite3_bind_int(set_, 2, std::get<int32_t>(value));
+    sqlite3_bind_int(set_, 2, number);
   if (sqlite3_step(set_) != SQLITE_DONE) return WriteFailure("write of '" + key + "'");
   ++writesSinceCheckpoint_;
   lastWrite_ = std::chrono::steady_clock::now();
@@ -474,13 +489,14 @@ Status PreferenceStore::SetValue(const std::string& key, const Value& value) {
 }
 
 Status PreferenceStore::SetString(const std::string& key, const std::string& value) {
-  return SetValue(key, Value(value));
+  return SetValue(key, &value, 0);
 }
 
-Status PreferenceStore::SetInt(const std::string& key, int32_t value) { return SetValue(key, Value(value)); }
+Status PreferenceStore::SetInt(const std::string& key, int32_t value) { return SetValue(key, nullptr, value); }
 
 Status PreferenceStore::Delete(const std::string& key, bool* existed) {
   if (readOnly_) return RefuseReadOnly();
+  ++ownWrites_;
   StatementUse use{delete_};
   BindKey(delete_, key);
   if (sqlite3_step(delete_) != SQLITE_DONE) return WriteFailure("delete");

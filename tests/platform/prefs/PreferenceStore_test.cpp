@@ -194,3 +194,48 @@ TEST(PreferenceStore, CountsWritesUntilTheNextCheckpoint) {
   ASSERT_TRUE(store->Checkpoint());
   EXPECT_EQ(store->writesSinceCheckpoint(), 0);
 }
+
+namespace {
+
+// A stamp moves with every write anyone makes and stays put otherwise, so a
+// caller may trust a value it read while the stamp is unchanged.
+TEST(PreferenceStore, StampMovesWithEveryWriteAndOnlyThen) {
+  TempDir dir;
+  auto s = OpenOk(dir.path());
+  ASSERT_TRUE(s);
+  ASSERT_TRUE(s->SetString("personajes", "list"));
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    bool moves;
+  };
+  const std::vector<Case> cases = {
+      {"a read", [&] { (void)s->Get("personajes"); }, false},
+      {"a checkpoint", [&] { ASSERT_TRUE(s->Checkpoint()); }, false},
+      {"a set", [&] { ASSERT_TRUE(s->SetInt("Monedas", 1)); }, true},
+      {"a delete of a missing key", [&] { ASSERT_TRUE(s->Delete("none")); }, true},
+      {"a rolled-back write", [&] {
+         PreferenceStore::Transaction tx(*s);
+         ASSERT_TRUE(s->SetString("personajes", "other"));
+       }, true},
+      {"another connection's commit", [&] {
+         auto other = OpenOk(dir.path());
+         ASSERT_TRUE(other && other->SetString("personajes", "theirs"));
+       }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto before = s->CurrentStamp();
+    ASSERT_TRUE(before) << before.error();
+    c.act();
+    auto after = s->CurrentStamp();
+    ASSERT_TRUE(after) << after.error();
+    EXPECT_EQ(*before == *after, !c.moves);
+  }
+  EXPECT_EQ(s->GetString("personajes"), "theirs");
+  auto again = OpenOk(dir.path());
+  ASSERT_TRUE(again);
+  EXPECT_FALSE(*again->CurrentStamp() == *s->CurrentStamp()) << "each store object stamps on its own";
+}
+
+}  // namespace
