@@ -367,8 +367,7 @@ Status PreferenceStore::Prepare() {
   } statements[] = {
       {&get_, "SELECT value FROM prefs WHERE key = ?1"},
       {&set_,
-       "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
-       "ON CONFLICT(key) DO UPDATE SET value = excluded.value"},
+       "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)"},
       {&delete_, "DELETE FROM prefs WHERE key = ?1"},
       {&dataVersion_, "PRAGMA data_version"},
   };
