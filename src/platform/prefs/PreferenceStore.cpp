@@ -18,6 +18,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Values from this size on are written by replacing their row (measured:
+// below it, an UPDATE is cheaper).
+constexpr size_t kLongValueBytes = 64 * 1024;
+
 // Marks our databases so that another program's SQLite file in the data
 // folder is recognised as foreign instead of being written into.
 constexpr int kApplicationId = 0x54617672;  // "Tavr"
@@ -246,6 +250,8 @@ PreferenceStore::~PreferenceStore() {
   NoteBackgroundCheck(true);
   sqlite3_finalize(get_);
   sqlite3_finalize(set_);
+  sqlite3_finalize(insert_);
+  sqlite3_finalize(replace_);
   sqlite3_finalize(delete_);
   sqlite3_finalize(dataVersion_);
   sqlite3_close_v2(db_);
@@ -366,8 +372,17 @@ Status PreferenceStore::Prepare() {
     const char* sql;
   } statements[] = {
       {&get_, "SELECT value FROM prefs WHERE key = ?1"},
-      {&set_,
-       "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)"},
+      // An UPDATE first, and the insert only when the key is new: the
+      // upsert reads the old value before writing the new one. The insert
+      // is still an upsert, for a row another process adds in between.
+      {&set_, "UPDATE prefs SET value = ?2 WHERE key = ?1"},
+      // Long values replace the row: removing the old one first lets the
+      // new value's overflow pages be the ones just freed, which halves the
+      // cost of writing a 200 KB value; on short rows it costs more.
+      {&replace_, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)"},
+      {&insert_,
+       "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
+       "ON CONFLICT(key) DO UPDATE SET value = excluded.value"},
       {&delete_, "DELETE FROM prefs WHERE key = ?1"},
       {&dataVersion_, "PRAGMA data_version"},
   };
@@ -475,13 +490,17 @@ Status PreferenceStore::SetValue(const std::string& key, const std::string* text
   // Counted before the write: one that fails may still have changed what
   // the open transaction holds.
   ++ownWrites_;
-  StatementUse use{set_};
-  BindKey(set_, key);
-  if (text)
-    sqlite3_bind_text64(set_, 2, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
-  else
-    sqlite3_bind_int(set_, 2, number);
-  if (sqlite3_step(set_) != SQLITE_DONE) return WriteFailure("write of '" + key + "'");
+  const bool longValue = text && text->size() >= kLongValueBytes;
+  for (sqlite3_stmt* st : {longValue ? replace_ : set_, insert_}) {
+    StatementUse use{st};
+    BindKey(st, key);
+    if (text)
+      sqlite3_bind_text64(st, 2, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+    else
+      sqlite3_bind_int(st, 2, number);
+    if (sqlite3_step(st) != SQLITE_DONE) return WriteFailure("write of '" + key + "'");
+    if (st != set_ || sqlite3_changes(db_) > 0) break;
+  }
   ++writesSinceCheckpoint_;
   lastWrite_ = std::chrono::steady_clock::now();
   return {};

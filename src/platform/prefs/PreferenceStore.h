@@ -179,6 +179,8 @@ class PreferenceStore {
   sqlite3* db_ = nullptr;
   sqlite3_stmt* get_ = nullptr;
   sqlite3_stmt* set_ = nullptr;
+  sqlite3_stmt* insert_ = nullptr;
+  sqlite3_stmt* replace_ = nullptr;
   sqlite3_stmt* delete_ = nullptr;
   sqlite3_stmt* dataVersion_ = nullptr;
   uint64_t serial_ = 0;
