@@ -109,7 +109,8 @@ void DrawEars(cairo_t* cr, int kind, double scale, double tilt, int extra) {
   }
 }
 
-// Horn kinds: 0 small nubs, 1 devil curve, 2 ram curl, 3 unicorn, 4 dragon back-swept, 5 antlers, 6 oni, 7 crescent.
+// Horn kinds: 0 small nubs, 1 devil curve, 2 ram curl, 3 unicorn, 4 dragon back-swept, 5 antlers, 6 oni, 7 crescent;
+// premium only: 8 tall twisted gazelle, 9 crystal shards, 10 ringed goat arcs, 11 antennae with star tips.
 void DrawHorns(cairo_t* cr, int kind, Rgb base, bool premium) {
   const Rgb ink = InkOf(base), tip = Mix(base, Grey(1), 0.5);
   auto paint = [&](const std::function<void()>& shape) {
@@ -202,6 +203,64 @@ void DrawHorns(cairo_t* cr, int kind, Rgb base, bool premium) {
           cairo_close_path(cr);
         });
         break;
+      case 8:  // long straight horns leaning out, ringed by twists
+        paint([&] {
+          cairo_move_to(cr, x - s * 16, y + 24);
+          cairo_line_to(cr, x + s * 50, y - 150);
+          cairo_line_to(cr, x + s * 20, y + 24);
+          cairo_close_path(cr);
+        });
+        for (int k = 0; k < 6; ++k) {
+          const double t = k / 6.0, cx = x + s * (2 + t * 46), cy = y + 10 - t * 150, w = 17 * (1 - t) + 3;
+          cairo_move_to(cr, cx - w, cy + 4);
+          cairo_line_to(cr, cx + w, cy - 8);
+        }
+        StrokeColor(cr, ink, 3);
+        break;
+      case 9:  // three crystal shards on each side
+        for (int k = 0; k < 3; ++k) {
+          const double a = (k - 1) * 0.45 + s * 0.25, h = k == 1 ? 110 : 70;
+          const double bx = x + s * (k - 1) * 18;
+          paint([&] {
+            cairo_move_to(cr, bx - 14, y + 16);
+            cairo_line_to(cr, bx - 12 + std::sin(a) * h * 0.7, y - std::cos(a) * h * 0.7);
+            cairo_line_to(cr, bx + std::sin(a) * h, y - std::cos(a) * h);
+            cairo_line_to(cr, bx + 12 + std::sin(a) * h * 0.7, y - std::cos(a) * h * 0.7);
+            cairo_line_to(cr, bx + 14, y + 16);
+            cairo_close_path(cr);
+          });
+          cairo_move_to(cr, bx, y + 12);
+          cairo_line_to(cr, bx + std::sin(a) * h, y - std::cos(a) * h);
+          StrokeColor(cr, Grey(1), 3, 0.7);
+        }
+        break;
+      case 10:  // goat horns arcing back over the head, ringed
+        paint([&] {
+          cairo_move_to(cr, x - s * 24, y + 20);
+          cairo_curve_to(cr, x - s * 20, y - 80, x + s * 70, y - 130, x + s * 130, y - 70);
+          cairo_curve_to(cr, x + s * 80, y - 90, x + s * 30, y - 60, x + s * 24, y + 20);
+          cairo_close_path(cr);
+        });
+        for (int k = 0; k < 5; ++k) {
+          const double t = k / 5.0;
+          const double cx = x + s * (-2 + t * 80), cy = y - t * 110 + t * t * 30;
+          cairo_move_to(cr, cx - 18 * (1 - t * 0.5), cy - s * 0);
+          cairo_line_to(cr, cx + 18 * (1 - t * 0.5), cy - 12);
+        }
+        StrokeColor(cr, ink, 3);
+        break;
+      case 11:  // thin antennae with star tips
+        cairo_move_to(cr, x, y + 20);
+        cairo_curve_to(cr, x + s * 10, y - 60, x + s * 60, y - 100, x + s * 80, y - 140);
+        StrokeColor(cr, ink, 12);
+        cairo_move_to(cr, x, y + 20);
+        cairo_curve_to(cr, x + s * 10, y - 60, x + s * 60, y - 100, x + s * 80, y - 140);
+        StrokeColor(cr, base, 6);
+        Star(cr, x + s * 80, y - 150, 34, 14, 5, 0);
+        SetColor(cr, tip);
+        cairo_fill_preserve(cr);
+        StrokeColor(cr, ink, 4);
+        break;
       default:
         paint([&] {
           cairo_new_sub_path(cr);
@@ -231,7 +290,7 @@ void AddEars(Library& lib) {
   const uint32_t premHues[12] = {0xb57bff, 0xffb3c7, 0x4aa8ff, 0xffd45c, 0x2ec4a0, 0xff5d8f,
                                  0x9fe6ff, 0x3d2a55, 0xffe9a8, 0xc9b6ff, 0xff8a3d, 0x7a5cff};
   lib.AddSet("Sprites/cuernos", "cuernosCompra", 12, kFrame, kFrame,
-             [=](cairo_t* cr, int i) { DrawHorns(cr, (i * 3 + 1) % 8, Hex(premHues[i]), true); });
+             [=](cairo_t* cr, int i) { DrawHorns(cr, i < 8 ? (i * 3 + 1) % 8 : i, Hex(premHues[i]), true); });
 }
 
 }  // namespace artgen

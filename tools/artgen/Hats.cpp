@@ -4,6 +4,7 @@
 #include "Figure.h"
 #include "Garment.h"
 #include "Library.h"
+#include "PremiumHats.h"
 
 namespace artgen {
 namespace {
@@ -28,6 +29,8 @@ void Flower(cairo_t* cr, double x, double y, double r, Rgb c) {
   FillColor(cr, Hex(0xffd45c));
 }
 
+// kind >= kKinds draws premium shape kind - kKinds (PremiumHats.cpp) with
+// the premium trim `deco`; below it, one of the free kinds.
 void DrawHat(cairo_t* cr, int kind, const Fabric& f, int deco) {
   const Rgb ink = InkOf(f.base), acc = f.accent;
   const double by = 170;  // brim line
@@ -38,7 +41,8 @@ void DrawHat(cairo_t* cr, int kind, const Fabric& f, int deco) {
   cairo_translate(cr, kCx, by + 22);
   cairo_scale(cr, 0.96, 0.96);
   cairo_translate(cr, -kCx, -by);
-  switch (kind) {
+  if (kind >= kKinds) DrawPremiumHatShape(cr, kind - kKinds, f);
+  else switch (kind) {
     case 0:
       Piece(cr, [&] { cairo_arc(cr, kCx, by + 20, 222, M_PI, 2 * M_PI); cairo_close_path(cr); }, f, -40, by);
       Piece(cr, [&] { RoundRect(cr, kCx - 232, by - 10, 464, 48, 22); }, {acc, f.base, Print::StripesV, f.gradient}, by - 10, by + 38);
@@ -220,7 +224,7 @@ void DrawHat(cairo_t* cr, int kind, const Fabric& f, int deco) {
       Flower(cr, kCx + 150, by - 30, 30, Hex(0xff8fab));
       break;
   }
-  if (deco > 0) {  // premium: a satin band with a bow, gold piping and a gem, shaped to the hat
+  if (deco > 0 && kind < kKinds) {  // premium: a satin band with a bow, gold piping and a gem, shaped to the hat
     const Rgb gem = Brights()[static_cast<size_t>(kind + deco * 5) % Brights().size()];
     const Rgb ribbon = Mix(acc, Grey(1), 0.15);
     switch (kind) {
@@ -310,7 +314,8 @@ void DrawHat(cairo_t* cr, int kind, const Fabric& f, int deco) {
 void AddHats(Library& lib) {
   lib.AddSet("Sprites/gorro", "gorro", 12, kFrame, kFrame, [](cairo_t* cr, int i) { DrawHat(cr, i, FabricFor(i * 7 + 1, false), 0); });
   lib.AddSet("Sprites/gorro", "gorroCompra", 64, kFrame, kFrame, [](cairo_t* cr, int i) {
-    DrawHat(cr, (i * 5 + i / 12) % kKinds, FabricFor(i * 7 + 11, true), 1 + (i + i / 12) % 4);
+    // Every premium shape in four fabrics, each with its own trim.
+    DrawHat(cr, kKinds + i % kPremiumHatKinds, FabricFor(i * 7 + 11, true), 1 + (i / kPremiumHatKinds + i) % 4);
   });
 }
 

@@ -136,8 +136,30 @@ void DrawShoes(cairo_t* cr, int i) {
   const Rgb c = Hex(col[i]), ink = InkOf(c);
   for (int s = -1; s <= 1; s += 2) {
     const double x = kCx + s * 34, y = kFootY;
-    const int kind = i % 4;  // 0 mary jane, 1 boots, 2 sneakers, 3 sandals
-    if (kind == 1) {
+    // 0 mary janes, 1 lace-up boots, 2 sneakers, 3 sandals; 4 to 7 take the
+    // mary jane (flats with ankle ribbons, rain boots), the boot (fluffy
+    // ankle boots) and the sneaker (platforms) as their base.
+    const int kind = i == 4 ? 1 : (i == 5 ? 1 : (i == 6 ? 0 : (i == 7 ? 2 : i)));
+    if (i == 4) {  // rain boots: a glossy mid-calf tube with a turned-back rim
+      Cloth(cr, [&] { RoundRect(cr, x - 32, kKneeY + 24, 64, y - kKneeY - 14, 10); Ellipse(cr, x + s * 4, y + 2, 34, 20); },
+            {c, c, Print::Plain, true}, kKneeY + 24, y + 20);
+      RoundRect(cr, x - 35, kKneeY + 18, 70, 20, 6);
+      SetColor(cr, Mix(c, Grey(1), 0.45));
+      cairo_fill_preserve(cr);
+      StrokeColor(cr, ink, 3);
+      cairo_move_to(cr, x - s * 18, kKneeY + 48);
+      cairo_line_to(cr, x - s * 18, y - 14);
+      StrokeColor(cr, Grey(1), 5, 0.7);
+    } else if (i == 5) {  // fluffy ankle boots: a fur cuff of puffs
+      Cloth(cr, [&] { RoundRect(cr, x - 30, kAnkleY - 30, 60, y - kAnkleY + 30, 14); Ellipse(cr, x + s * 4, y + 2, 34, 20); },
+            {c, c, Print::Plain, true}, kAnkleY - 30, y + 20);
+      for (int k = 0; k < 5; ++k) {
+        Ellipse(cr, x - 30 + k * 15, kAnkleY - 34 + (k % 2) * 6, 12, 12);
+        SetColor(cr, Grey(0.98));
+        cairo_fill_preserve(cr);
+        StrokeColor(cr, Grey(0.75), 2);
+      }
+    } else if (kind == 1) {
       Cloth(cr, [&] { RoundRect(cr, x - 30, kKneeY + 10, 60, y - kKneeY, 14); Ellipse(cr, x + s * 4, y + 2, 34, 20); },
             {c, c, Print::Plain, i > 4}, kKneeY, y + 20);
       RoundRect(cr, x - 32, kKneeY + 8, 64, 16, 8);
@@ -171,6 +193,33 @@ void DrawShoes(cairo_t* cr, int i) {
         StrokeColor(cr, ink, 5);
       }
     }
+    if (i == 6) {  // ribbons crossing up the ankle
+      for (int k = 0; k < 3; ++k) {
+        const double y0 = y - 12 - k * 26;
+        cairo_move_to(cr, x - 22, y0);
+        cairo_line_to(cr, x + 22, y0 - 24);
+        cairo_move_to(cr, x + 22, y0);
+        cairo_line_to(cr, x - 22, y0 - 24);
+      }
+      StrokeColor(cr, ink, 7);
+      for (int k = 0; k < 3; ++k) {
+        const double y0 = y - 12 - k * 26;
+        cairo_move_to(cr, x - 22, y0);
+        cairo_line_to(cr, x + 22, y0 - 24);
+        cairo_move_to(cr, x + 22, y0);
+        cairo_line_to(cr, x - 22, y0 - 24);
+      }
+      StrokeColor(cr, Mix(c, Grey(1), 0.5), 4);
+    }
+    if (i == 7) {  // platforms: a thick striped sole under the shoe
+      RoundRect(cr, x - 36 + s * 4, y + 8, 72, 22, 8);
+      SetColor(cr, Grey(0.97));
+      cairo_fill_preserve(cr);
+      StrokeColor(cr, ink, 3);
+      cairo_move_to(cr, x - 34 + s * 4, y + 19);
+      cairo_line_to(cr, x + 34 + s * 4, y + 19);
+      StrokeColor(cr, c, 4);
+    }
     // Sole and a glossy highlight on the toe.
     cairo_save(cr);
     Ellipse(cr, x + s * 4, y + 2, 34, 20);
@@ -185,7 +234,7 @@ void DrawShoes(cairo_t* cr, int i) {
     Ellipse(cr, 0, 0, 10, 4.5);
     cairo_restore(cr);
     FillColor(cr, Grey(1), 0.8);
-    if (kind == 1) {  // boot laces
+    if (kind == 1 && i < 4) {  // boot laces
       for (int k = 0; k < 4; ++k) {
         const double ly = kKneeY + 40 + k * 18;
         cairo_move_to(cr, x - 10, ly);
@@ -195,7 +244,7 @@ void DrawShoes(cairo_t* cr, int i) {
       }
       StrokeColor(cr, Mix(c, Grey(1), 0.6), 2.4);
     }
-    if (i >= 4) {  // a bow or a star on the toe
+    if (i == 6 || i == 7) {  // a bow or a star on the toe
       if (i % 2) Star(cr, x + s * 12, y + 2, 10, 4.5, 5, 0);
       else Heart(cr, x + s * 12, y + 2, 8);
       SetColor(cr, Grey(1));

@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+#include "platform/imaging/PngDecoder.h"
+
 namespace tav::imaging {
 namespace {
 
@@ -131,6 +133,21 @@ bool DecodeImage(const uint8_t* data, size_t size, RgbaImage& out, std::string& 
     out = {std::move(px), w, h};
     return true;
   }
+  {
+    PngDirectInfo info;
+    if (PngDirectEligible(data, size, info)) {
+      RgbaImage img;
+      img.width = info.width;
+      img.height = info.height;
+      img.rgba.resize(info.bufferSize);
+      if (DecodePngDirect(data, size, img.rgba.data(), img.rgba.size(), {})) {
+        img.rgba.resize(static_cast<size_t>(info.width) * static_cast<size_t>(info.height) * 4);
+        out = std::move(img);
+        return true;
+      }
+    }
+  }
+  // Every other PNG, and any the direct decoder declined as damaged.
   // The PNG reader keeps reading past the end of a cut-off file (it gets
   // back the bytes it read last, and a damaged ancillary chunk only warns),
   // so it never returns: a PNG is decoded only when its chunks are whole,

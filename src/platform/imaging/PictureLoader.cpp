@@ -3,11 +3,45 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <memory>
 
 #include "platform/files/AtomicFile.h"
+#include "platform/imaging/PngDecoder.h"
 #include "platform/imaging/Resize.h"
 
 namespace tav::imaging {
+namespace {
+
+// A PNG the direct decoder takes, scaled while it decodes: the scaler
+// works through finished rows on other threads. False (out untouched)
+// when the decoder declines or the file turns out damaged; the general
+// path then decides.
+bool DecodeAndScalePng(const uint8_t* data, size_t size, int outW, int outH, RgbaImage& out) {
+  PngDirectInfo info;
+  if (!PngDirectEligible(data, size, info)) return false;
+  const int w = info.width, h = info.height;
+  const size_t n = info.bufferSize;
+  // Left uninitialised: the decoder writes every byte before a row is published.
+  std::unique_ptr<uint8_t[]> px(new uint8_t[n]);
+  RowFeed feed;
+  auto scaled = std::async(std::launch::async, [&] { return ScaleDownStreamed(px.get(), w, h, outW, outH, feed); });
+  struct EndFeed {
+    RowFeed& f;
+    // Also on an exception, so the scaler never waits for rows that will not come.
+    ~EndFeed() { f.Fail(); }
+  };
+  bool ok = false;
+  {
+    EndFeed end{feed};
+    ok = DecodePngDirect(data, size, px.get(), n, [&](int rows) { feed.Publish(rows); });
+  }
+  std::optional<RgbaImage> r = scaled.get();
+  if (!ok || !r) return false;
+  out = std::move(*r);
+  return true;
+}
+
+}  // namespace
 
 bool LoadPicture(const std::string& path, int maxSize, RgbaImage& out, std::string& error) {
   auto bytes = files::ReadWholeFile(path);
@@ -27,6 +61,9 @@ bool LoadPicture(const std::string& path, int maxSize, RgbaImage& out, std::stri
   }
   int w = 0, h = 0;
   FitSize(header->width, header->height, maxSize, w, h);
+  if (header->format == ImageFormat::Png && (w != header->width || h != header->height) &&
+      DecodeAndScalePng(bytes->data(), bytes->size(), w, h, out))
+    return true;
   RgbaImage full;
   if (!DecodeImage(bytes->data(), bytes->size(), full, error, w, h)) return false;
   // A DCT-scaled JPEG is still at least w × h, so the target keeps the

@@ -46,3 +46,34 @@ TEST(PictureLoadThreadTest, ConcurrentLoadsEachReturnTheirOwnScaledPicture) {
 
 }  // namespace
 }  // namespace tav::imaging
+
+#include "platform/imaging/PngWriter.h"
+
+namespace tav::imaging {
+namespace {
+
+// A large PNG scales while it decodes, on several threads; damage far into
+// its rows stops the scaler that waits for them. Under ThreadSanitizer this
+// checks the hand-over of finished rows.
+TEST(PictureLoadThreadTest, APngScaledWhileItDecodesAndOneDamagedMidway) {
+  const auto dir = std::filesystem::temp_directory_path() / ("tav-pngthr-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const test::PngSpec spec{"rgba", 1100, 823, 6, 8, false, false, 4};
+  const std::vector<uint8_t> png = test::WritePng(spec);
+  const std::string good = (dir / "good.png").string();
+  ASSERT_TRUE(files::WriteFileAtomic(good, png));
+  RgbaImage got;
+  std::string err;
+  ASSERT_TRUE(LoadPicture(good, 400, got, err)) << err;
+  EXPECT_EQ(got.width, 400);
+  EXPECT_EQ(got.rgba.size(), static_cast<size_t>(got.width) * static_cast<size_t>(got.height) * 4);
+  std::vector<uint8_t> cut = png;
+  cut.resize(png.size() * 3 / 4);
+  const std::string bad = (dir / "bad.png").string();
+  ASSERT_TRUE(files::WriteFileAtomic(bad, cut));
+  EXPECT_FALSE(LoadPicture(bad, 400, got, err));
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace tav::imaging
