@@ -50,9 +50,11 @@ tav::Result<const std::vector<std::string>*> ListaNombres::Leer(const std::strin
   return &u.nombres;
 }
 
+const std::vector<std::string>* ListaNombres::Ultimos() { return U().valida ? &U().nombres : nullptr; }
+
 bool ListaNombres::Contiene(const std::string& nombre) { return U().valida && U().conjunto.count(nombre) != 0; }
 
-tav::Result<std::string> ListaNombres::Agregar(const std::string& nombre) {
+tav::Result<const std::string*> ListaNombres::Agregar(const std::string& nombre) {
   Ultima& u = U();
   static const std::string kCierre = "\n</ArrayOfString>";
   const bool cerrada = u.valida && u.texto.size() > kCierre.size() &&
@@ -65,13 +67,13 @@ tav::Result<std::string> ListaNombres::Agregar(const std::string& nombre) {
     nombres.push_back(nombre);
     auto texto = Helper::Serialize(nombres);
     if (!texto) return texto.failure();
-    Recordar(*texto, std::move(nombres));
-    return texto;
+    Recordar(std::move(*texto), std::move(nombres));
+    return &u.texto;
   }
   u.texto.insert(u.texto.size() - kCierre.size(), *elemento);
   u.nombres.push_back(nombre);
   u.conjunto.insert(nombre);
-  return u.texto;
+  return &u.texto;
 }
 
 tav::Result<std::string> ListaNombres::Nueva(const std::string& nombre) {

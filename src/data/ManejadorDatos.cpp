@@ -100,9 +100,24 @@ bool DefaultStillServes(const Status& s) {
 
 const char* kNames = "an ArrayOfString document";
 
+// The store's stamp at which the names ListaNombres holds were the stored
+// list; nullopt when that is not known.
+std::optional<PreferenceStore::Stamp>& SelloDeLista() {
+  static std::optional<PreferenceStore::Stamp> sello;
+  return sello;
+}
+
 // The stored list of names, parsed only when its text changed since it was
-// last read or written (ListaNombres); nullptr when the key is missing.
+// last read or written (ListaNombres), and not even read while nothing was
+// written since (the stamp); nullptr when the key is missing.
 Result<const std::vector<std::string>*> ReadNames() {
+  // Taken before reading, so a write that lands in between can only make
+  // the next read look stale, never the reverse.
+  auto stamp = Store().CurrentStamp();
+  if (stamp && SelloDeLista() == *stamp) {
+    if (const auto* names = ListaNombres::Ultimos()) return names;
+  }
+  SelloDeLista().reset();
   auto v = Store().Get(kPersonajes);
   if (!v) return v.failure();
   if (!v->has_value()) return static_cast<const std::vector<std::string>*>(nullptr);
@@ -110,6 +125,7 @@ Result<const std::vector<std::string>*> ReadNames() {
   if (!text) return Fail("'" + kPersonajes + "' holds an integer, not " + kNames);
   auto names = ListaNombres::Leer(*text);
   if (!names) return Fail("'" + kPersonajes + "' is not readable as " + kNames + ": " + names.error());
+  if (stamp) SelloDeLista() = *stamp;
   return *names;
 }
 
@@ -117,9 +133,27 @@ Result<const std::vector<std::string>*> ReadNames() {
 // is there already; the list is appended to, not written out again.
 Status AddName(const std::vector<std::string>* names, const std::string& nombre) {
   if (names && ListaNombres::Contiene(nombre)) return {};
-  auto doc = names ? ListaNombres::Agregar(nombre) : ListaNombres::Nueva(nombre);
+  SelloDeLista().reset();
+  if (names) {
+    auto doc = ListaNombres::Agregar(nombre);
+    if (!doc) return Logged(Fail("'" + kPersonajes + "' not saved: " + doc.error()));
+    return Logged(Store().SetString(kPersonajes, **doc));
+  }
+  auto doc = ListaNombres::Nueva(nombre);
   if (!doc) return Logged(Fail("'" + kPersonajes + "' not saved: " + doc.error()));
   return Logged(Store().SetString(kPersonajes, *doc));
+}
+
+// Commits a transaction that wrote the list ListaNombres now holds. The
+// stamp is taken before the commit, while no other writer can commit, and
+// a commit by this connection does not move it; it counts only when the
+// commit succeeds.
+Status CommitNames(PreferenceStore::Transaction& tx) {
+  auto stamp = Store().CurrentStamp();
+  Status s = tx.Commit();
+  if (s && stamp) SelloDeLista() = *stamp;
+  else SelloDeLista().reset();
+  return Logged(s);
 }
 
 }  // namespace
@@ -180,19 +214,20 @@ Status ManejadorDatos::resetearAnuncios() const { return Logged(Store().SetInt(k
 
 Status ManejadorDatos::guardar(const Personaje& p, const std::string& nombre) const {
   if (auto why = ProblemaDeNombre(nombre)) return Logged(Fail(*why));
-  // Write the document in memory and read the list before writing
-  // anything, so a value the writer refuses or an unreadable list stops the
-  // whole save instead of leaving a character that no list names.
+  // Write the document in memory before writing anything, so a value the
+  // writer refuses stops the whole save.
   auto doc = Helper::Serialize(p);
   if (!doc) return Logged(Fail("The character cannot be saved: " + doc.error()));
-  auto names = ReadNames();
-  if (!names) return Logged(names.failure());
-  // The document and the list of names change together or not at all.
+  // The document and the list of names change together or not at all. The
+  // list is read inside the transaction, so no other writer can change it
+  // between reading and writing; an unreadable list stops the whole save.
   tav::PreferenceStore::Transaction tx(Store());
   if (!tx.begun()) return Logged(tx.begun());
+  auto names = ReadNames();
+  if (!names) return Logged(names.failure());
   if (Status s = Store().SetString(nombre, *doc); !s) return Logged(s);
   if (Status s = AddName(*names, nombre); !s) return s;
-  return Logged(tx.Commit());
+  return CommitNames(tx);
 }
 
 Result<std::optional<Personaje>> ManejadorDatos::Cargar(const std::string& nombre) const {

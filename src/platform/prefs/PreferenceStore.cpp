@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <cassert>
 #include <cerrno>
 #include <cstdint>
@@ -16,6 +17,10 @@ namespace tav {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Values from this size on are written by replacing their row (measured:
+// below it, an UPDATE is cheaper).
+constexpr size_t kLongValueBytes = 64 * 1024;
 
 // Marks our databases so that another program's SQLite file in the data
 // folder is recognised as foreign instead of being written into.
@@ -220,7 +225,10 @@ Result<std::string> SetAside(const std::string& path) {
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
+PreferenceStore::PreferenceStore(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {
+  static std::atomic<uint64_t> serials{0};
+  serial_ = ++serials;
+}
 
 void PreferenceStore::SetBackgroundCheckOneIn(int n) { gBackgroundCheckOneIn = n; }
 
@@ -242,7 +250,10 @@ PreferenceStore::~PreferenceStore() {
   NoteBackgroundCheck(true);
   sqlite3_finalize(get_);
   sqlite3_finalize(set_);
+  sqlite3_finalize(insert_);
+  sqlite3_finalize(replace_);
   sqlite3_finalize(delete_);
+  sqlite3_finalize(dataVersion_);
   sqlite3_close_v2(db_);
 }
 
@@ -361,10 +372,19 @@ Status PreferenceStore::Prepare() {
     const char* sql;
   } statements[] = {
       {&get_, "SELECT value FROM prefs WHERE key = ?1"},
-      {&set_,
+      // An UPDATE first, and the insert only when the key is new: the
+      // upsert reads the old value before writing the new one. The insert
+      // is still an upsert, for a row another process adds in between.
+      {&set_, "UPDATE prefs SET value = ?2 WHERE key = ?1"},
+      // Long values replace the row: removing the old one first lets the
+      // new value's overflow pages be the ones just freed, which halves the
+      // cost of writing a 200 KB value; on short rows it costs more.
+      {&replace_, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)"},
+      {&insert_,
        "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
        "ON CONFLICT(key) DO UPDATE SET value = excluded.value"},
       {&delete_, "DELETE FROM prefs WHERE key = ?1"},
+      {&dataVersion_, "PRAGMA data_version"},
   };
   for (auto& s : statements) {
     if (sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.slot, nullptr) != SQLITE_OK)
@@ -459,28 +479,42 @@ Result<std::vector<PreferenceStore::KeyInfo>> PreferenceStore::List() const {
   return keys;
 }
 
-Status PreferenceStore::SetValue(const std::string& key, const Value& value) {
+Result<PreferenceStore::Stamp> PreferenceStore::CurrentStamp() const {
+  StatementUse use{dataVersion_};
+  if (sqlite3_step(dataVersion_) != SQLITE_ROW) return Fail(ErrorText("data version"));
+  return Stamp{serial_, sqlite3_column_int64(dataVersion_, 0), ownWrites_};
+}
+
+Status PreferenceStore::SetValue(const std::string& key, const std::string* text, int32_t number) {
   if (readOnly_) return RefuseReadOnly();
-  StatementUse use{set_};
-  BindKey(set_, key);
-  if (auto* s = std::get_if<std::string>(&value))
-    sqlite3_bind_text64(set_, 2, s->data(), s->size(), SQLITE_STATIC, SQLITE_UTF8);
-  else
-    sqlite3_bind_int(set_, 2, std::get<int32_t>(value));
-  if (sqlite3_step(set_) != SQLITE_DONE) return WriteFailure("write of '" + key + "'");
+  // Counted before the write: one that fails may still have changed what
+  // the open transaction holds.
+  ++ownWrites_;
+  const bool longValue = text && text->size() >= kLongValueBytes;
+  for (sqlite3_stmt* st : {longValue ? replace_ : set_, insert_}) {
+    StatementUse use{st};
+    BindKey(st, key);
+    if (text)
+      sqlite3_bind_text64(st, 2, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+    else
+      sqlite3_bind_int(st, 2, number);
+    if (sqlite3_step(st) != SQLITE_DONE) return WriteFailure("write of '" + key + "'");
+    if (st != set_ || sqlite3_changes(db_) > 0) break;
+  }
   ++writesSinceCheckpoint_;
   lastWrite_ = std::chrono::steady_clock::now();
   return {};
 }
 
 Status PreferenceStore::SetString(const std::string& key, const std::string& value) {
-  return SetValue(key, Value(value));
+  return SetValue(key, &value, 0);
 }
 
-Status PreferenceStore::SetInt(const std::string& key, int32_t value) { return SetValue(key, Value(value)); }
+Status PreferenceStore::SetInt(const std::string& key, int32_t value) { return SetValue(key, nullptr, value); }
 
 Status PreferenceStore::Delete(const std::string& key, bool* existed) {
   if (readOnly_) return RefuseReadOnly();
+  ++ownWrites_;
   StatementUse use{delete_};
   BindKey(delete_, key);
   if (sqlite3_step(delete_) != SQLITE_DONE) return WriteFailure("delete");

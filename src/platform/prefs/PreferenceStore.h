@@ -108,6 +108,20 @@ class PreferenceStore {
   // Every key, sorted byte-wise.
   Result<std::vector<KeyInfo>> List() const;
 
+  // What has been written so far, as this connection sees it: the stamp
+  // changes with every write through this store (attempted, whether it
+  // committed or not) and every commit by another connection or process.
+  // Equal stamps mean nothing was written in between, so a value read when
+  // the first was taken is still the stored one; inside a Transaction no
+  // other writer can move it. A failure when SQLite cannot tell.
+  struct Stamp {
+    uint64_t store = 0;  // which store object (never reused)
+    int64_t others = 0;  // SQLite's data_version
+    uint64_t own = 0;    // writes through this store
+    bool operator==(const Stamp&) const = default;
+  };
+  Result<Stamp> CurrentStamp() const;
+
   // Durable writes: success means committed to disk.
   Status SetString(const std::string& key, const std::string& value);
   Status SetInt(const std::string& key, int32_t value);
@@ -153,7 +167,8 @@ class PreferenceStore {
   PreferenceStore(sqlite3* db, std::string path);
   Status Prepare();
   std::string ErrorText(const std::string& what) const;
-  Status SetValue(const std::string& key, const Value& value);
+  // Binds the text (not copied) or the integer and writes it.
+  Status SetValue(const std::string& key, const std::string* text, int32_t number);
   // Takes the background check's verdict when it is over (waiting when asked).
   void NoteBackgroundCheck(bool wait);
   // A failed write: classified from SQLite's codes (read-only, full disk or
@@ -164,7 +179,12 @@ class PreferenceStore {
   sqlite3* db_ = nullptr;
   sqlite3_stmt* get_ = nullptr;
   sqlite3_stmt* set_ = nullptr;
+  sqlite3_stmt* insert_ = nullptr;
+  sqlite3_stmt* replace_ = nullptr;
   sqlite3_stmt* delete_ = nullptr;
+  sqlite3_stmt* dataVersion_ = nullptr;
+  uint64_t serial_ = 0;
+  uint64_t ownWrites_ = 0;
   std::string path_;
   std::optional<std::string> damageNotice_;
   std::optional<std::string> accessNotice_;

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 
 #include "data/DataTestSupport.h"
 
@@ -194,3 +195,83 @@ TEST(PreferenceStore, CountsWritesUntilTheNextCheckpoint) {
   ASSERT_TRUE(store->Checkpoint());
   EXPECT_EQ(store->writesSinceCheckpoint(), 0);
 }
+
+namespace {
+
+// A stamp moves with every write anyone makes and stays put otherwise, so a
+// caller may trust a value it read while the stamp is unchanged.
+TEST(PreferenceStore, StampMovesWithEveryWriteAndOnlyThen) {
+  TempDir dir;
+  auto s = OpenOk(dir.path());
+  ASSERT_TRUE(s);
+  ASSERT_TRUE(s->SetString("personajes", "list"));
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    bool moves;
+  };
+  const std::vector<Case> cases = {
+      {"a read", [&] { (void)s->Get("personajes"); }, false},
+      {"a checkpoint", [&] { ASSERT_TRUE(s->Checkpoint()); }, false},
+      {"a set", [&] { ASSERT_TRUE(s->SetInt("Monedas", 1)); }, true},
+      {"a delete of a missing key", [&] { ASSERT_TRUE(s->Delete("none")); }, true},
+      {"a rolled-back write", [&] {
+         PreferenceStore::Transaction tx(*s);
+         ASSERT_TRUE(s->SetString("personajes", "other"));
+       }, true},
+      {"another connection's commit", [&] {
+         auto other = OpenOk(dir.path());
+         ASSERT_TRUE(other && other->SetString("personajes", "theirs"));
+       }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto before = s->CurrentStamp();
+    ASSERT_TRUE(before) << before.error();
+    c.act();
+    auto after = s->CurrentStamp();
+    ASSERT_TRUE(after) << after.error();
+    EXPECT_EQ(*before == *after, !c.moves);
+  }
+  EXPECT_EQ(s->GetString("personajes"), "theirs");
+  auto again = OpenOk(dir.path());
+  ASSERT_TRUE(again);
+  EXPECT_FALSE(*again->CurrentStamp() == *s->CurrentStamp()) << "each store object stamps on its own";
+}
+
+}  // namespace
+
+namespace {
+
+// Short and long values (which are written differently) over a new key, a
+// key holding the other kind and a key holding a value of the other length:
+// one row per key, read back exactly, also after reopening.
+TEST(PreferenceStore, EveryLengthOfValueReplacesWhatTheKeyHeld) {
+  TempDir dir;
+  auto s = OpenOk(dir.path());
+  ASSERT_TRUE(s);
+  const std::vector<size_t> lengths = {0, 10, 64 * 1024 - 1, 64 * 1024, 200 * 1024};
+  std::map<std::string, std::string> expected;
+  for (size_t first : lengths) {
+    for (size_t second : lengths) {
+      std::string key = std::to_string(first) + "-" + std::to_string(second);
+      ASSERT_TRUE(s->SetString(key, std::string(first, 'a')));
+      ASSERT_TRUE(s->SetInt(key, 7));
+      EXPECT_EQ(s->GetInt(key), 7) << key;
+      std::string value(second, 'b');
+      if (!value.empty()) value.back() = 'c';
+      ASSERT_TRUE(s->SetString(key, value));
+      EXPECT_EQ(s->GetString(key), value) << key;
+      expected[key] = value;
+    }
+  }
+  s.reset();
+  s = OpenOk(dir.path());
+  ASSERT_TRUE(s);
+  auto keys = s->List();
+  ASSERT_TRUE(keys);
+  ASSERT_EQ(keys->size(), expected.size());
+  for (const auto& info : *keys) EXPECT_EQ(s->GetString(info.key), expected[info.key]) << info.key;
+}
+
+}  // namespace
