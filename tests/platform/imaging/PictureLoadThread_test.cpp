@@ -58,8 +58,8 @@ namespace {
 TEST(PictureLoadThreadTest, APngScaledWhileItDecodesAndOneDamagedMidway) {
   const auto dir = std::filesystem::temp_directory_path() / ("tav-pngthr-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
-  const test::PngSpec spec{"rgba", 1100, 823, 6, 8, false, false, 4};
-  const std::vector<uint8_t> png = test::WritePng(spec);
+  const test::PngForma forma{"rgba", 1100, 823, 6, 8, false, false, 4};
+  const std::vector<uint8_t> png = test::WritePng(forma);
   const std::string good = (dir / "good.png").string();
   ASSERT_TRUE(files::WriteFileAtomic(good, png));
   RgbaImage got;

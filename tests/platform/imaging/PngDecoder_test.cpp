@@ -21,7 +21,7 @@
 namespace tav::imaging {
 namespace {
 
-using test::PngSpec;
+using test::PngForma;
 using test::WritePng;
 
 // What decoding gave before the direct decoder: SDL_image, then RGBA bytes
@@ -62,7 +62,7 @@ long FirstDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& 
 
 TEST(PngDecoderTest, EveryKindOfPngDecodesToTheGeneralDecodersBytes) {
   struct Case {
-    PngSpec spec;
+    PngForma forma;
     bool direct;  // taken by the direct decoder
   } cases[] = {
       {{"rgb", 67, 41, 2, 8}, true},
@@ -81,8 +81,8 @@ TEST(PngDecoderTest, EveryKindOfPngDecodesToTheGeneralDecodersBytes) {
       {{"rgba interlaced", 13, 9, 6, 8, true}, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.spec.name);
-    const std::vector<uint8_t> png = WritePng(c.spec);
+    SCOPED_TRACE(c.forma.name);
+    const std::vector<uint8_t> png = WritePng(c.forma);
     std::optional<RgbaImage> before = SdlImageDecode(png);
     ASSERT_TRUE(before);
     PngDirectInfo info;
@@ -90,17 +90,17 @@ TEST(PngDecoderTest, EveryKindOfPngDecodesToTheGeneralDecodersBytes) {
     RgbaImage now;
     std::string err;
     ASSERT_TRUE(DecodeImage(png.data(), png.size(), now, err)) << err;
-    EXPECT_EQ(now.width, c.spec.width);
-    EXPECT_EQ(now.height, c.spec.height);
+    EXPECT_EQ(now.width, c.forma.width);
+    EXPECT_EQ(now.height, c.forma.height);
     EXPECT_EQ(FirstDifference(now.rgba, before->rgba), -1);
     if (!c.direct) continue;
     // The written samples themselves, independently of either decoder.
-    const int ch = test::Channels(c.spec.colorType);
-    for (int y = 0; y < c.spec.height; ++y)
-      for (int x = 0; x < c.spec.width; ++x)
+    const int ch = test::Channels(c.forma.colorType);
+    for (int y = 0; y < c.forma.height; ++y)
+      for (int x = 0; x < c.forma.width; ++x)
         for (int k = 0; k < 4; ++k) {
-          const uint32_t want = k < ch ? test::Sample(c.spec, x, y, k) : 255;
-          ASSERT_EQ(now.rgba[(static_cast<size_t>(y) * static_cast<size_t>(c.spec.width) + static_cast<size_t>(x)) * 4 +
+          const uint32_t want = k < ch ? test::Sample(c.forma, x, y, k) : 255;
+          ASSERT_EQ(now.rgba[(static_cast<size_t>(y) * static_cast<size_t>(c.forma.width) + static_cast<size_t>(x)) * 4 +
                              static_cast<size_t>(k)],
                     want)
               << x << "," << y << " channel " << k;
@@ -124,7 +124,7 @@ void FixCrc(std::vector<uint8_t>& png, size_t chunk) {
 
 // The PNG with row `row`'s filter byte set to `value`, in a stream that is
 // otherwise sound (checksums right). Non-interlaced 8-bit files only.
-std::vector<uint8_t> WithFilterByte(const std::vector<uint8_t>& png, const PngSpec& spec, int row, uint8_t value) {
+std::vector<uint8_t> WithFilterByte(const std::vector<uint8_t>& png, const PngForma& forma, int row, uint8_t value) {
   const size_t at = FirstIdat(png);
   std::vector<uint8_t> z;
   size_t pos = at;
@@ -133,8 +133,8 @@ std::vector<uint8_t> WithFilterByte(const std::vector<uint8_t>& png, const PngSp
     z.insert(z.end(), png.begin() + static_cast<long>(pos + 8), png.begin() + static_cast<long>(pos + 8 + len));
     pos += 12 + len;
   }
-  const size_t stride = 1 + static_cast<size_t>(spec.width) * static_cast<size_t>(test::Channels(spec.colorType));
-  std::vector<uint8_t> rows(static_cast<size_t>(spec.height) * stride);
+  const size_t stride = 1 + static_cast<size_t>(forma.width) * static_cast<size_t>(test::Channels(forma.colorType));
+  std::vector<uint8_t> rows(static_cast<size_t>(forma.height) * stride);
   uLongf n = static_cast<uLongf>(rows.size());
   if (uncompress(rows.data(), &n, z.data(), static_cast<uLong>(z.size())) != Z_OK) return {};
   rows[static_cast<size_t>(row) * stride] = value;
@@ -149,8 +149,8 @@ std::vector<uint8_t> WithFilterByte(const std::vector<uint8_t>& png, const PngSp
 }
 
 TEST(PngDecoderTest, DamagedFilesAreRefusedAsBefore) {
-  const PngSpec spec{"rgba", 64, 48, 6, 8, false, false, 3};
-  const std::vector<uint8_t> good = WritePng(spec);
+  const PngForma forma{"rgba", 64, 48, 6, 8, false, false, 3};
+  const std::vector<uint8_t> good = WritePng(forma);
   const size_t idat = FirstIdat(good);
   struct Damage {
     const char* name;
@@ -166,7 +166,7 @@ TEST(PngDecoderTest, DamagedFilesAreRefusedAsBefore) {
     FixCrc(b, idat);  // checksum right, the compressed stream broken
     damaged.push_back({"broken stream", b});
   }
-  damaged.push_back({"unknown filter", WithFilterByte(good, spec, 30, 7)});
+  damaged.push_back({"unknown filter", WithFilterByte(good, forma, 30, 7)});
   for (const Damage& d : damaged) {
     SCOPED_TRACE(d.name + std::string(" at ") + std::to_string(d.bytes.size()));
     RgbaImage img;
@@ -181,8 +181,8 @@ TEST(PngDecoderTest, PickedPngsScaleWhileDecodingExactlyAsAfterwards) {
   const auto dir = std::filesystem::temp_directory_path() / ("tav-pngpick-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   // Large enough that the scaler works on several threads.
-  const PngSpec specs[] = {{"rgba", 1100, 823, 6, 8, false, false, 4}, {"rgb", 823, 1100, 2, 8}};
-  for (const PngSpec& s : specs) {
+  const PngForma formas[] = {{"rgba", 1100, 823, 6, 8, false, false, 4}, {"rgb", 823, 1100, 2, 8}};
+  for (const PngForma& s : formas) {
     SCOPED_TRACE(s.name);
     const std::vector<uint8_t> png = WritePng(s);
     const std::string path = (dir / (std::string(s.name) + ".png")).string();
@@ -201,10 +201,10 @@ TEST(PngDecoderTest, PickedPngsScaleWhileDecodingExactlyAsAfterwards) {
   }
   // Damage found far into the rows, while the scaler waits for them, and
   // damage found before any row.
-  const std::vector<uint8_t> png = WritePng(specs[0]);
+  const std::vector<uint8_t> png = WritePng(formas[0]);
   std::vector<uint8_t> cut = png;
   cut.resize(png.size() * 3 / 4);
-  for (const auto& bad : {WithFilterByte(png, specs[0], 800, 9), cut}) {
+  for (const auto& bad : {WithFilterByte(png, formas[0], 800, 9), cut}) {
     const std::string path = (dir / "bad.png").string();
     ASSERT_TRUE(files::WriteFileAtomic(path, bad));
     RgbaImage got;

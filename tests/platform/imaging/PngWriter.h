@@ -13,7 +13,7 @@
 
 namespace tav::test {
 
-struct PngSpec {
+struct PngForma {
   const char* name;
   int width, height;
   int colorType;  // 0 grey, 2 RGB, 3 palette, 4 grey + alpha, 6 RGBA
@@ -34,7 +34,7 @@ inline int Channels(int colorType) {
 
 // Sample c of pixel (x, y): gradients crossed with noise, so that every
 // filter has work to do and neighbouring pixels differ.
-inline uint32_t Sample(const PngSpec& s, int x, int y, int c) {
+inline uint32_t Sample(const PngForma& s, int x, int y, int c) {
   uint32_t v = static_cast<uint32_t>(x) * 2654435761u ^ static_cast<uint32_t>(y) * 40503u ^
                static_cast<uint32_t>(c) * 97u;
   v ^= v >> 13;
@@ -56,7 +56,7 @@ inline void Chunk(std::vector<uint8_t>& out, const char* type, const std::vector
 }
 
 // One sub-image (the whole picture, or an Adam7 pass) as filtered scanlines.
-inline void Scanlines(const PngSpec& s, int x0, int y0, int dx, int dy, int& row, std::vector<uint8_t>& raw) {
+inline void Scanlines(const PngForma& s, int x0, int y0, int dx, int dy, int& row, std::vector<uint8_t>& raw) {
   const int pw = (s.width - x0 + dx - 1) / dx, ph = (s.height - y0 + dy - 1) / dy;
   if (pw <= 0 || ph <= 0) return;
   const int ch = Channels(s.colorType), bits = ch * s.depth;
@@ -94,7 +94,7 @@ inline void Scanlines(const PngSpec& s, int x0, int y0, int dx, int dy, int& row
   }
 }
 
-inline std::vector<uint8_t> WritePng(const PngSpec& s) {
+inline std::vector<uint8_t> WritePng(const PngForma& s) {
   std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   std::vector<uint8_t> ihdr;
   Put32(ihdr, static_cast<uint32_t>(s.width));
