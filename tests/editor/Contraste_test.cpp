@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "editor/EditorFixture.h"
+#include "support/ScreenCheck.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
@@ -18,11 +19,6 @@
 namespace tav::test {
 namespace {
 
-double Luminance(double r, double g, double b) {  // 0..1 channels, sRGB
-  auto lin = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-  return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
-}
-double Ratio(double la, double lb) { return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05); }
 
 class ContrastTest : public EditorTest {
  protected:
@@ -47,22 +43,7 @@ class ContrastTest : public EditorTest {
   std::vector<uint32_t> Draw() {
     renderer_->DrawScene(Scene::Current());
     SDL_RenderFlush(sdl_);
-    std::vector<uint32_t> px(static_cast<size_t>(kW * kH));
-    for (int y = 0; y < kH; ++y)
-      std::copy_n(reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch),
-                  kW, px.begin() + y * kW);
-    return px;
-  }
-  // Screen rectangle (pixels, y down) of a UI object.
-  static SDL_Rect ScreenRect(const GameObject* go) {
-    const Transform& t = go->transform();
-    const Affine w = t.WorldMatrix();
-    Vec3 a = w.Apply({t.RectMin().x, t.RectMin().y, 0});
-    Vec3 b = w.Apply({t.RectMin().x + t.size().x, t.RectMin().y + t.size().y, 0});
-    Vec2 p = Screen::CanvasToScreen({std::min(a.x, b.x), std::max(a.y, b.y)});
-    Vec2 q = Screen::CanvasToScreen({std::max(a.x, b.x), std::min(a.y, b.y)});
-    return {static_cast<int>(std::floor(std::min(p.x, q.x))), static_cast<int>(std::floor(std::min(p.y, q.y))),
-            static_cast<int>(std::ceil(std::fabs(q.x - p.x))), static_cast<int>(std::ceil(std::fabs(q.y - p.y)))};
+    return ScreenCheck::Pixels(surface_);
   }
 
   // Checks every shown text of the screen as it is now (only those inside
@@ -83,15 +64,15 @@ class ContrastTest : public EditorTest {
     for (Text* t : texts) t->SetEnabled(true);
     for (Text* t : texts) {
       const Color c = t->Shade(t->color);
-      const double lt = Luminance(c.r, c.g, c.b);
-      const SDL_Rect r = ScreenRect(t->gameObject());
+      const double lt = ScreenCheck::Luminance(c.r, c.g, c.b);
+      const SDL_Rect r = ScreenCheck::ScreenRect(t->gameObject());
       std::vector<double> ratios;
       for (int y = std::max(0, r.y); y < std::min(kH, r.y + r.h); ++y)
         for (int x = std::max(0, r.x); x < std::min(kW, r.x + r.w); ++x) {
           const uint32_t a = with[static_cast<size_t>(y * kW + x)], b = without[static_cast<size_t>(y * kW + x)];
           if (a == b) continue;
           auto ch = [&](int s) { return ((b >> s) & 0xff) / 255.0; };
-          ratios.push_back(Ratio(lt, Luminance(ch(16), ch(8), ch(0))));
+          ratios.push_back(ScreenCheck::Ratio(lt, ScreenCheck::Luminance(ch(16), ch(8), ch(0))));
         }
       if (ratios.empty()) continue;  // drawn nowhere on screen (masked or outside)
       // The backdrop under nearly all glyph pixels (a few edge pixels may
@@ -111,7 +92,7 @@ class ContrastTest : public EditorTest {
       if (!g->activeInHierarchy()) return false;
       if (within && g != within && !g->IsDescendantOf(within)) return true;
       if (auto* b = g->GetComponent<Button>(); b && b->enabled()) {
-        const SDL_Rect r = ScreenRect(g);
+        const SDL_Rect r = ScreenCheck::ScreenRect(g);
         EXPECT_GE(r.w, 48) << g->name();
         EXPECT_GE(r.h, 48) << g->name();
         ++seen;
@@ -190,7 +171,7 @@ TEST_F(ContrastTest, ALongLabelStaysOnOneLineInsideItsBoxAndTheField) {
   EXPECT_FALSE(t->wrap);
   EXPECT_GE(texto->transform().size().x, one.x);
   EXPECT_GE(texto->transform().size().y, one.y);
-  const SDL_Rect r = ScreenRect(texto);
+  const SDL_Rect r = ScreenCheck::ScreenRect(texto);
   EXPECT_LE(r.w, 1024 / 2) << "wider than the character field";
 }
 

@@ -91,24 +91,21 @@ class ScreenCheck {
     EXPECT_GT(seen, 0);
   }
 
- private:
+ // ---- shared with other screen checks
   static double Luminance(double r, double g, double b) {  // 0..1 channels, sRGB
     auto lin = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
     return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
   }
   static double Ratio(double la, double lb) { return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05); }
-
-  // The whole picture: sprites still decoding on the workers are waited for.
-  std::vector<uint32_t> Draw() {
-    renderer_->DrawScene(Scene::Current());
-    renderer_->DrawIfStale(Scene::Current());  // draws again until nothing is missing
-    SDL_RenderFlush(sdl_);
+  // The pixels of a kW × kH surface, row after row.
+  static std::vector<uint32_t> Pixels(const SDL_Surface* surface) {
     std::vector<uint32_t> px(static_cast<size_t>(kW * kH));
     for (int y = 0; y < kH; ++y)
-      std::copy_n(reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch),
+      std::copy_n(reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch),
                   kW, px.begin() + y * kW);
     return px;
   }
+  // Screen rectangle (pixels, y down) of a UI object.
   static SDL_Rect ScreenRect(const GameObject* go) {
     const Transform& t = go->transform();
     const Affine w = t.WorldMatrix();
@@ -118,6 +115,16 @@ class ScreenCheck {
     Vec2 q = Screen::CanvasToScreen({std::max(a.x, b.x), std::min(a.y, b.y)});
     return {static_cast<int>(std::floor(std::min(p.x, q.x))), static_cast<int>(std::floor(std::min(p.y, q.y))),
             static_cast<int>(std::ceil(std::fabs(q.x - p.x))), static_cast<int>(std::ceil(std::fabs(q.y - p.y)))};
+  }
+
+ private:
+
+  // The whole picture: sprites still decoding on the workers are waited for.
+  std::vector<uint32_t> Draw() {
+    renderer_->DrawScene(Scene::Current());
+    renderer_->DrawIfStale(Scene::Current());  // draws again until nothing is missing
+    SDL_RenderFlush(sdl_);
+    return Pixels(surface_);
   }
 
   SDL_Surface* surface_ = nullptr;
