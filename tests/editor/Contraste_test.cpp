@@ -42,6 +42,9 @@ class ContrastTest : public EditorTest {
   }
   std::vector<uint32_t> Draw() {
     renderer_->DrawScene(Scene::Current());
+    // Sprites still decoding on the workers are waited for: a backdrop drawn
+    // without its panel would judge a text against the wrong pixels.
+    renderer_->DrawIfStale(Scene::Current());
     SDL_RenderFlush(sdl_);
     return ScreenCheck::Pixels(surface_);
   }
