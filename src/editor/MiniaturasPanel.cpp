@@ -30,8 +30,31 @@ constexpr tav::Color kCabello{0.55f, 0.36f, 0.27f, 1};
 std::string g_cat;
 tav::Ref<tav::GameObject> g_contenido, g_slot, g_pelo;
 
+// Worn on both hands alike (or on the right hand alone): their thumbnails
+// show the viewer's right hand only, at twice the scale both would allow.
+constexpr std::array<std::string_view, 2> kDeMano = {"manos", "guantes"};
+// Air around a picture about as tall as it is wide or taller, so its top
+// and bottom stay clear of the frame's rounded corners (a fraction of its height).
+constexpr int kAireAlto = 12;
+
 bool EsPequeno(const std::string& cat) {
   return std::find(kPequenos.begin(), kPequenos.end(), cat) != kPequenos.end();
+}
+bool EsDeMano(const std::string& cat) { return std::find(kDeMano.begin(), kDeMano.end(), cat) != kDeMano.end(); }
+
+// The part of `sp` right of the frame's vertical centre line.
+tav::SpritePtr MitadDerecha(const tav::SpritePtr& sp) {
+  if (!sp || sp->rect.w <= 0 || sp->rect.h <= 0) return sp;
+  const int corte = std::max(0, sp->frame.w / 2 - sp->frame.x);
+  auto cut = std::make_shared<tav::Sprite>(*sp);
+  if (corte >= sp->rect.w) {
+    cut->rect = {};
+    return cut;
+  }
+  cut->rect.x += corte;
+  cut->rect.w -= corte;
+  cut->frame.x += corte;
+  return cut;
 }
 bool Blanco(const tav::Color& c) { return c.r >= 0.98f && c.g >= 0.98f && c.b >= 0.98f; }
 
@@ -45,8 +68,17 @@ tav::GameObject* BotonDe(tav::GameObject* entrada) {
 tav::SpritePtr Enmarcado(const tav::SpritePtr& sp, const tav::RectI& caja) {
   if (!sp || sp->rect.w <= 0 || sp->rect.h <= 0) return sp;
   auto cut = std::make_shared<tav::Sprite>(*sp);
-  if (caja.w > 0) cut->frame = {sp->frame.x - caja.x, sp->frame.y - caja.y, caja.w, caja.h};
-  else cut->frame = {0, 0, sp->rect.w, sp->rect.h};  // cut to its drawn pixels
+  const int w = sp->rect.w, h = sp->rect.h;
+  if (caja.w > 0) {
+    cut->frame = {sp->frame.x - caja.x, sp->frame.y - caja.y, caja.w, caja.h};
+  } else if (10 * h >= 9 * w && (w < sp->frame.w || h < sp->frame.h)) {
+    // Cut to its drawn pixels in a square with air above and below (a
+    // picture filling its whole frame, a background, stays as it is).
+    const int lado = h * (100 + kAireAlto) / 100;
+    cut->frame = {(lado - w) / 2, (lado - h) / 2, lado, lado};
+  } else {
+    cut->frame = {0, 0, w, h};  // cut to its drawn pixels
+  }
   return cut;
 }
 
@@ -97,7 +129,11 @@ void MiniaturasPanel::Preparar(const std::string& cat, tav::GameObject* contenid
   std::vector<tav::SpritePtr> sprites;
   for (auto& e : contenido->children())
     if (tav::GameObject* b = e->destroyed() ? nullptr : BotonDe(e.get()))
-      if (b->name().find("none") == std::string::npos) sprites.push_back(b->GetComponent<tav::Image>()->sprite);
+      if (b->name().find("none") == std::string::npos) {
+        auto* img = b->GetComponent<tav::Image>();
+        if (EsDeMano(cat)) img->sprite = MitadDerecha(img->sprite);
+        sprites.push_back(img->sprite);
+      }
   const tav::RectI caja = EsPequeno(cat) ? CajaComun(sprites) : tav::RectI{};
   // The panel's title names the open category.
   for (tav::GameObject* p = contenido->parent(); p; p = p->parent())
