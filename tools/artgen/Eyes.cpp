@@ -34,7 +34,8 @@ struct EyeShape {
   uint32_t hue;     // pale hue of the untinted iris
 };
 
-// Free eyes first: 0-4 are the gentle, open eyes that random rolls use.
+// Free eyes first: 0-4 are the ones the random roll picks from: three
+// gentle open eyes, the sparkly eye (3) and the closed smile (4).
 const EyeShape kFree[] = {
     {1.05, 1.0, 4, 1.0, 1, 0, 0xb9c8ff},  {1.1, 1.05, -2, 1.02, 2, 1, 0xc4f0dc},
     {0.95, 0.95, 10, 1.0, 3, 2, 0xe6c7ff}, {1.28, 1.2, 2, 1.0, 4, 3, 0xffd6b0},
