@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "catalog/Categorias.h"
 #include "catalog/NombresCategorias.h"
 #include "editor/Slot.h"
+#include "platform/resources/SpritePack.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
@@ -31,7 +33,8 @@ std::string g_cat;
 tav::Ref<tav::GameObject> g_contenido, g_slot, g_pelo;
 
 // Worn on both hands alike (or on the right hand alone): their thumbnails
-// show the viewer's right hand only, at twice the scale both would allow.
+// show the viewer's right hand only, at twice the scale both would allow,
+// every piece at one scale and centred in its entry.
 constexpr std::array<std::string_view, 2> kDeMano = {"manos", "guantes"};
 // Air around a picture about as tall as it is wide or taller, so its top
 // and bottom stay clear of the frame's rounded corners (a fraction of its height).
@@ -42,10 +45,26 @@ bool EsPequeno(const std::string& cat) {
 }
 bool EsDeMano(const std::string& cat) { return std::find(kDeMano.begin(), kDeMano.end(), cat) != kDeMano.end(); }
 
-// The part of `sp` right of the frame's vertical centre line.
+// The first column at or after `desde` (picture x) where `sp` has a drawn
+// pixel; `desde` when its pixels cannot be read here (not a pack chunk).
+int PrimeraColumnaDibujada(const tav::Sprite& sp, int desde) {
+  const tav::TextureStore::Entry* e = tav::TextureStore::Get(sp.texture);
+  if (!e || e->bytes == 0 || e->width <= 0 || e->height <= 0) return desde;
+  std::vector<uint32_t> px(static_cast<size_t>(e->width) * static_cast<size_t>(e->height));
+  std::string error;
+  if (!tav::DecodePackChunk({e->file, e->offset, e->bytes, e->width, e->height}, px.data(), e->width * 4, error))
+    return desde;
+  for (int x = desde; x < sp.rect.w; ++x)
+    for (int y = 0; y < sp.rect.h; ++y)
+      if (px[static_cast<size_t>((sp.rect.y + y) * e->width + sp.rect.x + x)] >> 24) return x;
+  return sp.rect.w;
+}
+
+// The part of `sp` right of the frame's vertical centre line, from its first
+// drawn column (the gap between the centre and the right wrist is left out).
 tav::SpritePtr MitadDerecha(const tav::SpritePtr& sp) {
   if (!sp || sp->rect.w <= 0 || sp->rect.h <= 0) return sp;
-  const int corte = std::max(0, sp->frame.w / 2 - sp->frame.x);
+  const int corte = PrimeraColumnaDibujada(*sp, std::max(0, sp->frame.w / 2 - sp->frame.x));
   auto cut = std::make_shared<tav::Sprite>(*sp);
   if (corte >= sp->rect.w) {
     cut->rect = {};
@@ -79,6 +98,15 @@ tav::SpritePtr Enmarcado(const tav::SpritePtr& sp, const tav::RectI& caja) {
   } else {
     cut->frame = {0, 0, w, h};  // cut to its drawn pixels
   }
+  return cut;
+}
+
+// `sp` cut to its drawn pixels, centred in a square of side `lado` (every
+// hand-wear piece at one scale, each in the middle of its entry).
+tav::SpritePtr Centrado(const tav::SpritePtr& sp, int lado) {
+  if (!sp || sp->rect.w <= 0 || sp->rect.h <= 0 || lado <= 0) return sp;
+  auto cut = std::make_shared<tav::Sprite>(*sp);
+  cut->frame = {(lado - sp->rect.w) / 2, (lado - sp->rect.h) / 2, lado, lado};
   return cut;
 }
 
@@ -145,7 +173,7 @@ void MiniaturasPanel::Preparar(const std::string& cat, tav::GameObject* contenid
     tav::GameObject* b = e->destroyed() ? nullptr : BotonDe(e.get());
     if (!b || b->name().find("none") != std::string::npos) continue;
     auto* img = b->GetComponent<tav::Image>();
-    img->sprite = Enmarcado(img->sprite, caja);
+    img->sprite = EsDeMano(cat) ? Centrado(img->sprite, caja.w) : Enmarcado(img->sprite, caja);
     // Held objects are drawn top down (the editor tilts them into the hand);
     // their thumbnails stand upright.
     if (cat == "sostener") b->transform().SetLocalEulerAngles({0, 0, 180});
