@@ -11,6 +11,14 @@ namespace tav {
 
 LayerCache::~LayerCache() { Clear(); }
 
+// Read back into this format and copied out without blending, every colour
+// channel comes back as it was. The software renderer's screens (the
+// headless surface, a window's surface) hold 32-bit RGB, whose alpha byte
+// nothing shows: the same layout copies as plain memory, with no
+// conversion. An accelerated screen's pixels are kept with
+// their alpha, so the copy leaves even that as drawing did.
+uint32_t LayerCache::Format() const { return software_ ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888; }
+
 void LayerCache::Clear() {
   for (auto& [layer, e] : entries_) Free(e);
   entries_.clear();
@@ -52,9 +60,7 @@ void LayerCache::Drawn(const void* layer, uint64_t key, const Box& box, bool com
 bool LayerCache::Capture(Entry& e, uint64_t key, const Box& box) {
   if (!e.texture || e.texW != box.w || e.texH != box.h) {
     Free(e);
-    // ARGB8888 holds any screen's pixels exactly: read back into it and
-    // copied out without blending, every channel comes back as it was.
-    e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, box.w, box.h);
+    e.texture = SDL_CreateTexture(renderer_, Format(), SDL_TEXTUREACCESS_STREAMING, box.w, box.h);
     if (!e.texture) {
       Log::Write(std::string("render: cannot make a layer picture: ") + SDL_GetError());
       return false;
@@ -74,7 +80,7 @@ bool LayerCache::Capture(Entry& e, uint64_t key, const Box& box) {
     return false;
   }
   const SDL_Rect r{box.x, box.y, box.w, box.h};
-  const bool ok = SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+  const bool ok = SDL_RenderReadPixels(renderer_, &r, Format(), pixels, pitch) == 0;
   SDL_UnlockTexture(e.texture);
   if (!ok) {
     Log::Write(std::string("render: cannot read a layer back: ") + SDL_GetError());

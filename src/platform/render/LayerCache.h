@@ -31,7 +31,10 @@ class LayerCache {
     bool operator==(const Box&) const = default;
   };
 
-  LayerCache(SDL_Renderer* renderer, MemoryBudget& budget) : renderer_(renderer), budget_(budget) {}
+  // `software`: the screen is a surface of 32-bit pixels (pictures are kept
+  // in its own layout, so copying one in is a plain copy).
+  LayerCache(SDL_Renderer* renderer, MemoryBudget& budget, bool software)
+      : renderer_(renderer), budget_(budget), software_(software) {}
   ~LayerCache();
   LayerCache(const LayerCache&) = delete;
   LayerCache& operator=(const LayerCache&) = delete;
@@ -63,10 +66,12 @@ class LayerCache {
     bool used = false;  // this frame
   };
   bool Capture(Entry& e, uint64_t key, const Box& box);
+  uint32_t Format() const;
   void Free(Entry& e);
 
   SDL_Renderer* renderer_;
   MemoryBudget& budget_;
+  bool software_;
   std::unordered_map<const void*, Entry> entries_;
   size_t bytes_ = 0;
   uint64_t captures_ = 0;

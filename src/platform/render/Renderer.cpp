@@ -47,7 +47,7 @@ Renderer::Renderer(SDL_Renderer* renderer)
       texts_(renderer),
       scaled_(renderer, memory_),
       software_(IsSoftware(renderer)),
-      layers_(renderer, memory_) {
+      layers_(renderer, memory_, software_) {
   previous_ = gCurrent;
   gCurrent = this;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
