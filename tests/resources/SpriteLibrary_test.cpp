@@ -348,14 +348,15 @@ TEST_F(SpriteLibrary, HeldObjectsRestInTheHandNotAcrossTheBody) {
 TEST_F(SpriteLibrary, EveryHatCoversTheCrownCurlsOfTheFrontHair) {
   // The hat layer is drawn over the front hair: every pixel of a crown curl
   // (the front hair above the top of the skull, frame y 192) must lie under
-  // the hat, whichever hat it is, or the curl pokes through it.
+  // the hat, whichever hat and whichever front hair, free or bought, it is, or
+  // the curl pokes through it.
   Pages pages;
   std::vector<std::pair<int, int>> curl;
-  std::vector<SpritePtr> hair = Resources::LoadSpriteSet("Sprites/cabelloFrente/cabelloFrente");
-  for (const SpritePtr& h : hair)
-    for (int y = h->frame.y; y < 192; ++y)
-      for (int x = h->frame.x; x < h->frame.x + h->rect.w; ++x)
-        if (AlphaAt(*h, x, y, pages) > 128) curl.emplace_back(x, y);
+  for (const char* set : {"Sprites/cabelloFrente/cabelloFrente", "Sprites/cabelloFrente/cabelloFrenteCompra"})
+    for (const SpritePtr& h : Resources::LoadSpriteSet(set))
+      for (int y = h->frame.y; y < 192; ++y)
+        for (int x = h->frame.x; x < h->frame.x + h->rect.w; ++x)
+          if (AlphaAt(*h, x, y, pages) > 128) curl.emplace_back(x, y);
   std::sort(curl.begin(), curl.end());
   curl.erase(std::unique(curl.begin(), curl.end()), curl.end());
   ASSERT_GT(curl.size(), 200u) << "the front hair has crown curls to cover";
