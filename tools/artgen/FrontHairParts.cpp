@@ -122,11 +122,12 @@ void AddFringe(cairo_t* cr, Build& b, const Front& f) {
           AddLock(cr, b, {{kCx + s * 12.0, 108}, {kCx + s * (58 + 46.0 * k), 196 + 20.0 * k}, 96, s * 22.0});
       break;
     case kCurtain:
-      Crown(cr, b, kCx, 130);
+      // The forehead stays open in a wide arch; the curtains fall to the cheekbones.
+      Crown(cr, b, kCx, 122);
       for (int s = -1; s <= 1; s += 2) {
-        AddLock(cr, b, {{kCx + s * 8.0, 104}, {kCx + s * 84.0, 206}, 104, s * 40.0});
-        AddLock(cr, b, {{kCx + s * 30.0, 110}, {kCx + s * 146.0, 270}, 118, s * 44.0});
-        AddLock(cr, b, {{kCx + s * 60.0, 116}, {kCx + s * 198.0, 334}, 118, s * 40.0});
+        AddLock(cr, b, {{kCx + s * 16.0, 106}, {kCx + s * 150.0, 236}, 96, s * 62.0});
+        AddLock(cr, b, {{kCx + s * 44.0, 108}, {kCx + s * 184.0, 318}, 110, s * 62.0});
+        AddLock(cr, b, {{kCx + s * 84.0, 114}, {kCx + s * 206.0, 372}, 104, s * 48.0});
       }
       break;
     case kSpiky:
