@@ -217,7 +217,10 @@ float LargestDifference(const Signature& a, const Signature& b) {
   return m;
 }
 
-constexpr float kDistinct = 0.06f;
+// The closest members of the library are the skin tones, which differ only
+// in colour: neighbouring free tones, a step of about 10 in lightness apart,
+// differ by about 0.11; members that differ in shape by 0.2 and more.
+constexpr float kDistinct = 0.10f;
 
 TEST_F(SpriteLibrary, NoMemberOfASetNearlyDuplicatesAnother) {
   Pages pages;
