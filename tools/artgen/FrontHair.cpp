@@ -25,7 +25,7 @@ using namespace fringe;
 const Front kFree[36] = {
     {kSwept, kChin, 1, 1, 0},      {kBlunt, kHime, 0, 1, 0},        {kMiddle, kShoulder, 0, 1, 0},
     {kSpiky, kCrop, 1, 1, 0},      {kCurtain, kChin, 0, 1, 0},      {kPixie, kCrop, 0, -1, 0},
-    {kWavy, kShoulder, 0, 1, 0},   {kOverEye, kEar, 0, 1, 0},       {kBack, kEar, 0, 1, 0},
+    {kWavy, kFlick, 0, 1, 0},      {kOverEye, kEar, 0, 1, 0},       {kBack, kEar, 0, 1, 0},
     {kBraid, kChin, 0, 1, 0},      {kWispy, kEar, 1, 1, 0},         {kPoints, kChin, 0, 1, 0},
     {kBowl, kEar, 0, 1, 0},        {kChoppy, kFlick, 0, 1, 0},      {kRoll, kChin, 0, 1, 0},
     {kSwoop, kAsym, 0, 1, 0},      {kBlunt, kShoulder, 0, 1, 0},    {kSwept, kCrop, 2, -1, 0},
