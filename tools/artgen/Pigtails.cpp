@@ -15,7 +15,9 @@ using namespace hair;
 struct Tails {
   double y;    // attachment height
   double len;  // how far down they reach
-  int kind;    // 0 straight, 1 ringlets, 2 buns, 3 braids, 4 puffs, 5 wavy, 6 fluffy, 7 loops
+  int kind;    // 0 straight, 1 ringlets, 2 buns, 3 braids, 4 puffs, 5 wavy, 6 fluffy, 7 loops;
+               // premium only: 8 drills, 9 bubble tails, 10 one side ponytail, 11 buns with a
+               // hanging tail, 12 low tails from the nape, 13 looped braids
   int extra;   // premium: 0 none, 1 ribbons, 2 gradient, 3 beads, 4 star clips
 };
 
@@ -25,12 +27,23 @@ Tails FreeTails(int i) {
   return t[i];
 }
 
+// The first ten bought pigtails are the free kinds decorated; the rest are
+// kinds of their own.
 Tails PremiumTails(int i) {
+  if (i >= 10) {
+    const Tails own[6] = {{190, 760, 8, 1}, {200, 820, 9, 3}, {170, 760, 10, 4},
+                          {100, 520, 11, 1}, {430, 880, 12, 2}, {220, 700, 13, 3}};
+    return own[i - 10];
+  }
   Tails t = FreeTails((i * 3 + 1) % 10);
   t.extra = 1 + i % 4;
-  if (i >= 10) t.len = std::min(960.0, t.len + 80);
-  if (i >= 10 && t.kind == 2) t.kind = 4;
   return t;
+}
+
+// A loop hanging from the tie: down the inner side, back up the outer side.
+std::vector<Pt> LoopLine(Pt root, int s, double L) {
+  return {root, {root.x + s * 30, root.y + 150}, {root.x + s * 56, L - 30}, {root.x + s * 110, L},
+          {root.x + s * 150, L - 90}, {root.x + s * 130, root.y + 140}, {root.x + s * 70, root.y + 30}};
 }
 
 void Scrunchie(cairo_t* cr, double x, double y, int s, int extra) {
@@ -87,6 +100,48 @@ void Scrunchie(cairo_t* cr, double x, double y, int s, int extra) {
   }
 }
 
+// The lines that give the premium-only kinds their look: the twist of a
+// drill, the bands between bubbles, the weave of a looped braid.
+void DrawOwnDetail(cairo_t* cr, const Tails& t, int s) {
+  const Pt root{kCx + s * 200, t.y};
+  const double L = t.len;
+  cairo_save(cr);
+  if (t.kind != 9) cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);  // lines stay on the hair
+  cairo_new_path(cr);
+  if (t.kind == 8) {
+    for (int k = 0; k < 7; ++k) {
+      const double y = root.y + 70 + k * (L - root.y - 110) / 7.0, w = 70 * (1 - (y - root.y) / (L - root.y)) + 8;
+      const double x = root.x + s * (74 + 10 * std::sin((y - root.y) / (L - root.y) * M_PI));
+      cairo_move_to(cr, x - w, y - 20);
+      cairo_curve_to(cr, x - w * 0.3, y + 6, x + w * 0.3, y + 14, x + w, y + 26);
+    }
+    StrokeColor(cr, kDeep, 3);
+  } else if (t.kind == 9) {
+    for (int k = 0; k < 4; ++k) {
+      const double y = root.y + 90 + k * (L - root.y - 120) / 4.0 - (62 - k * 5) - 4;
+      RoundRect(cr, root.x + s * (66 + k * 4) - 20, y - 8, 40, 16, 8);
+      SetColor(cr, Grey(1));
+      cairo_fill_preserve(cr);
+      StrokeColor(cr, kLine, 2.6);
+    }
+  } else if (t.kind == 13) {
+    const std::vector<Pt> loop = LoopLine(root, s, L);
+    for (int k = 0; k < 16; ++k) {
+      const Pt p = Along(loop, (k + 0.5) / 16);
+      const double d = k % 2 ? -s : s;
+      cairo_move_to(cr, p.x + s * (k % 2 ? 6 : -6) + d * 22, p.y - 14);
+      cairo_line_to(cr, p.x + s * (k % 2 ? 6 : -6) - d * 16, p.y + 16);
+    }
+    StrokeColor(cr, kDeep, 2.6);
+  } else if (t.kind == 12 || t.kind == 10 || t.kind == 11) {
+    const Pt a = t.kind == 11 ? Pt{kCx + s * 180, t.y + 90} : Pt{root.x + s * 40, root.y + 60};
+    const Pt z = t.kind == 11 ? Pt{kCx + s * 210, L - 40} : Pt{root.x + s * (t.kind == 10 ? 150 : 36), L - 60};
+    Strand(cr, a, z, s * 14, kShade, 3);
+    Strand(cr, {a.x + s * 14, a.y + 30}, {z.x - s * 10, z.y - 60}, s * 10, kDeep, 2.2);
+  }
+  cairo_restore(cr);
+}
+
 void DrawTails(cairo_t* cr, const Tails& t) {
   std::vector<Shape> shapes;
   std::vector<int> sides;
@@ -98,10 +153,40 @@ void DrawTails(cairo_t* cr, const Tails& t) {
       shapes.push_back(std::move(sh));
       sides.push_back(s);
     };
+    if (t.kind == 10 && s < 0) continue;  // a single ponytail on the viewer's right
     switch (t.kind) {
       case 2:
         add([=] { Ellipse(cr, kCx + s * 150, t.y, 70, 66); });
         break;
+      case 8:
+        add([=] { TaperPath(cr, {root, {root.x + s * 70, root.y + 60}, {root.x + s * 90, (root.y + L) / 2}, {root.x + s * 80, L}}, 160, 16); });
+        break;
+      case 9:
+        add([=] { TaperPath(cr, {root, {root.x + s * 70, root.y + 80}, {root.x + s * 80, L}}, 44, 24); });
+        for (int k = 0; k < 4; ++k) {
+          const double y = root.y + 90 + k * (L - root.y - 120) / 4.0;
+          add([=] { Ellipse(cr, root.x + s * (66 + k * 4), y, 58 - k * 6, 62 - k * 5); });
+        }
+        break;
+      case 10:
+        add([=] { TaperPath(cr, {root, {root.x + s * 120, root.y + 60}, {root.x + s * 176, (root.y + L) / 2}, {root.x + s * 120, L}}, 150, 22); });
+        add([=] { Lock(cr, {root.x + s * 150, L - 220}, {root.x + s * 176, L - 40}, 50, -s * 12.0); });
+        break;
+      case 11:
+        add([=] { TaperPath(cr, {{kCx + s * 170, t.y + 40}, {kCx + s * 200, t.y + 200}, {kCx + s * 214, L}}, 76, 16); });
+        add([=] { Ellipse(cr, kCx + s * 150, t.y, 70, 66); });
+        break;
+      case 12:
+        add([=] { TaperPath(cr, {root, {root.x + s * 40, root.y + 90}, {root.x + s * 36, (root.y + L) / 2}, {root.x + s * 20, L}}, 84, 18); });
+        break;
+      case 13: {
+        const std::vector<Pt> loop = LoopLine(root, s, L);
+        for (int k = 0; k < 16; ++k) {
+          const Pt p = Along(loop, (k + 0.5) / 16);
+          add([=] { Ellipse(cr, p.x + s * (k % 2 ? 6 : -6), p.y, 30, 26); });
+        }
+        break;
+      }
       case 4:
         add([=] { Ellipse(cr, root.x + s * 60, root.y + 40, 66, 78); });
         add([=] { Ellipse(cr, root.x + s * 80, root.y + 120, 50, 56); });
@@ -157,6 +242,8 @@ void DrawTails(cairo_t* cr, const Tails& t) {
   for (size_t i = 0; i < shapes.size(); ++i) Volume(cr, shapes[i], sides[i] * 12.0, -9, fill, kShade, 0.95);
   for (int s = -1; s <= 1; s += 2) {
     const Pt root{kCx + s * 200, t.y};
+    if (t.kind == 10 && s < 0) continue;
+    DrawOwnDetail(cr, t, s);
     if (tapered) {
       Strand(cr, {root.x + s * 50, root.y + 50}, {root.x + s * 80, t.len - 80}, s * 16, kShade, 3);
       Strand(cr, {root.x + s * 80, root.y + 60}, {root.x + s * 110, (root.y + t.len) / 2 + 60}, s * 10, kShade, 3);
@@ -209,7 +296,7 @@ void DrawTails(cairo_t* cr, const Tails& t) {
         FillColor(cr, kLight, 0.95);
       }
     }
-    if (t.kind == 2) {
+    if (t.kind == 2 || t.kind == 11) {
       cairo_arc(cr, kCx + s * 150, t.y, 44, M_PI * 1.1, M_PI * 1.6);
       StrokeColor(cr, kLight, 8);
       // Wrap lines of the bun.
