@@ -204,10 +204,12 @@ void AddEars(Library& lib) {
   });
   const uint32_t freeHues[8] = {0xfff2e0, 0x5a4a6a, 0xf4e6d0, 0xffffff, 0x8a6a9a, 0xc8a27a, 0xe84a5f, 0xfff0b0};
   lib.AddSet("Sprites/cuernos", "cuernos", 8, kFrame, kFrame, [=](cairo_t* cr, int i) { DrawHorns(cr, i, Hex(freeHues[i]), false); });
-  const uint32_t premHues[12] = {0xb57bff, 0xffb3c7, 0x4aa8ff, 0xffd45c, 0x2ec4a0, 0xff5d8f,
-                                 0x9fe6ff, 0x3d2a55, 0xffe9a8, 0xc9b6ff, 0xff8a3d, 0x7a5cff};
+  // Bought horns: shapes of their own (kinds 12-19, then 8-11), none a free horn recoloured.
+  const uint32_t premHues[12] = {0xff7a4a, 0xff5d8f, 0xb57bff, 0xb08a5a, 0xfff3c8, 0x4aa8ff,
+                                 0xffd45c, 0x5cc98a,
+                                 0xffe9a8, 0xc9b6ff, 0xff8a3d, 0x7a5cff};
   lib.AddSet("Sprites/cuernos", "cuernosCompra", 12, kFrame, kFrame,
-             [=](cairo_t* cr, int i) { DrawHorns(cr, i < 8 ? (i * 3 + 1) % 8 : i, Hex(premHues[i]), true); });
+             [=](cairo_t* cr, int i) { DrawHorns(cr, i < 8 ? 12 + i : i, Hex(premHues[i]), true); });
 }
 
 }  // namespace artgen
