@@ -1,7 +1,7 @@
-// The random character: every slot category but "broche" gets one of its
-// first five free sprites, six optional categories are left empty about
-// half of the time, the hands are always emptied, and hair and eyebrows
-// share one random tint.
+// The random character: every slot category but "broche" and "sclera" (the
+// whites follow the eyes) gets one of its first five free sprites, six
+// optional categories are left empty about half of the time, the hands are
+// always emptied, and hair and eyebrows share one random tint.
 #include <array>
 #include <string_view>
 
@@ -43,7 +43,9 @@ void ControlJuego::generadorRandom() {
                          static_cast<float>(b) / 255.0f, 1.0f);
 
   for (const std::string& cat : categorias) {
-    if (cat == "broche") continue;
+    // The eye whites come with the eyes (ponerItem of "ojos"): rolled on
+    // their own they could give a closed eye whites or an eye another's.
+    if (cat == "broche" || cat == "sclera") continue;
     int opcional = Posicion(kOpcionales, cat);
     bool conItem = cat != "manos" && (opcional < 0 || chance[static_cast<size_t>(opcional)] <= 50);
     tav::RandomSource propio;
