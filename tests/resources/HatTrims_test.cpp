@@ -1,6 +1,9 @@
 // The premium hats' trims sit on the hat: every point a badge (star, heart,
 // flowers) or a line of sparkles covers lies on the shape's own opaque
 // pixels, not in the air, nor in a hood's opening, where the face shows.
+// Built where the generator's painters are linked in (not under the
+// sanitizer presets, which reuse the debug build's resource folder).
+#ifdef TAVRELO_ARTGEN_CORE
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -51,3 +54,4 @@ TEST(HatTrims, EveryTrimOfEveryPremiumShapeLiesOnTheHat) {
 }
 
 }  // namespace
+#endif  // TAVRELO_ARTGEN_CORE
