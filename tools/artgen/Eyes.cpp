@@ -52,8 +52,8 @@ const EyeShape kPremium[] = {
     {1.15, 1.1, -4, 0.98, 2, 10, 0xc0f0ff},  {0.9, 1.0, 14, 1.04, 3, 11, 0xffe0a0},
     {1.05, 0.95, 0, 1.0, 1, 12, 0xc8ffd0},  {1.2, 1.1, -8, 0.96, 4, 13, 0xffd0e8},
     {1.3, 1.22, 4, 1.02, 2, 8, 0xb0d0ff},   {1.0, 1.15, -2, 1.0, 2, 9, 0xe8c0ff},
-    {1.1, 0.9, 6, 1.0, 4, 10, 0xffc8c0},    {0.95, 1.05, 12, 1.02, 3, 11, 0xd0f8ff},
-    {1.2, 1.2, 0, 0.94, 2, 12, 0xfff0c0},   {0.85, 0.9, -12, 1.04, 3, 13, 0xf0c8ff}};
+    {1.1, 0.9, 6, 1.0, 4, 10, 0xffc8c0},    {0.95, 1.05, 12, 1.02, 1, 11, 0xd0f8ff},
+    {1.2, 1.2, 8, 0.94, 3, 12, 0xfff0c0},   {0.85, 0.9, -12, 1.04, 3, 13, 0xf0c8ff}};
 
 const EyeShape& ShapeOf(int i, bool premium) { return premium ? kPremium[i] : kFree[i]; }
 
@@ -220,14 +220,21 @@ void DrawClosedSmile(cairo_t* cr, const EyeShape& e) {
     arc();
     StrokeColor(cr, Grey(0.36), 4);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-    // Lashes: a flick, or a small wing, off the outer end.
+    // Lashes: a flick off the outer end; a winged shape has three more
+    // hanging from the closed lid, as the lashes of a shut eye do.
     cairo_move_to(cr, ox - s * 4, oy);
-    cairo_line_to(cr, ox + s * 16, oy - (e.lashes == 3 ? 16 : 8));
-    StrokeColor(cr, lash, e.lashes == 3 ? 8 : 5);
+    cairo_line_to(cr, ox + s * 16, oy - 8);
+    StrokeColor(cr, lash, 5);
     if (e.lashes == 3) {
-      cairo_move_to(cr, ox - s * 14, oy - 14);
-      cairo_line_to(cr, ox + s * 4, oy - 28);
-      StrokeColor(cr, lash, 5);
+      for (int k = 0; k < 3; ++k) {
+        const double t = 0.42 + k * 0.2, u = 1 - t;
+        // A point of the arc (its cubic at t) and the lash below it.
+        const double px = u * u * u * ix + 3 * u * u * t * (ix + s * rx * 0.3) + 3 * u * t * t * (ox - s * rx * 0.3) + t * t * t * ox;
+        const double py = u * u * u * (y + 6) + 3 * u * u * t * (y - 34) + 3 * u * t * t * (oy - 34) + t * t * t * (oy + 6);
+        cairo_move_to(cr, px, py + 5);
+        cairo_line_to(cr, px + s * (8 + k * 5), py + 26 + k * 2);
+      }
+      StrokeColor(cr, lash, 4.5);
     }
   }
 }

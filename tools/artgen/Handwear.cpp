@@ -1,6 +1,6 @@
 // guantes (gloves over the hands) and manos (things worn on the wrists and
-// hands: bracelets, watches, cuffs, rings, mitts, charms). Neither draws skin, so both suit
-// any skin tint.
+// hands: bracelets, watches, cuffs, rings, mitts, charms). Neither draws
+// skin, so both suit any skin tint.
 #include <cmath>
 
 #include "Garment.h"
@@ -52,7 +52,8 @@ void Outlined(cairo_t* cr, Rgb fill, Rgb ink, double w) {
 }
 
 // One wrist piece of kind `kind` at wrist `w` (s: side), colour c. Free
-// pieces use kinds 0-7; premium pieces 0-7 are those in bright colours with
+// pieces use kinds 0-7 (bangles, beads, watch, scrunchie, bow, hand chain,
+// sweatband, paw mitt); premium pieces 0-7 are those in bright colours with
 // a gold charm, premium 8-19 kinds of their own.
 void WristPiece(cairo_t* cr, int kind, Pt w, int s, Rgb c, const std::vector<Rgb>& pal) {
   const Rgb gold = Hex(0xffd45c), silver = Hex(0xdfe4ee), ink = InkOf(c);
@@ -111,12 +112,17 @@ void WristPiece(cairo_t* cr, int kind, Pt w, int s, Rgb c, const std::vector<Rgb
       Outlined(cr, Mix(c, Grey(0), 0.15), ink, 2);
       break;
     }
-    case 5:  // rings on the fingers, one with a gem
-      for (int k = -1; k <= 1; ++k) {
-        Ellipse(cr, hx + k * 9, hy + 10 - std::abs(k) * 2, 6, 4);
-        StrokeColor(cr, gold, 3.5);
+    case 5:  // hand chain: a fine bracelet, chains over the back of the hand to a jewelled ring
+      Ellipse(cr, w.x, w.y, 26, 7);
+      StrokeColor(cr, gold, 4);
+      for (int k = -1; k <= 1; k += 2) {
+        cairo_move_to(cr, w.x + k * 20, w.y + 4);
+        cairo_curve_to(cr, w.x + k * 16, w.y + 20, hx + k * 10, hy - 14, hx, hy - 4);
       }
-      Gem(cr, hx, hy + 4, 7, c);
+      StrokeColor(cr, gold, 2.6);
+      Gem(cr, hx, hy - 4, 9, c);
+      Ellipse(cr, hx, hy + 12, 8, 4.5);
+      StrokeColor(cr, gold, 3.5);
       break;
     case 6:  // striped sweatband
       RoundRect(cr, w.x - 29, w.y - 18, 58, 34, 9);
