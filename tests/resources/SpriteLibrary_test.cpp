@@ -372,6 +372,33 @@ TEST_F(SpriteLibrary, EveryHatCoversTheCrownCurlsOfTheFrontHair) {
     }
 }
 
+TEST_F(SpriteLibrary, FrontHairLeavesTheEyesInSight) {
+  // Bangs stop above the eyes: in every front-hair style at least one iris
+  // (frame x 512 -/+ 81, y 449) is in sight, and only the odd style with a
+  // lock falling over one eye hides the other.
+  Pages pages;
+  auto covered = [&](const tav::Sprite& hair, int side) {
+    int in = 0, hidden = 0;
+    for (int y = 449 - 30; y <= 449 + 30; y += 2)
+      for (int x = 512 + side * 81 - 30; x <= 512 + side * 81 + 30; x += 2) {
+        if ((x - 512 - side * 81) * (x - 512 - side * 81) + (y - 449) * (y - 449) > 30 * 30) continue;
+        ++in;
+        if (AlphaAt(hair, x, y, pages) >= 128) ++hidden;
+      }
+    return static_cast<double>(hidden) / in;
+  };
+  size_t styles = 0, oneEyeHidden = 0;
+  for (const char* set : {"Sprites/cabelloFrente/cabelloFrente", "Sprites/cabelloFrente/cabelloFrenteCompra"})
+    for (const SpritePtr& h : Resources::LoadSpriteSet(set)) {
+      const double left = covered(*h, -1), right = covered(*h, 1);
+      EXPECT_LT(std::min(left, right), 0.1) << h->name << " hides both eyes";
+      if (std::max(left, right) >= 0.1) ++oneEyeHidden;
+      ++styles;
+    }
+  ASSERT_EQ(styles, 60u);
+  EXPECT_LE(oneEyeHidden, styles / 10) << "too many styles hide an eye";
+}
+
 TEST_F(SpriteLibrary, FloorExtrasLieUnderTheFeet) {
   // The extra layer is drawn over the character: a rug or a magic circle
   // must leave the feet (frame x 512 -/+ 31, y 984) in sight and still
