@@ -6,6 +6,7 @@
 #include "HairKit.h"
 #include "Horns.h"
 #include "Library.h"
+#include "PremiumEars.h"
 
 namespace artgen {
 namespace {
@@ -129,6 +130,12 @@ void EarShape(cairo_t* cr, int kind, int s, double scale, double tilt) {
 
 void DrawEars(cairo_t* cr, int kind, double scale, double tilt, int extra) {
   std::vector<Shape> shapes;
+  if (kind >= kFirstPremiumEar) {
+    for (int s = -1; s <= 1; s += 2) shapes.push_back([=] { PremiumEarShape(cr, kind, s); });
+    Group(cr, shapes, [&] { BaseGradient(cr, 0, 600, kBase, Grey(0.82)); });
+    for (int s = -1; s <= 1; s += 2) PremiumEarDetail(cr, kind, s);
+    return;
+  }
   for (int s = -1; s <= 1; s += 2) shapes.push_back([=] { EarShape(cr, kind, s, scale, tilt); });
   Group(cr, shapes, [&] { BaseGradient(cr, 0, 400, kBase, Grey(0.82)); });
   // Inner ear in a soft pink that survives most tints.
@@ -153,9 +160,19 @@ void DrawEars(cairo_t* cr, int kind, double scale, double tilt, int extra) {
     cairo_restore(cr);
     FillColor(cr, Hex(0xffc2d0), kind == 7 || kind == 13 ? 0.0 : 0.9);
     cairo_restore(cr);
-    if (kind == 15) {  // the fold of the tip
-      cairo_move_to(cr, kCx + s * 100, 80);
-      cairo_curve_to(cr, kCx + s * 150, 60, kCx + s * 200, 66, kCx + s * 230, 96);
+    if (kind == 15) {  // the tip folded forward and down over the ear, with its shadow
+      const double fx = kCx + s * 150, fy = 110 - 40 * scale - tilt * 0.5;
+      auto flap = [&](double dy) {
+        cairo_move_to(cr, fx - s * 62, fy - 10 + dy);
+        cairo_curve_to(cr, fx - s * 20, fy - 30 + dy, fx + s * 40, fy - 30 + dy, fx + s * 66, fy - 4 + dy);
+        cairo_line_to(cr, fx + s * 4, fy + 70 * scale + dy);
+        cairo_close_path(cr);
+      };
+      flap(10);
+      FillColor(cr, kDeep, 0.8);
+      flap(0);
+      SetColor(cr, kBase);
+      cairo_fill_preserve(cr);
       StrokeColor(cr, kLine, 3);
     } else if (kind == 13) {  // quills of the feathers
       for (int k = 0; k < 3; ++k) {
@@ -194,13 +211,14 @@ void DrawEars(cairo_t* cr, int kind, double scale, double tilt, int extra) {
 
 void AddEars(Library& lib) {
   lib.AddSet("Sprites/orejas", "orejas", 8, kFrame, kFrame, [](cairo_t* cr, int i) { DrawEars(cr, i, 1.0, 0, 0); });
-  // Bought ears: the eight premium kinds, the free kinds larger and decorated,
-  // and the premium kinds again in a second pose (smaller, tilted further).
+  // Bought ears: 24 kinds no free ear has; the first eight carry a small
+  // decoration, the others are decorated by their own shape.
   lib.AddSet("Sprites/orejas", "orejasCompra", 24, kFrame, kFrame, [](cairo_t* cr, int i) {
-    const int third = i / 8;
-    const int kind = third == 1 ? i % 8 : 8 + i % 8;
-    const double scale = third == 0 ? 1.0 : (third == 1 ? 1.15 : 0.85);
-    DrawEars(cr, kind, scale, third == 2 ? 16.0 : 0.0, 1 + (i + third) % 4);
+    if (i < 8) {
+      DrawEars(cr, 8 + i, 1.0, 0.0, 1 + i % 4);
+    } else {
+      DrawEars(cr, kFirstPremiumEar + i - 8, 1.0, 0.0, 0);
+    }
   });
   const uint32_t freeHues[8] = {0xfff2e0, 0x5a4a6a, 0xf4e6d0, 0xffffff, 0x8a6a9a, 0xc8a27a, 0xe84a5f, 0xfff0b0};
   lib.AddSet("Sprites/cuernos", "cuernos", 8, kFrame, kFrame, [=](cairo_t* cr, int i) { DrawHorns(cr, i, Hex(freeHues[i]), false); });
