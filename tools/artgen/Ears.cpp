@@ -72,11 +72,12 @@ void EarShape(cairo_t* cr, int kind, int s, double scale, double tilt) {
       }
       Ellipse(cr, x + s * 50, y + 20, 60 * scale, 60 * scale);
       break;
-    case 15:
+    case 15:  // folded: a squared-off ear whose tip is turned down (the flap is detail)
       cairo_new_sub_path(cr);
-      cairo_move_to(cr, x - s * 60, y + 56);
-      cairo_curve_to(cr, x - s * 60, y - 60 * scale, x + s * 50, y - 80 * scale - tilt, x + s * 84, y - 20 * scale);
-      cairo_curve_to(cr, x + s * 100, y + 10, x + s * 90, y + 40, x + s * 76, y + 64);
+      cairo_move_to(cr, x - s * 64, y + 56);
+      cairo_line_to(cr, x - s * 56, y - 40 * scale);
+      cairo_curve_to(cr, x - s * 20, y - 70 * scale - tilt, x + s * 60, y - 70 * scale - tilt, x + s * 90, y - 34 * scale);
+      cairo_curve_to(cr, x + s * 100, y + 10, x + s * 90, y + 40, x + s * 78, y + 64);
       cairo_close_path(cr);
       break;
     case 0: {
@@ -153,7 +154,7 @@ void DrawEars(cairo_t* cr, int kind, double scale, double tilt, int extra) {
     if (kind == 11) cxe = kCx + s * 164, cye = 70, sx = 0.5, sy = 1.1;
     if (kind == 12) cxe = kCx + s * 220, cye = 60, sx = 1.0, sy = 0.9;
     if (kind == 14) cxe = kCx + s * 200, cye = 130, sx = 0.8, sy = 0.8;
-    if (kind == 15) cxe = kCx + s * 160, cye = 110, sx = 0.6, sy = 0.5;
+    if (kind == 15) cxe = kCx + s * 170, cye = 150, sx = 0.7, sy = 0.5;
     cairo_translate(cr, cxe, cye);
     cairo_scale(cr, sx, sy);
     cairo_arc(cr, 0, 0, 44 * scale, 0, 2 * M_PI);
@@ -161,15 +162,17 @@ void DrawEars(cairo_t* cr, int kind, double scale, double tilt, int extra) {
     FillColor(cr, Hex(0xffc2d0), kind == 7 || kind == 13 ? 0.0 : 0.9);
     cairo_restore(cr);
     if (kind == 15) {  // the tip folded forward and down over the ear, with its shadow
-      const double fx = kCx + s * 150, fy = 110 - 40 * scale - tilt * 0.5;
+      const double fx = kCx + s * 150, fy = 110;
       auto flap = [&](double dy) {
-        cairo_move_to(cr, fx - s * 62, fy - 10 + dy);
-        cairo_curve_to(cr, fx - s * 20, fy - 30 + dy, fx + s * 40, fy - 30 + dy, fx + s * 66, fy - 4 + dy);
-        cairo_line_to(cr, fx + s * 4, fy + 70 * scale + dy);
+        cairo_move_to(cr, fx - s * 58, fy - 40 * scale + dy);
+        cairo_curve_to(cr, fx - s * 20, fy - 70 * scale - tilt + dy, fx + s * 60, fy - 70 * scale - tilt + dy, fx + s * 90,
+                       fy - 34 * scale + dy);
+        cairo_curve_to(cr, fx + s * 70, fy - 10 + dy, fx + s * 50, fy + 20 + dy, fx + s * 22, fy + 44 * scale + dy);
+        cairo_curve_to(cr, fx + s * 0, fy + 10 + dy, fx - s * 30, fy - 20 + dy, fx - s * 58, fy - 40 * scale + dy);
         cairo_close_path(cr);
       };
-      flap(10);
-      FillColor(cr, kDeep, 0.8);
+      flap(14);
+      FillColor(cr, kLine, 0.55);
       flap(0);
       SetColor(cr, kBase);
       cairo_fill_preserve(cr);
