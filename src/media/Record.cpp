@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "history/Historial.h"
 #include "media/CuadroCaptura.h"
 #include "platform/draw/Screen.h"
 #include "platform/files/AppFolders.h"
@@ -33,6 +34,7 @@ tav::PixelRect Record::AreaDelGif() {
 void Record::Describe(tav::ComponentInfo& d) {
   d.Field("textoaMostrar", &Record::textoaMostrar);
   d.Field("ocultarAlGrabar", &Record::ocultarAlGrabar);
+  d.Field("fondoTexto", &Record::fondoTexto);
   d.Method("empezaraCapturar", &Record::empezaraCapturar);
   d.Method("CapturarGif", &Record::CapturarGif);
 }
@@ -64,8 +66,17 @@ void Record::OnDestroy() {
 }
 
 void Record::Mostrar(const std::string& s) {
+  avisoQueda_ = -1;
   if (textoaMostrar) textoaMostrar->text = s;
+  if (tav::GameObject* f = fondoTexto.get(); f && f->activeSelf() == s.empty()) f->SetActive(!s.empty());
 }
+
+namespace {
+size_t PasosDeHistoria() {
+  const Historial* h = Historial::Instance();
+  return h ? h->historia().pasos() : 0;
+}
+}  // namespace
 
 void Record::OcultarControles(bool ocultar) {
   if (ocultar) {
@@ -91,6 +102,10 @@ void Record::empezaraCapturar() {
 }
 
 void Record::Update() {
+  if (avisoQueda_ >= 0) {
+    avisoQueda_ -= tav::Time::deltaTime();
+    if (avisoQueda_ <= 0 || PasosDeHistoria() != pasosAlAvisar_) Mostrar("");
+  }
   if (!contando) return;
   timer += tav::Time::deltaTime();
   Mostrar(std::to_string(SegundoMostrado(timer)));
@@ -125,6 +140,8 @@ void Record::OnGUI() {
   std::lock_guard<std::mutex> lock(fileMutex_);
   if (!m_LastFile.empty()) {
     Mostrar("File saved on Gallery, it might take a few minutes to show");
+    avisoQueda_ = kSegundosDelAviso;
+    pasosAlAvisar_ = PasosDeHistoria();
     if (m_Recorder) m_Recorder->Pause();
     m_LastFile.clear();
   }

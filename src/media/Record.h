@@ -23,10 +23,15 @@
 class Record : public tav::Component {
  public:
   static constexpr float kSegundosDeGrabacion = 4.0f;
+  // How long the saved message stays (an edit of the character clears it
+  // sooner): it is news, not a state of the editor.
+  static constexpr float kSegundosDelAviso = 5.0f;
   static void Describe(tav::ComponentInfo& d);
 
   // ---- scene fields
   tav::Ref<tav::Text> textoaMostrar;
+  // The backing behind the status text: shown only while there is text.
+  tav::Ref<tav::GameObject> fondoTexto;
   // The editor's buttons that sit over the character field: hidden while
   // frames are taken, so the GIF shows the character and not the controls.
   std::vector<tav::Ref<tav::GameObject>> ocultarAlGrabar;
@@ -65,6 +70,10 @@ class Record : public tav::Component {
   // controls hidden) and the controls this component hid, to show again.
   int grabaciones_ = 0;
   std::vector<tav::Ref<tav::GameObject>> ocultos_;
+  // Seconds the saved message has left (< 0: none shown) and the history's
+  // step count when it came, to notice an edit.
+  float avisoQueda_ = -1;
+  size_t pasosAlAvisar_ = 0;
   mutable std::mutex fileMutex_;
   std::string m_LastFile;
 };

@@ -5,6 +5,7 @@
 #include "editor/EditorFixture.h"
 #include "history/EstadoEditor.h"
 #include "history/Historial.h"
+#include "media/Record.h"
 #include "platform/ui/Text.h"
 
 namespace tav::test {
@@ -156,6 +157,23 @@ TEST_F(HistorialTest, AnUnsavedCharacterComesBackAtTheNextStartAndOneUndoReturns
   // Once the character changes the news is stale: the line shows its own
   // words again.
   EXPECT_EQ(pista->text, "Start here, or pick a category above");
+}
+
+TEST_F(HistorialTest, TheGifSavedNoticeGoesAtTheNextEditNotAtABrowse) {
+  Record* rec = Obj("Main Camera")->GetComponent<Record>();
+  ASSERT_NE(rec, nullptr);
+  Text* linea = Obj("textoGif")->GetComponent<Text>();
+  rec->OnFileSaved(1, "tavrelo.gif");
+  Frames(1);
+  EXPECT_EQ(linea->text, "File saved on Gallery, it might take a few minutes to show");
+  EXPECT_TRUE(Obj("avisoGif")->activeInHierarchy());
+  Press("BtncabelloFrente");  // opening a panel changes nothing
+  Frames(1);
+  EXPECT_EQ(linea->text, "File saved on Gallery, it might take a few minutes to show");
+  Press("cabelloFrente_3");
+  Frames(1);
+  EXPECT_EQ(linea->text, "");
+  EXPECT_FALSE(Obj("avisoGif")->activeSelf());
 }
 
 TEST_F(HistorialTest, TheEditorsOwnKeysAreNoCharacterNames) {

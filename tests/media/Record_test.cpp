@@ -111,6 +111,8 @@ class RecordStates : public SceneTest {
     text = &scene().CreateObject("textoGif")->AddComponent<Text>();
     text->text = "idle";
     rec->textoaMostrar = text;
+    fondo = scene().CreateObject("avisoGif");
+    rec->fondoTexto = tav::Ref<GameObject>(fondo);
     Frames(1);
   }
   void TearDown() override {
@@ -122,6 +124,7 @@ class RecordStates : public SceneTest {
   GifRecorder* recorder = nullptr;
   Record* rec = nullptr;
   Text* text = nullptr;
+  GameObject* fondo = nullptr;
 };
 
 TEST_F(RecordStates, OneGifFromThePressToTheSavedMessage) {
@@ -175,7 +178,17 @@ TEST_F(RecordStates, OneGifFromThePressToTheSavedMessage) {
   EXPECT_EQ(rec->lastFile(), "");
   Frames(30);
   EXPECT_EQ(text->text, "File saved on Gallery, it might take a few minutes to show");
+  EXPECT_TRUE(fondo->activeSelf()) << "the message has its backing";
   EXPECT_EQ(recorder->state(), S::Paused);
+
+  // The message is news: it goes a few seconds later, with its backing.
+  Frames(static_cast<int>(Record::kSegundosDelAviso * 60) - 40);
+  EXPECT_NE(text->text, "");
+  Frames(20);
+  EXPECT_EQ(text->text, "");
+  EXPECT_FALSE(fondo->activeSelf());
+  rec->empezaraCapturar();
+  EXPECT_TRUE(fondo->activeSelf()) << "the next press shows the line again";
 }
 
 TEST_F(RecordStates, ASecondPressDoesNotCancelTheFirstSave) {

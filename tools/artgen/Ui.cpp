@@ -142,6 +142,8 @@ struct UiSprite {
 std::vector<UiSprite> UiSprites() {
   return {
       {"panel", 512, 512, [](cairo_t* cr) { Plate(cr, 512, 512, 64, kCream, Hex(0xffe6f0), 10, false); }},
+      // A one-line notice laid over the top bar's lower edge.
+      {"avisoLinea", 880, 44, [](cairo_t* cr) { Plate(cr, 880, 44, 20, kCream, Hex(0xffe6f0), 4, false); }},
       {"dialogo", 768, 512,
        [](cairo_t* cr) {
          Plate(cr, 768, 512, 72, Grey(1), Hex(0xf0ecff), 10, false);
