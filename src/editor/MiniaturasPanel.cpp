@@ -75,6 +75,15 @@ tav::SpritePtr MitadDerecha(const tav::SpritePtr& sp) {
   cut->frame.x += corte;
   return cut;
 }
+// A held object's grip is its frame's centre (the slot turns it about that
+// point into the hand). Objects shown off in the hand are drawn head down
+// (tilted, the head points up), objects carried at the side head up: the
+// side of the grip holding more of the picture is the head's.
+bool CabezaAbajo(const tav::Sprite& sp) {
+  const int agarre = sp.frame.h / 2;
+  return sp.frame.y + sp.rect.h - agarre > agarre - sp.frame.y;
+}
+
 bool Blanco(const tav::Color& c) { return c.r >= 0.98f && c.g >= 0.98f && c.b >= 0.98f; }
 
 // The entry's button: its child with a button and an image.
@@ -173,10 +182,10 @@ void MiniaturasPanel::Preparar(const std::string& cat, tav::GameObject* contenid
     tav::GameObject* b = e->destroyed() ? nullptr : BotonDe(e.get());
     if (!b || b->name().find("none") != std::string::npos) continue;
     auto* img = b->GetComponent<tav::Image>();
+    // Every held object's thumbnail stands upright, head at the top.
+    const bool volteado = cat == "sostener" && img->sprite && CabezaAbajo(*img->sprite);
     img->sprite = EsDeMano(cat) ? Centrado(img->sprite, caja.w) : Enmarcado(img->sprite, caja);
-    // Held objects are drawn top down (the editor tilts them into the hand);
-    // their thumbnails stand upright.
-    if (cat == "sostener") b->transform().SetLocalEulerAngles({0, 0, 180});
+    if (cat == "sostener") b->transform().SetLocalEulerAngles({0, 0, volteado ? 180.0f : 0.0f});
   }
   Refrescar(cat);
 }

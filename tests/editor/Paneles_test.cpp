@@ -1,5 +1,6 @@
 // Category panels, the category bar's highlights and tools, and the
 // position control, driven through the real buttons of the Editor scene.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -346,6 +347,36 @@ TEST_F(PanelTest, HandWearShowsOneHandLargeAndTallThumbnailsKeepAirAboveAndBelow
     }
   }
   EXPECT_GT(tall, 0) << "the hat set has tall hats";
+}
+
+TEST_F(PanelTest, EveryHeldThumbnailStandsUprightWithItsHeadAtTheTop) {
+  // A held object's grip is its frame's centre; its head (star, flower,
+  // blade, furled canopy, scoops, heart) is the far end from it. Upright, the
+  // grip shows near the bottom of the thumbnail, whichever way up the
+  // picture is drawn for the hand.
+  Open("sostener");
+  int vistos = 0, girados = 0;
+  for (const Entrada& e : EntradasDe("sostener")) {
+    if (e.boton->name().find("none") != std::string::npos) continue;
+    const SpritePtr sp = e.boton->GetComponent<Image>()->sprite;
+    ASSERT_TRUE(sp && sp->rect.h > 0);
+    const SpritePtr arte = Resources::LoadSprite("Sprites/sostener/" + sp->name);
+    ASSERT_TRUE(arte && arte->rect.h == sp->rect.h) << sp->name;
+    const float giro = e.boton->transform().localEulerAngles().z;
+    const bool volteado = std::fabs(std::remainder(giro - 180.0f, 360.0f)) < 1;
+    ASSERT_TRUE(volteado || std::fabs(std::remainder(giro, 360.0f)) < 1) << sp->name << " turned " << giro;
+    girados += volteado;
+    const int agarre = arte->frame.h / 2 - arte->frame.y;  // row of the picture, from its top
+    const int mostrado = volteado ? sp->rect.h - agarre : agarre;
+    EXPECT_GT(4 * mostrado, 3 * sp->rect.h) << sp->name << ": the grip shows at " << mostrado << " of " << sp->rect.h
+                                            << " rows, so the head is not at the top";
+    ++vistos;
+  }
+  EXPECT_EQ(vistos, 8);
+  // Both kinds are in the set: shown off in the hand (drawn head down) and
+  // carried at the side (drawn head up).
+  EXPECT_GT(girados, 0);
+  EXPECT_LT(girados, vistos);
 }
 
 TEST_F(PanelTest, FirstScreenOffersTheFirstStepsUntilAPanelIsShown) {

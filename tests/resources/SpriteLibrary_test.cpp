@@ -326,7 +326,8 @@ TEST_F(SpriteLibrary, HeldObjectsRestInTheHandNotAcrossTheBody) {
   // The editor shows a held object tilted 120 degrees (counter-clockwise on
   // the screen) about its frame centre, which it puts on the character's
   // hand at frame (418, 784). Every drawn pixel must then lie around that
-  // hand: not above the chest, nor beyond the far side of the body.
+  // hand: not above the chest, nor beyond the far side of the body, nor
+  // farther out than a carried umbrella or sword reaches beside the hip.
   Pages pages;
   const double hx = 418, hy = 784, c = std::cos(120 * M_PI / 180), s = std::sin(120 * M_PI / 180);
   for (const SpritePtr& sp : Resources::LoadSpriteSet("Sprites/sostener/sostener")) {
@@ -341,7 +342,7 @@ TEST_F(SpriteLibrary, HeldObjectsRestInTheHandNotAcrossTheBody) {
         x0 = std::min(x0, wx), x1 = std::max(x1, wx), y0 = std::min(y0, wy), y1 = std::max(y1, wy);
       }
     ASSERT_LT(x0, x1) << "nothing drawn";
-    EXPECT_GT(x0, hx - 160);
+    EXPECT_GT(x0, hx - 200) << "reaches far out from the side";
     EXPECT_LT(x1, 512 + 90) << "reaches across the body";
     EXPECT_GT(y0, hy - 150) << "reaches up to the chest";
     EXPECT_LT(y1, hy + 120);

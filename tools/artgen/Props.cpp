@@ -10,6 +10,11 @@
 // as if held out in a hand. The frame centre lands on the hand, so the
 // objects are drawn at a hand's scale (half the figure's): small enough to
 // rest in the hand beside the hip instead of reaching across the torso.
+// Long objects carried rather than shown off (the closed umbrella, the toy
+// sword) are drawn the other way up, top pointing up: tilted, they run from
+// the grip down and away from the body, as a cane held at the side, and
+// leave the torso clear. The panel tells the two kinds apart by the side of
+// the grip their pixels lie on.
 #include <cmath>
 
 #include "Figure.h"
@@ -36,6 +41,7 @@ void DrawHeld(cairo_t* cr, int i) {
   // x = 512, then shrinks to half about the grip (the frame centre).
   cairo_translate(cr, 512, 512);
   cairo_scale(cr, 0.5, 0.5);
+  if (i == 3 || i == 4) cairo_scale(cr, 1, -1);  // carried away from the body
   cairo_translate(cr, -512, -512);
   const double x = kCx;
   auto stick = [&](Rgb c, double y1) {
@@ -76,20 +82,30 @@ void DrawHeld(cairo_t* cr, int i) {
         cairo_close_path(cr);
       }, Hex(0xb8c8e8), Hex(0xffffff));
       break;
-    case 4:  // umbrella
-      stick(Hex(0x8a6cff), 880);
-      Outline(cr, [&] {
-        cairo_move_to(cr, x - 200, 720);
-        cairo_curve_to(cr, x - 180, 900, x + 180, 900, x + 200, 720);
-        for (int k = 0; k < 4; ++k) cairo_curve_to(cr, x + 200 - k * 100 - 30, 750, x + 200 - k * 100 - 70, 750, x + 100 - k * 100, 720);
+    case 4: {  // closed umbrella: ball handle at the grip, furled canopy, tip
+      Outline(cr, [&] { RoundRect(cr, x - 12, 456, 24, 134, 12); }, Hex(0x8a5a3c), Hex(0xc89a6a));
+      Outline(cr, [&] { Ellipse(cr, x, 456, 28, 28); }, Hex(0x8a5a3c), Hex(0xc89a6a));
+      Outline(cr, [&] { RoundRect(cr, x - 7, 880, 14, 96, 7); }, Grey(0.7), Grey(0.95));
+      auto canopy = [&] {
+        cairo_move_to(cr, x - 24, 570);
+        cairo_curve_to(cr, x - 60, 640, x - 52, 760, x - 8, 900);
+        cairo_line_to(cr, x + 8, 900);
+        cairo_curve_to(cr, x + 52, 760, x + 60, 640, x + 24, 570);
         cairo_close_path(cr);
-      }, Hex(0xa8d8ff), Hex(0xe6f4ff));
-      PrintInside(cr, [&] {
-        cairo_move_to(cr, x - 200, 720);
-        cairo_curve_to(cr, x - 180, 900, x + 180, 900, x + 200, 720);
-        cairo_close_path(cr);
-      }, Print::Dots, Grey(1), 1.6);
+      };
+      Outline(cr, canopy, Hex(0xa8d8ff), Hex(0xe6f4ff));
+      PrintInside(cr, canopy, Print::Dots, Grey(1), 1.2);
+      // Folds of the furled cloth.
+      for (int side = -1; side <= 1; side += 2) {
+        cairo_move_to(cr, x + side * 12, 590);
+        cairo_curve_to(cr, x + side * 30, 680, x + side * 24, 780, x + side * 4, 890);
+        StrokeColor(cr, InkOf(Hex(0xa8d8ff)), 4, 0.6);
+      }
+      Outline(cr, [&] { RoundRect(cr, x - 26, 560, 52, 22, 8); }, Hex(0x8a6cff), Hex(0xc9b6ff));
+      Outline(cr, [&] { RoundRect(cr, x - 52, 690, 104, 26, 10); }, Hex(0x8a6cff), Hex(0xc9b6ff));
+      Outline(cr, [&] { Ellipse(cr, x, 703, 11, 11); }, Hex(0xffc93c), Hex(0xfff3a8));
       break;
+    }
     case 5:  // ice cream cone
       Outline(cr, [&] {
         cairo_move_to(cr, x, 440);
