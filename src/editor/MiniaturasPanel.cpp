@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -40,9 +41,20 @@ constexpr std::array<std::string_view, 2> kDeMano = {"manos", "guantes"};
 // and bottom stay clear of the frame's rounded corners (a fraction of its height).
 constexpr int kAireAlto = 12;
 
+// Pieces scattered around the character (bubbles, petals, confetti, a trail
+// of stars) next to one-piece pictures (balloons, a rug): framed whole, the
+// scattered ones are specks in a big frame. Each is shown in a square window
+// of one side (one scale for the set) laid over the densest part of the
+// picture; a one-piece picture (covering at least kPiezaUnica percent of its
+// box) larger than that is shown whole in a window of its own size.
+constexpr std::array<std::string_view, 1> kSueltos = {"extra"};
+constexpr int kLadoSuelto = 360;
+constexpr int kPiezaUnica = 15;
+
 bool EsPequeno(const std::string& cat) {
   return std::find(kPequenos.begin(), kPequenos.end(), cat) != kPequenos.end();
 }
+bool EsSuelto(const std::string& cat) { return std::find(kSueltos.begin(), kSueltos.end(), cat) != kSueltos.end(); }
 bool EsDeMano(const std::string& cat) { return std::find(kDeMano.begin(), kDeMano.end(), cat) != kDeMano.end(); }
 
 // The first column at or after `desde` (picture x) where `sp` has a drawn
@@ -58,6 +70,42 @@ int PrimeraColumnaDibujada(const tav::Sprite& sp, int desde) {
     for (int y = 0; y < sp.rect.h; ++y)
       if (px[static_cast<size_t>((sp.rect.y + y) * e->width + sp.rect.x + x)] >> 24) return x;
   return sp.rect.w;
+}
+
+// `sp` in a square of side `lado` (or, for a one-piece picture, large enough
+// to hold it whole): the window of its picture holding the most drawn pixels
+// (the whole picture along a side shorter than the square), centred in the
+// square. As it is when its pixels cannot be read.
+tav::SpritePtr VentanaDensa(const tav::SpritePtr& sp, int lado) {
+  if (!sp || sp->rect.w <= 0 || sp->rect.h <= 0 || lado <= 0) return sp;
+  const tav::TextureStore::Entry* e = tav::TextureStore::Get(sp->texture);
+  if (!e || e->bytes == 0 || e->width <= 0 || e->height <= 0) return sp;
+  std::vector<uint32_t> px(static_cast<size_t>(e->width) * static_cast<size_t>(e->height));
+  std::string error;
+  if (!tav::DecodePackChunk({e->file, e->offset, e->bytes, e->width, e->height}, px.data(), e->width * 4, error))
+    return sp;
+  const int w = sp->rect.w, h = sp->rect.h;
+  // Summed counts of drawn pixels, one row and column more than the picture.
+  std::vector<int> suma(static_cast<size_t>(w + 1) * static_cast<size_t>(h + 1), 0);
+  auto at = [&](int x, int y) -> int& { return suma[static_cast<size_t>(y) * static_cast<size_t>(w + 1) + static_cast<size_t>(x)]; };
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      at(x + 1, y + 1) = at(x, y + 1) + at(x + 1, y) - at(x, y) +
+                         ((px[static_cast<size_t>((sp->rect.y + y) * e->width + sp->rect.x + x)] >> 24) ? 1 : 0);
+  if (static_cast<long>(at(w, h)) * 100 >= static_cast<long>(kPiezaUnica) * w * h) lado = std::max({lado, w, h});
+  const int vw = std::min(w, lado), vh = std::min(h, lado);
+  int mejor = -1, bx = 0, by = 0;
+  // Ties keep the window nearest the picture's middle.
+  auto lejos = [&](int x, int y) { return std::abs(2 * x + vw - w) + std::abs(2 * y + vh - h); };
+  for (int y = 0; y + vh <= h; y += 4)
+    for (int x = 0; x + vw <= w; x += 4) {
+      const int n = at(x + vw, y + vh) - at(x, y + vh) - at(x + vw, y) + at(x, y);
+      if (n > mejor || (n == mejor && lejos(x, y) < lejos(bx, by))) mejor = n, bx = x, by = y;
+    }
+  auto cut = std::make_shared<tav::Sprite>(*sp);
+  cut->rect = {sp->rect.x + bx, sp->rect.y + by, vw, vh};
+  cut->frame = {(lado - vw) / 2, (lado - vh) / 2, lado, lado};
+  return cut;
 }
 
 // The part of `sp` right of the frame's vertical centre line, from its first
@@ -184,7 +232,9 @@ void MiniaturasPanel::Preparar(const std::string& cat, tav::GameObject* contenid
     auto* img = b->GetComponent<tav::Image>();
     // Every held object's thumbnail stands upright, head at the top.
     const bool volteado = cat == "sostener" && img->sprite && CabezaAbajo(*img->sprite);
-    img->sprite = EsDeMano(cat) ? Centrado(img->sprite, caja.w) : Enmarcado(img->sprite, caja);
+    img->sprite = EsDeMano(cat)  ? Centrado(img->sprite, caja.w)
+                  : EsSuelto(cat) ? VentanaDensa(img->sprite, kLadoSuelto)
+                                  : Enmarcado(img->sprite, caja);
     if (cat == "sostener") b->transform().SetLocalEulerAngles({0, 0, volteado ? 180.0f : 0.0f});
   }
   Refrescar(cat);

@@ -8,6 +8,7 @@
 #include "editor/BotonPanelPartes.h"
 #include "editor/EditorFixture.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/resources/SpritePack.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 
@@ -347,6 +348,63 @@ TEST_F(PanelTest, HandWearShowsOneHandLargeAndTallThumbnailsKeepAirAboveAndBelow
     }
   }
   EXPECT_GT(tall, 0) << "the hat set has tall hats";
+}
+
+// Drawn (alpha > 0) or not, for each pixel of `sp`'s picture, rows top to
+// bottom; empty when its pixels cannot be read.
+std::vector<std::vector<bool>> Dibujado(const Sprite& sp) {
+  const TextureStore::Entry* e = TextureStore::Get(sp.texture);
+  if (!e || e->bytes == 0) return {};
+  std::vector<uint32_t> px(static_cast<size_t>(e->width) * static_cast<size_t>(e->height));
+  std::string error;
+  if (!DecodePackChunk({e->file, e->offset, e->bytes, e->width, e->height}, px.data(), e->width * 4, error)) return {};
+  std::vector<std::vector<bool>> out(static_cast<size_t>(sp.rect.h), std::vector<bool>(static_cast<size_t>(sp.rect.w)));
+  for (int y = 0; y < sp.rect.h; ++y)
+    for (int x = 0; x < sp.rect.w; ++x)
+      out[static_cast<size_t>(y)][static_cast<size_t>(x)] = (px[static_cast<size_t>((sp.rect.y + y) * e->width + sp.rect.x + x)] >> 24) != 0;
+  return out;
+}
+
+TEST_F(PanelTest, ScatteredExtrasShowTheirDensestPartAtOneLargerScale) {
+  // Bubbles, petals, confetti and a trail of stars spread over the whole
+  // frame: framed whole they are specks. Each shows a window of its picture,
+  // all windows of one side, smaller than the picture (so magnified), laid
+  // where the pieces are (at least as dense as the whole), never on a gap.
+  Open("extra");
+  std::map<int, int> lados;  // frame side -> magnified pictures shown at it
+  int enteros = 0;
+  for (const Entrada& e : EntradasDe("extra")) {
+    if (e.boton->name().find("none") != std::string::npos) continue;
+    const SpritePtr sp = e.boton->GetComponent<Image>()->sprite;
+    const SpritePtr arte = Resources::LoadSprite("Sprites/extra/" + e.boton->name());
+    ASSERT_TRUE(sp && arte && arte->rect.w > 0) << e.boton->name();
+    SCOPED_TRACE(sp->name);
+    // The window is part of the picture and lies inside its square frame.
+    EXPECT_EQ(sp->frame.w, sp->frame.h);
+    EXPECT_GE(sp->rect.x, arte->rect.x);
+    EXPECT_GE(sp->rect.y, arte->rect.y);
+    EXPECT_LE(sp->rect.x + sp->rect.w, arte->rect.x + arte->rect.w);
+    EXPECT_LE(sp->rect.y + sp->rect.h, arte->rect.y + arte->rect.h);
+    EXPECT_GE(sp->frame.x, 0);
+    EXPECT_LE(sp->frame.x + sp->rect.w, sp->frame.w);
+    EXPECT_GE(sp->frame.y, 0);
+    EXPECT_LE(sp->frame.y + sp->rect.h, sp->frame.h);
+    if (sp->rect == arte->rect) {
+      ++enteros;  // a picture small or compact enough is shown whole
+      continue;
+    }
+    auto drawn = [](const Sprite& s) {
+      size_t n = 0;
+      for (const auto& row : Dibujado(s)) n += static_cast<size_t>(std::count(row.begin(), row.end(), true));
+      return static_cast<double>(n) / (static_cast<double>(s.rect.w) * s.rect.h);
+    };
+    EXPECT_GE(drawn(*sp), drawn(*arte)) << "the window is laid over a gap";
+    EXPECT_LT(sp->frame.w * 10, std::max(arte->rect.w, arte->rect.h) * 7) << "hardly larger than framed whole";
+    ++lados[sp->frame.w];
+  }
+  ASSERT_EQ(lados.size(), 1u) << "the scattered extras are shown at more than one scale";
+  EXPECT_GE(lados.begin()->second, 3);
+  EXPECT_GT(enteros, 0) << "one-piece extras (balloons, rug) are shown whole";
 }
 
 TEST_F(PanelTest, EveryHeldThumbnailStandsUprightWithItsHeadAtTheTop) {
