@@ -33,10 +33,10 @@ constexpr tav::Color kCabello{0.55f, 0.36f, 0.27f, 1};
 std::string g_cat;
 tav::Ref<tav::GameObject> g_contenido, g_slot, g_pelo;
 
-// Worn on both hands alike (or on the right hand alone): their thumbnails
-// show the viewer's right hand only, at twice the scale both would allow,
-// every piece at one scale and centred in its entry.
-constexpr std::array<std::string_view, 2> kDeMano = {"manos", "guantes"};
+// Worn on both sides alike (both hands or the right one, both cheeks): their
+// thumbnails show the viewer's right side only, at twice the scale both
+// would allow, every piece at one scale and centred in its entry.
+constexpr std::array<std::string_view, 3> kDeMano = {"manos", "guantes", "cachetes"};
 // Air around a picture about as tall as it is wide or taller, so its top
 // and bottom stay clear of the frame's rounded corners (a fraction of its height).
 constexpr int kAireAlto = 12;

@@ -315,9 +315,10 @@ TEST_F(PanelTest, SmallPartsShareOneFrameSoTheyKeepOneScale) {
 }
 
 TEST_F(PanelTest, HandWearShowsOneHandLargeAndTallThumbnailsKeepAirAboveAndBelow) {
-  // Worn at both wrists, hand wear framed whole would be two specks: its
-  // shared frame holds one hand, narrower than the two wrists of a piece.
-  for (const char* key : {"manos", "guantes"}) {
+  // Worn at both wrists (or cheeks), hand wear and blush framed whole would
+  // be two specks: the shared frame holds one side, narrower than the two
+  // sides of a piece.
+  for (const char* key : {"manos", "guantes", "cachetes"}) {
     SCOPED_TRACE(key);
     const SpritePtr whole = Resources::LoadSprite(std::string("Sprites/") + key + "/" + key + "_0");
     ASSERT_TRUE(whole && whole->rect.w > 0);
