@@ -120,6 +120,7 @@ class Renderer : public DrawContext {
   // Decoded pixels and scaled copies held, and their shared limit.
   MemoryBudget& memory() { return memory_; }
   TextCache& textCache() { return texts_; }
+  TextureCache& textureCache() { return textures_; }
 
   // ---- DrawContext
   void DrawSprite(const Sprite& sprite, const Affine& world, Vec2 rectMin, Vec2 rectSize, Color tint,

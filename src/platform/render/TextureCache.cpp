@@ -51,8 +51,12 @@ void TextureCache::Free(Slot& s) {
   DecodeQueue::FreeSurface(s.surface);
   budget_.Remove(s.bytes);
   const uint32_t waitingFor = s.waitingFor;  // a decode in flight still arrives
+  const bool prefetch = s.prefetch;
+  const size_t prefetchBytes = s.prefetchBytes;
   s = Slot{};
   s.waitingFor = waitingFor;
+  s.prefetch = prefetch;
+  s.prefetchBytes = prefetchBytes;
 }
 
 uint64_t TextureCache::OldestUse() const {
@@ -71,6 +75,10 @@ void TextureCache::ReleaseOldest() {
 
 void TextureCache::Clear() {
   FinishAll();
+  while (prefetching_ > 0) {
+    decoder_.WaitIdle();
+    Collect();
+  }
   for (auto& s : slots_) Free(s);
   slots_.clear();
 }
@@ -92,8 +100,22 @@ TextureCache::Slot* TextureCache::Refresh(int id) {
   if (s.version == e->version) return s.failed ? nullptr : &s;
   if (!e->file.empty() && e->bytes > 0) {
     // A pack chunk: decoded by the workers, installed by Collect.
-    if (s.waitingFor != e->version) {
-      if (s.waitingFor == 0) ++waiting_;
+    if (s.waitingFor == e->version && s.prefetch) {
+      // Prefetched, not yet in: now a draw waits for it.
+      decoder_.Demand(id, e->version);
+      s.prefetch = false;
+      --prefetching_;
+      prefetchBytes_ -= s.prefetchBytes;
+      ++waiting_;
+    } else if (s.waitingFor != e->version) {
+      if (s.waitingFor == 0) {
+        ++waiting_;
+      } else if (s.prefetch) {  // an older version's prefetch: its result is dropped
+        s.prefetch = false;
+        --prefetching_;
+        prefetchBytes_ -= s.prefetchBytes;
+        ++waiting_;
+      }
       s.waitingFor = e->version;
       decoder_.Submit(id, e->version, {e->file, e->offset, e->bytes, e->width, e->height});
     }
@@ -131,8 +153,30 @@ bool TextureCache::Install(Slot& s, SDL_Surface* pixels) {
   return true;
 }
 
+void TextureCache::Prefetch(const std::vector<int>& ids) {
+  std::vector<DecodeQueue::Request> batch;
+  const auto ceiling = static_cast<size_t>(static_cast<double>(budget_.limit()) * kPrefetchShare);
+  for (int id : ids) {
+    const TextureStore::Entry* e = id >= 0 ? TextureStore::Get(id) : nullptr;
+    if (!e || e->file.empty() || e->bytes == 0) continue;  // only pack chunks decode in the background
+    const auto idx = static_cast<size_t>(id);
+    if (idx >= slots_.size()) slots_.resize(idx + 1);
+    Slot& s = slots_[idx];
+    if (s.version == e->version || s.waitingFor != 0) continue;  // held, or asked for
+    const size_t bytes = BytesOf(e->width, e->height);
+    if (budget_.used() + prefetchBytes_ + bytes > ceiling) break;
+    s.waitingFor = e->version;
+    s.prefetch = true;
+    s.prefetchBytes = bytes;
+    ++prefetching_;
+    prefetchBytes_ += bytes;
+    batch.push_back({id, e->version, {e->file, e->offset, e->bytes, e->width, e->height}});
+  }
+  decoder_.Prefetch(std::move(batch));
+}
+
 void TextureCache::Collect() {
-  if (waiting_ == 0) return;
+  if (waiting_ == 0 && prefetching_ == 0) return;
   for (DecodeQueue::Done& d : decoder_.TakeFinished()) {
     const auto idx = static_cast<size_t>(d.id);
     Slot* s = idx < slots_.size() ? &slots_[idx] : nullptr;
@@ -141,15 +185,22 @@ void TextureCache::Collect() {
       DecodeQueue::FreeSurface(d.surface);
       continue;
     }
+    const bool prefetched = s->prefetch;
     s->waitingFor = 0;
-    --waiting_;
+    s->prefetch = false;
+    if (prefetched) {
+      --prefetching_;
+      prefetchBytes_ -= s->prefetchBytes;
+    } else {
+      --waiting_;
+    }
     if (!e || e->version != d.version) {
       DecodeQueue::FreeSurface(d.surface);
       continue;
     }
     Free(*s);
     s->version = d.version;
-    s->lastUsed = budget_.frame();
+    s->lastUsed = prefetched ? 0 : budget_.frame();
     if (!d.surface) Log::Write("render: " + d.error);
     if (!d.surface || !Install(*s, d.surface)) s->failed = true;
   }
@@ -157,7 +208,7 @@ void TextureCache::Collect() {
 
 void TextureCache::FinishAll() {
   while (waiting_ > 0) {
-    decoder_.WaitIdle();
+    decoder_.WaitDemands();
     Collect();
   }
 }

@@ -43,8 +43,20 @@ class TextureCache {
   bool Ready(int id) { return Refresh(id) != nullptr; }
   // Installs the decodes finished so far (once a frame, before drawing).
   void Collect();
-  // Whether decodes are asked for and not yet installed.
+  // Whether decodes a draw asked for are not yet installed (prefetches
+  // do not count).
   bool busy() const { return waiting_ > 0; }
+  // Decodes these pack entries in the background, most likely first, behind
+  // every decode a draw asks for (see DecodeQueue). Entries held or asked
+  // for already are skipped. Only as much is asked as fits, with what the
+  // caches hold and the prefetches still decoding, under kPrefetchShare of
+  // the budget: the batch stops at the first entry that would not fit, so a
+  // prefetch never makes the renderer release what frames draw. A prefetched
+  // entry counts as never drawn (released first) until a draw uses it.
+  static constexpr double kPrefetchShare = 0.75;
+  void Prefetch(const std::vector<int>& ids);
+  // Prefetches asked for and not yet installed.
+  size_t prefetching() const { return prefetching_; }
   // Waits for every decode asked for and installs it.
   void FinishAll();
   void Clear();
@@ -64,6 +76,8 @@ class TextureCache {
     size_t bytes = 0;
     uint64_t lastUsed = 0;
     uint32_t waitingFor = 0;  // version asked of the decode queue, 0: none
+    bool prefetch = false;    // what waitingFor asked is a prefetch
+    size_t prefetchBytes = 0; // its decoded size
   };
   // Brings the slot up to date with the store; nullptr when the entry is gone.
   Slot* Refresh(int id);
@@ -78,6 +92,8 @@ class TextureCache {
   std::vector<Slot> slots_;
   uint64_t uploads_ = 0;
   size_t waiting_ = 0;
+  size_t prefetching_ = 0;
+  size_t prefetchBytes_ = 0;  // decoded size of the prefetches in flight
   DecodeQueue decoder_{DecodeQueue::DefaultThreads()};
 };
 
