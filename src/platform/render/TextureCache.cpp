@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "platform/log/Log.h"
@@ -162,8 +163,20 @@ void TextureCache::Prefetch(const std::vector<int>& ids) {
     const auto idx = static_cast<size_t>(id);
     if (idx >= slots_.size()) slots_.resize(idx + 1);
     Slot& s = slots_[idx];
-    if (s.version == e->version || s.waitingFor != 0) continue;  // held, or asked for
+    if (s.version == e->version) {
+      // Held already and likely again: not the room for the rest of the
+      // batch (yet still released before anything a frame drew).
+      if (s.bytes > 0) s.lastUsed = std::max(s.lastUsed, budget_.frame() - 1);
+      continue;
+    }
+    if (s.waitingFor != 0) continue;  // asked for
     const size_t bytes = BytesOf(e->width, e->height);
+    // (OldestUse is UINT64_MAX when nothing is held.)
+    auto releasable = [&] {
+      const uint64_t oldest = OldestUse();
+      return oldest < budget_.frame() && budget_.frame() - oldest >= kFramesKept;
+    };
+    while (budget_.used() + prefetchBytes_ + bytes > ceiling && releasable()) ReleaseOldest();
     if (budget_.used() + prefetchBytes_ + bytes > ceiling) break;
     s.waitingFor = e->version;
     s.prefetch = true;

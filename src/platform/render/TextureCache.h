@@ -48,12 +48,15 @@ class TextureCache {
   bool busy() const { return waiting_ > 0; }
   // Decodes these pack entries in the background, most likely first, behind
   // every decode a draw asks for (see DecodeQueue). Entries held or asked
-  // for already are skipped. Only as much is asked as fits, with what the
-  // caches hold and the prefetches still decoding, under kPrefetchShare of
-  // the budget: the batch stops at the first entry that would not fit, so a
-  // prefetch never makes the renderer release what frames draw. A prefetched
-  // entry counts as never drawn (released first) until a draw uses it.
+  // for already are skipped. Prefetches fill at most kPrefetchShare of the
+  // budget, so frames keep room for what they ask and do not push the
+  // prefetched out again. Room is made by releasing what no frame drew
+  // lately (prefetches never drawn first, then the least recently drawn,
+  // never what the last kFramesKept frames drew); the batch stops at the
+  // first entry that does not fit. A prefetched entry counts as never drawn
+  // until a draw uses it.
   static constexpr double kPrefetchShare = 0.75;
+  static constexpr uint64_t kFramesKept = 2;
   void Prefetch(const std::vector<int>& ids);
   // Prefetches asked for and not yet installed.
   size_t prefetching() const { return prefetching_; }

@@ -1,6 +1,6 @@
 // Sprites prefetched before a frame needs them: the first frame that draws
-// them has them all, and prefetching keeps to its share of the memory
-// budget without releasing what frames drew.
+// them has them all, and prefetching stays within the memory budget without
+// releasing what frames draw.
 #include <gtest/gtest.h>
 #include <zstd.h>
 
@@ -91,31 +91,40 @@ TEST_F(Prefetching, APrefetchWantedByAFrameBeforeItArrivesIsWaitedForByReadBacks
   for (size_t i = 0; i < 12; ++i) EXPECT_EQ(At(Place(i)), (Rgb{20 * static_cast<int>(i), 0, 0})) << i;
 }
 
-TEST_F(Prefetching, PrefetchKeepsToItsShareOfTheBudgetAndReleasesNothingDrawn) {
-  for (size_t i = 0; i < 2; ++i) Show(i);
-  renderer_->DrawIfStale(Scene::Current());  // both drawn, decoded
+TEST_F(Prefetching, PrefetchStaysInTheBudgetReleasingOnlyWhatNoFrameDrewLately) {
+  std::vector<Quad*> shown;
+  for (size_t i = 0; i < 4; ++i) shown.push_back(&Show(i));
+  renderer_->DrawIfStale(Scene::Current());  // all four drawn and decoded
   MemoryBudget& budget = renderer_->memory();
-  const size_t drawn = budget.used();  // their pixels (and textures made of them)
-  ASSERT_GE(drawn, 2 * kBytes);
-  // Under the prefetch share: what is held and four more.
-  budget.SetLimit(static_cast<size_t>(static_cast<double>(drawn + 4 * kBytes) / TextureCache::kPrefetchShare) + 100);
-  PrefetchSprites({sprites_.begin() + 2, sprites_.end()});
-  EXPECT_EQ(renderer_->textureCache().prefetching(), 4u) << "the batch stops at the first that does not fit";
+  const size_t perDrawn = budget.used() / 4;  // its pixels (and a texture made of them)
+  ASSERT_GE(perDrawn, kBytes);
+  // Sprites 0 and 1 leave the screen; a few frames later they are old.
+  shown[0]->gameObject()->SetActive(false);
+  shown[1]->gameObject()->SetActive(false);
+  for (int i = 0; i < 3; ++i) Draw();
+  // Room under the prefetch share for what is held and three more: the two
+  // old ones make room for more; the two on screen stay.
+  budget.SetLimit(static_cast<size_t>(static_cast<double>(4 * perDrawn + 3 * kBytes) / TextureCache::kPrefetchShare) + 100);
+  PrefetchSprites({sprites_.begin() + 4, sprites_.end()});
+  EXPECT_EQ(renderer_->textureCache().prefetching(), 3u + 2 * perDrawn / kBytes)
+      << "the batch stops at the first that does not fit";
   WaitForPrefetches();
-  EXPECT_EQ(budget.used(), drawn + 4 * kBytes);
+  EXPECT_LE(budget.used(), static_cast<size_t>(static_cast<double>(budget.limit()) * TextureCache::kPrefetchShare));
+  TextureCache& cache = renderer_->textureCache();
+  EXPECT_EQ(cache.version(sprites_[0]->texture), 0u) << "not drawn lately: released";
+  EXPECT_EQ(cache.version(sprites_[1]->texture), 0u);
+  EXPECT_NE(cache.version(sprites_[2]->texture), 0u) << "on screen: kept";
+  EXPECT_NE(cache.version(sprites_[3]->texture), 0u);
   Draw();
-  Draw();
-  EXPECT_FALSE(budget.over());
-  for (size_t i = 0; i < 6; ++i)
-    EXPECT_NE(renderer_->textureCache().version(sprites_[i]->texture), 0u) << "sprite " << i << " was released";
+  EXPECT_FALSE(renderer_->incomplete()) << "what frames draw was never released";
   // Once frames need more than the limit, prefetched sprites never drawn go
   // first, before anything a frame drew.
-  budget.SetLimit(drawn + kBytes);
+  budget.SetLimit(2 * perDrawn + kBytes);
   Draw();
-  EXPECT_NE(renderer_->textureCache().version(sprites_[0]->texture), 0u);
-  EXPECT_NE(renderer_->textureCache().version(sprites_[1]->texture), 0u);
+  EXPECT_NE(cache.version(sprites_[2]->texture), 0u);
+  EXPECT_NE(cache.version(sprites_[3]->texture), 0u);
   int held = 0;
-  for (size_t i = 2; i < 6; ++i) held += renderer_->textureCache().version(sprites_[i]->texture) != 0;
+  for (size_t i = 4; i < 12; ++i) held += cache.version(sprites_[i]->texture) != 0;
   EXPECT_EQ(held, 1);
 }
 
