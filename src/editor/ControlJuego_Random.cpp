@@ -1,7 +1,7 @@
-// The random character: every slot category but "broche" gets one of its
-// first five free sprites, six optional categories are left empty about
-// half of the time, the hands are always emptied, and hair and eyebrows
-// share one random tint.
+// The random character: every slot category but "broche" and "sclera" (the
+// whites follow the eyes) gets one of its first five free sprites, six
+// optional categories are left empty about half of the time, the hands are
+// always emptied, and hair and eyebrows share one random tint.
 #include <array>
 #include <string_view>
 
@@ -32,7 +32,9 @@ void ControlJuego::generadorRandom() {
   // Drawn ahead, so its sprites could be decoded before the press.
   const TiradaRandom tirada = prevision().Tomar();
   for (const std::string& cat : categorias) {
-    if (cat == "broche") continue;
+    // The eye whites come with the eyes (ponerItem of "ojos"): rolled on
+    // their own they could give a closed eye whites or an eye another's.
+    if (cat == "broche" || cat == "sclera") continue;
     bool conItem = tirada.ConItem(cat);
     const int k = tirada.Indice(cat);
     std::string nombre = Categorias::NombreSprite(cat, false, k);

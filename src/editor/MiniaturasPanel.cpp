@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "catalog/Categorias.h"
 #include "catalog/NombresCategorias.h"
 #include "editor/Slot.h"
+#include "platform/resources/SpritePack.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
@@ -30,8 +32,48 @@ constexpr tav::Color kCabello{0.55f, 0.36f, 0.27f, 1};
 std::string g_cat;
 tav::Ref<tav::GameObject> g_contenido, g_slot, g_pelo;
 
+// Worn on both hands alike (or on the right hand alone): their thumbnails
+// show the viewer's right hand only, at twice the scale both would allow,
+// every piece at one scale and centred in its entry.
+constexpr std::array<std::string_view, 2> kDeMano = {"manos", "guantes"};
+// Air around a picture about as tall as it is wide or taller, so its top
+// and bottom stay clear of the frame's rounded corners (a fraction of its height).
+constexpr int kAireAlto = 12;
+
 bool EsPequeno(const std::string& cat) {
   return std::find(kPequenos.begin(), kPequenos.end(), cat) != kPequenos.end();
+}
+bool EsDeMano(const std::string& cat) { return std::find(kDeMano.begin(), kDeMano.end(), cat) != kDeMano.end(); }
+
+// The first column at or after `desde` (picture x) where `sp` has a drawn
+// pixel; `desde` when its pixels cannot be read here (not a pack chunk).
+int PrimeraColumnaDibujada(const tav::Sprite& sp, int desde) {
+  const tav::TextureStore::Entry* e = tav::TextureStore::Get(sp.texture);
+  if (!e || e->bytes == 0 || e->width <= 0 || e->height <= 0) return desde;
+  std::vector<uint32_t> px(static_cast<size_t>(e->width) * static_cast<size_t>(e->height));
+  std::string error;
+  if (!tav::DecodePackChunk({e->file, e->offset, e->bytes, e->width, e->height}, px.data(), e->width * 4, error))
+    return desde;
+  for (int x = desde; x < sp.rect.w; ++x)
+    for (int y = 0; y < sp.rect.h; ++y)
+      if (px[static_cast<size_t>((sp.rect.y + y) * e->width + sp.rect.x + x)] >> 24) return x;
+  return sp.rect.w;
+}
+
+// The part of `sp` right of the frame's vertical centre line, from its first
+// drawn column (the gap between the centre and the right wrist is left out).
+tav::SpritePtr MitadDerecha(const tav::SpritePtr& sp) {
+  if (!sp || sp->rect.w <= 0 || sp->rect.h <= 0) return sp;
+  const int corte = PrimeraColumnaDibujada(*sp, std::max(0, sp->frame.w / 2 - sp->frame.x));
+  auto cut = std::make_shared<tav::Sprite>(*sp);
+  if (corte >= sp->rect.w) {
+    cut->rect = {};
+    return cut;
+  }
+  cut->rect.x += corte;
+  cut->rect.w -= corte;
+  cut->frame.x += corte;
+  return cut;
 }
 bool Blanco(const tav::Color& c) { return c.r >= 0.98f && c.g >= 0.98f && c.b >= 0.98f; }
 
@@ -45,8 +87,26 @@ tav::GameObject* BotonDe(tav::GameObject* entrada) {
 tav::SpritePtr Enmarcado(const tav::SpritePtr& sp, const tav::RectI& caja) {
   if (!sp || sp->rect.w <= 0 || sp->rect.h <= 0) return sp;
   auto cut = std::make_shared<tav::Sprite>(*sp);
-  if (caja.w > 0) cut->frame = {sp->frame.x - caja.x, sp->frame.y - caja.y, caja.w, caja.h};
-  else cut->frame = {0, 0, sp->rect.w, sp->rect.h};  // cut to its drawn pixels
+  const int w = sp->rect.w, h = sp->rect.h;
+  if (caja.w > 0) {
+    cut->frame = {sp->frame.x - caja.x, sp->frame.y - caja.y, caja.w, caja.h};
+  } else if (10 * h >= 9 * w && (w < sp->frame.w || h < sp->frame.h)) {
+    // Cut to its drawn pixels in a square with air above and below (a
+    // picture filling its whole frame, a background, stays as it is).
+    const int lado = h * (100 + kAireAlto) / 100;
+    cut->frame = {(lado - w) / 2, (lado - h) / 2, lado, lado};
+  } else {
+    cut->frame = {0, 0, w, h};  // cut to its drawn pixels
+  }
+  return cut;
+}
+
+// `sp` cut to its drawn pixels, centred in a square of side `lado` (every
+// hand-wear piece at one scale, each in the middle of its entry).
+tav::SpritePtr Centrado(const tav::SpritePtr& sp, int lado) {
+  if (!sp || sp->rect.w <= 0 || sp->rect.h <= 0 || lado <= 0) return sp;
+  auto cut = std::make_shared<tav::Sprite>(*sp);
+  cut->frame = {(lado - sp->rect.w) / 2, (lado - sp->rect.h) / 2, lado, lado};
   return cut;
 }
 
@@ -97,7 +157,11 @@ void MiniaturasPanel::Preparar(const std::string& cat, tav::GameObject* contenid
   std::vector<tav::SpritePtr> sprites;
   for (auto& e : contenido->children())
     if (tav::GameObject* b = e->destroyed() ? nullptr : BotonDe(e.get()))
-      if (b->name().find("none") == std::string::npos) sprites.push_back(b->GetComponent<tav::Image>()->sprite);
+      if (b->name().find("none") == std::string::npos) {
+        auto* img = b->GetComponent<tav::Image>();
+        if (EsDeMano(cat)) img->sprite = MitadDerecha(img->sprite);
+        sprites.push_back(img->sprite);
+      }
   const tav::RectI caja = EsPequeno(cat) ? CajaComun(sprites) : tav::RectI{};
   // The panel's title names the open category.
   for (tav::GameObject* p = contenido->parent(); p; p = p->parent())
@@ -109,7 +173,7 @@ void MiniaturasPanel::Preparar(const std::string& cat, tav::GameObject* contenid
     tav::GameObject* b = e->destroyed() ? nullptr : BotonDe(e.get());
     if (!b || b->name().find("none") != std::string::npos) continue;
     auto* img = b->GetComponent<tav::Image>();
-    img->sprite = Enmarcado(img->sprite, caja);
+    img->sprite = EsDeMano(cat) ? Centrado(img->sprite, caja.w) : Enmarcado(img->sprite, caja);
     // Held objects are drawn top down (the editor tilts them into the hand);
     // their thumbnails stand upright.
     if (cat == "sostener") b->transform().SetLocalEulerAngles({0, 0, 180});

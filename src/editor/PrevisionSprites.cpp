@@ -77,7 +77,7 @@ std::vector<tav::SpritePtr> PrevisionSprites::DeMarco() {
 std::vector<tav::SpritePtr> PrevisionSprites::DeTirada(const TiradaRandom& t) const {
   std::vector<tav::SpritePtr> out;
   for (const std::string& cat : cj_.categorias) {
-    if (cat == "broche" || !t.ConItem(cat)) continue;
+    if (cat == "broche" || cat == "sclera" || !t.ConItem(cat)) continue;
     if (tav::SpritePtr s = cj_.obtenerSprite(cat, t.Indice(cat))) out.push_back(std::move(s));
     if (cat == "ojos")  // the eye whites follow the eyes
       if (tav::SpritePtr s = cj_.obtenerSprite("sclera", t.Indice(cat))) out.push_back(std::move(s));

@@ -29,6 +29,16 @@ tav::GameObject* DeCategoriaAbierta(tav::GameObject* campo) {
 
 namespace {
 tav::Image* ImageOf(tav::GameObject* slot) { return slot ? slot->GetComponent<tav::Image>() : nullptr; }
+
+// The pupils show only over eye whites: with eyes that have none (a closed
+// eye, whose sclera picture is empty, or no whites at all) the pupil slot is
+// not drawn. It keeps its sprite, so the choice is saved with the character
+// and shows again with open eyes.
+void PupilasSegunBlancos(tav::GameObject* sclera, const tav::SpritePtr& blancos) {
+  tav::GameObject* padre = sclera->parent();
+  tav::Image* pupila = ImageOf(padre ? padre->FindChild("pupila") : nullptr);
+  if (pupila) pupila->SetEnabled(blancos && blancos->texture >= 0 && blancos->rect.w > 0 && blancos->rect.h > 0);
+}
 }  // namespace
 
 tav::SpritePtr Sprite(tav::GameObject* slot) {
@@ -42,7 +52,10 @@ std::string SpriteName(tav::GameObject* slot) {
 }
 
 void SetSprite(tav::GameObject* slot, tav::SpritePtr sprite) {
-  if (tav::Image* img = ImageOf(slot)) img->sprite = std::move(sprite);
+  tav::Image* img = ImageOf(slot);
+  if (!img) return;
+  img->sprite = std::move(sprite);
+  if (slot->name() == kBlancos) PupilasSegunBlancos(slot, img->sprite);
 }
 
 tav::Color Color(tav::GameObject* slot) {

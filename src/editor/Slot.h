@@ -24,7 +24,11 @@ tav::GameObject* DeCategoriaAbierta(tav::GameObject* campo = nullptr);
 tav::SpritePtr Sprite(tav::GameObject* slot);
 // The sprite's name, or "" when the slot shows no sprite.
 std::string SpriteName(tav::GameObject* slot);
-// Shows `sprite` (nullptr: no sprite at all).
+inline constexpr const char* kBlancos = "sclera";
+// Shows `sprite` (nullptr: no sprite at all). Setting the eye whites
+// ("sclera") also decides whether its sibling "pupila" is drawn: pupils show
+// only over whites that have pixels, so a closed eye (an empty sclera
+// picture) shows none. The pupil keeps its sprite, hidden.
 void SetSprite(tav::GameObject* slot, tav::SpritePtr sprite);
 tav::Color Color(tav::GameObject* slot);
 void SetColor(tav::GameObject* slot, tav::Color c);

@@ -12,7 +12,7 @@ TiradaRandom TiradaRandom::Sortear(const std::vector<std::string>& categorias) {
   t.tinte_ = tav::Color(static_cast<float>(r) / 255.0f, static_cast<float>(gr) / 255.0f,
                         static_cast<float>(b) / 255.0f, 1.0f);
   for (const std::string& cat : categorias) {
-    if (cat == "broche") continue;
+    if (cat == "broche" || cat == "sclera") continue;  // the whites follow the eyes
     tav::RandomSource propio;
     t.indices_[cat] = propio.Range(0, 4);
   }

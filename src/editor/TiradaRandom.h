@@ -20,7 +20,8 @@ class TiradaRandom {
   static constexpr std::array<std::string_view, 6> kOpcionales = {"gorro", "lentes",  "cuernos",
                                                                    "alas",  "colitas", "cabelloAtras"};
 
-  // Draws a roll for `categorias` ("broche" is never rolled).
+  // Draws a roll for `categorias` ("broche" is never rolled, and "sclera"
+  // follows the eyes).
   static TiradaRandom Sortear(const std::vector<std::string>& categorias);
 
   // Whether the roll gives `cat` an item (if its sprite exists).

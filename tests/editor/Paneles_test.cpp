@@ -284,6 +284,42 @@ TEST_F(PanelTest, SmallPartsShareOneFrameSoTheyKeepOneScale) {
   }
 }
 
+TEST_F(PanelTest, HandWearShowsOneHandLargeAndTallThumbnailsKeepAirAboveAndBelow) {
+  // Worn at both wrists, hand wear framed whole would be two specks: its
+  // shared frame holds one hand, narrower than the two wrists of a piece.
+  for (const char* key : {"manos", "guantes"}) {
+    SCOPED_TRACE(key);
+    const SpritePtr whole = Resources::LoadSprite(std::string("Sprites/") + key + "/" + key + "_0");
+    ASSERT_TRUE(whole && whole->rect.w > 0);
+    Open(key);
+    for (const Entrada& e : EntradasDe(key)) {
+      if (e.boton->name().find("none") != std::string::npos) continue;
+      const SpritePtr sp = e.boton->GetComponent<Image>()->sprite;
+      ASSERT_TRUE(sp);
+      EXPECT_LT(sp->frame.w, whole->rect.w) << sp->name;
+      EXPECT_GE(sp->frame.x, 0);
+      EXPECT_LE(sp->frame.x + sp->rect.w, sp->frame.w) << sp->name;
+    }
+  }
+  // A hat about as tall as wide or taller (the hood, bunny ears) would touch
+  // the frame's rounded corners; wide ones keep filling their width.
+  Open("gorro");
+  int tall = 0;
+  for (const Entrada& e : EntradasDe("gorro")) {
+    if (e.boton->name().find("none") != std::string::npos) continue;
+    const SpritePtr sp = e.boton->GetComponent<Image>()->sprite;
+    ASSERT_TRUE(sp && sp->rect.h > 0);
+    if (10 * sp->rect.h >= 9 * sp->rect.w) {
+      ++tall;
+      EXPECT_GE(sp->frame.y * 20, sp->rect.h) << sp->name << ": no air above";
+      EXPECT_GE((sp->frame.h - sp->frame.y - sp->rect.h) * 20, sp->rect.h) << sp->name << ": no air below";
+    } else {
+      EXPECT_EQ(sp->frame, (RectI{0, 0, sp->rect.w, sp->rect.h})) << sp->name;
+    }
+  }
+  EXPECT_GT(tall, 0) << "the hat set has tall hats";
+}
+
 TEST_F(PanelTest, FirstScreenOffersTheFirstStepsUntilAPanelIsShown) {
   ASSERT_TRUE(Obj("primerosPasos")->activeInHierarchy());
   // A shortcut opens its category exactly as the bar's button does.

@@ -217,7 +217,10 @@ float LargestDifference(const Signature& a, const Signature& b) {
   return m;
 }
 
-constexpr float kDistinct = 0.06f;
+// The closest members of the library are the skin tones, which differ only
+// in colour: neighbouring free tones, a step of about 10 in lightness apart,
+// differ by about 0.11; members that differ in shape by 0.2 and more.
+constexpr float kDistinct = 0.10f;
 
 TEST_F(SpriteLibrary, NoMemberOfASetNearlyDuplicatesAnother) {
   Pages pages;
@@ -348,14 +351,15 @@ TEST_F(SpriteLibrary, HeldObjectsRestInTheHandNotAcrossTheBody) {
 TEST_F(SpriteLibrary, EveryHatCoversTheCrownCurlsOfTheFrontHair) {
   // The hat layer is drawn over the front hair: every pixel of a crown curl
   // (the front hair above the top of the skull, frame y 192) must lie under
-  // the hat, whichever hat it is, or the curl pokes through it.
+  // the hat, whichever hat and whichever front hair, free or bought, it is, or
+  // the curl pokes through it.
   Pages pages;
   std::vector<std::pair<int, int>> curl;
-  std::vector<SpritePtr> hair = Resources::LoadSpriteSet("Sprites/cabelloFrente/cabelloFrente");
-  for (const SpritePtr& h : hair)
-    for (int y = h->frame.y; y < 192; ++y)
-      for (int x = h->frame.x; x < h->frame.x + h->rect.w; ++x)
-        if (AlphaAt(*h, x, y, pages) > 128) curl.emplace_back(x, y);
+  for (const char* set : {"Sprites/cabelloFrente/cabelloFrente", "Sprites/cabelloFrente/cabelloFrenteCompra"})
+    for (const SpritePtr& h : Resources::LoadSpriteSet(set))
+      for (int y = h->frame.y; y < 192; ++y)
+        for (int x = h->frame.x; x < h->frame.x + h->rect.w; ++x)
+          if (AlphaAt(*h, x, y, pages) > 128) curl.emplace_back(x, y);
   std::sort(curl.begin(), curl.end());
   curl.erase(std::unique(curl.begin(), curl.end()), curl.end());
   ASSERT_GT(curl.size(), 200u) << "the front hair has crown curls to cover";
@@ -366,6 +370,33 @@ TEST_F(SpriteLibrary, EveryHatCoversTheCrownCurlsOfTheFrontHair) {
         if (AlphaAt(*hat, x, y, pages) < 200) ++open;
       EXPECT_EQ(open, 0u) << hat->name << " leaves " << open << " of " << curl.size() << " curl pixels in sight";
     }
+}
+
+TEST_F(SpriteLibrary, FrontHairLeavesTheEyesInSight) {
+  // Bangs stop above the eyes: in every front-hair style at least one iris
+  // (frame x 512 -/+ 81, y 449) is in sight, and only the odd style with a
+  // lock falling over one eye hides the other.
+  Pages pages;
+  auto covered = [&](const tav::Sprite& hair, int side) {
+    int in = 0, hidden = 0;
+    for (int y = 449 - 30; y <= 449 + 30; y += 2)
+      for (int x = 512 + side * 81 - 30; x <= 512 + side * 81 + 30; x += 2) {
+        if ((x - 512 - side * 81) * (x - 512 - side * 81) + (y - 449) * (y - 449) > 30 * 30) continue;
+        ++in;
+        if (AlphaAt(hair, x, y, pages) >= 128) ++hidden;
+      }
+    return static_cast<double>(hidden) / in;
+  };
+  size_t styles = 0, oneEyeHidden = 0;
+  for (const char* set : {"Sprites/cabelloFrente/cabelloFrente", "Sprites/cabelloFrente/cabelloFrenteCompra"})
+    for (const SpritePtr& h : Resources::LoadSpriteSet(set)) {
+      const double left = covered(*h, -1), right = covered(*h, 1);
+      EXPECT_LT(std::min(left, right), 0.1) << h->name << " hides both eyes";
+      if (std::max(left, right) >= 0.1) ++oneEyeHidden;
+      ++styles;
+    }
+  ASSERT_EQ(styles, 60u);
+  EXPECT_LE(oneEyeHidden, styles / 10) << "too many styles hide an eye";
 }
 
 TEST_F(SpriteLibrary, FloorExtrasLieUnderTheFeet) {

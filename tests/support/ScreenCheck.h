@@ -117,8 +117,6 @@ class ScreenCheck {
             static_cast<int>(std::ceil(std::fabs(q.x - p.x))), static_cast<int>(std::ceil(std::fabs(q.y - p.y)))};
   }
 
- private:
-
   // The whole picture: sprites still decoding on the workers are waited for.
   std::vector<uint32_t> Draw() {
     renderer_->DrawScene(Scene::Current());
@@ -126,6 +124,8 @@ class ScreenCheck {
     SDL_RenderFlush(sdl_);
     return Pixels(surface_);
   }
+
+ private:
 
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;

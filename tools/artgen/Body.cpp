@@ -22,7 +22,7 @@ struct Skin {
 // periwinkle).
 const Skin kFree[] = {{0xf9e5d7, 0}, {0xebc5a6, 2}, {0xd5a884, 1}, {0xbe8c64, 0},
                       {0xa4714d, 3}, {0x88583a, 2}, {0x6b4229, 1}, {0x4e2d1c, 0}};
-const Skin kPremium[] = {{0xe8daf8, 4}, {0xd4e6fa, 4}, {0xd0f0de, 5},
+const Skin kPremium[] = {{0xe8daf8, 4}, {0xc4dcfa, 4}, {0xd0f0de, 5},
                          {0xfad4e4, 2}, {0x9d8ccc, 5}, {0x8fb0d8, 4}};
 
 void Freckles(cairo_t* cr, Rgb c, bool stars) {

@@ -1,10 +1,11 @@
-// alas (wings behind the back), cola (tails, tinted like hair) and animal
+// alas (wings behind the back), cola (tails, drawn in Tails.cpp) and animal
 // (a small pet standing beside the character).
 #include <cmath>
 
 #include "Figure.h"
 #include "HairKit.h"
 #include "Library.h"
+#include "Tails.h"
 
 namespace artgen {
 namespace {
@@ -106,60 +107,6 @@ void DrawWings(cairo_t* cr, int kind, Rgb c, Rgb c2, bool premium) {
   }
 }
 
-// Tails, behind the body, swinging out to the viewer's right.
-void DrawTail(cairo_t* cr, int kind) {
-  using namespace hair;
-  std::vector<Shape> shapes;
-  const Pt root{kCx + 30, 700};
-  switch (kind) {
-    case 0: shapes.push_back([&] { TaperPath(cr, {root, {kCx + 160, 760}, {kCx + 240, 660}, {kCx + 230, 540}, {kCx + 270, 500}}, 30, 26); }); break;
-    case 1: shapes.push_back([&] { TaperPath(cr, {root, {kCx + 170, 740}, {kCx + 280, 620}, {kCx + 300, 480}}, 50, 110); }); break;
-    // The short tails reach out past the hips, so they peek out beside a
-    // skirt or a dress instead of hiding behind it.
-    case 2: shapes.push_back([&] { TaperPath(cr, {root, {kCx + 170, 690}, {kCx + 240, 590}}, 40, 66); }); break;
-    case 3: shapes.push_back([&] { Ellipse(cr, kCx + 150, 700, 58, 54); }); break;
-    case 4:
-      shapes.push_back([&] { TaperPath(cr, {root, {kCx + 160, 770}, {kCx + 250, 700}, {kCx + 280, 600}}, 22, 14); });
-      shapes.push_back([&] { Heart(cr, kCx + 286, 580, 30); });
-      break;
-    case 5:
-      shapes.push_back([&] { TaperPath(cr, {root, {kCx + 180, 800}, {kCx + 300, 760}, {kCx + 360, 680}}, 70, 16); });
-      for (int k = 0; k < 4; ++k) {
-        const Pt p = Along({root, {kCx + 180, 800}, {kCx + 300, 760}, {kCx + 360, 680}}, 0.2 + k * 0.2);
-        shapes.push_back([=] {
-          cairo_move_to(cr, p.x - 16, p.y - 20);
-          cairo_line_to(cr, p.x, p.y - 52);
-          cairo_line_to(cr, p.x + 16, p.y - 20);
-          cairo_close_path(cr);
-        });
-      }
-      break;
-    case 6: shapes.push_back([&] { TaperPath(cr, {root, {kCx + 200, 720}, {kCx + 260, 560}, {kCx + 180, 460}, {kCx + 140, 520}}, 70, 90); }); break;
-    default:
-      shapes.push_back([&] {
-        TaperPath(cr, {root, {kCx + 150, 760}, {kCx + 230, 700}, {kCx + 220, 620}, {kCx + 170, 640}}, 22, 20);
-      });
-      break;
-  }
-  Group(cr, shapes, [&] { BaseGradient(cr, 460, 820, kBase, Grey(0.8)); });
-  if (kind == 1) {  // pale fox tip
-    cairo_save(cr);
-    TaperPath(cr, {root, {kCx + 170, 740}, {kCx + 280, 620}, {kCx + 300, 480}}, 50, 110);
-    cairo_clip(cr);
-    Ellipse(cr, kCx + 300, 470, 80, 80);
-    FillColor(cr, Grey(1));
-    cairo_restore(cr);
-  }
-  if (kind == 3 || kind == 6) {
-    for (int k = 0; k < 4; ++k) {
-      const double x0 = kind == 3 ? kCx + 120 : kCx + 60;
-      cairo_move_to(cr, x0 + k * 14, 700 + k * 6);
-      cairo_line_to(cr, x0 + 16 + k * 14, 690 + k * 6);
-    }
-    StrokeColor(cr, kShade, 3);
-  }
-}
-
 void DrawPet(cairo_t* cr, int kind) {
   const uint32_t col[8] = {0xffc48a, 0xfff6ea, 0xffffff, 0xffe066, 0xc89a6a, 0xffd8b0, 0x9be07a, 0x3a3a50};
   const Rgb c = Hex(col[kind]), ink = InkOf(c);
@@ -229,7 +176,7 @@ void AddCreatures(Library& lib) {
   lib.AddSet("Sprites/alas", "alasCompra", 12, kFrame, kFrame, [](cairo_t* cr, int i) {
     DrawWings(cr, (i * 3) % 8, Hsv(i * 30.0, 0.35, 1.0), Hsv(i * 30.0 + 120, 0.6, 0.95), true);
   });
-  lib.AddSet("Sprites/cola", "cola", 8, kFrame, kFrame, [](cairo_t* cr, int i) { DrawTail(cr, i); });
+  lib.AddSet("Sprites/cola", "cola", kTailKinds, kFrame, kFrame, [](cairo_t* cr, int i) { DrawTail(cr, i); });
   lib.AddSet("Sprites/animal", "animal", 8, kFrame, kFrame, [](cairo_t* cr, int i) { DrawPet(cr, i); });
 }
 

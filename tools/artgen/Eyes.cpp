@@ -7,7 +7,14 @@
 //  - pupila: pupil and highlights, never tinted, so highlights stay white.
 // Every shape keeps the iris at the same centre and leaves the pupil circle
 // (kPupilR) inside the opening, so any pupil fits any eye.
+// Two looks differ from the plain open eye:
+//  - sparkly: a big round eye whose iris has star and glint windows through
+//    which the white below shines, so the sparkles stay as light as the white
+//    whatever the iris tint;
+//  - closed smile: a happy arc (^ ^) with no opening, so its sclera entry is
+//    an empty picture; the editor shows no pupil over an eye without whites.
 #include <cmath>
+#include <string>
 
 #include "Figure.h"
 #include "Library.h"
@@ -27,11 +34,12 @@ struct EyeShape {
   uint32_t hue;     // pale hue of the untinted iris
 };
 
-// Free eyes first: 0-4 are the gentle, open eyes that random rolls use.
+// Free eyes first: 0-4 are the ones the random roll picks from: three
+// gentle open eyes, the sparkly eye (3) and the closed smile (4).
 const EyeShape kFree[] = {
     {1.05, 1.0, 4, 1.0, 1, 0, 0xb9c8ff},  {1.1, 1.05, -2, 1.02, 2, 1, 0xc4f0dc},
-    {0.95, 0.95, 10, 1.0, 3, 2, 0xe6c7ff}, {1.15, 1.1, 0, 0.96, 0, 3, 0xffd6b0},
-    {1.0, 0.9, -8, 1.04, 4, 4, 0xffc4d8},
+    {0.95, 0.95, 10, 1.0, 3, 2, 0xe6c7ff}, {1.28, 1.2, 2, 1.0, 4, 3, 0xffd6b0},
+    {1.0, 0.9, 6, 1.04, 1, 4, 0xffc4d8},
     // 5-11 read as different eyes at a glance: narrow and sharp, big and
     // round, sleepy (a heavy lid low over the iris, drooping outward),
     // cat-like, wide and soft, half-lidded and cool, and tall and round.
@@ -43,11 +51,18 @@ const EyeShape kPremium[] = {
     {1.1, 1.05, 4, 1.02, 4, 8, 0xd8c0ff},   {1.0, 1.0, 10, 1.0, 3, 9, 0xffc0d8},
     {1.15, 1.1, -4, 0.98, 2, 10, 0xc0f0ff},  {0.9, 1.0, 14, 1.04, 3, 11, 0xffe0a0},
     {1.05, 0.95, 0, 1.0, 1, 12, 0xc8ffd0},  {1.2, 1.1, -8, 0.96, 4, 13, 0xffd0e8},
-    {0.8, 0.95, 8, 1.06, 3, 8, 0xb0d0ff},   {1.0, 1.15, -2, 1.0, 2, 9, 0xe8c0ff},
+    {1.3, 1.22, 4, 1.02, 2, 8, 0xb0d0ff},   {1.0, 1.15, -2, 1.0, 2, 9, 0xe8c0ff},
     {1.1, 0.9, 6, 1.0, 4, 10, 0xffc8c0},    {0.95, 1.05, 12, 1.02, 1, 11, 0xd0f8ff},
-    {1.2, 1.2, 0, 0.94, 2, 12, 0xfff0c0},   {0.85, 0.9, -12, 1.04, 3, 13, 0xf0c8ff}};
+    {1.2, 1.2, 8, 0.94, 3, 12, 0xfff0c0},   {0.85, 0.9, -12, 1.04, 3, 13, 0xf0c8ff}};
 
 const EyeShape& ShapeOf(int i, bool premium) { return premium ? kPremium[i] : kFree[i]; }
+
+enum class Look { kOpen, kSparkly, kClosed };
+// Free 3 and 4 and premium 6 and 10 were near-alike open eyes.
+Look LookOf(int i, bool premium) {
+  if (premium) return i == 6 ? Look::kSparkly : i == 10 ? Look::kClosed : Look::kOpen;
+  return i == 3 ? Look::kSparkly : i == 4 ? Look::kClosed : Look::kOpen;
+}
 
 // Points of the opening for one side (s = -1 left, +1 right).
 struct Opening {
@@ -74,7 +89,8 @@ void OpeningPath(cairo_t* cr, const EyeShape& e, int s) {
   cairo_close_path(cr);
 }
 
-void DrawSclera(cairo_t* cr, const EyeShape& e) {
+void DrawSclera(cairo_t* cr, const EyeShape& e, Look look) {
+  if (look == Look::kClosed) return;  // no opening, no white
   for (int s = -1; s <= 1; s += 2) {
     cairo_save(cr);
     OpeningPath(cr, e, s);
@@ -166,7 +182,65 @@ void IrisPattern(cairo_t* cr, int pattern, double x, double y, Rgb hue) {
   StrokeColor(cr, Mix(Grey(0.25), dark, 0.5), 3.5);
 }
 
-void DrawIrisAndLashes(cairo_t* cr, const EyeShape& e) {
+// Sparkly eyes: windows cut through the iris, outside the pupil circle, that
+// show the white below: a big four-point star up and out, a curved glint
+// along the lower rim and two small stars.
+void SparkleWindows(cairo_t* cr, double x, double y, int s) {
+  cairo_save(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+  Star(cr, x + s * 24, y - 28, 20, 4.5, 4, 0);
+  cairo_fill(cr);
+  cairo_new_path(cr);
+  cairo_arc(cr, x, y + 4, 36, M_PI * 0.62, M_PI * 0.95);
+  cairo_set_line_width(cr, 7);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+  Star(cr, x + s * 30, y + 18, 9, 2.5, 4, 45);
+  cairo_fill(cr);
+  Star(cr, x - s * 6, y + 40, 7, 2, 4, 0);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+// Closed smile: an arc bowed upward (^) along the eye line, thick in the
+// middle with round ends, and the shape's lash at the outer end.
+void DrawClosedSmile(cairo_t* cr, const EyeShape& e) {
+  const Rgb lash = Grey(0.2);
+  for (int s = -1; s <= 1; s += 2) {
+    const double x = EyeX(s), y = kEyeY + 14, rx = kEyeRx * 0.82 * e.width;
+    const double ix = x - s * rx, ox = x + s * rx, oy = y - e.lift * 0.4;
+    auto arc = [&] {
+      cairo_new_path(cr);
+      cairo_move_to(cr, ix, y + 6);
+      cairo_curve_to(cr, ix + s * rx * 0.3, y - 34, ox - s * rx * 0.3, oy - 34, ox, oy + 6);
+    };
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    arc();
+    StrokeColor(cr, lash, 13);
+    arc();
+    StrokeColor(cr, Grey(0.36), 4);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    // Lashes: a flick off the outer end; a winged shape has three more
+    // hanging from the closed lid, as the lashes of a shut eye do.
+    cairo_move_to(cr, ox - s * 4, oy);
+    cairo_line_to(cr, ox + s * 16, oy - 8);
+    StrokeColor(cr, lash, 5);
+    if (e.lashes == 3) {
+      for (int k = 0; k < 3; ++k) {
+        const double t = 0.42 + k * 0.2, u = 1 - t;
+        // A point of the arc (its cubic at t) and the lash below it.
+        const double px = u * u * u * ix + 3 * u * u * t * (ix + s * rx * 0.3) + 3 * u * t * t * (ox - s * rx * 0.3) + t * t * t * ox;
+        const double py = u * u * u * (y + 6) + 3 * u * u * t * (y - 34) + 3 * u * t * t * (oy - 34) + t * t * t * (oy + 6);
+        cairo_move_to(cr, px, py + 5);
+        cairo_line_to(cr, px + s * (8 + k * 5), py + 26 + k * 2);
+      }
+      StrokeColor(cr, lash, 4.5);
+    }
+  }
+}
+
+void DrawIrisAndLashes(cairo_t* cr, const EyeShape& e, Look look) {
+  if (look == Look::kClosed) return DrawClosedSmile(cr, e);
   const Rgb lash = Grey(0.2), lid = Grey(0.42);
   for (int s = -1; s <= 1; s += 2) {
     const Opening o = OpeningOf(e, s);
@@ -174,6 +248,7 @@ void DrawIrisAndLashes(cairo_t* cr, const EyeShape& e) {
     OpeningPath(cr, e, s);
     cairo_clip(cr);
     IrisPattern(cr, e.iris, EyeX(s), kEyeY + kIrisDy, Hex(e.hue));
+    if (look == Look::kSparkly) SparkleWindows(cr, EyeX(s), kEyeY + kIrisDy, s);
     cairo_restore(cr);
     // Lower lid: a short soft line under the middle.
     cairo_move_to(cr, EyeX(s) - s * kEyeRx * 0.5, o.botY - 14);
@@ -292,10 +367,13 @@ void DrawPupil(cairo_t* cr, int v) {
 }  // namespace
 
 void AddEyes(Library& lib) {
-  lib.AddSet("Sprites/ojos", "ojos", 12, kFrame, kFrame, [](cairo_t* cr, int i) { DrawIrisAndLashes(cr, ShapeOf(i, false)); });
-  lib.AddSet("Sprites/ojos", "ojosCompra", 12, kFrame, kFrame, [](cairo_t* cr, int i) { DrawIrisAndLashes(cr, ShapeOf(i, true)); });
-  lib.AddSet("Sprites/sclera", "sclera", 12, kFrame, kFrame, [](cairo_t* cr, int i) { DrawSclera(cr, ShapeOf(i, false)); });
-  lib.AddSet("Sprites/sclera", "scleraCompra", 12, kFrame, kFrame, [](cairo_t* cr, int i) { DrawSclera(cr, ShapeOf(i, true)); });
+  for (bool premium : {false, true}) {
+    const std::string suffix = premium ? "Compra" : "";
+    lib.AddSet("Sprites/ojos", "ojos" + suffix, 12, kFrame, kFrame,
+               [premium](cairo_t* cr, int i) { DrawIrisAndLashes(cr, ShapeOf(i, premium), LookOf(i, premium)); });
+    lib.AddSet("Sprites/sclera", "sclera" + suffix, 12, kFrame, kFrame,
+               [premium](cairo_t* cr, int i) { DrawSclera(cr, ShapeOf(i, premium), LookOf(i, premium)); });
+  }
   lib.AddSet("Sprites/pupila", "pupila", 8, kFrame, kFrame, [](cairo_t* cr, int i) { DrawPupil(cr, i); });
 }
 

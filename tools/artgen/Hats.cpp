@@ -286,27 +286,35 @@ void DrawHat(cairo_t* cr, int kind, const Fabric& f, int deco) {
         break;
     }
   }
-  cairo_restore(cr);
-  // Premium trims.
-  if (deco == 1) {
-    Star(cr, kCx - 80, 90, 24, 10, 5, 0);
-    LinearV(cr, 66, Hex(0xfff6c0), 114, Hex(0xffc93c));
-    cairo_fill_preserve(cr);
-    StrokeColor(cr, Hex(0xb08a20), 3);
-  } else if (deco == 2) {
-    Heart(cr, kCx + 90, 100, 22);
-    SetColor(cr, Hex(0xff5d8f));
-    cairo_fill_preserve(cr);
-    StrokeColor(cr, Hex(0xa03050), 3);
-  } else if (deco == 3) {
-    for (int k = 0; k < 5; ++k) {
-      Star(cr, kCx - 160 + k * 80, 40 + (k % 2) * 40, 10, 4, 4, 0);
-      FillColor(cr, Grey(1));
+  if (deco > 0 && kind >= kKinds) {  // premium trims, each placed for the shape
+    const TrimSpot spot = PremiumTrimSpot(kind - kKinds);
+    const double x = kCx + spot.badge.x, y = spot.badge.y;
+    if (deco == 1) {
+      Star(cr, x, y, 25, 10.5, 5, 0);
+      LinearV(cr, y - 25, Hex(0xfff6c0), y + 25, Hex(0xffc93c));
+      cairo_fill_preserve(cr);
+      StrokeColor(cr, Hex(0xb08a20), 3);
+    } else if (deco == 2) {
+      Heart(cr, x, y, 23);
+      SetColor(cr, Hex(0xff5d8f));
+      cairo_fill_preserve(cr);
+      StrokeColor(cr, Hex(0xa03050), 3);
+    } else if (deco == 3) {
+      for (int k = 0; k < 5; ++k) {
+        const double t = k / 4.0;
+        const double sx = kCx + spot.sparklesFrom.x + (spot.sparklesTo.x - spot.sparklesFrom.x) * t;
+        const double sy = spot.sparklesFrom.y + (spot.sparklesTo.y - spot.sparklesFrom.y) * t + (k % 2 ? 12 : -12);
+        Star(cr, sx, sy, k == 2 ? 22 : 16, 5, 4, 0);
+        SetColor(cr, Grey(1));
+        cairo_fill_preserve(cr);
+        StrokeColor(cr, Hex(0xb08a20), 2.2);
+      }
+    } else if (deco == 4) {
+      Flower(cr, x, y, 22, Hex(0xffb3c7));
+      Flower(cr, x + (spot.badge.x < 0 ? 30 : -30), y + 26, 16, Hex(0xc9b6ff));
     }
-  } else if (deco == 4) {
-    Flower(cr, kCx - 130, 120, 22, Hex(0xffb3c7));
-    Flower(cr, kCx - 96, 150, 16, Hex(0xc9b6ff));
   }
+  cairo_restore(cr);
 }
 
 }  // namespace

@@ -82,20 +82,64 @@ void DrawTrousers(cairo_t* cr, int i) {
   }
 }
 
+// 0 frilly white ankle socks, 1 navy knee-highs with a star, 2 striped
+// thigh-highs, 3 black fishnet thigh-highs with a lace top, 4 chunky knit
+// leg warmers (the foot left bare), 5 dotted over-knee socks with a bow.
 void DrawSocks(cairo_t* cr, int i) {
-  const double t0[6] = {0.82, 0.45, 0.1, 0.78, 0.55, 0.3};
-  const uint32_t col[6] = {0xffffff, 0x3d4a7a, 0xffffff, 0xffc8d8, 0xf7f7fb, 0x2f2a3a};
-  const uint32_t acc[6] = {0xff9aa2, 0xffffff, 0xff5d8f, 0xffffff, 0xa8d8ff, 0xc9b6ff};
+  const double t0[6] = {0.84, 0.45, 0.1, 0.06, 0.5, 0.3};
+  const uint32_t col[6] = {0xffffff, 0x3d4a7a, 0xffffff, 0x2a2430, 0xc9b6ff, 0x2f2a3a};
+  const uint32_t acc[6] = {0xffb3c7, 0xffffff, 0xff5d8f, 0x2a2430, 0xf4eefe, 0xc9b6ff};
   Fabric f{Hex(col[i]), Hex(acc[i]), i == 2 ? Print::StripesH : (i == 5 ? Print::Dots : Print::Plain), false};
   for (int s = -1; s <= 1; s += 2) {
-    auto shape = [&] {
-      wear::LegTube(cr, s, t0[i], 1.0, 2);
+    const Pt top = Along(LegLine(s), t0[i]);
+    if (i == 3) {  // fishnet: a diamond net over the skin, lace band at the top
+      wear::LegTube(cr, s, t0[i], 1.0, 1);
+      FootPath(cr, s, 2);
+      cairo_save(cr);
+      cairo_clip(cr);
+      for (double d = -300; d <= 300; d += 11) {
+        cairo_move_to(cr, top.x + d - 200, top.y - 20);
+        cairo_line_to(cr, top.x + d + 200, top.y + 380);
+        cairo_move_to(cr, top.x + d + 200, top.y - 20);
+        cairo_line_to(cr, top.x + d - 200, top.y + 380);
+      }
+      StrokeColor(cr, f.base, 2.2, 0.85);
+      cairo_restore(cr);
+      cairo_new_path(cr);
       FootPath(cr, s, 3);
+      SetColor(cr, f.base);
+      cairo_fill(cr);
+      RoundRect(cr, top.x - 33, top.y - 4, 66, 20, 6);
+      SetColor(cr, f.base);
+      cairo_fill_preserve(cr);
+      StrokeColor(cr, Grey(0.1), 2);
+      for (int k = 0; k < 6; ++k) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, top.x - 28 + k * 11.2, top.y + 16, 6, 0, M_PI);
+      }
+      StrokeColor(cr, f.base, 2.5);
+      continue;
+    }
+    auto shape = [&] {
+      wear::LegTube(cr, s, t0[i], i == 4 ? 0.93 : 1.0, i == 4 ? 9 : 2);
+      if (i != 4) FootPath(cr, s, 3);
     };
     Cloth(cr, shape, f, kKneeY, kFootY);
-    const Pt top = Along(LegLine(s), t0[i]);
+    if (i == 4) {  // knit ribs and slouch folds of the warmers
+      const Pt bottom = Along(LegLine(s), 0.93);
+      for (double y = top.y + 26; y < bottom.y - 6; y += 18) {
+        cairo_move_to(cr, top.x - 32, y);
+        cairo_curve_to(cr, top.x - 12, y + 9, top.x + 12, y + 9, top.x + 32, y);
+      }
+      StrokeColor(cr, InkOf(f.base), 2.6);
+      for (double x = top.x - 24; x <= top.x + 24; x += 8) {
+        cairo_move_to(cr, x, top.y + 30);
+        cairo_line_to(cr, x + (x - top.x) * 0.1, bottom.y - 8);
+      }
+      StrokeColor(cr, Mix(f.base, Grey(1), 0.5), 2, 0.7);
+    }
     RoundRect(cr, top.x - 30, top.y - 4, 60, 14, 6);
-    SetColor(cr, i == 3 ? Hex(0xffffff) : Mix(f.base, f.accent, 0.5));
+    SetColor(cr, i == 0 ? Hex(0xffffff) : Mix(f.base, f.accent, 0.5));
     cairo_fill_preserve(cr);
     StrokeColor(cr, InkOf(f.base), 2.5);
     for (double x = top.x - 24; x <= top.x + 24; x += 6) {
@@ -103,30 +147,24 @@ void DrawSocks(cairo_t* cr, int i) {
       cairo_line_to(cr, x, top.y + 8);
     }
     StrokeColor(cr, InkOf(f.base), 1.2, 0.45);
-    if (i == 0 || i == 1) {  // a motif on the side of the leg
-      const Pt m = Along(LegLine(s), std::min(0.93, t0[i] + 0.12));
-      if (i == 0) Heart(cr, m.x + s * 6, m.y, 9);
-      else Star(cr, m.x + s * 6, m.y, 10, 4.5, 5, 0);
+    if (i == 1) {  // a star on the side of the leg
+      const Pt m = Along(LegLine(s), t0[i] + 0.12);
+      Star(cr, m.x + s * 6, m.y, 10, 4.5, 5, 0);
       SetColor(cr, f.accent);
       cairo_fill_preserve(cr);
       StrokeColor(cr, InkOf(f.accent), 1.6);
     }
     if (i == 5) Bow(cr, top.x + s * 18, top.y + 4, 12, f.accent);
-    if (i == 3) {  // frill
-      for (int k = 0; k < 5; ++k) {
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, top.x - 24 + k * 12, top.y + 12, 7, 0, M_PI);
+    if (i == 0) {  // two rows of pink lace frill around the ankle
+      for (int row = 0; row < 2; ++row) {
+        for (int k = 0; k < 6; ++k) {
+          cairo_new_sub_path(cr);
+          cairo_arc(cr, top.x - 30 + k * 12, top.y + 12 + row * 9, 7.5, 0, M_PI);
+        }
+        SetColor(cr, row ? Grey(1) : f.accent);
+        cairo_fill_preserve(cr);
+        StrokeColor(cr, InkOf(f.accent), 1.8);
       }
-      SetColor(cr, Grey(1));
-      cairo_fill_preserve(cr);
-      StrokeColor(cr, InkOf(Grey(0.9)), 2);
-    }
-    if (i == 4) {  // slouchy rings
-      for (int k = 0; k < 3; ++k) {
-        cairo_move_to(cr, top.x - 24, top.y + 30 + k * 22);
-        cairo_curve_to(cr, top.x - 8, top.y + 40 + k * 22, top.x + 8, top.y + 40 + k * 22, top.x + 24, top.y + 30 + k * 22);
-      }
-      StrokeColor(cr, InkOf(f.base), 2.4);
     }
   }
 }

@@ -359,28 +359,37 @@ void Frog(cairo_t* cr, const Fabric& f) {
 }
 
 void Tricorn(cairo_t* cr, const Fabric& f) {
-  Cloth(cr, [&] { Dome(cr, 224); }, f, -40, by);
-  Cloth(cr, [&] {  // the brim turned up into three corners
-    cairo_move_to(cr, kCx - 300, by - 70);
-    cairo_curve_to(cr, kCx - 200, 10, kCx - 90, 40, kCx, 40);
-    cairo_curve_to(cr, kCx + 90, 40, kCx + 200, 10, kCx + 300, by - 70);
-    cairo_curve_to(cr, kCx + 240, by + 10, kCx + 120, by + 40, kCx, by + 70);
-    cairo_curve_to(cr, kCx - 120, by + 40, kCx - 240, by + 10, kCx - 300, by - 70);
+  // Seen from the front: the brim turned up into two panels that sweep
+  // down from a corner at each side to the third corner over the brow,
+  // which points at the viewer; the crown shows above the dip between them.
+  Cloth(cr, [&] { Dome(cr, 222); }, f, -40, by);
+  const Fabric brim{Mix(f.base, Grey(0.1), 0.25), f.accent, Print::Plain, f.gradient};
+  Cloth(cr, [&] {
+    cairo_move_to(cr, kCx - 330, -34);
+    cairo_curve_to(cr, kCx - 200, 6, kCx - 80, 52, kCx, 66);
+    cairo_curve_to(cr, kCx + 80, 52, kCx + 200, 6, kCx + 330, -34);
+    cairo_curve_to(cr, kCx + 310, 40, kCx + 270, by, kCx + 226, by + 22);
+    cairo_curve_to(cr, kCx + 130, by + 30, kCx + 40, by + 30, kCx, by + 56);
+    cairo_curve_to(cr, kCx - 40, by + 30, kCx - 130, by + 30, kCx - 226, by + 22);
+    cairo_curve_to(cr, kCx - 270, by, kCx - 310, 40, kCx - 330, -34);
     cairo_close_path(cr);
-  }, f, -60, by + 70);
+  }, brim, -34, by + 56);
   GoldEdge(cr, [&] {
-    cairo_move_to(cr, kCx - 290, by - 66);
-    cairo_curve_to(cr, kCx - 200, 14, kCx - 90, 48, kCx, 48);
-    cairo_curve_to(cr, kCx + 90, 48, kCx + 200, 14, kCx + 290, by - 66);
-  }, 6);
-  // A feather and a cockade.
-  cairo_move_to(cr, kCx + 100, 20);
-  cairo_curve_to(cr, kCx + 160, -120, kCx + 260, -150, kCx + 300, -150);
-  cairo_curve_to(cr, kCx + 260, -80, kCx + 190, -10, kCx + 100, 20);
-  Filled(cr, Mix(f.accent, Grey(1), 0.3), 3);
-  Ellipse(cr, kCx, 96, 34, 34);
+    cairo_move_to(cr, kCx - 322, -28);
+    cairo_curve_to(cr, kCx - 200, 12, kCx - 80, 58, kCx, 72);
+    cairo_curve_to(cr, kCx + 80, 58, kCx + 200, 12, kCx + 322, -28);
+  }, 7);
+  // The fold where the panels meet, and a cockade with a feather on the left.
+  cairo_move_to(cr, kCx, 78);
+  cairo_line_to(cr, kCx, by + 50);
+  StrokeColor(cr, InkOf(brim.base), 3, 0.7);
+  cairo_move_to(cr, kCx - 170, 40);
+  cairo_curve_to(cr, kCx - 220, -60, kCx - 300, -110, kCx - 350, -120);
+  cairo_curve_to(cr, kCx - 300, -60, kCx - 250, 10, kCx - 170, 40);
+  Filled(cr, Mix(f.accent, Grey(1), 0.35), 3);
+  Ellipse(cr, kCx - 170, 56, 30, 30);
   Filled(cr, f.accent, 3);
-  Ellipse(cr, kCx, 96, 14, 14);
+  Ellipse(cr, kCx - 170, 56, 12, 12);
   Filled(cr, Hex(0xffd45c), 2);
 }
 
@@ -450,6 +459,30 @@ void DrawPremiumHatShape(cairo_t* cr, int kind, const Fabric& f) {
     case 14: Mortarboard(cr, f); break;
     default: Toadstool(cr, f); break;
   }
+}
+
+TrimSpot PremiumTrimSpot(int kind) {
+  // Chosen shape by shape: the frog's trim sits between its eyes, not on its
+  // face; the hood's on its body, not on the rim of the opening.
+  static const TrimSpot kSpots[kPremiumHatKinds] = {
+      {{-110, 50}, {-160, 30}, {160, 30}},    // cowboy: the crown's left side
+      {{100, 110}, {-150, 80}, {150, 80}},    // bunny band: inside the band
+      {{-112, -12}, {-130, 5}, {130, 5}},     // tiara: the veil above it, glints on its points
+      {{100, 100}, {-140, 70}, {140, 70}},    // halo: the cloud cap
+      {{-110, 30}, {-160, 10}, {160, 10}},    // boater: the crown, above the ribbon
+      {{-112, 4}, {-140, -10}, {150, -10}},   // hood: its body above the opening
+      {{-124, 104}, {-130, 8}, {130, 8}},     // bear beanie: beside the muzzle
+      {{-124, 82}, {-170, 14}, {170, 14}},    // sailor: front of the white crown, flat top
+      {{96, 112}, {-40, -120}, {120, 100}},   // wizard: right of the moon, up the cone
+      {{-100, -56}, {-150, -10}, {150, -10}}, // toque: on the puffs
+      {{112, 24}, {-150, 20}, {150, 20}},     // trapper: the crown above the fur
+      {{112, 100}, {-140, 80}, {140, 80}},    // strawberry: the berry, clear of the bow
+      {{0, -8}, {-180, 166}, {180, 166}},     // frog: between the eyes; the band
+      {{150, 90}, {-230, 30}, {230, 30}},     // tricorn: the right panel; along the gold edge
+      {{-112, 112}, {-200, -26}, {160, -26}}, // mortarboard: the cap; the board
+      {{-60, 62}, {-190, -20}, {190, -20}},   // toadstool: between the spots
+  };
+  return kSpots[kind % kPremiumHatKinds];
 }
 
 }  // namespace artgen

@@ -15,4 +15,13 @@ inline constexpr int kPremiumHatKinds = 16;
 // 14 mortarboard, 15 toadstool.
 void DrawPremiumHatShape(cairo_t* cr, int kind, const Fabric& f);
 
+// Where a premium trim sits on shape `kind`, in hat units relative to the
+// centre line: a badge (star, heart, flowers) on a plain part of the hat, and
+// a line of sparkles across it, clear of the face, eyes and rims.
+struct TrimSpot {
+  Pt badge;
+  Pt sparklesFrom, sparklesTo;
+};
+TrimSpot PremiumTrimSpot(int kind);
+
 }  // namespace artgen

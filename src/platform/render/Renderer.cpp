@@ -10,7 +10,9 @@
 #include "platform/draw/Graphic.h"
 #include "platform/draw/Screen.h"
 #include "platform/log/Log.h"
+#include "platform/render/CachedLayer.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawHash.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
@@ -44,7 +46,8 @@ Renderer::Renderer(SDL_Renderer* renderer)
       textures_(renderer, IsSoftware(renderer), memory_),
       texts_(renderer),
       scaled_(renderer, memory_),
-      software_(IsSoftware(renderer)) {
+      software_(IsSoftware(renderer)),
+      layers_(renderer, memory_, software_) {
   previous_ = gCurrent;
   gCurrent = this;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -62,6 +65,9 @@ void Renderer::DrawScene(Scene& scene) {
     Screen::SetSize(ow, oh);
   stats_ = {};
   incomplete_ = false;
+  trace_ = {};
+  tracing_ = true;
+  Trace(ow, oh, letterbox_);
   textures_.Collect();
   clips_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -104,6 +110,7 @@ void Renderer::DrawScene(Scene& scene) {
   ApplyClip();
   if (Camera* cam = Camera::main(); cam && cam->clearCanvas && !canvas.empty()) {
     Color bg = cam->backgroundColor;
+    Trace('b', bg, canvas.x0, canvas.y0, canvas.x1, canvas.y1);
     SDL_SetRenderDrawColor(renderer_, Channel(bg.r), Channel(bg.g), Channel(bg.b), 255);
     SDL_Rect r{canvas.x0, canvas.y0, canvas.x1 - canvas.x0, canvas.y1 - canvas.y0};
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);  // opaque: a plain fill
@@ -111,6 +118,8 @@ void Renderer::DrawScene(Scene& scene) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   }
   for (const auto& root : scene.roots()) DrawObject(*root, *this);
+  tracing_ = false;
+  if (layerCaching_) layers_.EndFrame();  // off: pictures kept, for comparisons
   clips_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
   graphic_ = nullptr;
@@ -165,12 +174,14 @@ void Renderer::DrawIfStale(Scene& scene) {
 
 void Renderer::DrawObject(GameObject& go, DrawContext& ctx) {
   if (go.destroyed() || !go.activeSelf()) return;
+  if (&ctx == this && tracing_ && layerCaching_ && layerDepth_ == 0)
+    if (auto* layer = go.GetComponent<CachedLayer>(); layer && layer->enabled()) return DrawLayer(go);
   bool mask = false;
   for (const auto& c : go.components()) {
     if (!c->IsAlive() || !c->enabled()) continue;
     if (auto* g = dynamic_cast<Graphic*>(c.get())) {
       if (&ctx == this) {
-        ++stats_.graphics;
+        if (!probe_) ++stats_.graphics;
         graphic_ = g;
         graphicCall_ = 0;
       }
@@ -197,27 +208,10 @@ void Renderer::DrawObject(GameObject& go, DrawContext& ctx) {
 }
 
 namespace {
-// FNV-1a over the arguments of every draw call.
-class SignatureContext : public DrawContext {
+// The hash of every draw call's arguments.
+class SignatureContext : public DrawContext, public DrawHash {
  public:
   explicit SignatureContext(DrawContext& measure) : measure_(measure) {}
-  uint64_t hash = 1469598103934665603ull;
-  template <class T>
-  void Add(const T& v) {
-    const auto* b = reinterpret_cast<const unsigned char*>(&v);
-    for (size_t i = 0; i < sizeof(T); ++i) hash = (hash ^ b[i]) * 1099511628211ull;
-  }
-  void Add(const std::string& s) {
-    Add(s.size());
-    for (char c : s) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-  }
-  void AddPlace(const Affine& world, Vec2 mn, Vec2 sz) {
-    for (const auto& row : world.m)
-      for (float v : row) Add(v);
-    Add(world.t);
-    Add(mn);
-    Add(sz);
-  }
   // Calls that draw nothing (no pixels, fully transparent) leave no trace,
   // so an animated invisible part does not count as a change.
   void DrawSprite(const Sprite& sprite, const Affine& world, Vec2 rectMin, Vec2 rectSize, Color tint,
@@ -292,6 +286,7 @@ void Renderer::PushClip(Vec2 worldMin, Vec2 worldMax) {
     c = {std::max(c.x0, p.x0), std::max(c.y0, p.y0), std::min(c.x1, p.x1), std::min(c.y1, p.y1)};
   }
   clips_.push_back(c);
+  Trace('c', c);
   ApplyClip();
 }
 
@@ -300,6 +295,7 @@ void Renderer::PopClip() {
     Log::Write("render: PopClip without PushClip");
     return;
   }
+  Trace('p');
   clips_.pop_back();
   ApplyClip();
 }
@@ -354,6 +350,7 @@ bool Renderer::ToScreenQuad(const Affine& world, Vec2 localMin, Vec2 localSize, 
 }
 
 void Renderer::CopyQuad(SDL_Texture* texture, const SDL_Rect& src, const ScreenQuad& q, Color tint) {
+  if (probe_) return ProbeQuad(q);
   ++stats_.quads;
   Uint8 r = Channel(tint.r), g = Channel(tint.g), b = Channel(tint.b), a = Channel(tint.a);
   if (q.ortho) {
@@ -408,6 +405,7 @@ void Renderer::DrawSprite(const Sprite& sprite, const Affine& world, Vec2 rectMi
     return;
   }
   incomplete_ = incomplete_ || textures_.busy();
+  if (probe_) probe_->missing = true;
   auto it = shown_.find(key);
   if (it == shown_.end() || !textures_.Ready(it->second.sprite.texture)) return;
   it->second.frame = memory_.frame();
@@ -421,6 +419,8 @@ void Renderer::DrawSpriteNow(const Sprite& sprite, const Affine& world, Vec2 rec
   RectI frame = sprite.frame;
   if (frame.w <= 0 || frame.h <= 0) frame = {0, 0, sprite.rect.w, sprite.rect.h};
   if (tint.a <= 0 || (!clips_.empty() && clips_.back().empty())) return;
+  Trace('s', sprite.texture, textures_.version(sprite.texture), sprite.rect, frame, world.m, world.t, rectMin,
+        rectSize, tint, fillAmount);
   const float fw = static_cast<float>(frame.w), fh = static_cast<float>(frame.h);
   // The trimmed pixels inside the untrimmed frame (frame pixels, y down).
   float fx0 = static_cast<float>(frame.x), fy0 = static_cast<float>(frame.y);
@@ -457,10 +457,14 @@ void Renderer::DrawSpriteNow(const Sprite& sprite, const Affine& world, Vec2 rec
       tex = scaled_.Get(key, pixels);
     }
     if (!tex) return;
+    SDL_Rect dst{static_cast<int>(std::lround(q.cx - q.w * 0.5f)), static_cast<int>(std::lround(q.cy - q.h * 0.5f)), w, h};
+    if (probe_) {
+      return ProbeBox(static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.x + w),
+                      static_cast<float>(dst.y + h));
+    }
     ++stats_.quads;
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, Channel(tint.a));
-    SDL_Rect dst{static_cast<int>(std::lround(q.cx - q.w * 0.5f)), static_cast<int>(std::lround(q.cy - q.h * 0.5f)), w, h};
     SDL_RenderCopy(renderer_, tex, from, &dst);
     return;
   }
@@ -476,6 +480,11 @@ void Renderer::FillRect(const Affine& world, Vec2 rectMin, Vec2 rectSize, Color 
   SDL_FPoint tr = ToScreen(world, rectMin.x + rectSize.x, rectMin.y + rectSize.y);
   SDL_FPoint bl = ToScreen(world, rectMin.x, rectMin.y);
   SDL_FPoint br{tr.x + bl.x - tl.x, tr.y + bl.y - tl.y};
+  Trace('r', world.m, world.t, rectMin, rectSize, color);
+  if (probe_) {
+    return ProbeBox(std::min({tl.x, tr.x, bl.x, br.x}), std::min({tl.y, tr.y, bl.y, br.y}),
+                    std::max({tl.x, tr.x, bl.x, br.x}), std::max({tl.y, tr.y, bl.y, br.y}));
+  }
   ++stats_.quads;
   Uint8 r = Channel(color.r), g = Channel(color.g), b = Channel(color.b), a = Channel(color.a);
   if (tl.y == tr.y && tl.x == bl.x) {
@@ -506,7 +515,9 @@ void Renderer::DrawText(const std::string& text, const TextStyle& style, const A
   int wrapPx = style.wrap ? std::max(1, static_cast<int>(std::floor(rectSize.x * sx))) : 0;
   const TextCache::Entry* e = texts_.Get(text, style, px, wrapPx);
   if (!e || !e->texture) return;
-  ++stats_.texts;
+  Trace('t', text, style.fontPath, style.size, style.color, style.align, style.wrap, style.bold, px, wrapPx, world.m,
+        world.t, rectMin, rectSize);
+  if (!probe_) ++stats_.texts;
   Vec2 sz{static_cast<float>(e->w) / sx, static_cast<float>(e->h) / sy};
   int col = static_cast<int>(style.align) % 3, row = static_cast<int>(style.align) / 3;
   float x = rectMin.x + (rectSize.x - sz.x) * (col == 0 ? 0.0f : col == 1 ? 0.5f : 1.0f);

@@ -8,6 +8,9 @@
 // enabled Graphic of every object active in the hierarchy; an enabled
 // RectMask2D clips the object's descendants to its rectangle's bounds.
 // Everything is clipped to the canvas area, so the letterbox bars stay clear.
+// An object with an enabled CachedLayer is drawn once and then copied from
+// the picture it left until anything it or what lies below it draws changes
+// (Renderer_Layer.cpp); the screen is the same, byte for byte.
 //
 // World (canvas) units map to screen pixels through Screen: Screen's size must
 // be the renderer's output size in pixels (the runner keeps it so).
@@ -23,6 +26,8 @@
 #include <vector>
 
 #include "platform/draw/DrawContext.h"
+#include "platform/render/DrawHash.h"
+#include "platform/render/LayerCache.h"
 #include "platform/render/MemoryBudget.h"
 #include "platform/render/ScaledCache.h"
 #include "platform/render/TextCache.h"
@@ -45,6 +50,7 @@ struct RenderStats {
   int graphics = 0;  // Graphic::Draw calls
   int quads = 0;     // textured quads and rectangles sent to SDL
   int texts = 0;     // texts drawn
+  int cachedLayers = 0;  // CachedLayer objects copied from their picture, not drawn
 };
 
 class Renderer : public DrawContext {
@@ -110,6 +116,12 @@ class Renderer : public DrawContext {
   // picture.
   bool DrawOffscreen(const std::vector<GameObject*>& objects, Vec2 canvasTopLeft, float pixelsPerUnit, int w, int h,
                      imaging::RgbaImage& out, std::string& error);
+
+  // Whether DrawScene reuses the pictures of CachedLayer objects (on by
+  // default; off draws every layer, for comparisons).
+  void SetLayerCaching(bool on) { layerCaching_ = on; }
+  // Layer pictures taken so far (each a read-back of part of the screen).
+  uint64_t layerCaptures() const { return layers_.captures(); }
 
   const RenderStats& stats() const { return stats_; }  // of the last DrawScene
   uint64_t textRasterisations() const { return texts_.rasterisations(); }
@@ -177,6 +189,17 @@ class Renderer : public DrawContext {
   };
   // Frees the least recently drawn pixels until the budget holds again.
   void TrimMemory();
+  // A CachedLayer object: probed (what it would draw, where), then copied
+  // from its picture or drawn (Renderer_Layer.cpp).
+  void DrawLayer(GameObject& go);
+  // While probing: the screen box a draw would touch, within the clip.
+  void ProbeBox(float x0, float y0, float x1, float y1);
+  void ProbeQuad(const ScreenQuad& q);
+  // Draw calls of the frame so far, in order, with what they draw.
+  template <class... T>
+  void Trace(const T&... v) {
+    if (tracing_) (trace_.Add(v), ...);
+  }
 
   SDL_Renderer* renderer_;
   MemoryBudget memory_;
@@ -194,6 +217,20 @@ class Renderer : public DrawContext {
   bool incomplete_ = false;
   const Clip* region_ = nullptr;  // DrawSceneIn's
   bool offscreen_ = false;  // drawing into DrawOffscreen's picture
+  // Cached layers: the trace of the frame's draw calls so far (what a
+  // layer's picture depends on, the backdrop included), traced only inside
+  // DrawScene; the probe of the layer being looked at (nothing is drawn
+  // while it is set); the layers' pictures.
+  bool tracing_ = false;
+  DrawHash trace_;
+  struct Probe {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // screen box, half open
+    bool missing = false;                // a sprite not decoded yet
+  };
+  Probe* probe_ = nullptr;
+  int layerDepth_ = 0;
+  bool layerCaching_ = true;
+  LayerCache layers_;
   uint64_t drawnFrame_ = 0;
   bool everDrawn_ = false;
   bool presented_ = false;
