@@ -130,6 +130,13 @@ void DecodeQueue::WaitDemands() {
   });
 }
 
+void DecodeQueue::DropPrefetches() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  submitted_ -= prefetch_.size();
+  prefetch_.clear();
+  idle_.notify_all();
+}
+
 size_t DecodeQueue::prefetchesQueued() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return prefetch_.size();

@@ -61,6 +61,8 @@ class DecodeQueue {
   void WaitDemands();
   // Prefetches queued and not yet started.
   size_t prefetchesQueued() const;
+  // Forgets the queued prefetches (running ones still finish).
+  void DropPrefetches();
   // Every job finished since the last call, in the order they finished.
   std::vector<Done> TakeFinished();
   // Blocks until every submitted job has finished (not necessarily taken).

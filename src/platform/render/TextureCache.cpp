@@ -76,12 +76,13 @@ void TextureCache::ReleaseOldest() {
 
 void TextureCache::Clear() {
   FinishAll();
-  while (prefetching_ > 0) {
-    decoder_.WaitIdle();
-    Collect();
-  }
+  // Guesses are not worth waiting for: queued ones are dropped, running
+  // ones arrive for no slot and are freed (or by the queue).
+  decoder_.DropPrefetches();
   for (auto& s : slots_) Free(s);
   slots_.clear();
+  prefetching_ = 0;
+  prefetchBytes_ = 0;
 }
 
 TextureCache::Slot* TextureCache::Refresh(int id) {
@@ -189,7 +190,7 @@ void TextureCache::Prefetch(const std::vector<int>& ids) {
 }
 
 void TextureCache::Collect() {
-  if (waiting_ == 0 && prefetching_ == 0) return;
+  if (waiting_ == 0 && prefetching_ == 0 && decoder_.pending() == 0) return;
   for (DecodeQueue::Done& d : decoder_.TakeFinished()) {
     const auto idx = static_cast<size_t>(d.id);
     Slot* s = idx < slots_.size() ? &slots_[idx] : nullptr;
