@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 
+#include "platform/render/CachedLayer.h"
 #include "platform/render/RenderFixture.h"
 #include "platform/scene/GameObject.h"
 
@@ -49,8 +50,14 @@ TEST_F(PartialRedraw, EachEditRedrawsASmallRegionWithTheSamePixelsAsAWholeDraw) 
   const SpritePtr trimmed = MakeSprite(SolidTexture(6, 4, {250, 200, 30, 255}), {0, 0, 6, 4}, {10, 2, 20, 20});
   Quad& back = AddQuad("back", {540, 960}, {900, 1500});
   back.color = Color(0.9f, 0.9f, 0.85f, 1);
-  Quad& eye = AddQuad("eye", {400, 1200}, {160, 160});
+  // The eye sits in a cached layer, as the editor's character does.
+  GameObject* figure = Scene::Current().CreateObject("figure");
+  figure->transform().SetLocalPosition({400, 1200, 0});
+  figure->AddComponent<CachedLayer>();
+  Quad& eye = AddQuad("eye", {0, 0}, {160, 160}, figure);
   eye.sprite = quads;
+  Quad& lid = AddQuad("lid", {0, 60}, {160, 30}, figure);
+  lid.color = Color(0.8f, 0.6f, 0.5f, 1);
   Quad& turned = AddQuad("turned", {700, 700}, {200, 120});
   turned.sprite = quads;
   turned.gameObject()->transform().SetLocalEulerAngles({0, 0, 30});
@@ -80,7 +87,7 @@ TEST_F(PartialRedraw, EachEditRedrawsASmallRegionWithTheSamePixelsAsAWholeDraw) 
   };
   const Edit edits[] = {
       {"squeeze the eye", [&] { eye.gameObject()->transform().SetLocalScale({1, 0.3f, 1}); }},
-      {"move the eye", [&] { eye.gameObject()->transform().SetLocalPosition({420, 1180, 0}); }},
+      {"move the eye", [&] { eye.gameObject()->transform().SetLocalPosition({20, -20, 0}); }},
       {"tint the turned sprite", [&] { turned.color = Color(1, 0.5f, 0.5f, 0.8f); }},
       {"turn it further", [&] { turned.gameObject()->transform().SetLocalEulerAngles({0, 0, 75}); }},
       {"mirror the trimmed badge", [&] { badge.gameObject()->transform().SetLocalScale({-1, 1, 1}); }},
