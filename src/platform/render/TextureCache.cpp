@@ -54,7 +54,9 @@ void TextureCache::Free(Slot& s) {
   const uint32_t waitingFor = s.waitingFor;  // a decode in flight still arrives
   const bool prefetch = s.prefetch;
   const size_t prefetchBytes = s.prefetchBytes;
+  const uint64_t likelihood = s.likelihood;
   s = Slot{};
+  s.likelihood = likelihood;
   s.waitingFor = waitingFor;
   s.prefetch = prefetch;
   s.prefetchBytes = prefetchBytes;
@@ -69,8 +71,11 @@ uint64_t TextureCache::OldestUse() const {
 
 void TextureCache::ReleaseOldest() {
   Slot* oldest = nullptr;
+  // Among equally old ones (prefetches never drawn), the least likely.
   for (Slot& s : slots_)
-    if (s.bytes > 0 && (!oldest || s.lastUsed < oldest->lastUsed)) oldest = &s;
+    if (s.bytes > 0 && (!oldest || s.lastUsed < oldest->lastUsed ||
+                        (s.lastUsed == oldest->lastUsed && s.likelihood < oldest->likelihood)))
+      oldest = &s;
   if (oldest) Free(*oldest);  // version 0: decoded again on next use
 }
 
@@ -157,8 +162,12 @@ bool TextureCache::Install(Slot& s, SDL_Surface* pixels) {
 
 void TextureCache::Prefetch(const std::vector<int>& ids) {
   std::vector<DecodeQueue::Request> batch;
+  // Newer batches are likelier than older ones, earlier entries than later.
+  ++batches_;
+  uint64_t position = 0;
   const auto ceiling = static_cast<size_t>(static_cast<double>(budget_.limit()) * kPrefetchShare);
   for (int id : ids) {
+    const uint64_t likelihood = (batches_ << 32) - std::min<uint64_t>(++position, 0xffffffffu);
     const TextureStore::Entry* e = id >= 0 ? TextureStore::Get(id) : nullptr;
     if (!e || e->file.empty() || e->bytes == 0) continue;  // only pack chunks decode in the background
     const auto idx = static_cast<size_t>(id);
@@ -168,6 +177,7 @@ void TextureCache::Prefetch(const std::vector<int>& ids) {
       // Held already and likely again: not the room for the rest of the
       // batch (yet still released before anything a frame drew).
       if (s.bytes > 0) s.lastUsed = std::max(s.lastUsed, budget_.frame() - 1);
+      s.likelihood = std::max(s.likelihood, likelihood);
       continue;
     }
     if (s.waitingFor != 0) continue;  // asked for
@@ -182,6 +192,7 @@ void TextureCache::Prefetch(const std::vector<int>& ids) {
     s.waitingFor = e->version;
     s.prefetch = true;
     s.prefetchBytes = bytes;
+    s.likelihood = likelihood;
     ++prefetching_;
     prefetchBytes_ += bytes;
     batch.push_back({id, e->version, {e->file, e->offset, e->bytes, e->width, e->height}});

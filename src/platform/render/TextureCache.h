@@ -54,7 +54,8 @@ class TextureCache {
   // lately (prefetches never drawn first, then the least recently drawn,
   // never what the last kFramesKept frames drew); the batch stops at the
   // first entry that does not fit. A prefetched entry counts as never drawn
-  // until a draw uses it.
+  // until a draw uses it; among those, the least likely (an older batch, a
+  // later place in it) is released first.
   static constexpr double kPrefetchShare = 0.75;
   static constexpr uint64_t kFramesKept = 2;
   void Prefetch(const std::vector<int>& ids);
@@ -81,6 +82,7 @@ class TextureCache {
     uint32_t waitingFor = 0;  // version asked of the decode queue, 0: none
     bool prefetch = false;    // what waitingFor asked is a prefetch
     size_t prefetchBytes = 0; // its decoded size
+    uint64_t likelihood = 0;  // rank of its last prefetch: newer batch, earlier place = higher
   };
   // Brings the slot up to date with the store; nullptr when the entry is gone.
   Slot* Refresh(int id);
@@ -97,6 +99,7 @@ class TextureCache {
   size_t waiting_ = 0;
   size_t prefetching_ = 0;
   size_t prefetchBytes_ = 0;  // decoded size of the prefetches in flight
+  uint64_t batches_ = 0;       // prefetch batches so far
   DecodeQueue decoder_{DecodeQueue::DefaultThreads()};
 };
 

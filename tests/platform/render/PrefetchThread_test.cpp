@@ -118,7 +118,8 @@ TEST_F(Prefetching, PrefetchStaysInTheBudgetReleasingOnlyWhatNoFrameDrewLately) 
   Draw();
   EXPECT_FALSE(renderer_->incomplete()) << "what frames draw was never released";
   // Once frames need more than the limit, prefetched sprites never drawn go
-  // first, before anything a frame drew.
+  // first, before anything a frame drew, the least likely (latest in the
+  // batch) first.
   budget.SetLimit(2 * perDrawn + kBytes);
   Draw();
   EXPECT_NE(cache.version(sprites_[2]->texture), 0u);
@@ -126,6 +127,7 @@ TEST_F(Prefetching, PrefetchStaysInTheBudgetReleasingOnlyWhatNoFrameDrewLately) 
   int held = 0;
   for (size_t i = 4; i < 12; ++i) held += cache.version(sprites_[i]->texture) != 0;
   EXPECT_EQ(held, 1);
+  EXPECT_NE(cache.version(sprites_[4]->texture), 0u) << "the batch's first, the likeliest, stays";
 }
 
 }  // namespace
