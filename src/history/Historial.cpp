@@ -17,9 +17,16 @@
 namespace {
 Historial* gInstance = nullptr;
 
-void Pista(const std::string& texto) {
+tav::Text* LineaPista() {
   tav::GameObject* pista = tav::Scene::Current().FindIncludingInactive("pistaCategorias");
-  if (tav::Text* t = pista ? pista->GetComponent<tav::Text>() : nullptr) t->text = texto;
+  return pista ? pista->GetComponent<tav::Text>() : nullptr;
+}
+// Puts back the hint line's own text once the recovery news is stale,
+// unless another message (a data warning) has taken the line meanwhile.
+void DevolverPista(std::optional<std::string>& previa) {
+  if (!previa) return;
+  if (tav::Text* t = LineaPista(); t && t->text == Historial::kMensajeRecuperado) t->text = *previa;
+  previa.reset();
 }
 }  // namespace
 
@@ -104,6 +111,7 @@ void Historial::Registrar() {
   if (paso.empty()) return;
   historia_.Agregar(std::move(paso));
   base_ = std::move(ahora);
+  DevolverPista(pistaPrevia_);
   guardado_ = false;
   autoguardarEn_ = kDemoraAutoguardado;
   ActualizarBotones();
@@ -116,6 +124,7 @@ void Historial::Aplicar(const historia::Paso& p, bool haciaAtras) {
   if (p.stickersAntes) historia::AplicarStickers(*c, haciaAtras ? *p.stickersAntes : *p.stickersDespues);
   if (p.bioAntes) historia::AplicarBio(*c, haciaAtras ? *p.bioAntes : *p.bioDespues);
   base_ = historia::Capturar(*c);
+  DevolverPista(pistaPrevia_);
   guardado_ = false;
   autoguardarEn_ = kDemoraAutoguardado;
   ActualizarBotones();
@@ -175,7 +184,10 @@ void Historial::Recuperar() {
   historia::AplicarStickers(*c, recuperado.stickers);
   historia::AplicarBio(*c, recuperado.bio);
   Registrar();
-  Pista(kMensajeRecuperado);
+  if (tav::Text* t = LineaPista()) {
+    pistaPrevia_ = t->text;
+    t->text = kMensajeRecuperado;
+  }
   tav::Log::Write("history: the last character was restored");
 }
 

@@ -77,5 +77,8 @@ class Historial : public tav::Component {
   bool guardadoPendiente_ = false;
   float autoguardarEn_ = -1;  // seconds left, or < 0 when nothing is due
   int hook_ = 0;
+  // The hint line's own text while it tells of a recovery; put back with the
+  // first change after it, when the news is stale.
+  std::optional<std::string> pistaPrevia_;
   std::unique_ptr<tav::BackgroundWriter> escritor_;
 };

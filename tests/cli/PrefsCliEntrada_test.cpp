@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <map>
 #include <sstream>
 
@@ -114,14 +115,18 @@ TEST_F(PrefsCliEntrada, CharactersAreListedAndDeletedWithTheirNames) {
 }
 
 TEST_F(PrefsCliEntrada, OversizedFileIsRefusedFromItsSize) {
+  // A gigabyte (sparse: no disk is used) that takes well over the limit
+  // below to read, so a file read before its size is judged shows in the
+  // time even on a loaded machine, while opening the store stays far under.
   std::string file = dir_ / "big.xml";
-  WriteFile(file, "<Personaje><Name>" + std::string(5u << 20, 'a') + "</Name></Personaje>");
+  WriteFile(file, "<Personaje><Name>aaaa");
+  std::filesystem::resize_file(file, 1ull << 30);
   auto t0 = std::chrono::steady_clock::now();
   auto r = Run({"character", "import", file, "--as", "Big"});
   double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
   EXPECT_EQ(r.code, 1);
   EXPECT_NE(r.err.find("over 4.0 MB are not accepted"), std::string::npos) << r.err;
-  EXPECT_LT(ms, 50.0) << "the file is not read (opening the store is most of this)";
+  EXPECT_LT(ms, 400.0) << "the file is not read (opening the store is most of this)";
   EXPECT_TRUE(Names().empty());
 }
 

@@ -2,7 +2,8 @@
 // copied instead of drawing every part. Every frame here is drawn twice,
 // with the picture allowed and drawing every layer, and the two screens must
 // be the same bytes: after each kind of edit, and through a blink of the
-// eyes (a pose that changes for a quarter of a second every four).
+// eyes (a pose that changes for a quarter of a second every four, and
+// repeats).
 #include <SDL.h>
 
 #include <functional>
@@ -124,17 +125,13 @@ TEST_P(CachedCharacterTest, ABlinkIsDrawnAndTheOpenEyesComeBackExactly) {
   auto closing = [] { return Obj("ojos")->transform().localScale().y < 0.999f; };
   for (int i = 0; i < 300 && !closing(); ++i) Frames(1);
   ASSERT_TRUE(closing()) << "the eyes blink within four seconds";
-  int blinkFrames = 0;
+  // This frame's pose first, then the frames that follow.
+  std::vector<uint8_t> first = DrawnWith(true);
+  EXPECT_EQ(renderer_->stats().cachedLayers, 0) << "the open eyes' picture is not used for a closing pose";
+  EXPECT_TRUE(first == DrawnWith(false));
+  int blinkFrames = 1;
   bool reusedAtEnd = false;
-  for (int f = 0; f < 30; ++f) {
-    // Step() below advances first: draw this frame's pose as the first one.
-    if (f == 0) {
-      std::vector<uint8_t> cached = DrawnWith(true);
-      EXPECT_EQ(renderer_->stats().cachedLayers, 0) << "the open eyes' picture is not used for a closing pose";
-      EXPECT_TRUE(cached == DrawnWith(false));
-      ++blinkFrames;
-      continue;
-    }
+  for (int f = 1; f < 30; ++f) {
     const std::vector<uint8_t> s = Step(reused, f);
     if (!(s == open)) ++blinkFrames;
     reusedAtEnd = reused;
@@ -142,6 +139,14 @@ TEST_P(CachedCharacterTest, ABlinkIsDrawnAndTheOpenEyesComeBackExactly) {
   EXPECT_GE(blinkFrames, 8) << "the blink lasts about a quarter of a second";
   EXPECT_TRUE(reusedAtEnd) << "the open eyes are copied again after the blink";
   EXPECT_TRUE(DrawnWith(true) == open) << "the eyes open exactly as before";
+
+  // The next blink draws the same poses: every picture it needs is held.
+  const uint64_t taken = renderer_->layerCaptures();
+  for (int i = 0; i < 300 && !closing(); ++i) Frames(1);
+  ASSERT_TRUE(closing());
+  for (int f = 0; f < 30; ++f) Step(reused, f);
+  EXPECT_TRUE(reused);
+  EXPECT_EQ(renderer_->layerCaptures(), taken) << "a second blink reads nothing back";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CachedCharacterTest, ::testing::Values(ScreenSize{540, 960}, ScreenSize{1080, 1920}),

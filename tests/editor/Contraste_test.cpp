@@ -9,6 +9,7 @@
 #include <cmath>
 #include <memory>
 
+#include "economy/StoreControl.h"
 #include "editor/EditorFixture.h"
 #include "support/ScreenCheck.h"
 #include "platform/render/Renderer.h"
@@ -157,6 +158,26 @@ TEST_F(ContrastTest, LibraryPanelsReadAndAreFingerWide) {
   Frames(20);
   CheckTexts("the biography form", Obj("infoBio"));
   CheckTargets("the biography form", Obj("infoBio"));
+}
+
+// The shop's two tabs and the outcome of a saved picture.
+TEST_F(ContrastTest, TheShopAndTheCaptureOutcomeRead) {
+  cj->mostrarTienda();
+  Frames(20);
+  CheckTexts("the shop's chest", Obj("tienda"));
+  Obj("tienda")->GetComponent<StoreControl>()->cambiarPantalla("items");
+  Frames(20);
+  CheckTexts("the shop's items", Obj("tienda"));
+  cj->cerrar();
+  Frames(20);
+  // The outcome panel as a finished capture fills it.
+  GameObject* info = Scene::Current().FindIncludingInactive("infoGuardado");
+  ASSERT_NE(info, nullptr);
+  info->SetActive(true);
+  info->FindChild("texto1")->GetComponent<Text>()->text = "CHARACTER SAVED!";
+  info->FindChild("texto2")->GetComponent<Text>()->text = "Your character has been saved sucessfully";
+  Frames(5);
+  CheckTexts("a saved character", Obj("infoGuardado"));
 }
 
 TEST_F(ContrastTest, ALongLabelStaysOnOneLineInsideItsBoxAndTheField) {

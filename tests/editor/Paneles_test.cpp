@@ -1,6 +1,7 @@
 // Category panels, the category bar's highlights and tools, and the
 // position control, driven through the real buttons of the Editor scene.
 #include <cmath>
+#include <functional>
 #include <map>
 
 #include "editor/BotonPanelPartes.h"
@@ -18,6 +19,33 @@ std::vector<std::shared_ptr<ItemIndividual>> Owned(ControlJuego* cj, const std::
   std::vector<std::shared_ptr<ItemIndividual>> out;
   for (auto& i : cj->itemsCompra)
     if (i->Categoria() == cat) out.push_back(i);
+  return out;
+}
+
+// Names of the shown pictures drawn after `o` (later in scene order) whose
+// rectangles overlap o's: what covers it on screen.
+std::vector<std::string> DrawnOver(GameObject* o) {
+  std::vector<GameObject*> order;
+  std::function<void(GameObject*)> walk = [&](GameObject* g) {
+    order.push_back(g);
+    for (const auto& c : g->children()) walk(c.get());
+  };
+  for (const auto& r : Scene::Current().roots()) walk(r.get());
+  auto overlap = [](GameObject* a, GameObject* b) {
+    const Vec3 pa = a->transform().position(), pb = b->transform().position();
+    const Vec2 sa = a->transform().size(), sb = b->transform().size();
+    return std::fabs(pa.x - pb.x) * 2 < sa.x + sb.x && std::fabs(pa.y - pb.y) * 2 < sa.y + sb.y;
+  };
+  std::vector<std::string> out;
+  bool after = false;
+  for (GameObject* g : order) {
+    if (g == o) {
+      after = true;
+      continue;
+    }
+    if (after && g->activeInHierarchy() && g->GetComponent<Image>() && !g->IsDescendantOf(o) && overlap(g, o))
+      out.push_back(g->name());
+  }
   return out;
 }
 
@@ -367,6 +395,14 @@ TEST_F(PanelTest, AMouseRestingOnACategoryButtonShowsItsNameAFingerDoesNot) {
   ASSERT_TRUE(hint->activeSelf());
   EXPECT_EQ(hint->FindChild("texto")->GetComponent<Text>()->text, "Eyes");
   EXPECT_NEAR(hint->transform().position().x, Obj("Btnojos")->transform().position().x, 0.5f);
+  // Over a button at the bar's right end the hint lies over the foot of the
+  // character field, where the label delete switch sits: nothing covers it.
+  const Vec2 mouth = centre("Btnboca");
+  hover(mouth + Vec2(3, 0));
+  hover(mouth);
+  ASSERT_TRUE(hint->activeSelf());
+  EXPECT_EQ(hint->FindChild("texto")->GetComponent<Text>()->text, "Mouth");
+  EXPECT_EQ(DrawnOver(hint), std::vector<std::string>{});
   // Off the bar: gone.
   hover(centre("btnRandom"));
   EXPECT_FALSE(hint->activeSelf());

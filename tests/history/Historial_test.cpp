@@ -148,10 +148,14 @@ TEST_F(HistorialTest, AnUnsavedCharacterComesBackAtTheNextStartAndOneUndoReturns
   EXPECT_EQ(SpriteOf("cabelloFrente"), "cabelloFrente_5");
   EXPECT_EQ(Estado().stickers, editado.stickers);
   EXPECT_TRUE(Slot::Girado(Obj("cabelloFrente")));
-  EXPECT_EQ(Obj("pistaCategorias")->GetComponent<Text>()->text, Historial::kMensajeRecuperado);
+  Text* pista = Obj("pistaCategorias")->GetComponent<Text>();
+  EXPECT_EQ(pista->text, Historial::kMensajeRecuperado);
   Press("btnDeshacer");
   EXPECT_EQ(SpriteOf("cabelloFrente"), pelo);
   EXPECT_TRUE(Estado().stickers.empty());
+  // Once the character changes the news is stale: the line shows its own
+  // words again.
+  EXPECT_EQ(pista->text, "Start here, or pick a category above");
 }
 
 TEST_F(HistorialTest, TheEditorsOwnKeysAreNoCharacterNames) {

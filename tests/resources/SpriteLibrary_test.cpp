@@ -437,6 +437,33 @@ TEST_F(SpriteLibrary, EveryTailShowsBesideEveryDress) {
   }
 }
 
+TEST_F(SpriteLibrary, WingsGrowFromTheShoulderBladesAndShowPastTheBackHair) {
+  // Frame coordinates of the placed figure: the shoulders at y 618, the
+  // waist at y 716. Wings are drawn behind the back hair, so each pair must
+  // be rooted on the back between those heights and keep a good patch in
+  // sight past the editor's default long back hair.
+  Pages pages;
+  const std::vector<SpritePtr> hair = Resources::LoadSpriteSet("Sprites/cabelloAtras/cabelloAtras");
+  const std::vector<SpritePtr> skins = Resources::LoadSpriteSet("Sprites/piel/piel");
+  ASSERT_FALSE(hair.empty());
+  ASSERT_FALSE(skins.empty());
+  for (const char* set : {"Sprites/alas/alas", "Sprites/alas/alasCompra"})
+    for (const SpritePtr& wing : Resources::LoadSpriteSet(set)) {
+      SCOPED_TRACE(wing->name);
+      int rootTop = 1 << 30, rootBottom = -1, shown = 0;
+      for (int y = wing->frame.y; y < wing->frame.y + wing->rect.h; y += 2)
+        for (int x = wing->frame.x; x < wing->frame.x + wing->rect.w; x += 2) {
+          if (AlphaAt(*wing, x, y, pages) < 128) continue;
+          if (std::abs(x - 512) <= 40) rootTop = std::min(rootTop, y), rootBottom = std::max(rootBottom, y);
+          if (AlphaAt(*hair[0], x, y, pages) < 128 && AlphaAt(*skins[0], x, y, pages) < 128) ++shown;
+        }
+      ASSERT_GE(rootBottom, 0) << "not joined to the back";
+      EXPECT_GE(rootTop, 600) << "rooted above the shoulders";
+      EXPECT_LE(rootBottom, 716) << "rooted below the waist";
+      EXPECT_GT(shown, 3000) << "hidden behind the back hair";  // samples every other pixel
+    }
+}
+
 TEST_F(SpriteLibrary, BareHandsStayInFrontOfSkirtsAndDressesLikeGloves) {
   // Gloves are drawn over the clothes; the bare hands belong to the body
   // layer under them, so a skirt or a dress must leave the hands (frame

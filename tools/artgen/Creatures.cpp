@@ -12,6 +12,35 @@ namespace {
 
 using namespace fig;
 
+// Butterfly and fairy wings (kinds 2 and 3): a fore lobe rising out and a
+// hind lobe hanging out below it, both narrowing to a point at the root on
+// the back. Direction (radians, for the right side), length and half width.
+struct Lobe {
+  double a, len, w;
+};
+Lobe LobeOf(int kind, bool hind) {
+  const double k = kind == 3 ? 0.8 : 1.0;
+  return hind ? Lobe{0.65, 250 * k, 95 * k} : Lobe{-0.62, 420 * k, 150 * k};
+}
+// Where a lobe's spot sits, most of the way out.
+Pt LobeSpot(int kind, int s, bool hind) {
+  const Lobe l = LobeOf(kind, hind);
+  return {kCx + s * 40 + s * std::cos(l.a) * l.len * 0.62, 580 + std::sin(l.a) * l.len * 0.62};
+}
+void LobePath(int kind, int s, bool hind, double span, cairo_t* cr) {
+  const Lobe l = LobeOf(kind, hind);
+  cairo_save(cr);
+  cairo_translate(cr, kCx + s * 40, 580);
+  cairo_scale(cr, s * span, 1.0);
+  cairo_rotate(cr, l.a);
+  cairo_new_sub_path(cr);
+  cairo_move_to(cr, 0, 0);
+  cairo_curve_to(cr, l.len * 0.4, -l.w * 1.0, l.len * 1.1, -l.w * 1.2, l.len, 0);
+  cairo_curve_to(cr, l.len * 1.1, l.w * 1.2, l.len * 0.4, l.w * 1.0, 0, 0);
+  cairo_close_path(cr);
+  cairo_restore(cr);
+}
+
 // Wing kinds: 0 angel, 1 bat, 2 butterfly, 3 fairy, 4 dragon, 5 small round, 6 crystal, 7 leaf.
 void WingShape(cairo_t* cr, int kind, int s, double span) {
   const double x0 = kCx + s * 40, y0 = 580;
@@ -19,13 +48,15 @@ void WingShape(cairo_t* cr, int kind, int s, double span) {
   switch (kind) {
     case 0:
     case 5: {
-      const double k = kind == 5 ? 0.55 : 1.0;
+      // The small round wings are short but still reach well past the long
+      // back hair, which covers about 240 px either side of the spine.
+      const double k = kind == 5 ? 0.55 : 1.0, kx = kind == 5 ? 0.78 : 1.0;
       cairo_move_to(cr, x0, y0);
-      cairo_curve_to(cr, x0 + s * 120 * k * span, y0 - 260 * k, x0 + s * 380 * k * span, y0 - 280 * k, x0 + s * 420 * k * span, y0 - 180 * k);
+      cairo_curve_to(cr, x0 + s * 120 * kx * span, y0 - 260 * k, x0 + s * 380 * kx * span, y0 - 280 * k, x0 + s * 420 * kx * span, y0 - 180 * k);
       for (int q = 0; q < 4; ++q) {
         const double t = (q + 1) / 4.0;
-        cairo_curve_to(cr, x0 + s * (420 - 60 * t) * k * span, y0 - (180 - 200 * t) * k, x0 + s * (380 - 120 * t) * k * span,
-                       y0 - (140 - 230 * t) * k, x0 + s * (400 - 300 * t) * k * span, y0 + (40 + 30 * t) * k);
+        cairo_curve_to(cr, x0 + s * (420 - 60 * t) * kx * span, y0 - (180 - 200 * t) * k, x0 + s * (380 - 120 * t) * kx * span,
+                       y0 - (140 - 230 * t) * k, x0 + s * (400 - 300 * t) * kx * span, y0 + (40 + 30 * t) * k);
       }
       cairo_close_path(cr);
       break;
@@ -43,9 +74,8 @@ void WingShape(cairo_t* cr, int kind, int s, double span) {
       break;
     case 2:
     case 3: {
-      const double k = kind == 3 ? 0.8 : 1.0;
-      Ellipse(cr, x0 + s * 190 * span * k, y0 - 150 * k, 190 * span * k, 150 * k);
-      Ellipse(cr, x0 + s * 150 * span * k, y0 + 60 * k, 120 * span * k, 100 * k);
+      LobePath(kind, s, false, span, cr);
+      LobePath(kind, s, true, span, cr);
       break;
     }
     case 6:
@@ -85,9 +115,10 @@ void DrawWings(cairo_t* cr, int kind, Rgb c, Rgb c2, bool premium) {
       }
       StrokeColor(cr, ink, 3, 0.6);
     } else if (kind == 2 || kind == 3) {
-      Ellipse(cr, kCx + s * 240, 430, 50, 40);
+      const Pt fore = LobeSpot(kind, s, false), hind = LobeSpot(kind, s, true);
+      Ellipse(cr, fore.x, fore.y, 50, 40);
       FillColor(cr, premium ? Grey(1) : c2, 0.8);
-      Ellipse(cr, kCx + s * 200, 640, 30, 26);
+      Ellipse(cr, hind.x, hind.y, 30, 26);
       FillColor(cr, premium ? Grey(1) : c2, 0.8);
     } else {
       for (int q = 0; q < 3; ++q) {

@@ -6,6 +6,7 @@
 #include "HairKit.h"
 #include "Horns.h"
 #include "Library.h"
+#include "PremiumEars.h"
 
 namespace artgen {
 namespace {
@@ -71,11 +72,12 @@ void EarShape(cairo_t* cr, int kind, int s, double scale, double tilt) {
       }
       Ellipse(cr, x + s * 50, y + 20, 60 * scale, 60 * scale);
       break;
-    case 15:
+    case 15:  // folded: a squared-off ear whose tip is turned down (the flap is detail)
       cairo_new_sub_path(cr);
-      cairo_move_to(cr, x - s * 60, y + 56);
-      cairo_curve_to(cr, x - s * 60, y - 60 * scale, x + s * 50, y - 80 * scale - tilt, x + s * 84, y - 20 * scale);
-      cairo_curve_to(cr, x + s * 100, y + 10, x + s * 90, y + 40, x + s * 76, y + 64);
+      cairo_move_to(cr, x - s * 64, y + 56);
+      cairo_line_to(cr, x - s * 56, y - 40 * scale);
+      cairo_curve_to(cr, x - s * 20, y - 70 * scale - tilt, x + s * 60, y - 70 * scale - tilt, x + s * 90, y - 34 * scale);
+      cairo_curve_to(cr, x + s * 100, y + 10, x + s * 90, y + 40, x + s * 78, y + 64);
       cairo_close_path(cr);
       break;
     case 0: {
@@ -129,6 +131,12 @@ void EarShape(cairo_t* cr, int kind, int s, double scale, double tilt) {
 
 void DrawEars(cairo_t* cr, int kind, double scale, double tilt, int extra) {
   std::vector<Shape> shapes;
+  if (kind >= kFirstPremiumEar) {
+    for (int s = -1; s <= 1; s += 2) shapes.push_back([=] { PremiumEarShape(cr, kind, s); });
+    Group(cr, shapes, [&] { BaseGradient(cr, 0, 600, kBase, Grey(0.82)); });
+    for (int s = -1; s <= 1; s += 2) PremiumEarDetail(cr, kind, s);
+    return;
+  }
   for (int s = -1; s <= 1; s += 2) shapes.push_back([=] { EarShape(cr, kind, s, scale, tilt); });
   Group(cr, shapes, [&] { BaseGradient(cr, 0, 400, kBase, Grey(0.82)); });
   // Inner ear in a soft pink that survives most tints.
@@ -146,16 +154,28 @@ void DrawEars(cairo_t* cr, int kind, double scale, double tilt, int extra) {
     if (kind == 11) cxe = kCx + s * 164, cye = 70, sx = 0.5, sy = 1.1;
     if (kind == 12) cxe = kCx + s * 220, cye = 60, sx = 1.0, sy = 0.9;
     if (kind == 14) cxe = kCx + s * 200, cye = 130, sx = 0.8, sy = 0.8;
-    if (kind == 15) cxe = kCx + s * 160, cye = 110, sx = 0.6, sy = 0.5;
+    if (kind == 15) cxe = kCx + s * 170, cye = 150, sx = 0.7, sy = 0.5;
     cairo_translate(cr, cxe, cye);
     cairo_scale(cr, sx, sy);
     cairo_arc(cr, 0, 0, 44 * scale, 0, 2 * M_PI);
     cairo_restore(cr);
     FillColor(cr, Hex(0xffc2d0), kind == 7 || kind == 13 ? 0.0 : 0.9);
     cairo_restore(cr);
-    if (kind == 15) {  // the fold of the tip
-      cairo_move_to(cr, kCx + s * 100, 80);
-      cairo_curve_to(cr, kCx + s * 150, 60, kCx + s * 200, 66, kCx + s * 230, 96);
+    if (kind == 15) {  // the tip folded forward and down over the ear, with its shadow
+      const double fx = kCx + s * 150, fy = 110;
+      auto flap = [&](double dy) {
+        cairo_move_to(cr, fx - s * 58, fy - 40 * scale + dy);
+        cairo_curve_to(cr, fx - s * 20, fy - 70 * scale - tilt + dy, fx + s * 60, fy - 70 * scale - tilt + dy, fx + s * 90,
+                       fy - 34 * scale + dy);
+        cairo_curve_to(cr, fx + s * 70, fy - 10 + dy, fx + s * 50, fy + 20 + dy, fx + s * 22, fy + 44 * scale + dy);
+        cairo_curve_to(cr, fx + s * 0, fy + 10 + dy, fx - s * 30, fy - 20 + dy, fx - s * 58, fy - 40 * scale + dy);
+        cairo_close_path(cr);
+      };
+      flap(14);
+      FillColor(cr, kLine, 0.55);
+      flap(0);
+      SetColor(cr, kBase);
+      cairo_fill_preserve(cr);
       StrokeColor(cr, kLine, 3);
     } else if (kind == 13) {  // quills of the feathers
       for (int k = 0; k < 3; ++k) {
@@ -194,13 +214,14 @@ void DrawEars(cairo_t* cr, int kind, double scale, double tilt, int extra) {
 
 void AddEars(Library& lib) {
   lib.AddSet("Sprites/orejas", "orejas", 8, kFrame, kFrame, [](cairo_t* cr, int i) { DrawEars(cr, i, 1.0, 0, 0); });
-  // Bought ears: the eight premium kinds, the free kinds larger and decorated,
-  // and the premium kinds again in a second pose (smaller, tilted further).
+  // Bought ears: 24 kinds no free ear has; the first eight carry a small
+  // decoration, the others are decorated by their own shape.
   lib.AddSet("Sprites/orejas", "orejasCompra", 24, kFrame, kFrame, [](cairo_t* cr, int i) {
-    const int third = i / 8;
-    const int kind = third == 1 ? i % 8 : 8 + i % 8;
-    const double scale = third == 0 ? 1.0 : (third == 1 ? 1.15 : 0.85);
-    DrawEars(cr, kind, scale, third == 2 ? 16.0 : 0.0, 1 + (i + third) % 4);
+    if (i < 8) {
+      DrawEars(cr, 8 + i, 1.0, 0.0, 1 + i % 4);
+    } else {
+      DrawEars(cr, kFirstPremiumEar + i - 8, 1.0, 0.0, 0);
+    }
   });
   const uint32_t freeHues[8] = {0xfff2e0, 0x5a4a6a, 0xf4e6d0, 0xffffff, 0x8a6a9a, 0xc8a27a, 0xe84a5f, 0xfff0b0};
   lib.AddSet("Sprites/cuernos", "cuernos", 8, kFrame, kFrame, [=](cairo_t* cr, int i) { DrawHorns(cr, i, Hex(freeHues[i]), false); });

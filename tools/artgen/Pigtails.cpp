@@ -5,6 +5,7 @@
 
 #include "Figure.h"
 #include "HairKit.h"
+#include "PigtailKinds.h"
 
 namespace artgen {
 namespace {
@@ -17,7 +18,8 @@ struct Tails {
   double len;  // how far down they reach
   int kind;    // 0 straight, 1 ringlets, 2 buns, 3 braids, 4 puffs, 5 wavy, 6 fluffy, 7 loops;
                // premium only: 8 drills, 9 bubble tails, 10 one side ponytail, 11 buns with a
-               // hanging tail, 12 low tails from the nape, 13 looped braids
+               // hanging tail, 12 low tails from the nape, 13 looped braids; 14 and up in
+               // PigtailKinds.cpp
   int extra;   // premium: 0 none, 1 ribbons, 2 gradient, 3 beads, 4 star clips
 };
 
@@ -27,17 +29,13 @@ Tails FreeTails(int i) {
   return t[i];
 }
 
-// The first ten bought pigtails are the free kinds decorated; the rest are
-// kinds of their own.
+// Every bought pigtail is a kind no free one has, most with a decoration.
 Tails PremiumTails(int i) {
-  if (i >= 10) {
-    const Tails own[6] = {{190, 760, 8, 1}, {200, 820, 9, 3}, {170, 760, 10, 4},
-                          {100, 520, 11, 1}, {430, 880, 12, 2}, {220, 700, 13, 3}};
-    return own[i - 10];
-  }
-  Tails t = FreeTails((i * 3 + 1) % 10);
-  t.extra = 1 + i % 4;
-  return t;
+  const Tails own[16] = {{150, 470, 14, 1}, {300, 0, 15, 2}, {200, 0, 16, 3},   {200, 720, 17, 4},
+                         {220, 990, 18, 1}, {200, 700, 19, 2}, {200, 760, 20, 3}, {200, 780, 21, 0},
+                         {200, 760, 22, 1}, {200, 0, 23, 3},  {190, 760, 8, 1},  {200, 820, 9, 3},
+                         {170, 760, 10, 4}, {100, 520, 11, 1}, {430, 880, 12, 2}, {220, 700, 13, 3}};
+  return own[i];
 }
 
 // A loop hanging from the tie: down the inner side, back up the outer side.
@@ -154,6 +152,10 @@ void DrawTails(cairo_t* cr, const Tails& t) {
       sides.push_back(s);
     };
     if (t.kind == 10 && s < 0) continue;  // a single ponytail on the viewer's right
+    if (t.kind >= kFirstShopPigtail) {
+      AddShopPigtail(cr, t.kind, {root, s, L}, add);
+      continue;
+    }
     switch (t.kind) {
       case 2:
         add([=] { Ellipse(cr, kCx + s * 150, t.y, 70, 66); });
@@ -243,6 +245,7 @@ void DrawTails(cairo_t* cr, const Tails& t) {
   for (int s = -1; s <= 1; s += 2) {
     const Pt root{kCx + s * 200, t.y};
     if (t.kind == 10 && s < 0) continue;
+    if (t.kind >= kFirstShopPigtail) DrawShopPigtailDetail(cr, t.kind, {root, s, t.len});
     DrawOwnDetail(cr, t, s);
     if (tapered) {
       Strand(cr, {root.x + s * 50, root.y + 50}, {root.x + s * 80, t.len - 80}, s * 16, kShade, 3);

@@ -120,23 +120,25 @@ void DrawTail(cairo_t* cr, int kind) {
       const std::vector<Pt> l{kRoot, {kCx + 160, 770}, {kCx + 250, 700}, {kCx + 280, 600}};
       Tail(cr, shapes, l, 22, 14);
       const Frame2 e = At(l, 1.0);
+      // The spade: an arrowhead with bulging sides, a sharp tip and two barbs
+      // swept back toward the whip, so it reads as a devil's tail at any size.
       shapes.push_back([=] {
-        cairo_save(cr);
-        cairo_translate(cr, e.p.x + e.t.x * 30, e.p.y + e.t.y * 30);
-        cairo_rotate(cr, std::atan2(e.t.y, e.t.x) - M_PI / 2);
-        Heart(cr, 0, 0, 40);
-        cairo_restore(cr);
-      });
-      shapes.push_back([=] {  // barbs where the spade meets the whip
         cairo_save(cr);
         cairo_translate(cr, e.p.x, e.p.y);
         cairo_rotate(cr, std::atan2(e.t.y, e.t.x) - M_PI / 2);
-        cairo_move_to(cr, 0, -4);
-        cairo_line_to(cr, -30, -22);
-        cairo_line_to(cr, 0, 14);
-        cairo_line_to(cr, 30, -22);
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, 0, 8);
+        cairo_curve_to(cr, -18, -4, -40, -18, -66, -34);
+        cairo_curve_to(cr, -72, 24, -44, 76, 0, 124);
+        cairo_curve_to(cr, 44, 76, 72, 24, 66, -34);
+        cairo_curve_to(cr, 40, -18, 18, -4, 0, 8);
         cairo_close_path(cr);
         cairo_restore(cr);
+      });
+      detail.push_back([=] {  // the crease down the middle of the spade
+        cairo_move_to(cr, e.p.x + e.t.x * 10, e.p.y + e.t.y * 10);
+        cairo_line_to(cr, e.p.x + e.t.x * 100, e.p.y + e.t.y * 100);
+        StrokeColor(cr, kDeep, 3);
       });
       break;
     }

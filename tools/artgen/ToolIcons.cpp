@@ -1,5 +1,6 @@
 // Icons of the editing tools: undo, redo, the random lock (closed and
-// open), "roll this category" (one die), "surprise me" (sparkles) and help.
+// open), "roll this category" (one die), "surprise me" (sparkles), help and
+// full screen (a screen with its four corners pointing outwards).
 // UI/ pictures on the icon frame, drawn in the same ink as the buttons.
 #include <cmath>
 
@@ -104,6 +105,27 @@ void Help(cairo_t* cr) {
     }
 }
 
+// A screen whose four corners point outwards: the picture grows to fill it.
+void FullScreen(cairo_t* cr) {
+  cairo_new_path(cr);
+  RoundRect(cr, C - 62, C - 50, 124, 100, 14);
+  Filled(cr, Hex(0xe7e0ff));
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  for (int sx : {-1, 1})
+    for (int sy : {-1, 1}) {
+      const double x0 = C + sx * 98, y0 = C + sy * 98;
+      for (int pass = 0; pass < 2; ++pass) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, x0, y0 - sy * 46);
+        cairo_line_to(cr, x0, y0);
+        cairo_line_to(cr, x0 - sx * 46, y0);
+        if (pass == 0) StrokeColor(cr, kInk, 32);
+        else StrokeColor(cr, Hex(0x7fd8be), 14);
+      }
+    }
+}
+
 }  // namespace
 
 void AddToolIcons(Library& lib) {
@@ -115,6 +137,7 @@ void AddToolIcons(Library& lib) {
   lib.AddSprite("UI", SpriteDef{"iconoDado", F, F, [](cairo_t* cr) { Die(cr); }});
   lib.AddSprite("UI", SpriteDef{"iconoSorpresa", F, F, [](cairo_t* cr) { Sparkles(cr); }});
   lib.AddSprite("UI", SpriteDef{"iconoTeclado", F, F, [](cairo_t* cr) { Help(cr); }});
+  lib.AddSprite("UI", SpriteDef{"iconoPantallaCompleta", F, F, [](cairo_t* cr) { FullScreen(cr); }});
 }
 
 }  // namespace artgen

@@ -7,7 +7,10 @@
 // are drawn as usual, so a subtree that changes every frame (an animation
 // playing) costs only a walk of its draw calls. Meant for parts of a scene
 // that stay still while the rest moves, such as a character being edited.
-// Disabling the component draws the subtree as usual.
+// Disabling the component draws the subtree as usual. Only the screen is
+// served from pictures: off-screen drawing (thumbnails, captures, exported
+// pictures, GIF frames drawn off screen) always draws every part, and a
+// CachedLayer inside another one is drawn as part of the outer layer.
 #include "platform/scene/Component.h"
 
 namespace tav {

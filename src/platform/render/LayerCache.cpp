@@ -20,30 +20,39 @@ LayerCache::~LayerCache() { Clear(); }
 uint32_t LayerCache::Format() const { return software_ ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888; }
 
 void LayerCache::Clear() {
-  for (auto& [layer, e] : entries_) Free(e);
+  for (auto& [layer, e] : entries_)
+    for (Picture& p : e.pictures) Free(p);
   entries_.clear();
 }
 
-void LayerCache::Free(Entry& e) {
-  if (e.texture) SDL_DestroyTexture(e.texture);
-  e.texture = nullptr;
-  const size_t b = static_cast<size_t>(e.texW) * static_cast<size_t>(e.texH) * 4;
+void LayerCache::Free(Picture& p) {
+  if (p.texture) SDL_DestroyTexture(p.texture);
+  p.texture = nullptr;
+  const size_t b = static_cast<size_t>(p.texW) * static_cast<size_t>(p.texH) * 4;
   bytes_ -= b;
   budget_.Remove(b);
-  e.texW = e.texH = 0;
-  e.valid = false;
+  p.texW = p.texH = 0;
+  p.valid = false;
+}
+
+LayerCache::Picture* LayerCache::Holding(Entry& e, uint64_t key, const Box& box) {
+  for (Picture& p : e.pictures)
+    if (p.valid && p.key == key && p.box == box) return &p;
+  return nullptr;
 }
 
 bool LayerCache::Restore(const void* layer, uint64_t key, const Box& box) {
   Entry& e = entries_[layer];
   e.used = true;
-  if (!e.valid || e.key != key || !(e.box == box)) return false;
+  Picture* p = Holding(e, key, box);
+  if (!p) return false;
   const SDL_Rect src{0, 0, box.w, box.h}, dst{box.x, box.y, box.w, box.h};
-  if (SDL_RenderCopy(renderer_, e.texture, &src, &dst) != 0) {
+  if (SDL_RenderCopy(renderer_, p->texture, &src, &dst) != 0) {
     Log::Write(std::string("render: cannot copy a cached layer: ") + SDL_GetError());
-    e.valid = false;
+    p->valid = false;
     return false;
   }
+  p->lastUse = ++uses_;
   return true;
 }
 
@@ -53,42 +62,46 @@ void LayerCache::Drawn(const void* layer, uint64_t key, const Box& box, bool com
   const bool steady = e.lastKey == key && e.lastBox == box;
   e.lastKey = key;
   e.lastBox = box;
-  if (!complete || !steady || box.empty() || (e.valid && e.key == key && e.box == box)) return;
-  e.valid = Capture(e, key, box);
+  if (!complete || !steady || box.empty() || Holding(e, key, box)) return;
+  Picture* oldest = &e.pictures[0];
+  for (Picture& p : e.pictures)
+    if (!p.valid || (oldest->valid && p.lastUse < oldest->lastUse)) oldest = &p;
+  oldest->valid = Capture(*oldest, key, box);
+  oldest->lastUse = ++uses_;
 }
 
-bool LayerCache::Capture(Entry& e, uint64_t key, const Box& box) {
-  if (!e.texture || e.texW != box.w || e.texH != box.h) {
-    Free(e);
-    e.texture = SDL_CreateTexture(renderer_, Format(), SDL_TEXTUREACCESS_STREAMING, box.w, box.h);
-    if (!e.texture) {
+bool LayerCache::Capture(Picture& p, uint64_t key, const Box& box) {
+  if (!p.texture || p.texW != box.w || p.texH != box.h) {
+    Free(p);
+    p.texture = SDL_CreateTexture(renderer_, Format(), SDL_TEXTUREACCESS_STREAMING, box.w, box.h);
+    if (!p.texture) {
       Log::Write(std::string("render: cannot make a layer picture: ") + SDL_GetError());
       return false;
     }
-    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeNearest);
-    e.texW = box.w;
-    e.texH = box.h;
+    SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeNearest);
+    p.texW = box.w;
+    p.texH = box.h;
     const size_t b = static_cast<size_t>(box.w) * static_cast<size_t>(box.h) * 4;
     bytes_ += b;
     budget_.Add(b);
   }
   void* pixels = nullptr;
   int pitch = 0;
-  if (SDL_LockTexture(e.texture, nullptr, &pixels, &pitch) != 0) {
+  if (SDL_LockTexture(p.texture, nullptr, &pixels, &pitch) != 0) {
     Log::Write(std::string("render: cannot fill a layer picture: ") + SDL_GetError());
     return false;
   }
   const SDL_Rect r{box.x, box.y, box.w, box.h};
   const bool ok = SDL_RenderReadPixels(renderer_, &r, Format(), pixels, pitch) == 0;
-  SDL_UnlockTexture(e.texture);
+  SDL_UnlockTexture(p.texture);
   if (!ok) {
     Log::Write(std::string("render: cannot read a layer back: ") + SDL_GetError());
     return false;
   }
   ++captures_;
-  e.key = key;
-  e.box = box;
+  p.key = key;
+  p.box = box;
   return true;
 }
 
@@ -99,7 +112,7 @@ void LayerCache::EndFrame() {
     e.used = false;
   }
   for (const void* layer : gone) {
-    Free(entries_[layer]);
+    for (Picture& p : entries_[layer].pictures) Free(p);
     entries_.erase(layer);
   }
 }

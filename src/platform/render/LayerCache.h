@@ -7,8 +7,11 @@
 // have given: the key covers the backdrop too, since the box holds it.
 //
 // A picture is taken only once a layer has drawn the same key in two
-// drawn frames in a row, so an animation playing costs no read-backs; a
-// layer keeps the picture of one key. Pictures of layers not drawn in a
+// drawn frames in a row, so an animation playing costs no read-backs. A
+// layer keeps the pictures of its last two keys, the least recently used
+// replaced first: a look that comes back (eyes open again after a blink, an
+// undone edit) is copied at once, and a blink's held pose is taken once, not
+// at every blink. Pictures of layers not drawn in a
 // frame are freed at its end. Their bytes count in the MemoryBudget (never
 // released by it: a picture is needed while its layer is on screen).
 // Owned by one Renderer, valid for its SDL_Renderer. Main thread only.
@@ -55,19 +58,24 @@ class LayerCache {
   size_t bytes() const { return bytes_; }
 
  private:
-  struct Entry {
+  struct Picture {
     SDL_Texture* texture = nullptr;
     int texW = 0, texH = 0;
-    uint64_t key = 0;  // of the picture
+    uint64_t key = 0;
     Box box;
     bool valid = false;
+    uint64_t lastUse = 0;
+  };
+  struct Entry {
+    Picture pictures[2];
     uint64_t lastKey = 0;  // drawn in the previous frame
     Box lastBox;
     bool used = false;  // this frame
   };
-  bool Capture(Entry& e, uint64_t key, const Box& box);
+  static Picture* Holding(Entry& e, uint64_t key, const Box& box);
+  bool Capture(Picture& p, uint64_t key, const Box& box);
   uint32_t Format() const;
-  void Free(Entry& e);
+  void Free(Picture& p);
 
   SDL_Renderer* renderer_;
   MemoryBudget& budget_;
@@ -75,6 +83,7 @@ class LayerCache {
   std::unordered_map<const void*, Entry> entries_;
   size_t bytes_ = 0;
   uint64_t captures_ = 0;
+  uint64_t uses_ = 0;  // stamps of Picture::lastUse
 };
 
 }  // namespace tav

@@ -165,6 +165,25 @@ TEST_F(LayerCacheTest, ALayerChangingEveryFrameIsNeverReadBack) {
   EXPECT_EQ(renderer_->stats().cachedLayers, 1);
 }
 
+TEST_F(LayerCacheTest, ALookThatComesBackIsCopiedAtOnceAndTheOldestPictureGoesFirst) {
+  const Vec3 places[3] = {{60, 200, 0}, {90, 180, 0}, {30, 220, 0}};
+  std::vector<uint32_t> shown[3];
+  for (int i = 0; i < 3; ++i) {
+    hair->transform().SetLocalPosition(places[i]);
+    Steady();
+    shown[i] = Pixels();
+  }
+  const uint64_t taken = renderer_->layerCaptures();
+  hair->transform().SetLocalPosition(places[1]);  // held: the previous look
+  EXPECT_TRUE(DrawnWith(true) == shown[1]);
+  EXPECT_EQ(renderer_->stats().cachedLayers, 1);
+  EXPECT_TRUE(DrawnWith(false) == shown[1]);
+  hair->transform().SetLocalPosition(places[0]);  // the oldest: replaced by the third
+  EXPECT_TRUE(DrawnWith(true) == shown[0]);
+  EXPECT_EQ(renderer_->stats().cachedLayers, 0);
+  EXPECT_EQ(renderer_->layerCaptures(), taken);
+}
+
 TEST_F(LayerCacheTest, ReusedLayerKeepsItsScaledCopiesAndMovesWithoutNewOnes) {
   Steady();
   const uint64_t copies = renderer_->scaledCopies();
