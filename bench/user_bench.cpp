@@ -16,6 +16,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "editor/ControlJuego.h"
@@ -103,6 +104,14 @@ struct Editor {
     }
     return n;
   }
+  // The user looking at the screen for `ms` before the next press: frames
+  // at 60 a second, as a window draws them (background work goes on).
+  void Pause(int ms) {
+    for (int t = 0; t < ms; t += 16) {
+      Frame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+  }
   static void Press(const std::string& name) {
     GameObject* go = Scene::Current().FindIncludingInactive(name);
     Button* b = go ? go->GetComponent<Button>() : nullptr;
@@ -131,22 +140,27 @@ void BM_ColdStartToFirstFrame(benchmark::State& state) {
 BENCHMARK(BM_ColdStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Every category opened once after a cold start, press to drawn frame; the
-// counters give the worst and each category's time.
+// counters give the worst and each category's time. The argument is the
+// pause (ms) before each press: 0 presses at once, more is a user looking
+// at the screen first.
 void BM_FirstOpenEveryPanel(benchmark::State& state) {
+  const int pause = static_cast<int>(state.range(0));
   double worst = 0, worstComplete = 0, worstFollowing = 0;
-  int frames = 0;
+  int frames = 0, complete = 0;  // categories whose first frame had every icon
   for (auto _ : state) {
     state.PauseTiming();
     Editor e;
     e.Start();
     e.Frame();
     for (const char* c : kCategories) {
+      e.Pause(pause);
       auto t0 = std::chrono::steady_clock::now();
       Editor::Press(std::string("Btn") + c);
       e.Frame();
       double ms = Ms(t0);
       worst = std::max(worst, ms);
       state.counters[std::string("ms_") + c] = std::max(state.counters[std::string("ms_") + c].value, ms);
+      complete += e.renderer->incomplete() ? 0 : 1;
       // Until every icon is in: the frames in between are drawn on time.
       frames = std::max(frames, e.FramesUntilComplete(&worstFollowing));
       worstComplete = std::max(worstComplete, Ms(t0));
@@ -155,37 +169,43 @@ void BM_FirstOpenEveryPanel(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["worst_ms"] = worst;
+  state.counters["whole_at_first_frame"] = static_cast<double>(complete) / static_cast<double>(state.iterations());
   state.counters["worst_complete_ms"] = worstComplete;
   state.counters["frames_to_complete"] = frames;
   state.counters["worst_following_frame_ms"] = worstFollowing;
   state.counters["aim_ms"] = 16.7;
 }
-BENCHMARK(BM_FirstOpenEveryPanel)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FirstOpenEveryPanel)->Arg(0)->Arg(300)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The argument: the pause (ms) between the first frame and the press.
 void BM_FirstRandomRoll(benchmark::State& state) {
+  const int pause = static_cast<int>(state.range(0));
   double worst = 0, worstFollowing = 0;
-  int frames = 0;
+  int frames = 0, whole = 0;  // rolls whose first frame had every sprite
   for (auto _ : state) {
     state.PauseTiming();
     Editor e;
     e.Start();
     e.Frame();
+    e.Pause(pause);
     state.ResumeTiming();
     auto t0 = std::chrono::steady_clock::now();
     Editor::Press("btnRandom");
     e.Frame();
     worst = std::max(worst, Ms(t0));
+    whole += e.renderer->incomplete() ? 0 : 1;
     frames = std::max(frames, e.FramesUntilComplete(&worstFollowing));
     state.PauseTiming();
     Scene::Current().Clear(true);
     state.ResumeTiming();
   }
   state.counters["worst_ms"] = worst;
+  state.counters["whole_at_first_frame"] = whole;
   state.counters["frames_to_complete"] = frames;
   state.counters["worst_following_frame_ms"] = worstFollowing;
   state.counters["aim_ms"] = 16.7;
 }
-BENCHMARK(BM_FirstRandomRoll)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FirstRandomRoll)->Arg(0)->Arg(300)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Applying an item, press to drawn frame, with the panel open.
 void BM_ApplyItemToFrame(benchmark::State& state) {

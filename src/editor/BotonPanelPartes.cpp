@@ -55,6 +55,11 @@ void BotonPanelPartes::MostrarPanel(std::string nombrePanel) {
   }
 }
 
+tav::SpritePtr BotonPanelPartes::FondoActivo() {
+  auto set = tav::Resources::LoadSpriteSet("Sprites/fondo/fondo");
+  return set.size() > 3 ? set[3] : nullptr;
+}
+
 void BotonPanelPartes::cambiarImagen(bool activo, const std::string& name) {
   tav::GameObject* go = tav::Scene::Current().FindIncludingInactive(name);
   tav::Image* img = go ? go->GetComponent<tav::Image>() : nullptr;
@@ -63,8 +68,7 @@ void BotonPanelPartes::cambiarImagen(bool activo, const std::string& name) {
     return;
   }
   if (activo) {
-    auto set = tav::Resources::LoadSpriteSet("Sprites/fondo/fondo");
-    img->sprite = set.size() > 3 ? set[3] : nullptr;
+    img->sprite = FondoActivo();
   } else {
     auto set = tav::Resources::LoadSpriteSet("Sprites/botones/botones");
     img->sprite = set.size() > 53 ? set[53] : nullptr;

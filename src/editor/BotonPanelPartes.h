@@ -14,6 +14,8 @@ class BotonPanelPartes : public tav::Component {
   static void Describe(tav::ComponentInfo& d);
   // The single instance (set when it is created), or nullptr.
   static BotonPanelPartes* Instance() { return _instance.get(); }
+  // What the open category's bar button shows behind its icon.
+  static tav::SpritePtr FondoActivo();
 
   void Awake() override;
 

@@ -1,4 +1,5 @@
 #include "editor/ControlJuego.h"
+#include "editor/PrevisionSprites.h"
 
 #include "catalog/Categorias.h"
 #include "editor/AvisoDatos.h"
@@ -58,6 +59,7 @@ void ControlJuego::Start() {
   cargarElementosIndividualesTienda("Items");
   AvisarProblemasDeDatos();
   captura().RecordarInicios();
+  prevision().Inicio();
 }
 
 void ControlJuego::AvisarProblemasDeDatos() {

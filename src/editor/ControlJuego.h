@@ -22,6 +22,7 @@
 #include "platform/scene/Template.h"
 
 class CapturaPersonaje;
+class PrevisionSprites;
 
 class ControlJuego : public tav::Component {
  public:
@@ -106,6 +107,8 @@ class ControlJuego : public tav::Component {
   // The picture button: numbers and starts a gallery capture.
   void capturarImagen();
   CapturaPersonaje& captura();
+  // What will likely be drawn next, prefetched (PrevisionSprites).
+  PrevisionSprites& prevision();
   static void DescribeCaptura(tav::ComponentInfo& d);
   // ---- end of capture, restore and reset
 
@@ -172,4 +175,5 @@ class ControlJuego : public tav::Component {
 
  private:
   std::unique_ptr<CapturaPersonaje> captura_;
+  std::unique_ptr<PrevisionSprites> prevision_;
 };

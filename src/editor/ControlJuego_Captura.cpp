@@ -2,11 +2,17 @@
 // button.
 #include "editor/CapturaPersonaje.h"
 #include "editor/ControlJuego.h"
+#include "editor/PrevisionSprites.h"
 #include "media/PNGUploader.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 
 ControlJuego::~ControlJuego() = default;
+
+PrevisionSprites& ControlJuego::prevision() {
+  if (!prevision_) prevision_ = std::make_unique<PrevisionSprites>(*this);
+  return *prevision_;
+}
 
 CapturaPersonaje& ControlJuego::captura() {
   if (!captura_) captura_ = std::make_unique<CapturaPersonaje>(*this);

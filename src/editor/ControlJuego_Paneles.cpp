@@ -7,6 +7,7 @@
 #include "editor/ControlJuego.h"
 #include "editor/EncontrarObjetoInactivo.h"
 #include "editor/MiniaturasPanel.h"
+#include "editor/PrevisionSprites.h"
 #include "editor/Slot.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
@@ -83,6 +84,7 @@ void ControlJuego::ConstruirPanelCategoria(std::string categoria) {
   MiniaturasPanel::Preparar(categoria, contenido);
   // Lay the entries out now, so the panel's first drawn frame shows the grid.
   if (auto* grid = contenido->GetComponent<tav::LayoutGroup>()) grid->LayoutNow();
+  prevision().Abierta(categoria);
 }
 
 void ControlJuego::cargarElementosTema(const std::string& categoria) {

@@ -70,20 +70,54 @@ TEST_F(EditorDrawingTest, BudgetHoldsWhileEveryPanelIsOpenedAndReleasedPixelsDra
 }
 
 TEST_F(EditorDrawingTest, APartBeingChangedKeepsItsOldLookUntilItsNewSpriteIsIn) {
-  // A shirt whose pixels nothing has drawn yet (its panel is closed). A
-  // first change enables the undo button, so the shirt is the only thing
-  // the next change can alter on screen.
+  // Shoes whose pixels nothing has drawn or prefetched yet (their panel is
+  // closed and far from the open one; a roll uses the first five). A first
+  // change enables the undo button, so the shoes are the only thing the
+  // next change can alter on screen.
   Open("boca");
   cj->ponerItem("boca", "boca_1");
   const std::vector<uint8_t> before = Picture();
   const std::vector<uint8_t> shownBefore = Shown();
-  cj->ponerItem("camiseta", "camiseta_7");
+  cj->ponerItem("zapatos", "zapatos_7");
   const std::vector<uint8_t> standIn = Shown();
   EXPECT_TRUE(renderer_->incomplete());
-  EXPECT_TRUE(standIn == shownBefore) << "the old shirt stands in, nothing disappears";
+  EXPECT_TRUE(standIn == shownBefore) << "the old shoes stand in, nothing disappears";
   const std::vector<uint8_t> after = Picture();
-  EXPECT_FALSE(after == before) << "then the new shirt is drawn";
+  EXPECT_FALSE(after == before) << "then the new shoes are drawn";
   EXPECT_FALSE(renderer_->incomplete());
+}
+
+TEST_F(EditorDrawingTest, WhatTheFirstScreenOffersAndTheOpenPanelsNeighboursAreInAtTheirFirstFrame) {
+  Picture();  // the first screen, drawn
+  auto settle = [&] {  // frames go by while the prefetches land
+    for (int i = 0; i < 10; ++i) Shown();
+    TextureCache& cache = renderer_->textureCache();
+    for (int i = 0; i < 5000 && cache.prefetching() > 0; ++i) {
+      SDL_Delay(1);
+      cache.Collect();
+    }
+    ASSERT_EQ(cache.prefetching(), 0u);
+  };
+  settle();
+  // The first screen's shortcuts: hair first.
+  Open("cabelloFrente");
+  Shown();
+  EXPECT_FALSE(renderer_->incomplete()) << "the hair panel was in at its first frame";
+  settle();
+  // Its neighbour in the bar.
+  Open("cabelloAtras");
+  Shown();
+  EXPECT_FALSE(renderer_->incomplete()) << "the next category's panel was in at its first frame";
+  settle();
+  // The roll drawn ahead.
+  Press("btnRandom");
+  Shown();
+  EXPECT_FALSE(renderer_->incomplete()) << "the roll's sprites were in at its first frame";
+  // Nothing foresaw the backgrounds: their first frame lacks icons.
+  settle();
+  Open("fondo");
+  Shown();
+  EXPECT_TRUE(renderer_->incomplete()) << "a panel nobody prefetched is still decoding";
 }
 
 }  // namespace

@@ -11,6 +11,18 @@ namespace artgen {
 
 using namespace fig;
 
+namespace {
+// The antler's beam and two tines, one side (s = 1 or -1), rooted at (x, y).
+void AntlerBranches(cairo_t* cr, double x, double y, double s) {
+  cairo_move_to(cr, x, y + 20);
+  cairo_curve_to(cr, x + s * 10, y - 40, x + s * 40, y - 80, x + s * 60, y - 120);
+  cairo_move_to(cr, x + s * 20, y - 40);
+  cairo_line_to(cr, x + s * 70, y - 50);
+  cairo_move_to(cr, x + s * 36, y - 76);
+  cairo_line_to(cr, x + s * 14, y - 120);
+}
+}  // namespace
+
 // Horn kinds: 0 small nubs, 1 devil curve, 2 ram curl, 3 unicorn, 4 dragon back-swept, 5 antlers, 6 oni, 7 crescent;
 // premium only: 8 tall twisted gazelle, 9 crystal shards, 10 ringed goat arcs, 11 antennae with star tips,
 // 12 flames, 13 candy canes, 14 little devil horns with heart tips, 15 antlers in blossom, 16 a unicorn horn
@@ -111,19 +123,9 @@ void DrawHorns(cairo_t* cr, int kind, Rgb base, bool premium) {
         });
         break;
       case 5:
-        cairo_move_to(cr, x, y + 20);
-        cairo_curve_to(cr, x + s * 10, y - 40, x + s * 40, y - 80, x + s * 60, y - 120);
-        cairo_move_to(cr, x + s * 20, y - 40);
-        cairo_line_to(cr, x + s * 70, y - 50);
-        cairo_move_to(cr, x + s * 36, y - 76);
-        cairo_line_to(cr, x + s * 14, y - 120);
+        AntlerBranches(cr, x, y, s);
         StrokeColor(cr, ink, 24);
-        cairo_move_to(cr, x, y + 20);
-        cairo_curve_to(cr, x + s * 10, y - 40, x + s * 40, y - 80, x + s * 60, y - 120);
-        cairo_move_to(cr, x + s * 20, y - 40);
-        cairo_line_to(cr, x + s * 70, y - 50);
-        cairo_move_to(cr, x + s * 36, y - 76);
-        cairo_line_to(cr, x + s * 14, y - 120);
+        AntlerBranches(cr, x, y, s);
         StrokeColor(cr, base, 14);
         break;
       case 6:
@@ -232,17 +234,9 @@ void DrawHorns(cairo_t* cr, int kind, Rgb base, bool premium) {
         StrokeColor(cr, ink, 4);
         break;
       case 15: {  // antlers in blossom
-        auto branches = [&] {
-          cairo_move_to(cr, x, y + 20);
-          cairo_curve_to(cr, x + s * 10, y - 40, x + s * 40, y - 80, x + s * 60, y - 120);
-          cairo_move_to(cr, x + s * 20, y - 40);
-          cairo_line_to(cr, x + s * 70, y - 50);
-          cairo_move_to(cr, x + s * 36, y - 76);
-          cairo_line_to(cr, x + s * 14, y - 120);
-        };
-        branches();
+        AntlerBranches(cr, x, y, s);
         StrokeColor(cr, ink, 24);
-        branches();
+        AntlerBranches(cr, x, y, s);
         StrokeColor(cr, base, 14);
         const Pt tips[3] = {{x + s * 60, y - 120}, {x + s * 70, y - 50}, {x + s * 14, y - 120}};
         for (const Pt& p : tips) {

@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "platform/anim/Animator.h"
@@ -15,12 +16,30 @@
 #include "platform/input/sdl/SdlInput.h"
 #include "platform/log/Log.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/WindowPresenter.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
 
 namespace tav {
+namespace {
+// Whether `r` is a GL renderer whose driver rasterises on the processor.
+bool RasterisesOnTheCpu(SDL_Renderer* r) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(r, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+  if (!SDL_GL_GetCurrentContext()) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = get ? get(0x1F01) : nullptr;  // GL_RENDERER
+  if (!name) return false;
+  const std::string n(reinterpret_cast<const char*>(name));
+  Log::Write("app: GL driver " + n);
+  for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+    if (n.find(soft) != std::string::npos) return true;
+  return false;
+}
+}  // namespace
 
 Runner::Runner() = default;
 Runner::~Runner() { Shutdown(); }
@@ -67,10 +86,21 @@ bool Runner::Init(const AppOptions& options, std::string& error) {
       return false;
     }
     sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (sdlRenderer_ && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && RasterisesOnTheCpu(sdlRenderer_)) {
+      // A GL driver drawing on the processor (no graphics card, a virtual
+      // display) is much slower at this 2D work than SDL's own renderer,
+      // and wakes a thread per core for every frame. Draw in software and
+      // hand the window its pixels through the display's shared memory.
+      Log::Write("app: the GL driver draws in software; using the software renderer");
+      SDL_DestroyRenderer(sdlRenderer_);
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      sdlRenderer_ = nullptr;
+    }
     if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     SDL_RendererInfo info;
     if (sdlRenderer_ && SDL_GetRendererInfo(sdlRenderer_, &info) == 0) {
-      vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+      // SDL's software renderer may claim vsync without waiting for it.
+      vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
       Log::Write(std::string("app: renderer ") + info.name + (vsync_ ? " with vsync" : ""));
     }
   }
@@ -82,6 +112,7 @@ bool Runner::Init(const AppOptions& options, std::string& error) {
   SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
   Screen::SetSize(ow, oh);
   renderer_ = std::make_unique<Renderer>(sdlRenderer_);
+  if (window_) presenter_ = std::make_unique<WindowPresenter>(*renderer_);
   input_ = std::make_unique<SdlInput>(window_, sdlRenderer_);
   Time::SetVirtual(headless_);
   // Headless, the wall clock starts at the real time and then moves with
@@ -127,7 +158,8 @@ bool Runner::Step(float dt, const std::function<void()>& script) {
   bool windowEvent = false;
   if (window_ && !script) {
     SDL_PumpEvents();
-    windowEvent = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) > 0;
+    windowEvent = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) > 0 ||
+                  SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET) > 0;
   }
   if (script) {
     // Scripted frames still drain SDL's queue so it never fills up.
@@ -142,16 +174,14 @@ bool Runner::Step(float dt, const std::function<void()>& script) {
   drewLast_ = false;
   if (drawEveryFrame) {
     if (window_) {
-      const uint64_t sig = renderer_->Signature(Scene::Current());
-      if (sig == shownSignature_ && framesDrawn_ > 0 && !windowEvent && !renderer_->incomplete()) {
+      if (!presenter_->Show(Scene::Current(), windowEvent)) {
         ++framesSkipped_;
         ++unchangedFrames_;
         return running && !Application::quitRequested();
       }
-      shownSignature_ = sig;
+    } else {
+      renderer_->DrawScene(Scene::Current());
     }
-    renderer_->DrawScene(Scene::Current());
-    if (window_) renderer_->Present();
     drewLast_ = true;
     unchangedFrames_ = 0;
     ++framesDrawn_;
@@ -189,6 +219,18 @@ void Runner::Loop(int frames, const std::function<bool()>& stop) {
       waitedMs = ms;
       continue;
     }
+    if (!headless_ && vsync_) {
+      // A driver may accept vsync and not wait for it (some software ones):
+      // drawn frames following each other far faster than any display
+      // refreshes mean the loop must hold the rate itself.
+      const uint64_t now = SDL_GetPerformanceCounter();
+      fastPresents_ = now - lastPresent_ < freq / 330 ? fastPresents_ + 1 : 0;
+      lastPresent_ = now;
+      if (fastPresents_ >= 8) {
+        Log::Write("app: presents do not wait for vsync; holding 60 frames a second");
+        vsync_ = false;
+      }
+    }
     if (!headless_ && !vsync_) {
       // No vsync (software renderer in a window): hold about 60 frames a second.
       double spent = static_cast<double>(SDL_GetPerformanceCounter() - begin) / static_cast<double>(freq);
@@ -198,6 +240,7 @@ void Runner::Loop(int frames, const std::function<bool()>& stop) {
 }
 
 void Runner::Shutdown() {
+  presenter_.reset();
   renderer_.reset();
   input_.reset();
   AudioDevice::Close();

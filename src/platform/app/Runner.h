@@ -3,7 +3,8 @@
 // and the scenario driver.
 //
 // Window: a resizable, high-DPI window (540 × 960 unless --screen is given),
-// an accelerated renderer with vsync when available, real time, audio.
+// an accelerated renderer with vsync when available (SDL's software renderer
+// when the GL driver itself draws on the processor), real time, audio.
 // Headless: SDL's dummy video driver, the software renderer drawing into an
 // off-screen surface of the --screen size (default 1080 × 1920), a virtual
 // clock (the wall clock starts at the real time and moves with frame time
@@ -15,8 +16,9 @@
 // drawEveryFrame is set; the picture is the same.
 //
 // An idle window sleeps: a window frame whose picture would be the one on
-// screen already (same Renderer::Signature, every sprite decoded, no window
-// event such as an expose or a resize) is not drawn, and the loop then waits
+// screen already (same draw list, every sprite decoded, no window event such
+// as an expose or a resize) is not drawn, a changed one redraws only the
+// region that changed (WindowPresenter), and the loop then waits
 // for input until the next delayed call or routine is due (IdleWaitMs), so
 // frames, fixed steps, delayed calls and routines keep their times while an
 // unchanged screen costs almost nothing. Main thread only.
@@ -33,6 +35,7 @@ struct SDL_Surface;
 namespace tav {
 
 class Renderer;
+class WindowPresenter;
 class SdlInput;
 
 class Runner {
@@ -87,10 +90,12 @@ class Runner {
   SDL_Renderer* sdlRenderer_ = nullptr;
   bool vsync_ = false;
   bool drewLast_ = false;
-  uint64_t shownSignature_ = 0;
   uint64_t framesDrawn_ = 0, framesSkipped_ = 0;
+  uint64_t lastPresent_ = 0;  // when the last drawn window frame ended
+  int fastPresents_ = 0;      // drawn frames in a row that came too fast for vsync
   int unchangedFrames_ = 0;
   std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<WindowPresenter> presenter_;  // window runs
   std::unique_ptr<SdlInput> input_;
 };
 

@@ -15,7 +15,8 @@ int DecodeQueue::DefaultThreads() {
 }
 
 DecodeQueue::DecodeQueue(int threads) {
-  for (int i = 0; i < std::max(1, threads); ++i) workers_.emplace_back([this] { Work(); });
+  for (int i = 0; i < std::max(1, threads); ++i) workers_.emplace_back([this] { Work(false); });
+  workers_.emplace_back([this] { Work(true); });
 }
 
 DecodeQueue::~DecodeQueue() {
@@ -90,7 +91,55 @@ void DecodeQueue::Submit(int id, uint32_t version, PackChunk chunk) {
     queue_.push_back({id, version, std::move(chunk)});
     ++submitted_;
   }
-  wake_.notify_one();
+  wake_.notify_all();
+}
+
+void DecodeQueue::Prefetch(std::vector<Request> batch) {
+  if (batch.empty()) return;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    submitted_ += batch.size();
+    for (auto it = batch.rbegin(); it != batch.rend(); ++it) prefetch_.push_front(std::move(*it));
+  }
+  wake_.notify_all();
+}
+
+bool DecodeQueue::Demand(int id, uint32_t version) {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (Running& r : runningJobs_)
+      if (r.id == id && r.version == version) {
+        r.demanded = true;
+        return true;
+      }
+    auto it = std::find_if(prefetch_.begin(), prefetch_.end(),
+                           [&](const Job& j) { return j.id == id && j.version == version; });
+    if (it == prefetch_.end()) return false;
+    queue_.push_back(std::move(*it));
+    prefetch_.erase(it);
+  }
+  wake_.notify_all();
+  return true;
+}
+
+void DecodeQueue::WaitDemands() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  idle_.wait(lock, [&] {
+    return queue_.empty() &&
+           std::none_of(runningJobs_.begin(), runningJobs_.end(), [](const Running& r) { return r.demanded; });
+  });
+}
+
+void DecodeQueue::DropPrefetches() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  submitted_ -= prefetch_.size();
+  prefetch_.clear();
+  idle_.notify_all();
+}
+
+size_t DecodeQueue::prefetchesQueued() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return prefetch_.size();
 }
 
 std::vector<DecodeQueue::Done> DecodeQueue::TakeFinished() {
@@ -103,7 +152,7 @@ std::vector<DecodeQueue::Done> DecodeQueue::TakeFinished() {
 
 void DecodeQueue::WaitIdle() {
   std::unique_lock<std::mutex> lock(mutex_);
-  idle_.wait(lock, [&] { return queue_.empty() && running_ == 0; });
+  idle_.wait(lock, [&] { return queue_.empty() && prefetch_.empty() && running_ == 0; });
 }
 
 size_t DecodeQueue::pending() const {
@@ -111,32 +160,46 @@ size_t DecodeQueue::pending() const {
   return submitted_;
 }
 
-void DecodeQueue::Work() {
+void DecodeQueue::Work(bool prefetcher) {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
-    wake_.wait(lock, [&] { return stop_ || !queue_.empty(); });
+    wake_.wait(lock, [&] { return stop_ || !queue_.empty() || (prefetcher && !prefetch_.empty()); });
     if (stop_) return;
-    Job job = std::move(queue_.back());
-    queue_.pop_back();
+    const bool demand = !queue_.empty();
+    Job job = demand ? std::move(queue_.back()) : std::move(prefetch_.front());
+    if (demand)
+      queue_.pop_back();
+    else
+      prefetch_.pop_front();
+    runningJobs_.push_back({job.id, job.version, demand});
     ++running_;
-    lock.unlock();
-
-    Done d;
-    d.id = job.id;
-    d.version = job.version;
-    d.surface = MappedSurface(job.chunk.width, job.chunk.height);
-    if (!d.surface) {
-      d.error = "cannot make a surface of " + std::to_string(job.chunk.width) + "x" + std::to_string(job.chunk.height);
-    } else if (!DecodePackChunk(job.chunk, d.surface->pixels, d.surface->pitch, d.error)) {
-      FreeSurface(d.surface);
-      d.surface = nullptr;
-    }
-
-    lock.lock();
-    done_.push_back(std::move(d));
-    --running_;
-    if (queue_.empty() && running_ == 0) idle_.notify_all();
+    Decode(std::move(job), lock);
   }
+}
+
+void DecodeQueue::Decode(Job job, std::unique_lock<std::mutex>& lock) {
+  lock.unlock();
+  Done d;
+  d.id = job.id;
+  d.version = job.version;
+  d.surface = MappedSurface(job.chunk.width, job.chunk.height);
+  if (!d.surface) {
+    d.error = "cannot make a surface of " + std::to_string(job.chunk.width) + "x" + std::to_string(job.chunk.height);
+  } else if (!DecodePackChunk(job.chunk, d.surface->pixels, d.surface->pitch, d.error)) {
+    FreeSurface(d.surface);
+    d.surface = nullptr;
+  }
+
+  lock.lock();
+  done_.push_back(std::move(d));
+  --running_;
+  // This job's entry (others may have come and gone meanwhile).
+  for (auto it = runningJobs_.begin(); it != runningJobs_.end(); ++it)
+    if (it->id == job.id && it->version == job.version) {
+      runningJobs_.erase(it);
+      break;
+    }
+  idle_.notify_all();
 }
 
 }  // namespace tav

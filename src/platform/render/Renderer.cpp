@@ -72,7 +72,17 @@ void Renderer::DrawScene(Scene& scene) {
   clips_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, Channel(letterbox_.r), Channel(letterbox_.g), Channel(letterbox_.b), 255);
-  SDL_RenderClear(renderer_);
+  if (region_) {
+    // Only the region: every draw below is clipped to it (a clear is not).
+    clips_.push_back(*region_);
+    ApplyClip();
+    SDL_Rect r{region_->x0, region_->y0, region_->x1 - region_->x0, region_->y1 - region_->y0};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    if (!region_->empty()) SDL_RenderFillRect(renderer_, &r);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  } else {
+    SDL_RenderClear(renderer_);
+  }
 
   float s = Screen::scale();
   Vec2 o = Screen::offset();
@@ -93,9 +103,12 @@ void Renderer::DrawScene(Scene& scene) {
   Clip canvas{static_cast<int>(std::lround(o.x)), static_cast<int>(std::lround(o.y)),
               static_cast<int>(std::lround(o.x + Screen::kReferenceWidth * s)),
               static_cast<int>(std::lround(o.y + Screen::kReferenceHeight * s))};
+  if (region_)
+    canvas = {std::max(canvas.x0, region_->x0), std::max(canvas.y0, region_->y0), std::min(canvas.x1, region_->x1),
+              std::min(canvas.y1, region_->y1)};
   clips_.push_back(canvas);
   ApplyClip();
-  if (Camera* cam = Camera::main(); cam && cam->clearCanvas) {
+  if (Camera* cam = Camera::main(); cam && cam->clearCanvas && !canvas.empty()) {
     Color bg = cam->backgroundColor;
     Trace('b', bg, canvas.x0, canvas.y0, canvas.x1, canvas.y1);
     SDL_SetRenderDrawColor(renderer_, Channel(bg.r), Channel(bg.g), Channel(bg.b), 255);
@@ -118,6 +131,17 @@ void Renderer::DrawScene(Scene& scene) {
   drawnFrame_ = Time::frameCount();
   everDrawn_ = true;
   presented_ = false;
+}
+
+void Renderer::DrawSceneIn(Scene& scene, int x0, int y0, int x1, int y1) {
+  const Clip region{x0, y0, x1, y1};
+  region_ = &region;
+  DrawScene(scene);
+  region_ = nullptr;
+}
+
+void Renderer::Walk(Scene& scene, DrawContext& ctx) {
+  for (const auto& root : scene.roots()) DrawObject(*root, ctx);
 }
 
 void Renderer::TrimMemory() {

@@ -89,6 +89,12 @@ class Renderer : public DrawContext {
   // whose signature has not changed need not draw again. Costs a walk of the
   // scene, no drawing.
   uint64_t Signature(Scene& scene);
+  // Calls what DrawScene would draw for the scene's objects on `ctx`
+  // instead (no letterbox or backgrounds), clipping to masks.
+  void Walk(Scene& scene, DrawContext& ctx);
+  // DrawScene into the current render target, changing only the pixels of
+  // `region` (screen pixels): the rest keep what an earlier frame drew there.
+  void DrawSceneIn(Scene& scene, int x0, int y0, int x1, int y1);
 
   // Reads a rectangle of the current frame's drawn screen (drawing it first
   // if stale) as RGB bytes, 3 a pixel, rows from the bottom up, origin at the
@@ -126,6 +132,7 @@ class Renderer : public DrawContext {
   // Decoded pixels and scaled copies held, and their shared limit.
   MemoryBudget& memory() { return memory_; }
   TextCache& textCache() { return texts_; }
+  TextureCache& textureCache() { return textures_; }
 
   // ---- DrawContext
   void DrawSprite(const Sprite& sprite, const Affine& world, Vec2 rectMin, Vec2 rectSize, Color tint,
@@ -208,6 +215,7 @@ class Renderer : public DrawContext {
   const void* graphic_ = nullptr;  // the Graphic drawing now
   int graphicCall_ = 0;
   bool incomplete_ = false;
+  const Clip* region_ = nullptr;  // DrawSceneIn's
   bool offscreen_ = false;  // drawing into DrawOffscreen's picture
   // Cached layers: the trace of the frame's draw calls so far (what a
   // layer's picture depends on, the backdrop included), traced only inside

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "platform/log/Log.h"
@@ -51,8 +52,14 @@ void TextureCache::Free(Slot& s) {
   DecodeQueue::FreeSurface(s.surface);
   budget_.Remove(s.bytes);
   const uint32_t waitingFor = s.waitingFor;  // a decode in flight still arrives
+  const bool prefetch = s.prefetch;
+  const size_t prefetchBytes = s.prefetchBytes;
+  const uint64_t likelihood = s.likelihood;
   s = Slot{};
+  s.likelihood = likelihood;
   s.waitingFor = waitingFor;
+  s.prefetch = prefetch;
+  s.prefetchBytes = prefetchBytes;
 }
 
 uint64_t TextureCache::OldestUse() const {
@@ -64,15 +71,23 @@ uint64_t TextureCache::OldestUse() const {
 
 void TextureCache::ReleaseOldest() {
   Slot* oldest = nullptr;
+  // Among equally old ones (prefetches never drawn), the least likely.
   for (Slot& s : slots_)
-    if (s.bytes > 0 && (!oldest || s.lastUsed < oldest->lastUsed)) oldest = &s;
+    if (s.bytes > 0 && (!oldest || s.lastUsed < oldest->lastUsed ||
+                        (s.lastUsed == oldest->lastUsed && s.likelihood < oldest->likelihood)))
+      oldest = &s;
   if (oldest) Free(*oldest);  // version 0: decoded again on next use
 }
 
 void TextureCache::Clear() {
   FinishAll();
+  // Guesses are not worth waiting for: queued ones are dropped, running
+  // ones arrive for no slot and are freed (or by the queue).
+  decoder_.DropPrefetches();
   for (auto& s : slots_) Free(s);
   slots_.clear();
+  prefetching_ = 0;
+  prefetchBytes_ = 0;
 }
 
 TextureCache::Slot* TextureCache::Refresh(int id) {
@@ -92,8 +107,22 @@ TextureCache::Slot* TextureCache::Refresh(int id) {
   if (s.version == e->version) return s.failed ? nullptr : &s;
   if (!e->file.empty() && e->bytes > 0) {
     // A pack chunk: decoded by the workers, installed by Collect.
-    if (s.waitingFor != e->version) {
-      if (s.waitingFor == 0) ++waiting_;
+    if (s.waitingFor == e->version && s.prefetch) {
+      // Prefetched, not yet in: now a draw waits for it.
+      decoder_.Demand(id, e->version);
+      s.prefetch = false;
+      --prefetching_;
+      prefetchBytes_ -= s.prefetchBytes;
+      ++waiting_;
+    } else if (s.waitingFor != e->version) {
+      if (s.waitingFor == 0) {
+        ++waiting_;
+      } else if (s.prefetch) {  // an older version's prefetch: its result is dropped
+        s.prefetch = false;
+        --prefetching_;
+        prefetchBytes_ -= s.prefetchBytes;
+        ++waiting_;
+      }
       s.waitingFor = e->version;
       decoder_.Submit(id, e->version, {e->file, e->offset, e->bytes, e->width, e->height});
     }
@@ -131,8 +160,48 @@ bool TextureCache::Install(Slot& s, SDL_Surface* pixels) {
   return true;
 }
 
+void TextureCache::Prefetch(const std::vector<int>& ids) {
+  std::vector<DecodeQueue::Request> batch;
+  // Newer batches are likelier than older ones, earlier entries than later.
+  ++batches_;
+  uint64_t position = 0;
+  const auto ceiling = static_cast<size_t>(static_cast<double>(budget_.limit()) * kPrefetchShare);
+  for (int id : ids) {
+    const uint64_t likelihood = (batches_ << 32) - std::min<uint64_t>(++position, 0xffffffffu);
+    const TextureStore::Entry* e = id >= 0 ? TextureStore::Get(id) : nullptr;
+    if (!e || e->file.empty() || e->bytes == 0) continue;  // only pack chunks decode in the background
+    const auto idx = static_cast<size_t>(id);
+    if (idx >= slots_.size()) slots_.resize(idx + 1);
+    Slot& s = slots_[idx];
+    if (s.version == e->version) {
+      // Held already and likely again: not the room for the rest of the
+      // batch (yet still released before anything a frame drew).
+      if (s.bytes > 0) s.lastUsed = std::max(s.lastUsed, budget_.frame() - 1);
+      s.likelihood = std::max(s.likelihood, likelihood);
+      continue;
+    }
+    if (s.waitingFor != 0) continue;  // asked for
+    const size_t bytes = BytesOf(e->width, e->height);
+    // (OldestUse is UINT64_MAX when nothing is held.)
+    auto releasable = [&] {
+      const uint64_t oldest = OldestUse();
+      return oldest < budget_.frame() && budget_.frame() - oldest >= kFramesKept;
+    };
+    while (budget_.used() + prefetchBytes_ + bytes > ceiling && releasable()) ReleaseOldest();
+    if (budget_.used() + prefetchBytes_ + bytes > ceiling) break;
+    s.waitingFor = e->version;
+    s.prefetch = true;
+    s.prefetchBytes = bytes;
+    s.likelihood = likelihood;
+    ++prefetching_;
+    prefetchBytes_ += bytes;
+    batch.push_back({id, e->version, {e->file, e->offset, e->bytes, e->width, e->height}});
+  }
+  decoder_.Prefetch(std::move(batch));
+}
+
 void TextureCache::Collect() {
-  if (waiting_ == 0) return;
+  if (waiting_ == 0 && prefetching_ == 0 && decoder_.pending() == 0) return;
   for (DecodeQueue::Done& d : decoder_.TakeFinished()) {
     const auto idx = static_cast<size_t>(d.id);
     Slot* s = idx < slots_.size() ? &slots_[idx] : nullptr;
@@ -141,15 +210,22 @@ void TextureCache::Collect() {
       DecodeQueue::FreeSurface(d.surface);
       continue;
     }
+    const bool prefetched = s->prefetch;
     s->waitingFor = 0;
-    --waiting_;
+    s->prefetch = false;
+    if (prefetched) {
+      --prefetching_;
+      prefetchBytes_ -= s->prefetchBytes;
+    } else {
+      --waiting_;
+    }
     if (!e || e->version != d.version) {
       DecodeQueue::FreeSurface(d.surface);
       continue;
     }
     Free(*s);
     s->version = d.version;
-    s->lastUsed = budget_.frame();
+    s->lastUsed = prefetched ? 0 : budget_.frame();
     if (!d.surface) Log::Write("render: " + d.error);
     if (!d.surface || !Install(*s, d.surface)) s->failed = true;
   }
@@ -157,7 +233,7 @@ void TextureCache::Collect() {
 
 void TextureCache::FinishAll() {
   while (waiting_ > 0) {
-    decoder_.WaitIdle();
+    decoder_.WaitDemands();
     Collect();
   }
 }

@@ -43,8 +43,24 @@ class TextureCache {
   bool Ready(int id) { return Refresh(id) != nullptr; }
   // Installs the decodes finished so far (once a frame, before drawing).
   void Collect();
-  // Whether decodes are asked for and not yet installed.
+  // Whether decodes a draw asked for are not yet installed (prefetches
+  // do not count).
   bool busy() const { return waiting_ > 0; }
+  // Decodes these pack entries in the background, most likely first, behind
+  // every decode a draw asks for (see DecodeQueue). Entries held or asked
+  // for already are skipped. Prefetches fill at most kPrefetchShare of the
+  // budget, so frames keep room for what they ask and do not push the
+  // prefetched out again. Room is made by releasing what no frame drew
+  // lately (prefetches never drawn first, then the least recently drawn,
+  // never what the last kFramesKept frames drew); the batch stops at the
+  // first entry that does not fit. A prefetched entry counts as never drawn
+  // until a draw uses it; among those, the least likely (an older batch, a
+  // later place in it) is released first.
+  static constexpr double kPrefetchShare = 0.75;
+  static constexpr uint64_t kFramesKept = 2;
+  void Prefetch(const std::vector<int>& ids);
+  // Prefetches asked for and not yet installed.
+  size_t prefetching() const { return prefetching_; }
   // Waits for every decode asked for and installs it.
   void FinishAll();
   void Clear();
@@ -64,6 +80,9 @@ class TextureCache {
     size_t bytes = 0;
     uint64_t lastUsed = 0;
     uint32_t waitingFor = 0;  // version asked of the decode queue, 0: none
+    bool prefetch = false;    // what waitingFor asked is a prefetch
+    size_t prefetchBytes = 0; // its decoded size
+    uint64_t likelihood = 0;  // rank of its last prefetch: newer batch, earlier place = higher
   };
   // Brings the slot up to date with the store; nullptr when the entry is gone.
   Slot* Refresh(int id);
@@ -78,6 +97,9 @@ class TextureCache {
   std::vector<Slot> slots_;
   uint64_t uploads_ = 0;
   size_t waiting_ = 0;
+  size_t prefetching_ = 0;
+  size_t prefetchBytes_ = 0;  // decoded size of the prefetches in flight
+  uint64_t batches_ = 0;       // prefetch batches so far
   DecodeQueue decoder_{DecodeQueue::DefaultThreads()};
 };
 

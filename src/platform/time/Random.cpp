@@ -26,6 +26,8 @@ void RandomSource::OverrideDefaultSeed(bool on, uint32_t seed) {
   gSeed = seed;
 }
 
+bool RandomSource::DefaultSeedOverridden() { return gOverride; }
+
 RandomSource& GlobalRandom() {
   static RandomSource r;
   return r;

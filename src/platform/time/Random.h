@@ -17,6 +17,7 @@ class RandomSource {
 
   // Tests can make every default-constructed source use a fixed seed.
   static void OverrideDefaultSeed(bool on, uint32_t seed = 0);
+  static bool DefaultSeedOverridden();
 
  private:
   std::mt19937 engine_;

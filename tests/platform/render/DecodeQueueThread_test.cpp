@@ -93,5 +93,56 @@ TEST_F(DecodeQueueTest, DestroyedWithWorkOutstanding) {
   }
 }
 
+// Prefetches are decoded by one worker of their own, newest batch first and
+// each batch in its order; the demand workers never take one (a second
+// thread taking prefetches would break the order).
+TEST_F(DecodeQueueTest, PrefetchesGoNewestBatchFirstEachInItsOrderBehindDemands) {
+  DecodeQueue q(2);
+  std::vector<DecodeQueue::Request> older, newer;
+  for (int i = 0; i < 10; ++i) older.push_back({i, 1, chunks_[static_cast<size_t>(i)]});
+  for (int i = 10; i < 20; ++i) newer.push_back({i, 1, chunks_[static_cast<size_t>(i)]});
+  q.Prefetch(older);
+  q.Prefetch(newer);
+  q.WaitIdle();
+  std::vector<int> order;
+  for (DecodeQueue::Done& d : q.TakeFinished()) {
+    order.push_back(d.id);
+    DecodeQueue::FreeSurface(d.surface);
+  }
+  ASSERT_EQ(order.size(), 20u);
+  // The worker may have taken the first few of the older batch before the
+  // newer one came.
+  size_t k = 0;
+  while (k < order.size() && order[k] < 10) ++k;
+  std::vector<int> expected;
+  for (int i = 0; i < static_cast<int>(k); ++i) expected.push_back(i);
+  for (int i = 10; i < 20; ++i) expected.push_back(i);
+  for (int i = static_cast<int>(k); i < 10; ++i) expected.push_back(i);
+  EXPECT_EQ(order, expected);
+}
+
+TEST_F(DecodeQueueTest, AQueuedPrefetchAFrameNeedsBecomesADemandAndIsWaitedFor) {
+  DecodeQueue q(1);
+  std::vector<DecodeQueue::Request> batch;
+  for (int i = 0; i < kChunks; ++i) batch.push_back({i, 1, chunks_[static_cast<size_t>(i)]});
+  q.Prefetch(batch);
+  // The last of the batch: still queued behind 39 others, unless the machine
+  // raced through them (then it is running or done, and Demand says so).
+  const bool found = q.Demand(kChunks - 1, 1);
+  EXPECT_FALSE(q.Demand(kChunks + 5, 1)) << "never asked for";
+  q.WaitDemands();
+  bool done = false;
+  for (DecodeQueue::Done& d : q.TakeFinished()) {
+    done = done || d.id == kChunks - 1;
+    DecodeQueue::FreeSurface(d.surface);
+  }
+  if (found) {
+    EXPECT_TRUE(done) << "WaitDemands returned before the demanded chunk was decoded";
+  }
+  q.WaitIdle();
+  for (DecodeQueue::Done& d : q.TakeFinished()) DecodeQueue::FreeSurface(d.surface);
+  EXPECT_EQ(q.pending(), 0u);
+}
+
 }  // namespace
 }  // namespace tav

@@ -1,0 +1,57 @@
+#pragma once
+// Shows a window's frames, redrawing only what changed.
+//
+// The picture is kept in a target texture of the window's size. Each frame
+// the scene is recorded as a DrawList; when it matches the one shown nothing
+// is drawn at all. Otherwise only the region where the two lists differ is
+// drawn again (every item, clipped to that region, so its pixels are exactly
+// those of a full draw), the texture is copied to the window and presented.
+// A blinking eye costs the eye's pixels, not the screen's.
+//
+// The whole picture is drawn when nothing was shown yet, the size changed,
+// the caller forces it (a window event), or the last frame still stood in
+// for sprites being decoded. A renderer without target textures draws every
+// frame whole straight into the window. Main thread only; the renderer must
+// outlive it.
+#include <cstdint>
+
+#include "platform/render/DrawList.h"
+
+struct SDL_Texture;
+
+namespace tav {
+
+class Renderer;
+class Scene;
+
+class WindowPresenter {
+ public:
+  explicit WindowPresenter(Renderer& renderer);
+  ~WindowPresenter();
+  WindowPresenter(const WindowPresenter&) = delete;
+  WindowPresenter& operator=(const WindowPresenter&) = delete;
+
+  // Presents the scene's picture unless it is the one on screen and not
+  // `force`d. Returns whether it drew.
+  bool Show(Scene& scene, bool force);
+  // The pixels the last drawn frame redrew (the whole screen for a full draw).
+  const ScreenBox& lastRegion() const { return region_; }
+  // Whether frames go through the kept picture (false: drawn whole each time).
+  bool keepsFrame() const { return frame_ != nullptr; }
+
+ private:
+  void Record(Scene& scene, DrawList& into);
+  bool EnsureFrame(int w, int h);
+
+  Renderer& renderer_;
+  DrawList a_, b_;
+  DrawList* shown_ = &a_;  // what the window shows
+  DrawList* next_ = &b_;
+  bool anyShown_ = false;
+  bool unusable_ = false;  // no target textures: draw straight to the window
+  SDL_Texture* frame_ = nullptr;
+  int frameW_ = 0, frameH_ = 0;
+  ScreenBox region_;
+};
+
+}  // namespace tav
