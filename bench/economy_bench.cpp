@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchEditor.h"
 #include "economy/CurrencyController.h"
 #include "economy/TiendaItems.h"
 #include "editor/ControlJuego.h"
@@ -27,44 +28,8 @@
 namespace tav {
 namespace {
 
-struct Editor {
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* sdl = nullptr;
-  std::unique_ptr<Renderer> renderer;
-  std::string dir;
-
-  Editor() {
-    surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGB888);
-    sdl = SDL_CreateSoftwareRenderer(surface);
-    Screen::SetSize(1080, 1920);
-    renderer = std::make_unique<Renderer>(sdl);
-    Time::SetVirtual(true);
-    dir = (std::filesystem::temp_directory_path() / ("tavrelo-bench-shop-" + std::to_string(::getpid()))).string();
-    std::filesystem::remove_all(dir);
-    if (!PreferenceStore::Open(dir)) std::abort();
-    if (!SceneManager::LoadScene("Editor").ok) std::abort();
-    Frame();
-    Frame();
-  }
-  ~Editor() {
-    Scene::Current().Clear(true);
-    renderer.reset();
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(surface);
-    PreferenceStore::CloseCurrent();
-    std::filesystem::remove_all(dir);
-  }
-  void Frame() {
-    Scene::Current().Frame(1.0f / 60.0f);
-    renderer->DrawScene(Scene::Current());
-    SDL_RenderFlush(sdl);
-  }
-  static GameObject* Obj(const std::string& name) { return Scene::Current().FindIncludingInactive(name); }
-  static void Press(const std::string& name) {
-    GameObject* go = Obj(name);
-    Button* b = go ? go->GetComponent<Button>() : nullptr;
-    if (!b || !EventSystem::current()->Press(*b)) std::abort();
-  }
+struct Editor : bench::BenchEditor {
+  Editor() : BenchEditor("bench-shop") {}
 };
 
 // Press of the shop button → the frame that shows the shop drawn. The shop is

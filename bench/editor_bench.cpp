@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchEditor.h"
 #include "editor/ControlJuego.h"
 #include "platform/draw/Screen.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -24,45 +25,8 @@
 namespace tav {
 namespace {
 
-struct Editor {
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* sdl = nullptr;
-  std::unique_ptr<Renderer> renderer;
-  std::string dir;
-
-  Editor(int w, int h) {
-    surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
-    sdl = SDL_CreateSoftwareRenderer(surface);
-    Screen::SetSize(w, h);
-    renderer = std::make_unique<Renderer>(sdl);
-    Time::SetVirtual(true);
-    dir = (std::filesystem::temp_directory_path() / ("tavrelo-bench-" + std::to_string(::getpid()))).string();
-    std::filesystem::remove_all(dir);
-    if (!PreferenceStore::Open(dir)) std::abort();
-    if (!SceneManager::LoadScene("Editor").ok) std::abort();
-    Frame();
-    Frame();
-  }
-  ~Editor() {
-    Scene::Current().Clear(true);
-    renderer.reset();
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(surface);
-    PreferenceStore::CloseCurrent();
-    std::filesystem::remove_all(dir);
-  }
-  void Frame(bool draw = true) {
-    Scene::Current().Frame(1.0f / 60.0f);
-    if (draw) {
-      renderer->DrawScene(Scene::Current());
-      SDL_RenderFlush(sdl);
-    }
-  }
-  static void Press(const std::string& name) {
-    GameObject* go = Scene::Current().FindIncludingInactive(name);
-    Button* b = go ? go->GetComponent<Button>() : nullptr;
-    if (!b || !EventSystem::current()->Press(*b)) std::abort();
-  }
+struct Editor : bench::BenchEditor {
+  Editor(int w, int h) : BenchEditor("bench", {.w = w, .h = h}) {}
 };
 
 // Press → panel built → the frame that shows it drawn. Another category is

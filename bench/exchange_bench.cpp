@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "BenchEditor.h"
 #include "data/ArchivoPersonaje.h"
 #include "data/CodigoPersonaje.h"
 #include "editor/ControlJuego.h"
@@ -22,24 +23,8 @@
 namespace tav {
 namespace {
 
-struct Editor {
-  std::string dir;
-  Editor() {
-    Screen::SetSize(1080, 1920);
-    Time::SetVirtual(true);
-    dir = (std::filesystem::temp_directory_path() / ("tavrelo-exchange-bench-" + std::to_string(::getpid()))).string();
-    std::filesystem::remove_all(dir);
-    if (!PreferenceStore::Open(dir)) std::abort();
-    if (!SceneManager::LoadScene("Editor").ok) std::abort();
-    Frame();
-    Frame();
-  }
-  ~Editor() {
-    Scene::Current().Clear(true);
-    PreferenceStore::CloseCurrent();
-    std::filesystem::remove_all(dir);
-  }
-  static void Frame() { Scene::Current().Frame(1.0f / 60.0f); }
+struct Editor : bench::BenchEditor {
+  Editor() : BenchEditor("exchange-bench", {.screen = false}) {}
 };
 
 void BM_CodeMadeAndRead(benchmark::State& state) {
@@ -66,11 +51,11 @@ void BM_DroppedFileOpened(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     ControlJuego::Find()->reestablecerPersonaje();
-    Editor::Frame();
+    e.Frame();
     Input::BeginFrame();
     state.ResumeTiming();
     Input::AddDroppedFile(file);
-    Editor::Frame();
+    e.Frame();
   }
 }
 BENCHMARK(BM_DroppedFileOpened)->Unit(benchmark::kMillisecond);

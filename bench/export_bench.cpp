@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchEditor.h"
 #include "media/ExportarPNG.h"
 #include "platform/draw/Screen.h"
 #include "platform/files/AppFolders.h"
@@ -32,42 +33,21 @@ namespace {
 using Clock = std::chrono::steady_clock;
 double Ms(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
 
-struct Editor {
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* sdl = nullptr;
-  std::unique_ptr<Renderer> renderer;
-  std::string dir;
-
-  Editor() {
-    dir = (std::filesystem::temp_directory_path() / ("tavrelo-xbench-" + std::to_string(::getpid()))).string();
-    std::filesystem::remove_all(dir);
-    if (!PreferenceStore::Open(dir)) std::abort();
-    files::SetDataFolder(dir);
-    GalleryService::SetCurrent(std::make_unique<DesktopGallery>(dir + "/album"));
-    StoragePermission::SetCurrent(std::make_unique<FixedStoragePermission>(true));
-    Time::SetVirtual(false);
-    Screen::SetSize(1080, 1920);
-    surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGB888);
-    sdl = SDL_CreateSoftwareRenderer(surface);
-    renderer = std::make_unique<Renderer>(sdl);
-    if (!SceneManager::LoadScene("Editor").ok) std::abort();
-    for (int i = 0; i < 3; ++i) Frame();
-  }
-  ~Editor() {
-    Scene::Current().Clear(true);
-    renderer.reset();
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(surface);
-    PreferenceStore::CloseCurrent();
-    GalleryService::SetCurrent(nullptr);
-    StoragePermission::SetCurrent(nullptr);
-    std::filesystem::remove_all(dir);
-  }
-  void Frame() {
-    Scene::Current().Frame(1.0f / 60.0f);
-    renderer->DrawScene(Scene::Current());
-    SDL_RenderFlush(sdl);
-  }
+struct Editor : bench::BenchEditor {
+  Editor()
+      : BenchEditor("xbench", {.virtualTime = false,
+                               .dataFolder = true,
+                               .warmFrames = 3,
+                               .before =
+                                   [](const std::string& folder) {
+                                     GalleryService::SetCurrent(std::make_unique<DesktopGallery>(folder + "/album"));
+                                     StoragePermission::SetCurrent(std::make_unique<FixedStoragePermission>(true));
+                                   },
+                               .after =
+                                   [] {
+                                     GalleryService::SetCurrent(nullptr);
+                                     StoragePermission::SetCurrent(nullptr);
+                                   }}) {}
 };
 
 void Set(const char* toggle, bool on) {

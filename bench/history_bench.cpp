@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchEditor.h"
 #include "data/Helper.h"
 #include "editor/ControlJuego.h"
 #include "history/EstadoEditor.h"
@@ -23,32 +24,15 @@
 namespace tav {
 namespace {
 
-struct Editor {
-  std::string dir;
-  Editor() {
-    Screen::SetSize(1080, 1920);
-    Time::SetVirtual(true);
-    dir = (std::filesystem::temp_directory_path() / ("tavrelo-history-bench-" + std::to_string(::getpid()))).string();
-    std::filesystem::remove_all(dir);
-    if (!PreferenceStore::Open(dir)) std::abort();
-    if (!SceneManager::LoadScene("Editor").ok) std::abort();
-    Frames(2);
-  }
-  ~Editor() {
-    Scene::Current().Clear(true);
-    PreferenceStore::CloseCurrent();
-    std::filesystem::remove_all(dir);
-  }
-  static void Frames(int n) {
-    for (int i = 0; i < n; ++i) Scene::Current().Frame(1.0f / 60.0f);
-  }
+struct Editor : bench::BenchEditor {
+  Editor() : BenchEditor("history-bench", {.screen = false}) {}
 };
 
 void BM_UndoRedoStep(benchmark::State& state) {
   Editor e;
   ControlJuego* cj = ControlJuego::Find();
   for (int i = 0; i < 20; ++i) {
-    Editor::Frames(1);  // the roll is seeded from the clock
+    e.Frame();  // the roll is seeded from the clock
     cj->generadorRandom();
     Historial::Instance()->Registrar();
   }
@@ -70,7 +54,7 @@ void BM_ChangeTakenAndAutosaved(benchmark::State& state) {
   ControlJuego* cj = ControlJuego::Find();
   for (auto _ : state) {
     state.PauseTiming();
-    Editor::Frames(1);
+    e.Frame();
     cj->generadorRandom();
     state.ResumeTiming();
     Historial::Instance()->Registrar();
@@ -84,7 +68,7 @@ void BM_HundredStepsMemory(benchmark::State& state) {
   ControlJuego* cj = ControlJuego::Find();
   for (auto _ : state) {
     for (int i = 0; i < 100; ++i) {
-      Editor::Frames(1);
+      e.Frame();
       cj->generadorRandom();
       Historial::Instance()->Registrar();
     }

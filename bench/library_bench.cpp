@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchEditor.h"
 #include "data/ManejadorDatos.h"
 #include "data/NombreArchivo.h"
 #include "editor/ControlJuego.h"
@@ -33,56 +34,22 @@
 namespace tav {
 namespace {
 
-struct Editor {
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* sdl = nullptr;
-  std::unique_ptr<Renderer> renderer;
-  std::string dir;
-
+struct Editor : bench::BenchEditor {
   // `saved` characters, each with a 1024 × 1024 thumbnail like a real capture.
-  explicit Editor(int saved) {
-    surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGB888);
-    sdl = SDL_CreateSoftwareRenderer(surface);
-    Screen::SetSize(1080, 1920);
-    renderer = std::make_unique<Renderer>(sdl);
-    Time::SetVirtual(true);
-    dir = (std::filesystem::temp_directory_path() / ("tavrelo-libbench-" + std::to_string(::getpid()))).string();
-    std::filesystem::remove_all(dir);
-    files::SetDataFolder(dir);
-    if (!PreferenceStore::Open(dir)) std::abort();
+  explicit Editor(int saved)
+      : BenchEditor("libbench", {.dataFolder = true, .before = [saved](const std::string&) { Save(saved); }}) {}
+
+  static void Save(int saved) {
     std::vector<uint8_t> rgba(1024u * 1024u * 4u), jpeg;
     for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<uint8_t>((i * 7) ^ (i >> 12));
     std::string error;
     if (!imaging::EncodeJpegRgba(rgba.data(), 1024, 1024, imaging::kJpegQuality, jpeg, error)) std::abort();
-    {
-      for (int i = 0; i < saved; ++i) {
-        const std::string name = "Character " + std::to_string(i);
-        if (!ManejadorDatos::Instance().guardar(Personaje(name), name)) std::abort();
-        std::ofstream(files::InDataFolder(NombreArchivoSeguro(name) + ".JPG"), std::ios::binary)
-            .write(reinterpret_cast<const char*>(jpeg.data()), static_cast<std::streamsize>(jpeg.size()));
-      }
+    for (int i = 0; i < saved; ++i) {
+      const std::string name = "Character " + std::to_string(i);
+      if (!ManejadorDatos::Instance().guardar(Personaje(name), name)) std::abort();
+      std::ofstream(files::InDataFolder(NombreArchivoSeguro(name) + ".JPG"), std::ios::binary)
+          .write(reinterpret_cast<const char*>(jpeg.data()), static_cast<std::streamsize>(jpeg.size()));
     }
-    if (!SceneManager::LoadScene("Editor").ok) std::abort();
-    Frame();
-    Frame();
-  }
-  ~Editor() {
-    Scene::Current().Clear(true);
-    renderer.reset();
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(surface);
-    PreferenceStore::CloseCurrent();
-    std::filesystem::remove_all(dir);
-  }
-  void Frame() {
-    Scene::Current().Frame(1.0f / 60.0f);
-    renderer->DrawScene(Scene::Current());
-    SDL_RenderFlush(sdl);
-  }
-  static void Press(const std::string& name) {
-    GameObject* go = Scene::Current().FindIncludingInactive(name);
-    Button* b = go ? go->GetComponent<Button>() : nullptr;
-    if (!b || !EventSystem::current()->Press(*b)) std::abort();
   }
 };
 

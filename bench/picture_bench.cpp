@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchEditor.h"
 #include "media/CuadroCaptura.h"
 #include "media/PNGUploader.h"
 #include "platform/draw/Screen.h"
@@ -39,40 +40,13 @@ namespace {
 using Clock = std::chrono::steady_clock;
 double Ms(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
 
-struct Editor {
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* sdl = nullptr;
-  std::unique_ptr<Renderer> renderer;
-  std::string dir;
-
-  Editor() {
-    dir = (std::filesystem::temp_directory_path() / ("tavrelo-pbench-" + std::to_string(::getpid()))).string();
-    std::filesystem::remove_all(dir);
-    if (!PreferenceStore::Open(dir)) std::abort();
-    files::SetDataFolder(dir);
-    ShareSheet::SetCurrent(std::make_unique<RecordingShareSheet>());
-    Time::SetVirtual(false);
-    Screen::SetSize(1080, 1920);
-    surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGB888);
-    sdl = SDL_CreateSoftwareRenderer(surface);
-    renderer = std::make_unique<Renderer>(sdl);
-    if (!SceneManager::LoadScene("Editor").ok) std::abort();
-    for (int i = 0; i < 3; ++i) Frame();
-  }
-  ~Editor() {
-    Scene::Current().Clear(true);
-    renderer.reset();
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(surface);
-    PreferenceStore::CloseCurrent();
-    ShareSheet::SetCurrent(nullptr);
-    std::filesystem::remove_all(dir);
-  }
-  void Frame() {
-    Scene::Current().Frame(1.0f / 60.0f);
-    renderer->DrawScene(Scene::Current());
-    SDL_RenderFlush(sdl);
-  }
+struct Editor : bench::BenchEditor {
+  Editor()
+      : BenchEditor("pbench", {.virtualTime = false,
+                               .dataFolder = true,
+                               .warmFrames = 3,
+                               .before = [](const std::string&) { ShareSheet::SetCurrent(std::make_unique<RecordingShareSheet>()); },
+                               .after = [] { ShareSheet::SetCurrent(nullptr); }}) {}
 };
 
 // The capture routine runs at the end of its frame; the timing starts when
