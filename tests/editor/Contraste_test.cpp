@@ -23,92 +23,28 @@ namespace {
 
 class ContrastTest : public EditorTest {
  protected:
-  static constexpr int kW = 540, kH = 960;
   void SetUp() override {
     EditorTest::SetUp();
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGB888);
-    ASSERT_NE(surface_, nullptr) << SDL_GetError();
-    sdl_ = SDL_CreateSoftwareRenderer(surface_);
-    ASSERT_NE(sdl_, nullptr) << SDL_GetError();
-    Screen::SetSize(kW, kH);
-    renderer_ = std::make_unique<Renderer>(sdl_);
+    screen_ = std::make_unique<ScreenCheck>();
+    ASSERT_TRUE(screen_->ok()) << SDL_GetError();
     Frames(1);
   }
   void TearDown() override {
-    renderer_.reset();
-    SDL_DestroyRenderer(sdl_);
-    SDL_FreeSurface(surface_);
-    Screen::SetSize(1080, 1920);
+    screen_.reset();
     EditorTest::TearDown();
   }
-  std::vector<uint32_t> Draw() {
-    renderer_->DrawScene(Scene::Current());
-    // Sprites still decoding on the workers are waited for: a backdrop drawn
-    // without its panel would judge a text against the wrong pixels.
-    renderer_->DrawIfStale(Scene::Current());
-    SDL_RenderFlush(sdl_);
-    return ScreenCheck::Pixels(surface_);
-  }
-
-  // Checks every shown text of the screen as it is now (only those inside
-  // `within` when given: the texts a panel covers are not meant to be read).
+  // Every changed pixel counts as a glyph's (the editor's texts are judged
+  // strictly), only texts and buttons inside `within` when given.
   void CheckTexts(const char* state, const GameObject* within = nullptr) {
     SCOPED_TRACE(state);
-    std::vector<Text*> texts;
-    Scene::Current().Walk([&](GameObject* g) {
-      if (!g->activeInHierarchy()) return false;
-      if (within && g != within && !g->IsDescendantOf(within)) return true;
-      if (auto* t = g->GetComponent<Text>(); t && t->enabled() && !t->text.empty()) texts.push_back(t);
-      return true;
-    });
-    ASSERT_FALSE(texts.empty());
-    const std::vector<uint32_t> with = Draw();
-    for (Text* t : texts) t->SetEnabled(false);
-    const std::vector<uint32_t> without = Draw();
-    for (Text* t : texts) t->SetEnabled(true);
-    for (Text* t : texts) {
-      const Color c = t->Shade(t->color);
-      const double lt = ScreenCheck::Luminance(c.r, c.g, c.b);
-      const SDL_Rect r = ScreenCheck::ScreenRect(t->gameObject());
-      std::vector<double> ratios;
-      for (int y = std::max(0, r.y); y < std::min(kH, r.y + r.h); ++y)
-        for (int x = std::max(0, r.x); x < std::min(kW, r.x + r.w); ++x) {
-          const uint32_t a = with[static_cast<size_t>(y * kW + x)], b = without[static_cast<size_t>(y * kW + x)];
-          if (a == b) continue;
-          auto ch = [&](int s) { return ((b >> s) & 0xff) / 255.0; };
-          ratios.push_back(ScreenCheck::Ratio(lt, ScreenCheck::Luminance(ch(16), ch(8), ch(0))));
-        }
-      if (ratios.empty()) continue;  // drawn nowhere on screen (masked or outside)
-      // The backdrop under nearly all glyph pixels (a few edge pixels may
-      // catch a frame's outline).
-      std::sort(ratios.begin(), ratios.end());
-      const double worst = ratios[ratios.size() / 20];
-      EXPECT_GE(worst, 4.5) << "\"" << t->text << "\" on " << t->gameObject()->name();
-    }
+    screen_->CheckTexts(within, 1);
   }
-
-  // Every button shown now (inside `within` when given) is at least 48 × 48
-  // px on the screen.
   void CheckTargets(const char* state, const GameObject* within = nullptr) {
     SCOPED_TRACE(state);
-    int seen = 0;
-    Scene::Current().Walk([&](GameObject* g) {
-      if (!g->activeInHierarchy()) return false;
-      if (within && g != within && !g->IsDescendantOf(within)) return true;
-      if (auto* b = g->GetComponent<Button>(); b && b->enabled()) {
-        const SDL_Rect r = ScreenCheck::ScreenRect(g);
-        EXPECT_GE(r.w, 48) << g->name();
-        EXPECT_GE(r.h, 48) << g->name();
-        ++seen;
-      }
-      return true;
-    });
-    EXPECT_GT(seen, 0);
+    screen_->CheckTargets(within);
   }
 
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* sdl_ = nullptr;
-  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<ScreenCheck> screen_;
 };
 
 TEST_F(ContrastTest, EveryShownTextReadsAgainstItsBackdrop) {
@@ -191,7 +127,7 @@ TEST_F(ContrastTest, ALongLabelStaysOnOneLineInsideItsBoxAndTheField) {
   GameObject* texto = label->FindChild("Texto");
   Text* t = texto->GetComponent<Text>();
   EXPECT_EQ(t->fontSize, 40) << "the chosen size, which the save records, is kept";
-  const Vec2 one = renderer_->MeasureText(t->text, t->style(), 0);
+  const Vec2 one = screen_->renderer().MeasureText(t->text, t->style(), 0);
   EXPECT_FALSE(t->wrap);
   EXPECT_GE(texto->transform().size().x, one.x);
   EXPECT_GE(texto->transform().size().y, one.y);

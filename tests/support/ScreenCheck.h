@@ -39,11 +39,17 @@ class ScreenCheck {
   ScreenCheck(const ScreenCheck&) = delete;
   ScreenCheck& operator=(const ScreenCheck&) = delete;
   bool ok() const { return renderer_ != nullptr; }
+  Renderer& renderer() { return *renderer_; }
 
-  void CheckTexts() {
+  // Every shown text (only those inside `within` when given: the texts a
+  // panel covers are not meant to be read). A pixel counts as a glyph's when
+  // some channel moves by at least `glyphStep` between the two drawings
+  // (blending a text's transparent surroundings may move one by a step or two).
+  void CheckTexts(const GameObject* within = nullptr, int glyphStep = 32) {
     std::vector<Text*> texts;
     Scene::Current().Walk([&](GameObject* g) {
       if (!g->activeInHierarchy()) return false;
+      if (within && g != within && !g->IsDescendantOf(within)) return true;
       if (auto* t = g->GetComponent<Text>(); t && t->enabled() && !t->text.empty()) texts.push_back(t);
       return true;
     });
@@ -60,11 +66,9 @@ class ScreenCheck {
       for (int y = std::max(0, r.y); y < std::min(kH, r.y + r.h); ++y)
         for (int x = std::max(0, r.x); x < std::min(kW, r.x + r.w); ++x) {
           const uint32_t a = with[static_cast<size_t>(y * kW + x)], b = without[static_cast<size_t>(y * kW + x)];
-          // A glyph pixel changes clearly; blending a text's transparent
-          // surroundings may move a channel by a step or two.
           int most = 0;
           for (int sh : {0, 8, 16}) most = std::max(most, std::abs(static_cast<int>((a >> sh) & 0xff) - static_cast<int>((b >> sh) & 0xff)));
-          if (most < 32) continue;
+          if (most < glyphStep) continue;
           auto ch = [&](int s) { return ((b >> s) & 0xff) / 255.0; };
           ratios.push_back(Ratio(lt, Luminance(ch(16), ch(8), ch(0))));
         }
@@ -76,10 +80,12 @@ class ScreenCheck {
     }
   }
 
-  void CheckTargets() {
+  // Every shown button (inside `within` when given).
+  void CheckTargets(const GameObject* within = nullptr) {
     int seen = 0;
     Scene::Current().Walk([&](GameObject* g) {
       if (!g->activeInHierarchy()) return false;
+      if (within && g != within && !g->IsDescendantOf(within)) return true;
       if (auto* b = g->GetComponent<Button>(); b && b->enabled()) {
         const SDL_Rect r = ScreenRect(g);
         EXPECT_GE(r.w, 48) << g->name();
