@@ -11,8 +11,11 @@ build: deps
 	cmake --preset dev >/dev/null
 	cmake --build --preset dev -j $(JOBS)
 
-run: build
-	./build/dev/src/tavrelo --data-dir "$${TAVRELO_DATA_DIR:-$${XDG_DATA_HOME:-$$HOME/.local/share}/tavrelo}"
+# The app alone, optimised with debug information: no tests, no benchmarks.
+run: deps
+	cmake --preset run >/dev/null
+	cmake --build --preset run -j $(JOBS)
+	./build/run/src/tavrelo --data-dir "$${TAVRELO_DATA_DIR:-$${XDG_DATA_HOME:-$$HOME/.local/share}/tavrelo}"
 
 asan: build
 	cmake --preset asan >/dev/null
