@@ -48,8 +48,8 @@ double WidthAt(const WidthKey* keys, size_t n, double t) {
 }
 
 const WidthKey kArm[] = {{0, 46}, {0.14, 42}, {0.32, 35}, {0.5, 28.5}, {0.56, 28}, {0.7, 29.5}, {0.9, 24.5}, {1, 23}};
-const WidthKey kLeg[] = {{0, 62},    {0.15, 56}, {0.3, 49}, {0.5, 40.5}, {0.6, 36.5},
-                         {0.71, 39}, {0.82, 35}, {0.92, 28}, {1, 25}};
+const WidthKey kLeg[] = {{0, 62},    {0.15, 56}, {0.3, 49}, {0.5, 41.5}, {0.6, 38.5},
+                         {0.71, 41}, {0.82, 37}, {0.92, 31}, {1, 28}};
 
 // Outline of a limb around `line` with the given widths, both ends rounded.
 void ProfilePath(cairo_t* cr, const std::vector<Pt>& line, double (*width)(double), double grow) {
