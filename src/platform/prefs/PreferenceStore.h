@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "platform/prefs/Result.h"
+#include "platform/prefs/StoreLock.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -57,11 +58,15 @@ class PreferenceStore {
   static constexpr const char* kFileName = "prefs.sqlite3";
   static constexpr const char* kReadOnlyText = "The data folder is read-only; changes cannot be saved.";
   static constexpr const char* kDiskFullText = "The disk is full; the change was not saved.";
+  static constexpr const char* kInUseText = StoreLock::kInUseText;
 
   struct OpenOptions {
     // The SQLite VFS to reach the disk through (empty: the default one);
     // tests name one that injects faults.
     std::string vfs;
+    // How long an open or a write waits for other connections (the app, the
+    // command line, a checkpoint) before it gives up with Problem::InUse.
+    std::chrono::milliseconds wait{5000};
   };
 
   // Opens (creating if needed) the store in `dir`, which is created if
@@ -198,6 +203,7 @@ class PreferenceStore {
   int writesSinceCheckpoint_ = 0;
   std::chrono::steady_clock::time_point lastWrite_{};
   std::unique_ptr<BackgroundStoreCheck> check_;
+  StoreLock lock_;  // shared for the store's life (see StoreLock)
 };
 
 }  // namespace tav
