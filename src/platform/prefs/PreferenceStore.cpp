@@ -596,6 +596,11 @@ Status PreferenceStore::Delete(const std::string& key, bool* existed) {
 }
 
 PreferenceStore::Transaction::Transaction(PreferenceStore& store) : store_(store) {
+  if (store_.transactions_ > 0) {
+    joined_ = true;
+    ++store_.transactions_;
+    return;
+  }
   if (store_.readOnly_) {
     begun_ = store_.RefuseReadOnly();
     return;
@@ -605,15 +610,25 @@ PreferenceStore::Transaction::Transaction(PreferenceStore& store) : store_(store
     return;
   }
   open_ = true;
+  ++store_.transactions_;
 }
 
 PreferenceStore::Transaction::~Transaction() {
-  if (open_) ExecRc(store_.db_, "ROLLBACK");
+  if (joined_) {
+    --store_.transactions_;
+    return;
+  }
+  if (open_) {
+    ExecRc(store_.db_, "ROLLBACK");
+    --store_.transactions_;
+  }
 }
 
 Status PreferenceStore::Transaction::Commit() {
+  if (joined_) return {};
   if (!open_) return begun_ ? Status(Fail("commit without a transaction")) : begun_;
   open_ = false;
+  --store_.transactions_;
   if (ExecRc(store_.db_, "COMMIT") != SQLITE_OK) {
     Status failed = store_.WriteFailure("commit");
     ExecRc(store_.db_, "ROLLBACK");

@@ -134,8 +134,9 @@ class PreferenceStore {
   Status Delete(const std::string& key, bool* existed = nullptr);
 
   // Groups several writes into one durable commit: either all of them are
-  // on disk afterwards or none is. Not nested. Without Commit (an early
-  // return, a failed write) the destructor rolls everything back.
+  // on disk afterwards or none is. Without Commit (an early return, a failed
+  // write) the destructor rolls everything back. A transaction begun while
+  // another is open joins it: its Commit does nothing, the outer one decides.
   class Transaction {
    public:
     explicit Transaction(PreferenceStore& store);
@@ -149,6 +150,7 @@ class PreferenceStore {
     PreferenceStore& store_;
     Status begun_;
     bool open_ = false;
+    bool joined_ = false;
   };
 
   // Writes since the last Checkpoint, and seconds since the last write (a
@@ -201,6 +203,7 @@ class PreferenceStore {
   int refusals_ = 0;
   std::string lastRefusal_;
   int writesSinceCheckpoint_ = 0;
+  int transactions_ = 0;  // open Transaction objects, the outer one included
   std::chrono::steady_clock::time_point lastWrite_{};
   std::unique_ptr<BackgroundStoreCheck> check_;
   StoreLock lock_;  // shared for the store's life (see StoreLock)
