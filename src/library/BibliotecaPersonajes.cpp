@@ -139,6 +139,7 @@ void BibliotecaPersonajes::CargarPersonaje(ControlJuego& cj, const std::string& 
   auto p = std::make_shared<Personaje>(std::move(**r));
   cj.SetPersonaje(p);
   cj.colocarPersonaje(*p);
+  if (Historial* h = Historial::Instance()) h->Cargado();
   cj.cerrar();
 }
 
