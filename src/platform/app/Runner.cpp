@@ -61,6 +61,15 @@ bool Runner::Init(const AppOptions& options, std::string& error) {
     return false;
   }
   sdlUp_ = true;
+  if (!headless_ && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    // With no display SDL falls back to drivers that show nothing; a window
+    // there would run unseen for ever.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) {
+      error = "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set); use --headless to run without one";
+      return false;
+    }
+  }
 #if SDL_VERSION_ATLEAST(2, 24, 0)
   // SDL marks the end of every poll with a sentinel event, which would wake
   // an idle window's wait for input at once.
