@@ -12,7 +12,8 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/scenes ${PROJECT_SOURCE_DIR}/asse
         DESTINATION ${TAVRELO_INSTALL_DATADIR})
 install(DIRECTORY ${TAVRELO_RESOURCE_DIR}/ DESTINATION ${TAVRELO_INSTALL_DATADIR}
         PATTERN .stamp EXCLUDE
-        PATTERN fuentes EXCLUDE)
+        PATTERN fuentes EXCLUDE
+        PATTERN icons EXCLUDE)
 # The fonts are not copied: each is a link to the file of the Debian package
 # the generator took it from (fuentes/sources.txt: "name package path").
 install(CODE "

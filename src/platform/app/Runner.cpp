@@ -12,6 +12,7 @@
 #include "platform/app/Application.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/draw/Screen.h"
+#include "platform/files/DataLookup.h"
 #include "platform/input/core/Input.h"
 #include "platform/input/sdl/SdlInput.h"
 #include "platform/log/Log.h"
@@ -93,6 +94,14 @@ bool Runner::Init(const AppOptions& options, std::string& error) {
     if (!window_) {
       error = std::string("cannot open a window: ") + SDL_GetError();
       return false;
+    }
+    // The resource folder's app icon, for the title bar and the task switcher.
+    const std::string iconPath = files::ResourceFolder() + "/app-icon.png";
+    if (SDL_Surface* icon = IMG_Load(iconPath.c_str())) {
+      SDL_SetWindowIcon(window_, icon);
+      SDL_FreeSurface(icon);
+    } else {
+      Log::Write("app: no window icon at " + iconPath);
     }
     sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (sdlRenderer_ && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && RasterisesOnTheCpu(sdlRenderer_)) {
