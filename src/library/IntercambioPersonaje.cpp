@@ -190,7 +190,7 @@ void IntercambioPersonaje::Abrir(const Personaje& p, const std::optional<std::st
   historia::AplicarSlots(*cj, estado.slots);
   historia::AplicarStickers(*cj, estado.stickers);
   historia::AplicarBio(*cj, estado.bio);
-  if (Historial* h = Historial::Instance()) h->Registrar();
+  if (Historial* h = Historial::Instance()) h->Cargado();
 }
 
 void IntercambioPersonaje::Update() {
