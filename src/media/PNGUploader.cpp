@@ -2,7 +2,10 @@
 // that reports the outcome.
 #include "media/PNGUploader.h"
 
+#include <cctype>
 #include <filesystem>
+
+#include "data/ManejadorDatos.h"
 
 #include "data/NombreArchivo.h"
 #include "stage/EncontrarObjetoInactivo.h"
@@ -25,6 +28,16 @@ namespace {
 
 const char* const kAlbum = "Tavrelo";
 const char* const kAnimados[] = {"ojos", "alas", "sclera"};
+
+// The number at the end of a file name's stem ("capture12.JPG" gives 12),
+// or -1.
+int NumeroDe(const std::string& archivo) {
+  const std::string stem = std::filesystem::path(archivo).stem().string();
+  size_t i = stem.size();
+  while (i > 0 && std::isdigit(static_cast<unsigned char>(stem[i - 1]))) --i;
+  if (i == stem.size() || stem.size() - i > 9) return -1;
+  return std::stoi(stem.substr(i));
+}
 
 void Activar(const tav::Ref<tav::GameObject>& go, bool on) {
   if (auto* g = go.get()) g->SetActive(on);
@@ -129,11 +142,19 @@ PNGUploader::Resultado PNGUploader::Guardar(const std::string& tipoCaptura, cons
   const std::string archivo = NombreArchivoSeguro(nombreArchivo) + ".JPG";
   if (tipoCaptura == "capture") {
     if (!tav::StoragePermission::Current().Granted()) return Resultado::SinPermiso;
-    tav::Status st = tav::GalleryService::Current().SavePicture(kAlbum, archivo, jpeg);
-    if (!st) {
-      tav::Log::Write("gallery: " + st.error());
+    // A picture never replaces one already in the album (a new data folder
+    // sharing the Pictures folder counts from 0 again): the next free
+    // number is used and the counter moves past it.
+    auto usado = tav::GalleryService::Current().SaveNewPicture(
+        kAlbum, tav::files::NumberedName(NombreArchivoSeguro(nombreArchivo), ".JPG"), jpeg);
+    if (!usado) {
+      tav::Log::Write("gallery: " + usado.error());
       return Resultado::Fallo;
     }
+    const int numero = NumeroDe(*usado);
+    const ManejadorDatos& datos = ManejadorDatos::Instance();
+    if (auto n = datos.ObtenerIndiceFotos(); n && numero >= *n)
+      if (tav::Status s = datos.aumentarIndiceFotos(numero + 1); !s) tav::Log::Write("gallery: " + s.error());
     return Resultado::Guardado;
   }
   const std::string ruta = tav::files::InDataFolder(archivo);
