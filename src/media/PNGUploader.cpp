@@ -127,7 +127,18 @@ tav::Routine PNGUploader::UploadPNG(std::string tipoCaptura) {
   Activar(botones, true);
   Activar(principal, true);
   Activar(objetosItems, false);
-  if (r == Resultado::Fallo)
+  if (r == Resultado::Fallo && tipoCaptura == "icon" && !jpeg.empty())
+    miniaturasPendientes_[NombreArchivoSeguro(nombreArchivo) + ".JPG"] = jpeg;
+  if (r == Resultado::Guardado) {
+    // A newer thumbnail of the same character is never overwritten by an
+    // older one waiting for room.
+    if (tipoCaptura == "icon") miniaturasPendientes_.erase(NombreArchivoSeguro(nombreArchivo) + ".JPG");
+    EscribirMiniaturasPendientes();
+  }
+  if (r == Resultado::Fallo && tipoCaptura == "icon")
+    // The record was stored before its picture: the character is saved.
+    MostrarInfo("CHARACTER SAVED!", kTextoSinMiniatura);
+  else if (r == Resultado::Fallo)
     MostrarInfo("SAVE FAILED", "The picture could not be saved, please try again");
   else if (tipoCaptura == "icon")
     MostrarInfo("CHARACTER SAVED!", "Your character has been saved sucessfully");
@@ -166,6 +177,15 @@ PNGUploader::Resultado PNGUploader::Guardar(const std::string& tipoCaptura, cons
   if (tipoCaptura == "send")
     tav::ShareSheet::Current().Share({"share", "Here is my anime oc i made with: Tavrelo", "Dress up your anime oc!", ruta});
   return Resultado::Guardado;
+}
+
+void PNGUploader::EscribirMiniaturasPendientes() {
+  for (auto it = miniaturasPendientes_.begin(); it != miniaturasPendientes_.end();) {
+    if (tav::files::WriteFileAtomic(tav::files::InDataFolder(it->first), it->second))
+      it = miniaturasPendientes_.erase(it);
+    else
+      ++it;
+  }
 }
 
 void PNGUploader::MostrarInfo(const std::string& titulo, const std::string& cuerpo) {
