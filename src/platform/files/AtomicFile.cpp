@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cerrno>
@@ -78,6 +79,34 @@ Result<std::string> WriteNewFileAtomic(const std::string& folder, const NameFor&
   auto moved = MoveToNewName(tmp, folder, nameFor);
   if (!moved) ::unlink(tmp.c_str());
   return moved;
+}
+
+namespace {
+// "….tmp<digits>_<digits>" at the end of a name.
+bool EndsInTemporaryMark(const std::string& name) {
+  const size_t at = name.rfind(".tmp");
+  if (at == std::string::npos) return false;
+  const std::string mark = name.substr(at + 4);
+  const size_t bar = mark.find('_');
+  auto digits = [](const std::string& d) {
+    return !d.empty() && std::all_of(d.begin(), d.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+  };
+  return bar != std::string::npos && digits(mark.substr(0, bar)) && digits(mark.substr(bar + 1));
+}
+}  // namespace
+
+void RemoveStalePartials(const std::string& folder, std::chrono::seconds olderThan) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const auto before = fs::file_time_type::clock::now() - olderThan;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    const bool gifPart = name.size() > 10 && name[0] == '.' && name.ends_with(".gif.part");
+    if (!gifPart && !EndsInTemporaryMark(name)) continue;
+    std::error_code e;
+    if (!it->is_regular_file(e) || it->last_write_time(e) > before || e) continue;
+    fs::remove(it->path(), e);
+  }
 }
 
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path) {

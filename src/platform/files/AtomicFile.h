@@ -3,6 +3,7 @@
 // in the destination folder and is renamed over the real name, so a crash or
 // a full disk never leaves a half-written file under that name. Safe from any
 // thread for distinct paths.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -29,6 +30,12 @@ Result<std::string> WriteNewFileAtomic(const std::string& folder, const NameFor&
 // The same for a finished file at `tmpPath` (in `folder`): moved under the
 // first free name, or left where it is on failure.
 Result<std::string> MoveToNewName(const std::string& tmpPath, const std::string& folder, const NameFor& nameFor);
+// Removes from `folder` the partial files this app's writes leave when a run
+// is killed midway (a GIF's ".NAME.gif.part", the ".NAME.tmpPID_N" and
+// "NAME.tmpPID_N" of the writes above) that are older than `olderThan`, so
+// another run's write in progress is left alone. Nothing else is touched.
+void RemoveStalePartials(const std::string& folder, std::chrono::seconds olderThan);
+
 // The whole file; nullopt when it is missing or unreadable.
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path);
 
