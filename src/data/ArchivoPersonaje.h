@@ -19,6 +19,10 @@ namespace ArchivoPersonaje {
 inline constexpr std::string_view kExtension = ".tavrelo";
 // The picture may add this much to the document's own limit.
 inline constexpr size_t kMaxFondoBytes = 16u << 20;
+// The largest file that can hold a document and a picture within their
+// limits (the picture in base64, its comment and line breaks): a larger
+// one is refused from its size, unread.
+inline constexpr size_t kMaxArchivoBytes = (4u << 20) + kMaxFondoBytes / 3 * 4 + 1024;
 
 struct Contenido {
   Personaje personaje;

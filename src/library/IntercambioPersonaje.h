@@ -14,6 +14,7 @@
 #include <string>
 
 #include "data/Personaje.h"
+#include "platform/imaging/JpegCodec.h"
 #include "platform/scene/ComponentInfo.h"
 
 class ControlJuego;
@@ -41,7 +42,8 @@ class IntercambioPersonaje : public tav::Component {
   const std::string& ultimoArchivo() const { return ultimo_; }
 
  private:
-  void Abrir(const Personaje& p, const std::optional<std::string>& fondoJpeg);
+  // `fondo`: the decoded background picture the file carried.
+  void Abrir(const Personaje& p, std::optional<tav::imaging::RgbaImage> fondo);
   void Decir(const std::string& titulo, const std::string& cuerpo) const;
   std::string ultimo_;
 };
