@@ -1,8 +1,8 @@
 #include "editor/BotonPanelPartes.h"
 
-#include "editor/EncontrarObjetoInactivo.h"
+#include "stage/EncontrarObjetoInactivo.h"
 #include "editor/Seleccion.h"
-#include "editor/Slot.h"
+#include "stage/Slot.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"

@@ -2,7 +2,7 @@
 
 #include "catalog/Categorias.h"
 #include "editor/ControlJuego.h"
-#include "editor/Slot.h"
+#include "stage/Slot.h"
 #include "media/PNGUploader.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"

@@ -4,7 +4,7 @@
 #include "catalog/Categorias.h"
 #include "editor/AvisoDatos.h"
 #include "editor/CapturaPersonaje.h"
-#include "editor/Slot.h"
+#include "stage/Slot.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Text.h"
@@ -18,10 +18,7 @@ std::map<std::string, tav::Vec3>& ControlJuego::pInicial() {
   return m;
 }
 
-ControlJuego* ControlJuego::Find() {
-  tav::GameObject* go = tav::Scene::Current().FindIncludingInactive("ControlJuego");
-  return go ? go->GetComponent<ControlJuego>() : nullptr;
-}
+ControlJuego* ControlJuego::Find() { return dynamic_cast<ControlJuego*>(EscenaEditor::Find()); }
 
 void ControlJuego::Awake() {
   personaje = std::make_shared<Personaje>();
@@ -73,19 +70,6 @@ void ControlJuego::AvisarProblemasDeDatos() {
     agregar("Your premium items could not be read, so none are shown. They were not changed.");
   AvisoDatos::VigilarEscrituras();
   if (!aviso.empty()) AvisoDatos::Mostrar(aviso);
-}
-
-void ControlJuego::sonidoClick() {
-  if (auto* a = buttonClick.get()) a->Play();
-}
-
-tav::SpritePtr ControlJuego::obtenerSprite(const std::string& tema, int indice) const {
-  std::string carpeta = tema.find(Categorias::kCompra) != std::string::npos ? Categorias::QuitarCompra(tema) : tema;
-  return tav::Resources::LoadSprite("Sprites/" + carpeta + "/" + tema + "_" + std::to_string(indice));
-}
-
-tav::GameObject* ControlJuego::BuscarSlot(const std::string& key) const {
-  return Slot::Buscar(key, campoPersonaje.get());
 }
 
 void ControlJuego::Describe(tav::ComponentInfo& d) {

@@ -58,13 +58,6 @@ tav::Text* TextoDe(tav::GameObject& etiqueta) { return etiqueta.GetComponentInCh
 
 }  // namespace
 
-tav::GameObject* ControlJuego::CapaDragables() const {
-  if (tav::GameObject* go = ObjetosDrag.get()) return go;
-  tav::GameObject* go = tav::Scene::Current().FindIncludingInactive("ObjetosDrag");
-  if (!go) tav::Log::Write("stickers: no sticker layer \"ObjetosDrag\"");
-  return go;
-}
-
 void ControlJuego::CrearDragables(std::string categoria) {
   sonidoClick();
   tav::Scene& scene = tav::Scene::Current();

@@ -1,6 +1,6 @@
 #include "editor/ExampleColorReceiver.h"
 
-#include "editor/Slot.h"
+#include "stage/Slot.h"
 #include "history/TinteEditor.h"
 
 void ExampleColorReceiver::Describe(tav::ComponentInfo& d) {

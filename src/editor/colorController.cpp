@@ -1,6 +1,6 @@
 #include "editor/colorController.h"
 
-#include "editor/Slot.h"
+#include "stage/Slot.h"
 #include "history/TinteEditor.h"
 
 void colorController::Describe(tav::ComponentInfo& d) {

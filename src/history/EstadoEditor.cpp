@@ -1,9 +1,9 @@
 #include "history/EstadoEditor.h"
 
 #include "catalog/Categorias.h"
-#include "editor/ControlJuego.h"
-#include "editor/EncontrarObjetoInactivo.h"
-#include "editor/Slot.h"
+#include "stage/EscenaEditor.h"
+#include "stage/EncontrarObjetoInactivo.h"
+#include "stage/Slot.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/SpriteRenderer.h"
@@ -37,7 +37,7 @@ const std::vector<std::string_view>& ClavesSlots() {
   return claves;
 }
 
-EstadoEditor Capturar(const ControlJuego& cj) {
+EstadoEditor Capturar(const EscenaEditor& cj) {
   EstadoEditor e;
   tav::GameObject* campo = cj.campoPersonaje.get();
   e.slots.reserve(ClavesSlots().size());
@@ -78,7 +78,7 @@ EstadoEditor Capturar(const ControlJuego& cj) {
   return e;
 }
 
-void AplicarSlots(ControlJuego& cj, const std::vector<EstadoSlot>& slots) {
+void AplicarSlots(EscenaEditor& cj, const std::vector<EstadoSlot>& slots) {
   tav::GameObject* campo = cj.campoPersonaje.get();
   for (const EstadoSlot& s : slots) {
     tav::GameObject* slot = campo ? EncontrarObjetoInactivo::EncontrarObjeto(campo, std::string(s.key)) : nullptr;
@@ -107,7 +107,7 @@ Personaje::ListaObjetos ComoObjetos(const std::vector<EstadoSticker>& stickers) 
 }
 }  // namespace
 
-void AplicarStickers(ControlJuego& cj, const std::vector<EstadoSticker>& stickers) {
+void AplicarStickers(EscenaEditor& cj, const std::vector<EstadoSticker>& stickers) {
   tav::GameObject* capa = cj.ObjetosDrag.get();
   const bool visible = capa && capa->activeSelf();
   cj.colocarObjetoDragrable(ComoObjetos(stickers));
@@ -126,7 +126,7 @@ void AplicarStickers(ControlJuego& cj, const std::vector<EstadoSticker>& sticker
   if (capa && !visible) capa->SetActive(false);
 }
 
-void AplicarBio(ControlJuego& cj, const Bio& bio) {
+void AplicarBio(EscenaEditor& cj, const Bio& bio) {
   if (!cj.personaje) return;
   Personaje& p = *cj.personaje;
   p.SetName(bio.name);
@@ -158,7 +158,7 @@ Personaje ComoPersonaje(const EstadoEditor& e) {
   return p;
 }
 
-tav::SpritePtr SpriteDeNombre(const ControlJuego& cj, std::string_view key, const std::string& nombre) {
+tav::SpritePtr SpriteDeNombre(const EscenaEditor& cj, std::string_view key, const std::string& nombre) {
   if (nombre == Categorias::kNone) return tav::Resources::LoadSprite(std::string(Categorias::kNone));
   const bool compra = nombre.find(Categorias::kCompra) != std::string::npos;
   const size_t prefijo = key.size() + (compra ? Categorias::kCompra.size() : 0) + 1;
@@ -168,7 +168,7 @@ tav::SpritePtr SpriteDeNombre(const ControlJuego& cj, std::string_view key, cons
   return cj.obtenerSprite(std::string(key) + (compra ? std::string(Categorias::kCompra) : std::string()), *indice);
 }
 
-EstadoEditor DesdePersonaje(const ControlJuego& cj, const Personaje& p, const EstadoEditor& actual) {
+EstadoEditor DesdePersonaje(const EscenaEditor& cj, const Personaje& p, const EstadoEditor& actual) {
   EstadoEditor e = actual;
   e.bio = {p.Name(), p.Edad(), p.Gustos(), p.Disgustos(), p.Resumen()};
   if (p.Elementos()) {

@@ -25,7 +25,7 @@
 namespace tav {
 class BackgroundWriter;
 }
-class ControlJuego;
+class EscenaEditor;
 
 class Historial : public tav::Component {
  public:
@@ -67,8 +67,8 @@ class Historial : public tav::Component {
   void Autoguardar();
   void ActualizarBotones();
   void Aplicar(const historia::Paso& p, bool haciaAtras);
-  ControlJuego* cj();
-  tav::Ref<ControlJuego> cj_;
+  EscenaEditor* cj();
+  tav::Ref<EscenaEditor> cj_;
 
   historia::Historia historia_;
   historia::EstadoEditor base_;

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <sstream>
 
-#include "editor/HSBColor.h"
-#include "editor/Slot.h"
+#include "stage/HSBColor.h"
+#include "stage/Slot.h"
 #include "platform/input/core/Input.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"

@@ -17,7 +17,7 @@
 #include "platform/imaging/JpegCodec.h"
 #include "platform/scene/ComponentInfo.h"
 
-class ControlJuego;
+class EscenaEditor;
 
 class IntercambioPersonaje : public tav::Component {
  public:

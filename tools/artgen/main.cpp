@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "AppIcon.h"
 #include "Atlas.h"
 #include "ContactSheet.h"
 #include "Fonts.h"
@@ -38,6 +39,7 @@ void Generate(artgen::Library& lib, const std::string& out, const std::string& o
   if (only.empty()) {
     artgen::CopyFonts((fs::path(out) / "fuentes").string());
     artgen::WriteSounds((fs::path(out) / "sonidos").string());
+    artgen::WriteAppIcons(out, TAVRELO_APP_ID);
   }
 }
 
