@@ -63,6 +63,19 @@ inline void Chunk(Bytes& b, const char* type, const Bytes& data) {
   Be32(b, static_cast<uint32_t>(crc32(0, td.data(), static_cast<uInt>(td.size()))));
 }
 
+// A real small JPEG made about `bytes` long by comment segments after its
+// start marker: a genuine picture of any file size.
+inline Bytes JpegDeTamano(size_t bytes) {
+  Bytes j = Jpeg(16, 16);
+  Bytes out(j.begin(), j.begin() + 2);
+  while (out.size() + j.size() + 65537 < bytes) {
+    out.insert(out.end(), {0xFF, 0xFE, 0xFF, 0xFF});
+    out.insert(out.end(), 65533, 'x');
+  }
+  out.insert(out.end(), j.begin() + 2, j.end());
+  return out;
+}
+
 // A PNG (8-bit RGBA) whose header claims w × h, with a few rows of data.
 inline Bytes PngQueDice(uint32_t w, uint32_t h) {
   Bytes b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
