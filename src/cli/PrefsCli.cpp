@@ -266,6 +266,7 @@ class Cli {
       auto header = tav::imaging::CheckPictureHeader(fondo->data(), fondo->size());
       if (!header) return Error(file + ": its background picture cannot be used: " + header.error());
     }
+    for (const std::string& a : c->ajustes) err_ << "tavrelo: note: " << a << "\n";
     return Guardar(c->personaje, file, fondo);
   }
 
@@ -282,8 +283,10 @@ class Cli {
   }
 
   int ImportCode(const std::string& code) {
-    auto p = CodigoPersonaje::Decodificar(code);
+    std::vector<std::string> ajustes;
+    auto p = CodigoPersonaje::Decodificar(code, &ajustes);
     if (!p) return Error(p.error());
+    for (const std::string& a : ajustes) err_ << "tavrelo: note: " << a << "\n";
     return Guardar(*p, "the code");
   }
 

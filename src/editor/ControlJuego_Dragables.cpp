@@ -1,9 +1,11 @@
 // Stickers and text labels: creating them from the sticker panel and the
 // text-label panel, recording the sticker layer into the working character
 // and rebuilding the layer from a stored one.
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "data/LimitesPersonaje.h"
 #include "editor/ControlJuego.h"
 #include "platform/log/Log.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -15,6 +17,7 @@
 #include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/Text.h"
 #include "stickers/NombreDragable.h"
+#include "stickers/VolverAlCampo.h"
 
 namespace {
 
@@ -165,7 +168,9 @@ void ControlJuego::colocarObjetoDragrable(const Personaje::ListaObjetos& objetos
       continue;
     }
     const std::string& nombre = *o->Name();
-    const tav::Vec3 mundo{o->X(), o->Y(), 0};
+    // A position that is no number stands in the middle; one outside the
+    // field is brought inside below, as a dropped sticker is.
+    const tav::Vec3 mundo{std::isfinite(o->X()) ? o->X() : 0.0f, std::isfinite(o->Y()) ? o->Y() : 0.0f, 0};
 
     if (nombre.find(stickers::kMarcaRegistroLetra) != std::string::npos) {
       const ObjetoDragableLetra* l = o->AsLetra();
@@ -178,8 +183,11 @@ void ControlJuego::colocarObjetoDragrable(const Personaje::ListaObjetos& objetos
       etiqueta->transform().SetPosition(mundo);
       if (tav::Text* texto = TextoDe(*etiqueta)) {
         texto->text = l->Texto().value_or("");
-        if (l->TipoLetra())
+        // Only the app's fonts: a record's font name never becomes a path.
+        if (l->TipoLetra() && LimitesPersonaje::EsFuente(*l->TipoLetra()))
           texto->fontPath = "fuentes/" + *l->TipoLetra();
+        else if (l->TipoLetra())
+          texto->fontPath = "fuentes/" + std::string(LimitesPersonaje::kFuentePorDefecto);
         else
           tav::Log::Write("colocarObjetoDragrable: label " + nombre + " names no font; the template's is kept");
         texto->fontSize = l->Tamano();
@@ -188,6 +196,7 @@ void ControlJuego::colocarObjetoDragrable(const Personaje::ListaObjetos& objetos
       }
       PonerZ(etiqueta->transform(), kZDragable);
       etiqueta->transform().SetLocalScale({1, 1, 1});
+      stickers::VolverAlCampo(etiqueta->transform());
       continue;
     }
 
@@ -206,6 +215,7 @@ void ControlJuego::colocarObjetoDragrable(const Personaje::ListaObjetos& objetos
     if (auto* sr = sticker->GetComponent<tav::SpriteRenderer>()) sr->sprite = sprite;
     sticker->transform().SetPosition(mundo);
     PonerZ(sticker->transform(), kZDragable);
+    stickers::VolverAlCampo(sticker->transform());
   }
 }
 

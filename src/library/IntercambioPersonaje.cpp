@@ -149,7 +149,15 @@ bool IntercambioPersonaje::AbrirArchivo(const std::string& path) {
     fondo = std::move(img);
   }
   Abrir(c->personaje, std::move(fondo));
+  ContarAjustes(c->ajustes);
   return true;
+}
+
+void IntercambioPersonaje::ContarAjustes(const std::vector<std::string>& ajustes) const {
+  if (ajustes.empty()) return;
+  std::string cuerpo = "Some of it went beyond what the editor makes: ";
+  for (size_t i = 0; i < ajustes.size(); ++i) cuerpo += (i ? "; " : "") + ajustes[i];
+  Decir("CHARACTER OPENED", cuerpo + ".");
 }
 
 void IntercambioPersonaje::CopiarCodigo() {
@@ -174,9 +182,11 @@ void IntercambioPersonaje::PegarCodigo() {
 }
 
 bool IntercambioPersonaje::AbrirCodigo(const std::string& codigo) {
-  auto p = CodigoPersonaje::Decodificar(codigo);
+  std::vector<std::string> ajustes;
+  auto p = CodigoPersonaje::Decodificar(codigo, &ajustes);
   if (!p) return Decir("THIS CODE WAS NOT OPENED", p.error()), false;
   Abrir(*p, std::nullopt);
+  ContarAjustes(ajustes);
   return true;
 }
 
