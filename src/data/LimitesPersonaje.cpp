@@ -38,7 +38,9 @@ bool Recortar(std::string& s, size_t max, bool unaLinea) {
   return cambiado;
 }
 
-bool RecortarCampo(std::optional<std::string>& campo, size_t max) { return campo && Recortar(*campo, max, true); }
+bool RecortarCampo(std::optional<std::string>& campo, size_t max, bool unaLinea = true) {
+  return campo && Recortar(*campo, max, unaLinea);
+}
 
 }  // namespace
 
@@ -91,14 +93,16 @@ void AcotarObjeto(ObjetoDragable& o, Ajustes& a) {
 std::vector<std::string> Acotar(Personaje& p) {
   Ajustes a;
   auto bio = [&](const std::optional<std::string>& actual, void (Personaje::*set)(std::optional<std::string>),
-                 size_t max) {
+                 size_t max, bool unaLinea = true) {
     std::optional<std::string> v = actual;
-    if (RecortarCampo(v, max)) {
+    if (RecortarCampo(v, max, unaLinea)) {
       (p.*set)(std::move(v));
       a.Anotar("biography texts were cut to the lengths of the biography form");
     }
   };
-  bio(p.Name(), &Personaje::SetName, kMaxNombre);
+  // The name is also the key a character is saved under: it is only cut,
+  // never rewritten; a name the save question refuses stays refused.
+  bio(p.Name(), &Personaje::SetName, kMaxNombre, false);
   bio(p.Edad(), &Personaje::SetEdad, kMaxEdad);
   bio(p.Gustos(), &Personaje::SetGustos, kMaxGustos);
   bio(p.Disgustos(), &Personaje::SetDisgustos, kMaxDisgustos);
