@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 CTEST_FLAGS = --output-on-failure -j $(JOBS)
 
-.PHONY: run test deps build asan tsan fuzz bench clean format install
+.PHONY: run test deps build asan tsan fuzz bench clean format install deb
 PREFIX ?= /usr/local
 
 deps:
@@ -21,8 +21,14 @@ run: deps
 # The optimised app into PREFIX (DESTDIR is honoured): bin/, share/tavrelo, ...
 install: deps
 	cmake --preset run >/dev/null
-	cmake --build --preset run -j $(JOBS)
+	cmake --build build/run -j $(JOBS)
 	cmake --install build/run --prefix "$(PREFIX)"
+
+# A Debian package of the optimised app: build/deb/tavrelo_VERSION_ARCH.deb
+deb: deps
+	cmake --preset run >/dev/null
+	cmake --build build/run -j $(JOBS)
+	bash scripts/make-deb build/run build/deb
 
 asan: build
 	cmake --preset asan >/dev/null

@@ -14,6 +14,7 @@ install(DIRECTORY ${TAVRELO_RESOURCE_DIR}/ DESTINATION ${TAVRELO_INSTALL_DATADIR
         PATTERN .stamp EXCLUDE
         PATTERN fuentes EXCLUDE
         PATTERN icons EXCLUDE)
+install(FILES ${TAVRELO_RESOURCE_DIR}/fuentes/sources.txt DESTINATION ${TAVRELO_INSTALL_DATADIR}/fuentes)
 # The fonts are not copied: each is a link to the file of the Debian package
 # the generator took it from (fuentes/sources.txt: "name package path").
 install(CODE "

@@ -145,6 +145,11 @@ void Historial::Rehacer() {
 
 void Historial::MarcarGuardado() { guardadoPendiente_ = true; }
 
+void Historial::Cargado() {
+  Registrar();
+  if (autoguardarEn_ >= 0) Autoguardar();
+}
+
 void Historial::EsperarAutoguardado() {
   if (autoguardarEn_ >= 0) Autoguardar();
   if (escritor_) escritor_->Flush();

@@ -140,6 +140,7 @@ void BibliotecaPersonajes::CargarPersonaje(EscenaEditor& cj, const std::string& 
   auto p = std::make_shared<Personaje>(std::move(**r));
   cj.SetPersonaje(p);
   cj.colocarPersonaje(*p);
+  if (Historial* h = Historial::Instance()) h->Cargado();
   CierrePaneles::Cerrar(cj);
 }
 

@@ -203,7 +203,7 @@ void IntercambioPersonaje::Abrir(const Personaje& p, std::optional<tav::imaging:
   historia::AplicarSlots(*cj, estado.slots);
   historia::AplicarStickers(*cj, estado.stickers);
   historia::AplicarBio(*cj, estado.bio);
-  if (Historial* h = Historial::Instance()) h->Registrar();
+  if (Historial* h = Historial::Instance()) h->Cargado();
 }
 
 void IntercambioPersonaje::Update() {

@@ -1,6 +1,6 @@
 // artgen: draws the whole resource folder (sprites, UI art, fonts, sounds).
 //   artgen --out DIR [--only KEY] [--jobs N]
-//   artgen --contact-sheet DIR [--only KEY|characters|wear:KEY] [--jobs N]
+//   artgen --contact-sheet DIR [--only KEY|characters|wear:KEY|look:SPRITE,...] [--jobs N]
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,7 +20,7 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage: artgen --out DIR [--only KEY] [--jobs N]\n"
-               "       artgen --contact-sheet DIR [--only KEY|characters|wear:KEY] [--jobs N]\n");
+               "       artgen --contact-sheet DIR [--only KEY|characters|wear:KEY|look:SPRITE,...] [--jobs N]\n");
   return 2;
 }
 
