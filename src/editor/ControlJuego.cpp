@@ -10,6 +10,7 @@
 #include "platform/ui/Text.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "stickers/ColorEtiqueta.h"
 
 const std::string ControlJuego::itemsNoP = std::string(Categorias::kItemsNoP);
 
@@ -24,6 +25,7 @@ void ControlJuego::Awake() {
   personaje = std::make_shared<Personaje>();
   personaje->SetObjetosD(Personaje::ListaObjetos{});
   personaje->SetElementos(Personaje::ListaElementos{});
+  ColorEtiqueta::Olvidar();  // a label colour lasts one editor scene
 }
 
 void ControlJuego::Start() {

@@ -8,6 +8,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/Text.h"
+#include "stickers/AspectoDragable.h"
 #include "stickers/NombreDragable.h"
 
 namespace historia {
@@ -69,6 +70,11 @@ EstadoEditor Capturar(const EscenaEditor& cj) {
         if (!sr || !sr->sprite) continue;
         s.name = sr->sprite->name;
       }
+      if (const auto* a = go.GetComponent<AspectoDragable>()) {
+        s.escala = a->escala();
+        s.rotacion = a->rotacion();
+        if (s.letra) s.color = a->color();
+      }
       e.stickers.push_back(std::move(s));
     }
   }
@@ -98,10 +104,17 @@ Personaje::ListaObjetos ComoObjetos(const std::vector<EstadoSticker>& stickers) 
   Personaje::ListaObjetos lista;
   lista.reserve(stickers.size());
   for (const EstadoSticker& s : stickers) {
-    if (s.letra)
-      lista.push_back(std::make_shared<ObjetoDragableLetra>(s.x, s.y, s.name, s.fuente, s.texto, s.tamano));
-    else
-      lista.push_back(std::make_shared<ObjetoDragable>(s.x, s.y, s.name));
+    std::shared_ptr<ObjetoDragable> o;
+    if (s.letra) {
+      auto l = std::make_shared<ObjetoDragableLetra>(s.x, s.y, s.name, s.fuente, s.texto, s.tamano);
+      if (s.color) l->SetColor(::Color{s.color->r, s.color->g, s.color->b, s.color->a});
+      o = std::move(l);
+    } else {
+      o = std::make_shared<ObjetoDragable>(s.x, s.y, s.name);
+    }
+    o->SetEscala(s.escala);
+    o->SetRotacion(s.rotacion);
+    lista.push_back(std::move(o));
   }
   return lista;
 }
@@ -214,7 +227,10 @@ EstadoEditor DesdePersonaje(const EscenaEditor& cj, const Personaje& p, const Es
         s.texto = l->Texto().value_or("");
         s.fuente = l->TipoLetra().value_or("pixel");
         s.tamano = l->Tamano();
+        if (const auto& c = l->Color()) s.color = tav::Color(c->r, c->g, c->b, c->a);
       }
+      s.escala = o->Escala();
+      s.rotacion = o->Rotacion();
       e.stickers.push_back(std::move(s));
     }
   }

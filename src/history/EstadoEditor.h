@@ -35,6 +35,8 @@ struct EstadoSticker {
   bool letra = false;
   std::string texto, fuente;
   int tamano = 0;
+  float escala = 1, rotacion = 0;
+  std::optional<tav::Color> color;  // a label's own text colour
   bool operator==(const EstadoSticker&) const = default;
 };
 

@@ -116,10 +116,11 @@ TEST_F(HistorialTest, AHeldPointerIsOneStepHoweverManyFramesItLasts) {
   Open("broche");
   Press("broche_1");
   const size_t pasos = H()->historia().pasos();
-  // Drag the new sticker (at the field's centre) over several frames.
-  auto touch = [](TouchPhase phase, float dx) {
+  // Drag the new sticker over several frames.
+  const Vec3 donde = Obj("ObjetosDrag")->child(0)->transform().position();
+  auto touch = [&](TouchPhase phase, float dx) {
     Input::BeginFrame();
-    Input::TouchEvent(0, phase, Screen::CanvasToScreen({540 + dx, 1250}));
+    Input::TouchEvent(0, phase, Screen::CanvasToScreen({donde.x + dx, donde.y}));
     Frames(1);
   };
   touch(TouchPhase::Began, 0);
