@@ -151,6 +151,17 @@ int Runner::IdleWaitMs(bool drew, double secondsToNext) {
   return static_cast<int>(ms);
 }
 
+int Runner::IdleWaitAfterStep() {
+  // A background scene load is work for the next frame: no waiting then.
+  if (headless_ || drewLast_ || SceneManager::loading()) return 0;
+  // A pose that moves without changing the picture (an animated part with
+  // nothing to show) wakes the window for a few frames only.
+  const AnimationTiming anim = TimeAnimations();
+  double next = std::min(Scene::Current().NextScheduledTime() - Time::time(), anim.nextMove);
+  if (anim.moving && unchangedFrames_ < kFramesToTrustStillness) next = 0;
+  return IdleWaitMs(false, next);
+}
+
 bool Runner::Step(float dt, const std::function<void()>& script) {
   Input::BeginFrame();
   bool running = true;
@@ -207,15 +218,8 @@ void Runner::Loop(int frames, const std::function<bool()>& stop) {
     uint64_t begin = SDL_GetPerformanceCounter();
     if (!Step(dt)) break;
     if (stop && stop()) break;
-    // A background scene load is work for the next frame: no waiting then.
-    if (!headless_ && !drewLast_ && !SceneManager::loading()) {
-      // A pose that moves without changing the picture (an animated part
-      // with nothing to show) wakes the window for a few frames only.
-      const AnimationTiming anim = TimeAnimations();
-      double next = std::min(Scene::Current().NextScheduledTime() - Time::time(), anim.nextMove);
-      if (anim.moving && unchangedFrames_ < kFramesToTrustStillness) next = 0;
-      const int ms = IdleWaitMs(false, next);
-      if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
+    if (const int ms = IdleWaitAfterStep(); ms > 0) {
+      SDL_WaitEventTimeout(nullptr, ms);
       waitedMs = ms;
       continue;
     }
