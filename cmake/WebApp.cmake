@@ -2,11 +2,11 @@
 # platform/compat/web first on the include path, and a link that writes
 # tavrelo.js + tavrelo.wasm (the page, the data file and the rest of the site
 # are put together by scripts/web-site).
-target_include_directories(tav_app BEFORE PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/platform/compat/web)
+target_include_directories(tav_platform BEFORE PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/platform/compat/web)
 # The coroutine shim uses the experimental names on purpose; size_t is 32
 # bits here, and the 64-bit sizes narrowed to it (file and pack lengths) are
 # far below 4 GB in this app, so those stay warnings.
-target_compile_options(tav_app PUBLIC -pthread -Wno-deprecated-experimental-coroutine -Wno-error=shorten-64-to-32)
+target_compile_options(tav_platform PUBLIC -pthread -Wno-deprecated-experimental-coroutine -Wno-error=shorten-64-to-32)
 
 set(TAVRELO_WEB_ASYNCIFY OFF CACHE BOOL "Link with ASYNCIFY (lets blocking waits yield to the browser)")
 set(TAVRELO_WEB_THREADS 6 CACHE STRING "Web workers started before main() (the thread pool)")
@@ -31,7 +31,7 @@ target_link_options(tavrelo PRIVATE
 set_property(TARGET tavrelo APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/library_tavrelo.js)
 if(TAVRELO_WEB_ASYNCIFY)
   target_link_options(tavrelo PRIVATE -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=65536)
-  target_compile_definitions(tav_app PUBLIC TAVRELO_WEB_ASYNCIFY=1)
+  target_compile_definitions(tav_platform PUBLIC TAVRELO_WEB_ASYNCIFY=1)
 endif()
 set_target_properties(tavrelo PROPERTIES SUFFIX ".js")
 

@@ -2,7 +2,7 @@
 
 #include "catalog/Categorias.h"
 #include "editor/ControlJuego.h"
-#include "editor/Slot.h"
+#include "stage/Slot.h"
 #include "media/PNGUploader.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
@@ -49,10 +49,20 @@ PNGUploader* CapturaPersonaje::Uploader() const {
 
 void CapturaPersonaje::RecordarInicios() {
   iniciosOtros_.clear();
+  spritesOtros_.clear();
   for (auto key : Categorias::kOtrosSlots) {
     const std::string k(key);
-    if (tav::GameObject* slot = cj_.BuscarSlot(k)) iniciosOtros_[k] = slot->transform().localPosition();
+    if (tav::GameObject* slot = cj_.BuscarSlot(k)) {
+      iniciosOtros_[k] = slot->transform().localPosition();
+      spritesOtros_[k] = Slot::SpriteName(slot);
+    }
   }
+}
+
+std::optional<tav::Vec3> CapturaPersonaje::Inicio(const std::string& key) const {
+  if (auto it = ControlJuego::pInicial().find(key); it != ControlJuego::pInicial().end()) return it->second;
+  if (auto it = iniciosOtros_.find(key); it != iniciosOtros_.end()) return it->second;
+  return std::nullopt;
 }
 
 void CapturaPersonaje::construirPersonaje() {
@@ -117,7 +127,12 @@ void CapturaPersonaje::colocarPersonaje(const Personaje& p) {
       if (Categorias::EsColoreable(key)) Slot::SetColor(slot, AColorEscena(e.Color()));
     }
     if (!(e.Color() == ::Color{})) Slot::SetColor(slot, AColorEscena(e.Color()));
-    if (!(e.Posicion() == Vector3{})) slot->transform().SetLocalPosition(AVectorEscena(e.Posicion()));
+    // Every slot starts at (0, 0, 0), so an unmoved part is recorded as zero:
+    // that is its start position, not "nothing recorded".
+    if (!(e.Posicion() == Vector3{}))
+      slot->transform().SetLocalPosition(AVectorEscena(e.Posicion()));
+    else if (auto inicio = Inicio(key))
+      slot->transform().SetLocalPosition(*inicio);
   }
   cj_.colocarObjetoDragrable(p.ObjetosD() ? *p.ObjetosD() : Personaje::ListaObjetos{});
 }
@@ -135,11 +150,13 @@ void CapturaPersonaje::reestablecerPersonaje() {
     slot->transform().SetLocalPosition(it->second);
     Slot::SetColor(slot, kColorReinicio);
   }
-  // The further wearables: emptied, back at their start, the reset tint.
+  // The further wearables: what the editor started with, back at their
+  // start, the reset tint.
   for (const auto& [key, inicio] : iniciosOtros_) {
     tav::GameObject* slot = cj_.BuscarSlot(key);
     if (!slot) continue;
-    cj_.ponerItem(key, std::string(Categorias::kNone));
+    auto sprite = spritesOtros_.find(key);
+    cj_.ponerItem(key, sprite != spritesOtros_.end() ? sprite->second : std::string(Categorias::kNone));
     slot->transform().SetLocalPosition(inicio);
     Slot::SetColor(slot, kColorReinicio);
   }

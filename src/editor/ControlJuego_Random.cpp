@@ -8,7 +8,7 @@
 #include "catalog/Categorias.h"
 #include "editor/ControlJuego.h"
 #include "editor/PrevisionSprites.h"
-#include "editor/Slot.h"
+#include "stage/Slot.h"
 #include "history/Bloqueos.h"
 #include "platform/log/Log.h"
 

@@ -1,8 +1,8 @@
 #include "history/Sorpresa.h"
 
 #include "catalog/Categorias.h"
-#include "editor/ControlJuego.h"
-#include "editor/Slot.h"
+#include "stage/EscenaEditor.h"
+#include "stage/Slot.h"
 #include "history/Bloqueos.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/GameObject.h"
@@ -22,7 +22,7 @@ constexpr const char* kSiempre[] = {"piel", "ojos", "pupila", "cejas", "boca", "
 constexpr const char* kCabeza[] = {"gorro", "cuernos", "orejas"};
 constexpr const char* kTenidoPelo[] = {"cabelloFrente", "cabelloAtras", "colitas", "cola"};
 
-bool Lleva(ControlJuego& cj, const std::string& key) {
+bool Lleva(EscenaEditor& cj, const std::string& key) {
   tav::GameObject* slot = cj.BuscarSlot(key);
   const std::string n = slot ? Slot::SpriteName(slot) : std::string();
   return !n.empty() && n != Categorias::kNone;
@@ -56,7 +56,7 @@ const std::vector<tav::Color>& Sorpresa::ColoresOjos() {
   return v;
 }
 
-void Sorpresa::Poner(ControlJuego& cj, const std::string& key, bool conItem) {
+void Sorpresa::Poner(EscenaEditor& cj, const std::string& key, bool conItem) {
   if (Bloqueos* b = Bloqueos::Instance(); b && b->Bloqueada(key)) return;
   if (!cj.BuscarSlot(key)) return;
   std::vector<std::string> items = conItem ? Bloqueos::ItemsDisponibles(cj, key) : std::vector<std::string>{};
@@ -68,7 +68,7 @@ void Sorpresa::Poner(ControlJuego& cj, const std::string& key, bool conItem) {
 }
 
 void Sorpresa::Sorprender() {
-  ControlJuego* cj = ControlJuego::Find();
+  EscenaEditor* cj = EscenaEditor::Find();
   if (!cj) return;
   if (auto* a = gameObject()->GetComponent<tav::AudioSource>()) a->Play();
   Bloqueos* bloqueos = Bloqueos::Instance();

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <sstream>
 
-#include "editor/HSBColor.h"
-#include "editor/Slot.h"
+#include "stage/HSBColor.h"
+#include "stage/Slot.h"
 #include "platform/input/core/Input.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Toggle.h"
+#include "stickers/ColorEtiqueta.h"
 
 namespace {
 TinteEditor* gInstance = nullptr;
@@ -70,8 +71,8 @@ bool TinteEditor::mismoColor() const {
 }
 
 void TinteEditor::Aplicado(tav::GameObject* slot, tav::Color c) {
-  if (!gInstance || !slot) return;
-  gInstance->Enlazar(slot, c);
+  if (!gInstance) return;
+  if (slot) gInstance->Enlazar(slot, c);
   // Taken once the pointer is up, so a drag on the picker counts once.
   gInstance->pendiente_ = c;
 }
@@ -138,11 +139,17 @@ void TinteEditor::AplicarHex() {
     if (!field->text().empty()) tav::Log::Write("colours: not a colour: " + field->text());
     return;
   }
-  if (!slot) return;
-  Slot::SetColor(slot, *c);
-  if (slot->name() == "ojos")
+  if (!slot && ColorEtiqueta::PanelAbierto()) {
+    ColorEtiqueta::Aplicar(*c);
+    Aplicado(nullptr, *c);
+  } else if (!slot) {
+    return;
+  } else {
+    Slot::SetColor(slot, *c);
+    Aplicado(slot, *c);
+  }
+  if (slot && slot->name() == "ojos")
     if (tav::GameObject* sclera = Slot::Buscar("sclera")) Slot::SetColor(sclera, *c);
-  Aplicado(slot, *c);
   // The picker takes the typed colour as its own (preview, thumbs and the
   // colour "Apply" gives), so a later Apply keeps it.
   tav::BroadcastMessage(InputHex->parent(), "SetColor", std::any(HSBColor::FromColor(*c)),

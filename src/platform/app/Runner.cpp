@@ -12,6 +12,7 @@
 #include "platform/app/Application.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/draw/Screen.h"
+#include "platform/files/DataLookup.h"
 #include "platform/input/core/Input.h"
 #include "platform/input/sdl/SdlInput.h"
 #include "platform/log/Log.h"
@@ -61,6 +62,15 @@ bool Runner::Init(const AppOptions& options, std::string& error) {
     return false;
   }
   sdlUp_ = true;
+  if (!headless_ && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    // With no display SDL falls back to drivers that show nothing; a window
+    // there would run unseen for ever.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) {
+      error = "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set); use --headless to run without one";
+      return false;
+    }
+  }
 #if SDL_VERSION_ATLEAST(2, 24, 0)
   // SDL marks the end of every poll with a sentinel event, which would wake
   // an idle window's wait for input at once.
@@ -84,6 +94,14 @@ bool Runner::Init(const AppOptions& options, std::string& error) {
     if (!window_) {
       error = std::string("cannot open a window: ") + SDL_GetError();
       return false;
+    }
+    // The resource folder's app icon, for the title bar and the task switcher.
+    const std::string iconPath = files::ResourceFolder() + "/app-icon.png";
+    if (SDL_Surface* icon = IMG_Load(iconPath.c_str())) {
+      SDL_SetWindowIcon(window_, icon);
+      SDL_FreeSurface(icon);
+    } else {
+      Log::Write("app: no window icon at " + iconPath);
     }
     sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (sdlRenderer_ && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && RasterisesOnTheCpu(sdlRenderer_)) {
