@@ -51,10 +51,10 @@ bench: deps
 # build/web from the dev build's resource folder.
 web: deps
 	cmake --preset dev >/dev/null
-	cmake --build --preset dev -j $(JOBS) --target resources tavrelo
+	cmake --build --preset dev -j $(JOBS) --target resources
 	TAVRELO_WEB_DEPS="$$(bash scripts/web-deps)" cmake --preset wasm >/dev/null
 	cmake --build --preset wasm -j $(JOBS)
-	bash scripts/web-site build/wasm build/dev/resources build/dev/src/tavrelo build/web
+	bash scripts/web-site build/wasm build/dev/resources build/web
 
 serve-web:
 	python3 scripts/serve-web build/web
