@@ -10,21 +10,6 @@
 
 namespace {
 
-struct FilaDefecto {
-  const char* slot;
-  const char* sprite;
-};
-// Applied in this order by the reset.
-constexpr FilaDefecto kPorDefecto[] = {
-    {"pupila", "pupila_0"},   {"cejas", "cejas_15"},       {"nariz", "nariz_7"},
-    {"cuernos", "mascara"},   {"ojos", "ojos_0"},          {"sclera", "sclera_0"},
-    {"boca", "boca_29"},      {"piel", "piel_0"},          {"cabelloAtras", "mascara"},
-    {"cabelloFrente", "cabelloFrente_35"}, {"cachetes", "mascara"}, {"camiseta", "camiseta_0"},
-    {"manos", "mascara"},     {"colitas", "mascara"},      {"orejas", "mascara"},
-    {"gorro", "mascara"},     {"lentes", "mascara"},       {"collar", "mascara"},
-    {"alas", "mascara"},      {"fondo", "fondo_0"},
-};
-
 ::Color AColorRegistro(tav::Color c) { return {c.r, c.g, c.b, c.a}; }
 tav::Color AColorEscena(const ::Color& c) { return {c.r, c.g, c.b, c.a}; }
 Vector3 AVectorRegistro(tav::Vec3 v) { return {v.x, v.y, v.z}; }
@@ -139,7 +124,8 @@ void CapturaPersonaje::colocarPersonaje(const Personaje& p) {
 
 void CapturaPersonaje::reestablecerPersonaje() {
   cj_.sonidoClick();
-  for (const auto& fila : kPorDefecto) cj_.ponerItem(fila.slot, fila.sprite);
+  for (std::string_view key : Categorias::kConDefecto)
+    cj_.ponerItem(std::string(key), std::string(Categorias::Buscar(key)->porDefecto));
   Personaje& p = cj_.personajeRef();
   p.SetElementos(Personaje::ListaElementos{});
   for (const auto& key : cj_.categorias) {

@@ -1,5 +1,6 @@
 #include "history/Historial.h"
 
+#include <chrono>
 #include <filesystem>
 
 #include "data/Helper.h"
@@ -64,7 +65,10 @@ void Historial::OnDestroy() {
     // The editor is closing normally: the last change goes to disk now, and
     // a saved character is not brought back at the next start.
     if (autoguardarEn_ >= 0) Autoguardar();
-    if (escritor_) escritor_->Flush();
+    // Bounded: a store another process holds is given up within seconds
+    // (the writer's own bound), saying so; what was written stays.
+    if (escritor_ && !escritor_->Flush(std::chrono::seconds(3)))
+      tav::Log::Write("history: the last change could not be saved before closing (" + escritor_->lastError() + ")");
     if (tav::PreferenceStore::HasCurrent()) {
       tav::Status s = tav::PreferenceStore::Current().SetInt(kClaveCierre, guardado_ ? 1 : 0);
       if (!s) tav::Log::Write("history: " + s.error());

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "catalog/TablaCategorias.h"
 #include "stage/HSBColor.h"
 #include "stage/Slot.h"
 #include "platform/input/core/Input.h"
@@ -19,11 +20,6 @@
 
 namespace {
 TinteEditor* gInstance = nullptr;
-constexpr const char* kPelo[] = {"cabelloFrente", "cabelloAtras", "colitas", "cejas"};
-
-bool EsPelo(const std::string& key) {
-  return std::any_of(std::begin(kPelo), std::end(kPelo), [&](const char* k) { return key == k; });
-}
 
 uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 }  // namespace
@@ -85,9 +81,9 @@ void TinteEditor::Update() {
 }
 
 void TinteEditor::Enlazar(tav::GameObject* slot, tav::Color c) {
-  if (!mismoColor() || !EsPelo(slot->name())) return;
-  for (const char* k : kPelo)
-    if (tav::GameObject* otro = Slot::Buscar(k); otro && otro != slot) Slot::SetColor(otro, c);
+  if (!mismoColor() || !Categorias::TinteComun(slot->name())) return;
+  for (std::string_view k : Categorias::kTinteComun)
+    if (tav::GameObject* otro = Slot::Buscar(std::string(k)); otro && otro != slot) Slot::SetColor(otro, c);
 }
 
 void TinteEditor::Recordar(tav::Color c) {

@@ -113,13 +113,15 @@ void IntercambioPersonaje::ExportarArchivo() {
     }
     nombre = "character" + std::to_string(n);
   }
-  nombre += std::string(ArchivoPersonaje::kExtension);
-  tav::Status s = tav::GalleryService::Current().SavePicture(kAlbum, nombre,
-                                                               std::vector<uint8_t>(archivo->begin(), archivo->end()));
-  if (!s) {
-    Decir("SORRY!", "Your character could not be written: " + s.error());
+  // An earlier export of the same name is never replaced: Ana-1.tavrelo.
+  auto usado = tav::GalleryService::Current().SaveNewPicture(
+      kAlbum, tav::files::NumberedName(nombre, std::string(ArchivoPersonaje::kExtension)),
+      std::vector<uint8_t>(archivo->begin(), archivo->end()));
+  if (!usado) {
+    Decir("SORRY!", "Your character could not be written: " + usado.error());
     return;
   }
+  nombre = *usado;
   const std::string dir = tav::GalleryService::Current().AlbumDir(kAlbum);
   ultimo_ = dir.empty() ? nombre : (std::filesystem::path(dir) / nombre).string();
   Decir("CHARACTER EXPORTED!", "Saved as " + nombre + " in your Pictures.");

@@ -19,6 +19,7 @@
 // (guardarFondoPersonaje) and lets the user pick a picture as background
 // (PickImage, PNGUploader_Fondo.cpp). Main thread only.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,11 @@ class Text;
 
 class PNGUploader : public tav::Component {
  public:
+  // The body of "CHARACTER SAVED!" when the record is stored but its
+  // thumbnail could not be written.
+  static constexpr const char* kTextoSinMiniatura =
+      "Your character is saved, but its picture could not be written (is the disk full?). It will be made when "
+      "there is room.";
   static void Describe(tav::ComponentInfo& d);
   // The uploader of the running scene (on the object "PNGUploader"), or nullptr.
   static PNGUploader* Find();
@@ -95,6 +101,10 @@ class PNGUploader : public tav::Component {
   bool capturando() const { return rutinas_ > 0; }
 
  private:
+  // Thumbnails of stored characters that could not be written yet, by
+  // file name; each later capture tries them again.
+  void EscribirMiniaturasPendientes();
+  std::map<std::string, std::vector<uint8_t>> miniaturasPendientes_;
   enum class Resultado { Guardado, SinPermiso, Fallo };
   Resultado Guardar(const std::string& tipoCaptura, const std::vector<uint8_t>& jpeg);
   void MostrarInfo(const std::string& titulo, const std::string& cuerpo);

@@ -7,6 +7,7 @@
 
 #include "platform/app/AppOptions.h"
 #include "platform/app/BrowserLoop.h"
+#include "platform/files/AppFolders.h"
 #include "platform/app/Runner.h"
 #include "platform/app/ScenarioDriver.h"
 #include "platform/app/ScenarioHooks.h"
@@ -58,6 +59,7 @@ int RunApp(int argc, char** argv) {
     return 1;
   }
   if (StartHook() && !StartHook()(opt)) return 1;
+  runner.ShowWindow(files::DataFolder().empty() ? std::string() : files::InDataFolder("window.txt"));
   SceneLoadResult r = SceneManager::LoadScene(opt.scene);
   if (!r.ok) {
     std::fprintf(stderr, "tavrelo: %s\n", r.error.c_str());
@@ -90,6 +92,7 @@ int RunApp(int argc, char** argv) {
       if (status == 0) status = 1;
     }
   }
+  runner.RememberWindowPlace();
   if (ExitHook()) ExitHook()();
   SceneManager::CancelBackgroundLoad();
   Scene::Current().Clear(true);

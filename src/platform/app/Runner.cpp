@@ -10,6 +10,7 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/app/Application.h"
+#include "platform/app/WindowPlace.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/draw/Screen.h"
 #include "platform/files/DataLookup.h"
@@ -88,9 +89,13 @@ bool Runner::Init(const AppOptions& options, std::string& error) {
     }
     sdlRenderer_ = SDL_CreateSoftwareRenderer(target_);
   } else {
-    int w = options.screenGiven ? options.screenW : 540, h = options.screenGiven ? options.screenH : 960;
-    window_ = SDL_CreateWindow("Tavrelo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // Hidden until ShowWindow puts it where it was last time (the data
+    // folder is known only after the app's start hook).
+    WindowRect r = PlaceWindow(UsableDisplayAreas(nullptr), std::nullopt, kAssumedFrame, options.screenW,
+                               options.screenH);
+    if (options.screenGiven) r = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.screenW, options.screenH};
+    window_ = SDL_CreateWindow("Tavrelo", r.x, r.y, r.w, r.h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!window_) {
       error = std::string("cannot open a window: ") + SDL_GetError();
       return false;
@@ -138,6 +143,29 @@ bool Runner::Init(const AppOptions& options, std::string& error) {
   if (headless_) Time::SetWallClockTicks(Time::NowTicks());
   AudioDevice::Open(headless_);
   return true;
+}
+
+void Runner::ShowWindow(const std::string& placeFile) {
+  if (!window_) return;
+  placeFile_ = placeFile;
+#ifdef __EMSCRIPTEN__
+  // In the browser the page sizes the canvas (its CSS size times the
+  // device pixel ratio); a remembered window size would override it.
+  placeFile_.clear();
+#else
+  if (!options_.screenGiven) {
+    const auto remembered = placeFile.empty() ? std::nullopt : LoadWindowPlace(placeFile);
+    const WindowRect r = PlaceWindow(UsableDisplayAreas(window_), remembered, kAssumedFrame, options_.screenW,
+                                     options_.screenH);
+    SDL_SetWindowSize(window_, r.w, r.h);
+    SDL_SetWindowPosition(window_, r.x, r.y);
+  }
+#endif
+  SDL_ShowWindow(window_);
+}
+
+void Runner::RememberWindowPlace() {
+  if (window_ && !placeFile_.empty()) SaveWindowPlace(window_, placeFile_);
 }
 
 namespace {
