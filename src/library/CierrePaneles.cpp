@@ -50,7 +50,11 @@ void CierrePaneles::CerrarPanel(EscenaEditor& cj) {
   } else {
     Dialogos::Mostrar(cj.campoPersonaje.get(), true);
     Dialogos::Mostrar(cj.CapaDragables(), true);
-    for (auto* r : {&cj.panelConfirmar, &cj.panelConfirmacion, &cj.infoGuardar, &cj.infoBio, &cj.tienda, &cj.tutorial})
+    // Every panel the close command can find is hidden by the full close,
+    // the chest's too (an advert can open it outside the shop): whatever
+    // opens, closes.
+    for (auto* r : {&cj.panelConfirmar, &cj.panelConfirmacion, &cj.infoGuardar, &cj.infoBio, &cj.tienda,
+                    &cj.tutorial, &cj.panelCofre})
       ocultar(*r);
     Dialogos::Mostrar(cj.botones.get(), true);
   }
