@@ -234,8 +234,11 @@ class Cli {
     auto v = Store().Get(name);
     if (!v) return Error(v.error());
     if (!v->has_value()) return Error("no character named '" + Printable(name) + "'");
-    const auto* doc = std::get_if<std::string>(&**v);
-    if (!doc) return Error(Quoted(name) + " holds an integer, not a character");
+    const auto* stored = std::get_if<std::string>(&**v);
+    if (!stored) return Error(Quoted(name) + " holds an integer, not a character");
+    // The document as it is stored, its declaration naming the file's bytes.
+    const std::string text = ArchivoPersonaje::ComoArchivo(*stored);
+    const std::string* doc = &text;
     if (file == "-") {
       out_ << *doc;
       return out_ ? 0 : Error("cannot write to the output");

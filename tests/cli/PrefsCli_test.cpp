@@ -113,6 +113,11 @@ TEST_F(PrefsCliTest, ExportGivesTheStoredDocumentAsItIs) {
   EXPECT_EQ(Run({"character", "export", "Bo", file}).code, 0);
   EXPECT_EQ(ReadFile(file), foreign);
   EXPECT_EQ(Run({"character", "export", "Bo", "-"}).out, foreign);
+  // A character the app stored declares "utf-16" (the store's form); the
+  // exported file is UTF-8 and says so.
+  ASSERT_EQ(Run({"prefs", "set", "Ana", "--raw", Helper::Serialize(Personaje("Ana")).value()}).code, 0);
+  const std::string out = Run({"character", "export", "Ana", "-"}).out;
+  EXPECT_EQ(out.rfind(R"(<?xml version="1.0" encoding="utf-8"?>)", 0), 0u) << out.substr(0, 60);
 }
 
 TEST_F(PrefsCliTest, ImportValidatesStoresInOwnFormAndAsksBeforeReplacing) {
