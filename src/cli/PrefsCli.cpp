@@ -11,6 +11,7 @@
 #include "data/CodigoPersonaje.h"
 #include "data/Helper.h"
 #include "data/ManejadorDatos.h"
+#include "data/NombreArchivo.h"
 #include "data/XmlNumbers.h"
 #include "data/XmlReader.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -89,6 +90,7 @@ class Cli {
     }
     if (args_.size() < 2) return Usage("missing command");
 
+    dataDir_ = dataDir;
     auto opened = PreferenceStore::OpenAt(dataDir);
     if (!opened) return Error(opened.error());
     if ((*opened)->DamageNotice()) err_ << "tavrelo: " << *(*opened)->DamageNotice() << "\n";
@@ -225,6 +227,11 @@ class Cli {
     if (!listed && !Store().HasKey(name)) return Error("no character named " + Quoted(name));
     auto s = ManejadorDatos::Instance().borrar(name);
     if (!s) return Error(s.error());
+    // Its thumbnail and picked background go with it, as in the app.
+    for (const char* suffix : {".JPG", "_LoadedFondo.JPG"}) {
+      std::error_code ec;
+      std::filesystem::remove(std::filesystem::path(dataDir_) / (NombreArchivoSeguro(name) + suffix), ec);
+    }
     out_ << "deleted " << Quoted(name) << "\n";
     return 0;
   }
@@ -309,6 +316,7 @@ class Cli {
   std::vector<std::string> args_;
   std::vector<std::string> flags_;
   std::optional<std::string> as_;
+  std::string dataDir_;
 };
 
 }  // namespace

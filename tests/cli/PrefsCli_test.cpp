@@ -206,3 +206,18 @@ TEST_F(PrefsCliTest, CodesMadeOnTheCommandLineStoreTheSameCharacter) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PrefsCliTest, DeletingACharacterTakesItsPicturesAlong) {
+  ASSERT_EQ(Run({"prefs", "set", "Ana", Helper::Serialize(Personaje("Ana")).value()}).code, 0);
+  ASSERT_EQ(Run({"prefs", "set", "personajes", Helper::Serialize(std::vector<std::string>{"Ana"}).value()}).code, 0);
+  for (const char* f : {"Ana.JPG", "Ana_LoadedFondo.JPG", "Anabel.JPG"}) WriteFile(dir_ / (std::string("data/") + f), "x");
+  auto r = Run({"character", "delete", "Ana"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "data/Ana.JPG"));
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "data/Ana_LoadedFondo.JPG"));
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "data/Anabel.JPG"));
+}
+
+}  // namespace
