@@ -13,7 +13,11 @@
 #include "data/ManejadorDatos.h"
 #include "data/NombreArchivo.h"
 #include "data/XmlNumbers.h"
+#include "data/NombreArchivo.h"
 #include "data/XmlReader.h"
+#include "library/NombrePersonaje.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/imaging/PictureLimits.h"
 #include "platform/prefs/PreferenceStore.h"
 
 namespace {
@@ -257,19 +261,22 @@ class Cli {
   }
 
   int Import(const std::string& file) {
-    // A file over the limit is refused from its size, before it is read.
-    std::error_code ec;
-    auto size = std::filesystem::file_size(file, ec);
-    if (!ec && size > XmlReader::kMaxDocumentBytes)
-      return Error(file + " is not a character document: the document is " + XmlReader::Megabytes(size) +
-                   "; documents over " + XmlReader::Megabytes(XmlReader::kMaxDocumentBytes) + " are not accepted");
-    std::ifstream f(file, std::ios::binary);
-    if (!f) return Error("cannot read " + file);
-    std::ostringstream bytes;
-    bytes << f.rdbuf();
-    auto p = Helper::Deserialize<Personaje>(ArchivoPersonaje::SoloDocumento(bytes.str()));
-    if (!p) return Error(file + " is not a character document: " + p.error());
-    return Guardar(*p, file);
+    // Only a regular file is read, and one over the largest character file
+    // is refused from its size, before it is read.
+    auto bytes = tav::files::ReadFileUpTo(file, ArchivoPersonaje::kMaxArchivoBytes);
+    if (!bytes) return Error("cannot read " + file + ": " + bytes.error());
+    const std::string_view texto(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    // The document and its picture are each held to their own limit.
+    auto c = ArchivoPersonaje::Leer(texto);
+    if (!c) return Error(file + " is not a character document: " + c.error());
+    std::optional<std::vector<uint8_t>> fondo;
+    if (c->fondoJpeg) {
+      fondo.emplace(c->fondoJpeg->begin(), c->fondoJpeg->end());
+      auto header = tav::imaging::CheckPictureHeader(fondo->data(), fondo->size());
+      if (!header) return Error(file + ": its background picture cannot be used: " + header.error());
+    }
+    for (const std::string& a : c->ajustes) err_ << "tavrelo: note: " << a << "\n";
+    return Guardar(c->personaje, file, fondo);
   }
 
   // A share code, as the editor's "Copy code" makes it.
@@ -285,13 +292,16 @@ class Cli {
   }
 
   int ImportCode(const std::string& code) {
-    auto p = CodigoPersonaje::Decodificar(code);
+    std::vector<std::string> ajustes;
+    auto p = CodigoPersonaje::Decodificar(code, &ajustes);
     if (!p) return Error(p.error());
+    for (const std::string& a : ajustes) err_ << "tavrelo: note: " << a << "\n";
     return Guardar(*p, "the code");
   }
 
-  // Stores an imported character under --as or its own name.
-  int Guardar(Personaje& p, const std::string& from) {
+  // Stores an imported character under --as or its own name, with the
+  // background picture it brought (as the app's data folder keeps it).
+  int Guardar(Personaje& p, const std::string& from, const std::optional<std::vector<uint8_t>>& fondo = {}) {
     std::string name;
     if (as_) {
       name = *as_;
@@ -303,8 +313,14 @@ class Cli {
     }
     if (ManejadorDatos::EsNombreReservado(name)) return Error("'" + name + "' is a reserved name: use --as NAME");
     if (auto why = ManejadorDatos::ProblemaDeNombre(name)) return Error(*why);
+    // The names the app's save question takes, and no others.
+    if (auto why = NombrePersonaje::Rechazo(name)) return Error(*why);
     if (Store().HasKey(name) && !Flag("--force"))
       return Error("a character named '" + Printable(name) + "' is already stored: use --force to replace it");
+    if (fondo) {
+      const std::string ruta = (std::filesystem::path(dataDir_) / (NombreArchivoSeguro(name) + "_LoadedFondo.JPG")).string();
+      if (tav::Status w = tav::files::WriteFileAtomic(ruta, *fondo); !w) return Error(w.error());
+    }
     auto s = ManejadorDatos::Instance().guardar(p, name);
     if (!s) return Error(s.error());
     out_ << "imported '" << Printable(name) << "'\n";

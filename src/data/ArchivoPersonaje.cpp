@@ -2,6 +2,7 @@
 
 #include "data/Base64.h"
 #include "data/Helper.h"
+#include "data/LimitesPersonaje.h"
 #include "data/XmlReader.h"
 
 namespace ArchivoPersonaje {
@@ -59,7 +60,8 @@ tav::Result<Contenido> Leer(std::string_view archivo) {
                      XmlReader::Megabytes(kMaxFondoBytes) + ".");
   auto p = Helper::Deserialize<Personaje>(doc);
   if (!p) return tav::Fail("This file is not a character: " + p.error());
-  Contenido c{std::move(*p), std::nullopt};
+  Contenido c{std::move(*p), std::nullopt, {}};
+  c.ajustes = LimitesPersonaje::Acotar(c.personaje);
   if (doc.size() != archivo.size()) {
     std::string_view resto = archivo.substr(archivo.rfind(kAbre) + kAbre.size());
     resto = resto.substr(0, resto.find(kCierra));

@@ -5,6 +5,7 @@
 
 #include "catalog/CatalogoCompra.h"
 #include "data/Helper.h"
+#include "data/LimitesPersonaje.h"
 #include "data/ListaNombres.h"
 #include "data/XmlChars.h"
 #include "data/XmlNumbers.h"
@@ -293,6 +294,10 @@ Result<std::optional<Personaje>> ManejadorDatos::Cargar(const std::string& nombr
   if (EsNombreReservado(nombre)) return std::optional<Personaje>();
   auto p = ReadDocument<Personaje>(nombre, "a Personaje document");
   if (!p) tav::Log::Write("ManejadorDatos: " + p.error());
+  // A stored character can have come from anywhere (an older build, a
+  // command line, a copied data folder): it is held to the editor's limits.
+  if (p && *p)
+    for (const std::string& a : LimitesPersonaje::Acotar(**p)) tav::Log::Write("ManejadorDatos: " + nombre + ": " + a);
   return p;
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "data/Helper.h"
+#include "data/LimitesPersonaje.h"
 #include "stage/EscenaEditor.h"
 #include "platform/input/core/Input.h"
 #include "platform/log/Log.h"
@@ -187,6 +188,7 @@ void Historial::Recuperar() {
     if (!s) tav::Log::Write("history: " + s.error());
     return;
   }
+  for (const std::string& a : LimitesPersonaje::Acotar(*p)) tav::Log::Write("history: in the recovery record, " + a);
   EscenaEditor* c = cj();
   historia::EstadoEditor recuperado = historia::DesdePersonaje(*c, *p, base_);
   historia::AplicarSlots(*c, recuperado.slots);

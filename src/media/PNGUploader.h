@@ -49,6 +49,8 @@ class PNGUploader : public tav::Component {
   static constexpr const char* kNombreFondo = "LoadedFondo";
   // The longest side of a picked background (the background panel's limit).
   static constexpr int kLadoMaximo = 1080;
+  // The longest side a thumbnail is read back at.
+  static constexpr int kLadoMiniatura = 2048;
 
   // Reaps the desktop helpers (clipboard, file manager, file chooser).
   void Update() override;
@@ -80,6 +82,8 @@ class PNGUploader : public tav::Component {
   // its texture the whole picture, the part shown the centred crop with the
   // aspect of the background slot, so the picture covers the field unstretched.
   static tav::SpritePtr SpriteFondo(tav::imaging::RgbaImage img, float aspecto);
+  // SpriteFondo with the aspect of the scene's background slot.
+  static tav::SpritePtr FondoDeImagen(tav::imaging::RgbaImage img);
 
   // Lets the user pick a PNG or JPEG picture as the background, scaled so no
   // side exceeds maxSize. The picture loads on a worker thread; a failed

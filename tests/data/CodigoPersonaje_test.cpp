@@ -88,6 +88,13 @@ TEST(CodigoPersonajeTest, WhatIsNoGoodCodeIsRefusedWithItsReason) {
     deflateEnd(&z);
   }
   const std::string notXmlCode = "TV1-" + Base64::Codificar(notXml.data(), notXml.size(), Base64::Alfabeto::Url) + "-" + Crc8(notXml);
+  // A good code's compressed stream with bytes after its end (checksum
+  // made over all of them): what follows the stream is refused, not ignored.
+  std::vector<unsigned char> trailing =
+      *Base64::Decodificar(code.substr(4, code.size() - 4 - 9), Base64::Alfabeto::Url);
+  trailing.insert(trailing.end(), {'e', 'x', 't', 'r', 'a'});
+  const std::string trailingCode =
+      "TV1-" + Base64::Codificar(trailing.data(), trailing.size(), Base64::Alfabeto::Url) + "-" + Crc8(trailing);
   struct {
     const char* what;
     std::string code;
@@ -102,6 +109,7 @@ TEST(CodigoPersonajeTest, WhatIsNoGoodCodeIsRefusedWithItsReason) {
       {"not base64", "TV1-abc$def-12345678", "damaged or incomplete"},
       {"bomb", bombCode, "more than any character needs"},
       {"not a document", notXmlCode, "does not hold a character"},
+      {"data after the stream", trailingCode, "damaged or incomplete"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

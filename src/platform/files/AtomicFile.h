@@ -36,7 +36,15 @@ Result<std::string> MoveToNewName(const std::string& tmpPath, const std::string&
 // another run's write in progress is left alone. Nothing else is touched.
 void RemoveStalePartials(const std::string& folder, std::chrono::seconds olderThan);
 
-// The whole file; nullopt when it is missing or unreadable.
+// The whole file; nullopt when it is missing, unreadable or not a regular
+// file (a FIFO, a device, a folder).
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path);
+// A file that came from outside (picked, dropped, named on the command
+// line): only a regular file is opened (a link is followed to what it names;
+// a FIFO is never waited on), its size is judged before anything is read,
+// and the read stops at `maxBytes` even if the file grows meanwhile.
+// Failures are one plain line: "not a regular file", "the file is 1.2 GB;
+// at most 100 MB is accepted", "cannot read the file: <reason>".
+Result<std::vector<uint8_t>> ReadFileUpTo(const std::string& path, size_t maxBytes);
 
 }  // namespace tav::files
