@@ -107,12 +107,25 @@ void DrawBack(cairo_t* cr, const Back& b) {
       BaseGradient(cr, 80, bottom, Grey(0.9), Grey(0.8));
     }
   });
-  // The inside of the hair behind the neck is in shadow.
+  // The inside of the hair behind the neck is in shadow: darkest behind the
+  // nape and fading out towards the sides and the tips, without an edge (a
+  // hard-edged oval here read as a dark stain behind the body).
   cairo_save(cr);
   MassPath(cr, mass);
   cairo_clip(cr);
-  Ellipse(cr, kCx, kSkullCy + 200, 190, 260);
-  FillColor(cr, kDeep, 0.85);
+  {
+    cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(p, 0, kDeep.r, kDeep.g, kDeep.b, 0.8);
+    cairo_pattern_add_color_stop_rgba(p, 0.45, kDeep.r, kDeep.g, kDeep.b, 0.6);
+    cairo_pattern_add_color_stop_rgba(p, 1, kDeep.r, kDeep.g, kDeep.b, 0);
+    cairo_matrix_t m;
+    cairo_matrix_init_scale(&m, 1.0 / 200, 1.0 / 300);  // user space -> the unit circle
+    cairo_matrix_translate(&m, -kCx, -(kSkullCy + 230));
+    cairo_pattern_set_matrix(p, &m);
+    cairo_set_source(cr, p);
+    cairo_paint(cr);
+    cairo_pattern_destroy(p);
+  }
   for (int k = -3; k <= 3; ++k) {
     if (k == 0) continue;
     const double x = kCx + k * 62;

@@ -86,24 +86,26 @@ void Renderer::DrawScene(Scene& scene) {
   }
 
   float s = Screen::scale();
-  Vec2 o = Screen::offset();
+  const Vec2 areaMin = Screen::areaMin(), areaSize = Screen::areaSize();
+  const Vec2 areaTopLeft = Screen::CanvasToScreen({areaMin.x, areaMin.y + areaSize.y});
+  Clip canvas{RoundPx(areaTopLeft.x), RoundPx(areaTopLeft.y), RoundPx(areaTopLeft.x + areaSize.x * s),
+              RoundPx(areaTopLeft.y + areaSize.y * s)};
   // The letterbox bars: the camera's pattern tiled over the whole screen
-  // (the canvas is drawn over its own area next).
-  if (Camera* cam = Camera::main();
-      cam && cam->letterboxPattern && cam->letterboxTile > 0 && s > 0 && (o.x >= 1 || o.y >= 1)) {
+  // (the canvas is drawn over its own area next). Each tile reaches one
+  // screen pixel into the next, so rounding never leaves a seam between them.
+  if (Camera* cam = Camera::main(); cam && cam->letterboxPattern && cam->letterboxTile > 0 && s > 0 &&
+                                    (canvas.x0 > 0 || canvas.y0 > 0 || canvas.x1 < ow || canvas.y1 < oh)) {
     const float tile = cam->letterboxTile;
+    const float drawn = tile + 1.0f / s;
     const Vec2 a = Screen::ScreenToCanvas({0, 0}), b = Screen::ScreenToCanvas({static_cast<float>(ow), static_cast<float>(oh)});
     const float x0 = std::floor(std::min(a.x, b.x) / tile) * tile, y0 = std::floor(std::min(a.y, b.y) / tile) * tile;
     for (float y = y0; y < std::max(a.y, b.y); y += tile)
       for (float x = x0; x < std::max(a.x, b.x); x += tile)
-        DrawSprite(*cam->letterboxPattern, Affine::TRS({x, y, 0}, Quat{}, {1, 1, 1}), {0, 0}, {tile, tile},
-                   Color::White(), 1.0f);
+        DrawSprite(*cam->letterboxPattern, Affine::TRS({x, y, 0}, Quat{}, {drawn / tile, drawn / tile, 1}), {0, 0},
+                   {tile, tile}, Color::White(), 1.0f);
   }
 
   // The canvas area: everything below is clipped to it.
-  Clip canvas{RoundPx(o.x), RoundPx(o.y),
-              RoundPx(o.x + Screen::kReferenceWidth * s),
-              RoundPx(o.y + Screen::kReferenceHeight * s)};
   if (region_)
     canvas = {std::max(canvas.x0, region_->x0), std::max(canvas.y0, region_->y0), std::min(canvas.x1, region_->x1),
               std::min(canvas.y1, region_->y1)};
