@@ -26,6 +26,16 @@ constexpr size_t kLongValueBytes = 64 * 1024;
 // Marks our databases so that another program's SQLite file in the data
 // folder is recognised as foreign instead of being written into.
 constexpr int kApplicationId = 0x54617672;  // "Tavr"
+// The browser's file system keeps files in memory and copies the folder to
+// persistent storage on each sync; it has no shared memory for a WAL index.
+// A rollback journal is safe there: a commit is complete before the sync
+// that follows it copies the folder in one transaction.
+#ifdef __EMSCRIPTEN__
+constexpr const char* kJournalMode = "delete";
+#else
+constexpr const char* kJournalMode = "wal";
+#endif
+
 // PRAGMA user_version of a store whose next open must run the full check.
 constexpr int kFullCheckAsked = 1;
 int gBackgroundCheckOneIn = 16;
@@ -151,9 +161,10 @@ Attempt TryOpen(const std::string& path, const std::string& vfs, const Scope& sc
     if (!fresh || others != "0") return fail(SQLITE_NOTADB, path + " belongs to another program");
   }
 
-  if ((rc = QueryText(a.db, "PRAGMA journal_mode=WAL", text)) != SQLITE_OK)
+  if ((rc = QueryText(a.db, (std::string("PRAGMA journal_mode=") + kJournalMode).c_str(), text)) != SQLITE_OK)
     return fail(rc, "cannot use " + path);
-  if (text != "wal") return fail(SQLITE_BUSY, "cannot switch " + path + " to WAL (mode " + text + ")");
+  if (text != kJournalMode)
+    return fail(SQLITE_BUSY, "cannot switch " + path + " to journal mode " + kJournalMode + " (mode " + text + ")");
   if ((rc = ExecRc(a.db, "PRAGMA synchronous=FULL")) != SQLITE_OK) return fail(rc, "cannot set synchronous");
   sqlite3_wal_autocheckpoint(a.db, 0);
   if (fresh) {
