@@ -9,12 +9,22 @@ namespace ArchivoPersonaje {
 namespace {
 constexpr std::string_view kAbre = "<!--tavrelo-fondo:";
 constexpr std::string_view kCierra = "-->";
+// The store's documents name the string's character form ("utf-16", as they
+// always have); a file's bytes are UTF-8, and say so.
+constexpr std::string_view kDeclaracionGuardada = R"(<?xml version="1.0" encoding="utf-16"?>)";
+constexpr std::string_view kDeclaracionArchivo = R"(<?xml version="1.0" encoding="utf-8"?>)";
 }  // namespace
+
+std::string ComoArchivo(std::string documento) {
+  if (documento.rfind(kDeclaracionGuardada, 0) == 0)
+    documento.replace(0, kDeclaracionGuardada.size(), kDeclaracionArchivo);
+  return documento;
+}
 
 tav::Result<std::string> Escribir(const Personaje& p, const std::optional<std::string>& fondoJpeg) {
   auto doc = Helper::Serialize(p);
   if (!doc) return tav::Fail(doc.error());
-  std::string out = std::move(*doc);
+  std::string out = ComoArchivo(std::move(*doc));
   if (fondoJpeg) {
     if (fondoJpeg->size() > kMaxFondoBytes) return tav::Fail("the background picture is too large to go with the character");
     out += "\n";
