@@ -11,6 +11,7 @@
 #include "data/CodigoPersonaje.h"
 #include "data/Helper.h"
 #include "data/ManejadorDatos.h"
+#include "data/NombreArchivo.h"
 #include "data/XmlNumbers.h"
 #include "data/NombreArchivo.h"
 #include "data/XmlReader.h"
@@ -230,6 +231,11 @@ class Cli {
     if (!listed && !Store().HasKey(name)) return Error("no character named " + Quoted(name));
     auto s = ManejadorDatos::Instance().borrar(name);
     if (!s) return Error(s.error());
+    // Its thumbnail and picked background go with it, as in the app.
+    for (const char* suffix : {".JPG", "_LoadedFondo.JPG"}) {
+      std::error_code ec;
+      std::filesystem::remove(std::filesystem::path(dataDir_) / (NombreArchivoSeguro(name) + suffix), ec);
+    }
     out_ << "deleted " << Quoted(name) << "\n";
     return 0;
   }
@@ -239,8 +245,11 @@ class Cli {
     auto v = Store().Get(name);
     if (!v) return Error(v.error());
     if (!v->has_value()) return Error("no character named '" + Printable(name) + "'");
-    const auto* doc = std::get_if<std::string>(&**v);
-    if (!doc) return Error(Quoted(name) + " holds an integer, not a character");
+    const auto* stored = std::get_if<std::string>(&**v);
+    if (!stored) return Error(Quoted(name) + " holds an integer, not a character");
+    // The document as it is stored, its declaration naming the file's bytes.
+    const std::string text = ArchivoPersonaje::ComoArchivo(*stored);
+    const std::string* doc = &text;
     if (file == "-") {
       out_ << *doc;
       return out_ ? 0 : Error("cannot write to the output");

@@ -33,6 +33,10 @@ struct Contenido {
   std::vector<std::string> ajustes;
 };
 
+// A stored document as a file holds it: the same text, its declaration
+// naming the bytes' encoding (UTF-8) instead of the store's "utf-16".
+std::string ComoArchivo(std::string documento);
+
 tav::Result<std::string> Escribir(const Personaje& p, const std::optional<std::string>& fondoJpeg);
 // The file's document without the picture comment.
 std::string_view SoloDocumento(std::string_view archivo);

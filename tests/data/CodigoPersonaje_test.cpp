@@ -128,13 +128,19 @@ TEST(ArchivoPersonajeTest, FilesKeepTheDocumentAndThePictureAndStayWellFormed) {
     ASSERT_TRUE(file);
     pugi::xml_document xml;
     EXPECT_TRUE(xml.load_buffer(file->data(), file->size())) << "any XML reader opens it";
-    EXPECT_EQ(std::string(ArchivoPersonaje::SoloDocumento(*file)), Doc(p));
+    // The file is UTF-8 and says so, so strict XML tools take it too; the
+    // document is otherwise the stored one.
+    const std::string utf16 = R"(<?xml version="1.0" encoding="utf-16"?>)";
+    const std::string utf8 = R"(<?xml version="1.0" encoding="utf-8"?>)";
+    ASSERT_EQ(file->rfind(utf8, 0), 0u) << file->substr(0, 60);
+    EXPECT_EQ(utf16 + std::string(ArchivoPersonaje::SoloDocumento(*file)).substr(utf8.size()), Doc(p));
     auto back = ArchivoPersonaje::Leer(*file);
     ASSERT_TRUE(back) << back.error();
     EXPECT_EQ(Doc(back->personaje), Doc(p));
     EXPECT_EQ(back->fondoJpeg, conFondo ? std::optional<std::string>(jpeg) : std::nullopt);
   }
-  // A plain character document is a file without a picture.
+  // A plain character document (the old files' form) is a file without a
+  // picture.
   auto plain = ArchivoPersonaje::Leer(Doc(p));
   ASSERT_TRUE(plain);
   EXPECT_FALSE(plain->fondoJpeg);

@@ -199,6 +199,22 @@ TEST_F(AdsTest, UnfinishedChestAdvertMakesTheNextFinishedAdvertAChestAdvert) {
   EXPECT_EQ(PrefInt("anuncios__disponibles"), 0) << "paid as a chest advert, not counted";
 }
 
+// The chest opened by an advert outside the shop closes like any panel: once
+// its close is over it is hidden, and the editor below takes touches again.
+TEST_F(AdsTest, AChestOpenedOutsideTheShopClosesForGood) {
+  Ads().ShowRewardedAd(true);
+  ASSERT_TRUE(ads->Complete(ShowResult::Skipped));
+  WatchCoinAdvert(ShowResult::Finished);
+  Frames(61);
+  ASSERT_TRUE(Shown("panelCofre"));
+  ASSERT_FALSE(Shown("tienda"));
+  Press("btnCerrarCofre");
+  Frames(60);
+  EXPECT_FALSE(Obj("panelCofre")->activeSelf()) << "no invisible panel is left over the editor";
+  Press("BtncabelloFrente");
+  EXPECT_TRUE(Obj("PANELcabelloFrente")->activeInHierarchy()) << "the editor takes touches again";
+}
+
 TEST_F(AdsTest, UnreadableStoredValuesCountAsFirstRun) {
   ASSERT_TRUE(PreferenceStore::Current().SetString("Tiempo_Espera", "soon"));
   ASSERT_TRUE(PreferenceStore::Current().SetString("anuncios__disponibles", "many"));

@@ -178,11 +178,11 @@ void DrawOrnament(cairo_t* cr, int i) {
     case 0:  // halo, floating clear above the crown curls and spikes of every
              // front hair (they reach up to figure y 0), so none of them
              // pokes through it: the layer is drawn over the hair
-      Ellipse(cr, kCx, -40, 124, 24);
+      Ellipse(cr, kCx, -34, 124, 24);
       StrokeColor(cr, Hex(0xe0a800), 18);
-      Ellipse(cr, kCx, -40, 124, 24);
+      Ellipse(cr, kCx, -34, 124, 24);
       StrokeColor(cr, Hex(0xffe680), 10);
-      Ellipse(cr, kCx - 50, -60, 20, 3.5);
+      Ellipse(cr, kCx - 50, -54, 20, 3.5);
       FillColor(cr, Grey(1), 0.8);
       break;
     case 1:  // sparkles

@@ -41,9 +41,13 @@ void MassPath(cairo_t* cr, const Back& b) {
   const double cy = kSkullCy, r = 224;
   // Floor-length hair stops just above the soles, so its tips stay in the frame.
   const double L = std::min(b.len, kSoleY - 26), f = b.flare;
+  // The dome stays inside the front hair's crown (radius 214 about figure
+  // y 258), so no second outline shows round the top of the head; below the
+  // ears the mass widens to its full width.
+  const double dome = 208;
   cairo_new_sub_path(cr);
-  cairo_move_to(cr, kCx - r, cy);
-  cairo_arc(cr, kCx, cy, r, M_PI, 2 * M_PI);
+  cairo_move_to(cr, kCx - dome, cy);
+  cairo_arc(cr, kCx, cy, dome, M_PI, 2 * M_PI);
   cairo_curve_to(cr, kCx + r + 10, cy + 200, kCx + r + f, L - 160, kCx + r + f - 10, L - 20);
   const Pt right{kCx + r + f - 10, L - 20}, left{kCx - r - f + 10, L - 20};
   switch (b.ends) {
@@ -66,7 +70,7 @@ void MassPath(cairo_t* cr, const Back& b) {
       break;
     }
   }
-  cairo_curve_to(cr, kCx - r - f, L - 160, kCx - r - 10, cy + 200, kCx - r, cy);
+  cairo_curve_to(cr, kCx - r - f, L - 160, kCx - r - 10, cy + 200, kCx - dome, cy);
   cairo_close_path(cr);
 }
 

@@ -69,7 +69,7 @@ void BackgroundWriter::Run() {
       // A short wait per attempt: retries are what wait, so closing can
       // always give up in time.
       PreferenceStore::OpenOptions options;
-      options.wait = std::chrono::milliseconds(250);
+      options.wait = std::chrono::milliseconds(500);
       auto opened = PreferenceStore::OpenAt(dir_, options);
       if (opened)
         store = std::move(*opened);
@@ -92,7 +92,9 @@ void BackgroundWriter::Run() {
     lock.lock();
     busy_ = false;
     writes_ += done;
-    if (!error.empty()) lastError_ = error;
+    // The failure not yet overcome: a round that writes everything it was
+    // given clears it.
+    lastError_ = error;
     const auto now = std::chrono::steady_clock::now();
     if (failed.empty()) {
       if (!stop_) failing_ = false;

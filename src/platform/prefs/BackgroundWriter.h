@@ -35,7 +35,7 @@ class BackgroundWriter {
   bool Flush(std::chrono::milliseconds within);
   // Writes that succeeded so far.
   int writes() const;
-  // The last failure ("" when none).
+  // The last failure not yet overcome by a later write ("" when none).
   std::string lastError() const;
 
  private:

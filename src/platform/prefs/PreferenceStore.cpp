@@ -13,6 +13,7 @@
 #include "platform/log/Log.h"
 #include "platform/prefs/StoreCheck.h"
 #include "platform/prefs/StoreLock.h"
+#include "platform/prefs/StoreRestore.h"
 
 namespace tav {
 namespace {
@@ -347,6 +348,7 @@ Result<std::unique_ptr<PreferenceStore>> PreferenceStore::OpenAt(const std::stri
   scope.alone = lock->TryExclusive(std::chrono::milliseconds(0));
   Attempt a = TryOpen(path, vfs, scope);
   std::optional<std::string> notice;
+  std::string setAsideName;
   if (!a.db && a.damaged) {
     // Only proven damage is set aside: with every other connection closed
     // (waiting for them within the bound), and after the full check.
@@ -359,7 +361,8 @@ Result<std::unique_ptr<PreferenceStore>> PreferenceStore::OpenAt(const std::stri
       Log::Write("prefs: " + a.error);
       Result<std::string> kept = SetAside(path);
       if (!kept) return Fail(a.error + "; " + kept.error());
-      notice = "The saved data could not be read and was kept as " + fs::path(*kept).filename().string() +
+      setAsideName = fs::path(*kept).filename().string();
+      notice = "The saved data could not be read and was kept as " + setAsideName +
                "; starting with fresh data.";
       Log::Write("prefs: set aside as " + *kept);
       scope.fullCheck = false;
@@ -385,6 +388,10 @@ Result<std::unique_ptr<PreferenceStore>> PreferenceStore::OpenAt(const std::stri
   }
   if (!a.db) return Fail(a.error);
 
+  if (scope.alone) {
+    const std::string skip = notice ? setAsideName : std::string();
+    if (auto back = RestoreSetAside(a.db, path, skip)) notice = notice ? *notice + " " + *back : *back;
+  }
   std::unique_ptr<PreferenceStore> store(new PreferenceStore(a.db, path));
   lock->Share();
   store->lock_ = std::move(*lock);
