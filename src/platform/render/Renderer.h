@@ -187,6 +187,10 @@ class Renderer : public DrawContext {
     Sprite sprite;  // without its name
     uint64_t frame = 0;
   };
+  // An outlined text at `at` (local units, size `size`) rasterised at
+  // `px`: one finished picture of text and outline (TextCache::GetOutlined).
+  void DrawOutlinedText(const std::string& text, const TextStyle& style, const Affine& world, Vec2 at, Vec2 size,
+                        int px, int wrapPx);
   // Frees the least recently drawn pixels until the budget holds again.
   void TrimMemory();
   // A CachedLayer object: probed (what it would draw, where), then copied
