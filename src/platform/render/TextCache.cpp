@@ -203,12 +203,22 @@ const TextCache::Entry* TextCache::GetOutlined(const std::string& text, const Te
       SDL_UnlockSurface(raster);
     }
     SDL_FreeSurface(raster);
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    // Only the rows and columns that hold a pixel are kept: blending the
+    // empty rest (line spacing above and below the glyphs) costs as much.
+    int bx0 = w, by0 = h, bx1 = 0, by1 = 0;
+    for (int j = 0; j < h; ++j)
+      for (int i = 0; i < w; ++i)
+        if (Byte(acc[(static_cast<size_t>(j) * static_cast<size_t>(w) + static_cast<size_t>(i)) * 4 + 3]) > 0) {
+          bx0 = std::min(bx0, i), by0 = std::min(by0, j);
+          bx1 = std::max(bx1, i + 1), by1 = std::max(by1, j + 1);
+        }
+    if (bx1 <= bx0) bx0 = by0 = 0, bx1 = by1 = 1;  // nothing drawn: one clear pixel
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, bx1 - bx0, by1 - by0, 32, SDL_PIXELFORMAT_ARGB8888);
     if (out) {
-      for (int j = 0; j < h; ++j) {
+      for (int j = 0; j < out->h; ++j) {
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + j * out->pitch);
-        const float* p = &acc[static_cast<size_t>(j) * static_cast<size_t>(w) * 4];
-        for (int i = 0; i < w; ++i, p += 4) {
+        const float* p = &acc[(static_cast<size_t>(j + by0) * static_cast<size_t>(w) + static_cast<size_t>(bx0)) * 4];
+        for (int i = 0; i < out->w; ++i, p += 4) {
           const float a = p[3];
           // Straight alpha, as SDL blends it.
           const float k = a > 0 ? 1.0f / a : 0.0f;
@@ -218,8 +228,8 @@ const TextCache::Entry* TextCache::GetOutlined(const std::string& text, const Te
       }
     }
     e = MakeEntry(out, layout.used);
-    e.x = -x0;
-    e.y = -y0;
+    e.x = -x0 - bx0;
+    e.y = -y0 - by0;
   } else {
     e.lastUsed = frame_;
   }
