@@ -239,6 +239,10 @@ void Runner::Loop(int frames, const std::function<bool()>& stop) {
       waitedMs = 0;
       last = now;
     }
+    if (window_) {
+      const bool focused = (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0;
+      Animator::SetLoopStep(focused ? kLoopStepFocused : kLoopStepUnfocused);
+    }
     uint64_t begin = SDL_GetPerformanceCounter();
     if (!Step(dt)) break;
     if (stop && stop()) break;
@@ -275,6 +279,9 @@ void Runner::Loop(int frames, const std::function<bool()>& stop) {
 }
 
 void Runner::Shutdown() {
+  if (window_)
+    Log::Write("app: " + std::to_string(framesDrawn_) + " window frames drawn, " + std::to_string(framesSkipped_) +
+               " found unchanged");
   presenter_.reset();
   renderer_.reset();
   input_.reset();

@@ -161,6 +161,20 @@ void Renderer::Present() {
   presented_ = true;
 }
 
+bool Renderer::drawsIntoWindowSurface() const { return software_ && SDL_RenderGetWindow(renderer_) != nullptr; }
+
+void Renderer::PresentRegion(int x0, int y0, int x1, int y1) {
+  SDL_Window* window = SDL_RenderGetWindow(renderer_);
+  if (!software_ || !window) return Present();
+  // SDL's software renderer presents by updating the whole window surface;
+  // once its queued draws are done, updating a part of it is the same
+  // present for those pixels.
+  SDL_RenderFlush(renderer_);
+  const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+  if (r.w > 0 && r.h > 0 && SDL_UpdateWindowSurfaceRects(window, &r, 1) != 0) SDL_RenderPresent(renderer_);
+  presented_ = true;
+}
+
 void Renderer::DrawIfStale(Scene& scene) {
   if (!everDrawn_ || presented_ || drawnFrame_ != Time::frameCount() || scene.inFrame() || incomplete_)
     DrawScene(scene);
