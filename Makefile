@@ -2,7 +2,8 @@
 JOBS ?= $(shell nproc)
 CTEST_FLAGS = --output-on-failure -j $(JOBS)
 
-.PHONY: run test deps build asan tsan fuzz bench clean format
+.PHONY: run test deps build asan tsan fuzz bench clean format install deb
+PREFIX ?= /usr/local
 
 deps:
 	@bash scripts/install-deps
@@ -11,8 +12,23 @@ build: deps
 	cmake --preset dev >/dev/null
 	cmake --build --preset dev -j $(JOBS)
 
-run: build
-	./build/dev/src/tavrelo --data-dir "$${TAVRELO_DATA_DIR:-$${XDG_DATA_HOME:-$$HOME/.local/share}/tavrelo}"
+# The app alone, optimised with debug information: no tests, no benchmarks.
+run: deps
+	cmake --preset run >/dev/null
+	cmake --build --preset run -j $(JOBS)
+	./build/run/src/tavrelo --data-dir "$${TAVRELO_DATA_DIR:-$${XDG_DATA_HOME:-$$HOME/.local/share}/tavrelo}"
+
+# The optimised app into PREFIX (DESTDIR is honoured): bin/, share/tavrelo, ...
+install: deps
+	cmake --preset run >/dev/null
+	cmake --build build/run -j $(JOBS)
+	cmake --install build/run --prefix "$(PREFIX)"
+
+# A Debian package of the optimised app: build/deb/tavrelo_VERSION_ARCH.deb
+deb: deps
+	cmake --preset run >/dev/null
+	cmake --build build/run -j $(JOBS)
+	bash scripts/make-deb build/run build/deb
 
 asan: build
 	cmake --preset asan >/dev/null

@@ -15,7 +15,7 @@
 #include "economy/CurrencyController.h"
 #include "economy/TiendaItems.h"
 #include "editor/ControlJuego.h"
-#include "editor/EncontrarObjetoInactivo.h"
+#include "stage/EncontrarObjetoInactivo.h"
 #include "platform/draw/Screen.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Renderer.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "catalog/Categorias.h"
 #include "platform/resources/Resources.h"
 
 namespace {
@@ -26,13 +27,7 @@ constexpr std::array<RangoInicial, 9> kDisponiblesDesdeInicio = {{
 
 }  // namespace
 
-const std::array<std::string_view, 18>& CatalogoCompra::Categorias() {
-  static constexpr std::array<std::string_view, 18> kCategorias = {
-      "piel",          "boca",         "ojos",    "cejas",    "cachetes", "nariz",
-      "orejas",        "cuernos",      "cabelloFrente", "cabelloAtras", "colitas", "camiseta",
-      "alas",          "fondo",        "gorro",   "lentes",   "collar",   "manos"};
-  return kCategorias;
-}
+const std::array<std::string_view, 18>& CatalogoCompra::Categorias() { return ::Categorias::kCatalogo; }
 
 int32_t CatalogoCompra::Precio(std::string_view categoria) {
   return categoria == "gorro" || categoria == "camiseta" ? 100 : 200;

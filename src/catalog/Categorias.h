@@ -7,22 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "catalog/TablaCategorias.h"
+
 namespace Categorias {
 
-// The editor's slot list, in capture / reset / random order.
-inline constexpr std::array<std::string_view, 22> kSlots = {
-    "piel",          "boca",         "ojos",    "cejas",    "cachetes", "nariz", "orejas", "cuernos",
-    "cabelloFrente", "cabelloAtras", "colitas", "camiseta", "fondo",    "alas",  "gorro",  "lentes",
-    "collar",        "sclera",       "pupila",  "adorno",   "broche",   "manos"};
-
-// Categories whose premium sets make up the item catalogue, in order.
-inline constexpr std::array<std::string_view, 18> kCatalogo = {
-    "piel", "boca",         "ojos",    "cejas",    "cachetes", "nariz", "orejas", "cuernos", "cabelloFrente",
-    "cabelloAtras", "colitas", "camiseta", "alas", "fondo",    "gorro", "lentes", "collar",  "manos"};
-
-// Keys that have a slot in the editor scene but are not in the slot list.
-inline constexpr std::array<std::string_view, 10> kOtrosSlots = {
-    "cola", "sostener", "extra", "animal", "vestido", "pantalones", "sueter", "guantes", "calcetines", "zapatos"};
+// The slot list kSlots, the catalogue's categories kCatalogo and the
+// further wearables kOtrosSlots come from the category table.
 
 // Colourable categories; membership is a substring test.
 inline constexpr std::string_view kItemsColor = "cabelloFrente_cabelloAtras_colitas_cola_piel_orejas_ojos_cejas";

@@ -24,6 +24,17 @@ constexpr const char* kUsage =
     "prefs delete KEY | character list | character export NAME FILE | character import FILE [--as NAME] "
     "[--force] | character delete NAME | character code NAME | character import-code CODE [--as NAME] [--force]";
 
+constexpr const char* kCommandsHelp =
+    "  prefs list                       the stored keys with their kind and size\n"
+    "  prefs get KEY                    a stored value\n"
+    "  prefs set KEY VALUE [--int | --raw]  store a text (or an integer)\n"
+    "  prefs delete KEY                 remove a key\n"
+    "  character list                   the saved characters, one a line\n"
+    "  character export NAME FILE       write a character file (\"-\": standard output)\n"
+    "  character import FILE [--as NAME] [--force]  store a character file\n"
+    "  character delete NAME            remove a saved character\n"
+    "  character code NAME              print a character's share code\n"
+    "  character import-code CODE [--as NAME] [--force]  store a share code\n";
 
 std::string DefaultDataDir() {
   if (const char* d = std::getenv("TAVRELO_DATA_DIR"); d && *d) return d;
@@ -298,6 +309,8 @@ class Cli {
 };
 
 }  // namespace
+
+const char* CliCommandsHelp() { return kCommandsHelp; }
 
 bool IsCliCommand(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {

@@ -35,5 +35,7 @@
 bool IsCliCommand(int argc, char** argv);
 // Runs it on stdout/stderr and returns the process exit code.
 int RunCliCommand(int argc, char** argv);
+// The commands as help lines, one per command ("  prefs list   keys ...").
+const char* CliCommandsHelp();
 // The same with the arguments after the program name and chosen streams.
 int RunCliCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -1,5 +1,7 @@
 #include "data/Helper.h"
 
+#include <cmath>
+
 #include "data/XmlReader.h"
 #include "data/XmlWriter.h"
 
@@ -29,16 +31,31 @@ Result<std::string> WriteList(const char* root, const List& list, Each each) {
   return w.Take();
 }
 
+void WriteColor(XmlWriter& w, const Color& c) {
+  w.Open("Color");
+  w.Float("r", c.r);
+  w.Float("g", c.g);
+  w.Float("b", c.b);
+  w.Float("a", c.a);
+  w.Close("Color");
+}
+
 void WriteSticker(XmlWriter& w, const ObjetoDragable& o) {
   const ObjetoDragableLetra* l = o.AsLetra();
   w.Open("ObjetoDragable", l ? R"( xsi:type="ObjetoDragableLetra")" : "");
   w.Float("X", o.X());
   w.Float("Y", o.Y());
   w.Member("Name", o.Name());
+  // Extra members, written only when not at their defaults, so that records
+  // which never used them are byte for byte what they always were; readers
+  // that do not know them skip them.
+  if (o.Escala() != 1) w.Float("Escala", o.Escala());
+  if (o.Rotacion() != 0) w.Float("Rotacion", o.Rotacion());
   if (l) {
     w.Member("TipoLetra", l->TipoLetra());
     w.Member("Texto", l->Texto());
     w.Int("Tamano", l->Tamano());
+    if (const auto& c = l->Color()) WriteColor(w, *c);
   }
   w.Close("ObjetoDragable");
 }
@@ -46,12 +63,7 @@ void WriteSticker(XmlWriter& w, const ObjetoDragable& o) {
 void WriteElemento(XmlWriter& w, const Elemento& e) {
   w.Open("Elemento");
   w.Member("Nombre", e.Nombre());
-  w.Open("Color");
-  w.Float("r", e.Color().r);
-  w.Float("g", e.Color().g);
-  w.Float("b", e.Color().b);
-  w.Float("a", e.Color().a);
-  w.Close("Color");
+  WriteColor(w, e.Color());
   w.Member("Categoria", e.Categoria());
   w.Bool("Rotado", e.Rotado());
   w.Open("Posicion");
@@ -91,6 +103,13 @@ Result<Color> ReadColor(const pugi::xml_node& node) {
   });
   if (!s) return Fail(s.error());
   return v;
+}
+
+// A label colour from outside: every component within 0 to 1, a
+// non-finite one read as 1 for alpha (opaque) and 0 otherwise.
+Color ColorValido(Color c) {
+  auto one = [](float v, float siNoFinito) { return !std::isfinite(v) ? siNoFinito : v < 0 ? 0.f : v > 1 ? 1.f : v; };
+  return {one(c.r, 0), one(c.g, 0), one(c.b, 0), one(c.a, 1)};
 }
 
 Result<Elemento> ReadElemento(const pugi::xml_node& node) {
@@ -164,6 +183,16 @@ Result<std::shared_ptr<ObjetoDragable>> ReadSticker(const pugi::xml_node& node) 
     } else if (l && Is(tag, "Tamano") && FirstOf(seen, 5)) {
       TAV_READ_INTO(i, ReadInt, c);
       l->SetTamano(i);
+    } else if (Is(tag, "Escala") && FirstOf(seen, 6)) {
+      TAV_READ_INTO(f, ReadFloat, c);
+      o->SetEscala(ObjetoDragable::EscalaValida(f));  // outside data: kept within the limits
+    } else if (Is(tag, "Rotacion") && FirstOf(seen, 7)) {
+      TAV_READ_INTO(f, ReadFloat, c);
+      o->SetRotacion(ObjetoDragable::RotacionValida(f));
+    } else if (l && Is(tag, "Color") && FirstOf(seen, 8)) {
+      Color color;
+      TAV_READ_INTO(color, ReadColor, c);
+      l->SetColor(ColorValido(color));
     }
     return {};
   });

@@ -190,6 +190,19 @@ Status ManejadorDatos::actualizarMondeas(int cantidad) const {
   return Logged(Store().SetInt(kMonedas, exists ? cantidad : 0));
 }
 
+Result<std::optional<int>> ManejadorDatos::cambiarMonedas(long long cambio) const {
+  tav::PreferenceStore::Transaction tx(Store());
+  if (!tx.begun()) return Logged(tx.begun()).failure();
+  auto v = ReadInt(kMonedas);
+  if (!v) tav::Log::Write("ManejadorDatos: " + v.error() + "; counting from 100");
+  const long long antes = (v && v->has_value()) ? **v : 100;
+  const long long despues = std::clamp(antes + cambio, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX));
+  if (despues < 0) return std::optional<int>();
+  if (Status s = Store().SetInt(kMonedas, static_cast<int>(despues)); !s) return Logged(s).failure();
+  if (Status s = tx.Commit(); !s) return Logged(s).failure();
+  return std::optional<int>(static_cast<int>(despues));
+}
+
 std::string ManejadorDatos::obtenerCofre() const { return ReadTextOrDefault(kCofre, "0"); }
 Status ManejadorDatos::actualizarCofre(const std::string& tm) const { return Logged(Store().SetString(kCofre, tm)); }
 
@@ -238,10 +251,13 @@ Result<std::optional<Personaje>> ManejadorDatos::Cargar(const std::string& nombr
 }
 
 Status ManejadorDatos::borrar(const std::string& nombre) const {
-  auto list = ReadDocument<std::vector<std::string>>(kPersonajes, kNames);
-  if (!list) return Logged(list.failure());
+  // The list is read inside the write transaction, so a name another
+  // process adds meanwhile is not written away.
   tav::PreferenceStore::Transaction tx(Store());
   if (!tx.begun()) return Logged(tx.begun());
+  SelloDeLista().reset();
+  auto list = ReadDocument<std::vector<std::string>>(kPersonajes, kNames);
+  if (!list) return Logged(list.failure());
   if (!EsNombreReservado(nombre)) {
     if (Status s = Store().Delete(nombre); !s) return Logged(s);
   }
@@ -258,9 +274,12 @@ Status ManejadorDatos::borrar(const std::string& nombre) const {
 
 Status ManejadorDatos::agregarpersonajes(const std::string& nombre) const {
   if (auto why = ProblemaDeNombre(nombre)) return Logged(Fail(*why));
+  tav::PreferenceStore::Transaction tx(Store());
+  if (!tx.begun()) return Logged(tx.begun());
   auto names = ReadNames();
   if (!names) return Logged(names.failure());
-  return AddName(*names, nombre);
+  if (Status s = AddName(*names, nombre); !s) return s;
+  return CommitNames(tx);
 }
 
 Result<std::vector<std::string>> ManejadorDatos::ObtenerPersonajes() const {
@@ -306,6 +325,10 @@ Result<std::vector<ItemIndividual>> ManejadorDatos::obtenerItemsCompra() const {
 }
 
 Status ManejadorDatos::actualizarItemCompra(const std::string& id, bool comprar) const {
+  // Read and written in one transaction: a purchase another process stored
+  // meanwhile stays.
+  tav::PreferenceStore::Transaction tx(Store());
+  if (!tx.begun()) return Logged(tx.begun());
   auto catalogo = obtenerItemsCompra();
   if (!catalogo) return catalogo.failure();
   auto it = std::find(catalogo->begin(), catalogo->end(), ItemIndividual(id));
@@ -314,5 +337,6 @@ Status ManejadorDatos::actualizarItemCompra(const std::string& id, bool comprar)
     return {};
   }
   it->SetDisponible(comprar);
-  return StoreDocument(kItems, *catalogo);
+  if (Status s = StoreDocument(kItems, *catalogo); !s) return s;
+  return Logged(tx.Commit());
 }

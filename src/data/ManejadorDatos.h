@@ -53,6 +53,11 @@ class ManejadorDatos {
   int obtenerMondeas() const;
   // Replaces the balance; on a store without "Monedas" stores 0 instead.
   tav::Status actualizarMondeas(int cantidad) const;
+  // Adds `cambio` to the stored balance (100 when none is stored) in one
+  // write transaction, so a change another process made meanwhile is kept;
+  // the sum stops at the integer limits. Returns the new balance, or
+  // nullopt (writing nothing) when it would fall below zero.
+  tav::Result<std::optional<int>> cambiarMonedas(long long cambio) const;
 
   // "Chest_Controller": tick count as decimal text, "0" on first read.
   std::string obtenerCofre() const;

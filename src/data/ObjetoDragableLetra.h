@@ -1,12 +1,14 @@
 #pragma once
 // ObjetoDragableLetra: a text label, stored in the same list as stickers.
-// Adds the font name, the text and the font size. The text colour is not
-// part of the record.
+// Adds the font name, the text and the font size, and the text colour when
+// the user chose one (none: the label template's own colour; stored only
+// when set, so records without it keep their old form).
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "data/Color.h"
 #include "data/ObjetoDragable.h"
 
 class ObjetoDragableLetra : public ObjetoDragable {
@@ -29,11 +31,14 @@ class ObjetoDragableLetra : public ObjetoDragable {
   void SetTexto(std::optional<std::string> v) { texto_ = std::move(v); }
   int32_t Tamano() const { return tamano_; }
   void SetTamano(int32_t v) { tamano_ = v; }
+  const std::optional<::Color>& Color() const { return color_; }
+  void SetColor(std::optional<::Color> v) { color_ = v; }
 
  private:
   std::optional<std::string> tipoLetra_;
   std::optional<std::string> texto_;
   int32_t tamano_ = 0;
+  std::optional<::Color> color_;
 };
 
 inline ObjetoDragableLetra* ObjetoDragable::AsLetra() {

@@ -1,9 +1,10 @@
 #include "economy/AdsController.h"
 
+#include "economy/AperturaCofre.h"
 #include "economy/ChestScript.h"
 #include "economy/CurrencyController.h"
 #include "economy/Mensajes.h"
-#include "editor/ControlJuego.h"
+#include "stage/EscenaEditor.h"
 #include "platform/log/Log.h"
 #include "platform/scene/ComponentInfo.h"
 #include "platform/scene/GameObject.h"
@@ -79,7 +80,7 @@ void AdsController::HandleShowResult(tav::ShowResult result) {
       if (ischest) {
         if (ChestScript* chest = ChestScript::Instance()) chest->addchest = 1;
         ischest = false;
-        if (ControlJuego* cj = ControlJuego::Find()) cj->activarCofre();
+        if (EscenaEditor* cj = EscenaEditor::Find()) AperturaCofre::activarCofre(*cj);
         if (CurrencyController* w = CurrencyController::Instance()) w->RemoveCurrency(-30);
       } else {
         if (CurrencyController* w = CurrencyController::Instance()) w->AddCurrency(30);

@@ -6,8 +6,8 @@
 #include "economy/ChestScript.h"
 #include "economy/CurrencyController.h"
 #include "economy/Mensajes.h"
-#include "editor/ControlJuego.h"
-#include "editor/EncontrarObjetoInactivo.h"
+#include "stage/EscenaEditor.h"
+#include "stage/EncontrarObjetoInactivo.h"
 #include "platform/anim/Animator.h"
 #include "platform/log/Log.h"
 #include "platform/resources/TrimmedSprite.h"
@@ -19,7 +19,7 @@
 namespace AperturaCofre {
 namespace {
 
-void MostrarPremio(ControlJuego& cj, const tav::SpritePtr& sprite, const std::string& cuerpo) {
+void MostrarPremio(EscenaEditor& cj, const tav::SpritePtr& sprite, const std::string& cuerpo) {
   tav::GameObject* panel = cj.panelCofre.get();
   if (tav::GameObject* img = panel ? EncontrarObjetoInactivo::EncontrarObjeto(panel, "ImageChest") : nullptr) {
     if (auto* i = img->GetComponent<tav::Image>()) i->sprite = sprite;
@@ -44,17 +44,17 @@ int MonedasPorSorteo(int r) {
   return 40;
 }
 
-void activarCofre(ControlJuego& cj) {
+void activarCofre(EscenaEditor& cj) {
   cj.sonidoClick();
   tav::GameObject* boton = tav::Scene::Current().Find("btnComprar");
   tav::Animator* a = boton ? boton->GetComponent<tav::Animator>() : nullptr;
   if (a) a->SetTrigger("isPressed");
   else tav::Log::Write("no animation detected: btnComprar");
-  ControlJuego* owner = &cj;
+  EscenaEditor* owner = &cj;
   cj.Invoke(kRetardo, [owner] { activarPanelConfirmacion(*owner); });
 }
 
-void activarPanelConfirmacion(ControlJuego& cj) {
+void activarPanelConfirmacion(EscenaEditor& cj) {
   cj.sonidoClick();
   ChestScript* chest = ChestScript::Instance();
   if (!chest) {

@@ -8,14 +8,14 @@
 // The random source is GlobalRandom(); tests seed it. Main thread only.
 #include <string>
 
-class ControlJuego;
+class EscenaEditor;
 
 namespace AperturaCofre {
 
 inline constexpr float kRetardo = 1.0f;
 
-void activarCofre(ControlJuego& cj);
-void activarPanelConfirmacion(ControlJuego& cj);
+void activarCofre(EscenaEditor& cj);
+void activarPanelConfirmacion(EscenaEditor& cj);
 
 // Coins for a draw r in 1..99: 10 up to 50, 15 up to 70, 30 up to 95, else 40.
 int MonedasPorSorteo(int r);

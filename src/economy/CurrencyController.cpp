@@ -47,30 +47,39 @@ void CurrencyController::Mostrar() {
   if (auto* t = textoMonedas.get()) t->text = std::to_string(dineroDelJugador);
 }
 
-void CurrencyController::Guardar() {
-  // A failed write is logged by the data layer; the balance shown stays the
-  // one in memory so that the next successful write stores it.
-  (void)ManejadorDatos::Instance().actualizarMondeas(dineroDelJugador);
-}
-
 void CurrencyController::AddCurrency(int cantidad) {
   if (coinsAnimacion)
     if (auto* t = coinsAnimacion->GetComponent<tav::Text>()) t->text = "+" + std::to_string(cantidad);
-  dineroDelJugador = SumaAcotada(dineroDelJugador, cantidad);
-  Mostrar();
-  Guardar();
+  Cambiar(cantidad);
   activarAnimacionMonedas();
 }
 
+bool CurrencyController::Cambiar(long long cambio) {
+  // The stored balance is the truth (another process may have changed it);
+  // when the store takes no writes, the balance in memory moves alone and
+  // the next successful write stores it.
+  auto r = ManejadorDatos::Instance().cambiarMonedas(cambio);
+  if (r && !r->has_value()) {
+    dineroDelJugador = ManejadorDatos::Instance().obtenerMondeas();
+    Mostrar();
+    return false;
+  }
+  if (r) {
+    dineroDelJugador = **r;
+  } else {
+    if (dineroDelJugador + cambio < 0) return false;
+    dineroDelJugador = SumaAcotada(dineroDelJugador, cambio);
+  }
+  Mostrar();
+  return true;
+}
+
 bool CurrencyController::RemoveCurrency(int cantidad) {
-  if (dineroDelJugador < cantidad) {
+  if (!Cambiar(-static_cast<long long>(cantidad))) {
     tav::Log::Write("You dont have enough coins to complete this transaction");
     return false;
   }
-  dineroDelJugador = SumaAcotada(dineroDelJugador, -static_cast<long long>(cantidad));
   tav::Log::Write("you paid" + std::to_string(cantidad));
-  Mostrar();
-  Guardar();
   return true;
 }
 

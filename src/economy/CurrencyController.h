@@ -38,6 +38,8 @@ class CurrencyController : public tav::Component {
 
  private:
   void Mostrar();
-  void Guardar();
+  // Moves the stored balance by `cambio` and shows it; false (nothing
+  // changed) when the balance would fall below zero.
+  bool Cambiar(long long cambio);
   int dineroDelJugador = 0;
 };

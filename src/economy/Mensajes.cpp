@@ -1,6 +1,6 @@
 #include "economy/Mensajes.h"
 
-#include "editor/EncontrarObjetoInactivo.h"
+#include "stage/EncontrarObjetoInactivo.h"
 #include "platform/log/Log.h"
 
 namespace Mensajes {

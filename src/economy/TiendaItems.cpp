@@ -5,8 +5,8 @@
 #include "economy/CurrencyController.h"
 #include "economy/Mensajes.h"
 #include "economy/StoreControl.h"
-#include "editor/ControlJuego.h"
-#include "editor/EncontrarObjetoInactivo.h"
+#include "stage/EscenaEditor.h"
+#include "stage/EncontrarObjetoInactivo.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/resources/TrimmedSprite.h"
@@ -30,13 +30,13 @@ std::string Nombre(const ItemIndividual& item) { return item.Nombre().value_or("
 
 }  // namespace
 
-void mostrarTienda(ControlJuego& cj) {
+void mostrarTienda(EscenaEditor& cj) {
   cj.sonidoClick();
   if (cj.campoPersonaje) cj.campoPersonaje->SetActive(false);
   if (cj.tienda) cj.tienda->SetActive(true);
 }
 
-void LlenarPanel(ControlJuego& cj, tav::GameObject* panel, const std::shared_ptr<ItemIndividual>& item,
+void LlenarPanel(EscenaEditor& cj, tav::GameObject* panel, const std::shared_ptr<ItemIndividual>& item,
                  bool reemplazar) {
   if (!panel) return;
   if (tav::GameObject* precio = EncontrarObjetoInactivo::EncontrarObjeto(panel, "btnComprar"))
@@ -51,11 +51,11 @@ void LlenarPanel(ControlJuego& cj, tav::GameObject* panel, const std::shared_ptr
   }
   if (reemplazar) b->onClick.RemoveAllListeners();
   std::optional<std::string> id = item->Nombre();
-  ControlJuego* owner = &cj;
+  EscenaEditor* owner = &cj;
   b->onClick.AddListener([owner, id] { comprar(*owner, id); });
 }
 
-void cargarElementosIndividualesTienda(ControlJuego& cj, const std::string& tipo) {
+void cargarElementosIndividualesTienda(EscenaEditor& cj, const std::string& tipo) {
   tav::Log::Write(tipo);
   tav::GameObject* panelItems = PanelItems();
   StoreControl* sc = StoreControl::Instance();
@@ -67,7 +67,7 @@ void cargarElementosIndividualesTienda(ControlJuego& cj, const std::string& tipo
   if (sc && sc->btnsItems) sc->btnsItems->SetActive(false);
 }
 
-void cargarPagina(ControlJuego& cj, int pagina) {
+void cargarPagina(EscenaEditor& cj, int pagina) {
   tav::GameObject* panelItems = PanelItems();
   StoreControl* sc = StoreControl::Instance();
   if (!panelItems || !sc) return;
@@ -86,7 +86,7 @@ void cargarPagina(ControlJuego& cj, int pagina) {
   if (!alguno) MoverIzquierdaDerecha(cj, "izquierda");
 }
 
-void MoverIzquierdaDerecha(ControlJuego& cj, const std::string& direccion) {
+void MoverIzquierdaDerecha(EscenaEditor& cj, const std::string& direccion) {
   if (direccion == "derecha") {
     if (cj.pestañaActiva + 1 != cj.max) {
       ++cj.pestañaActiva;
@@ -100,7 +100,7 @@ void MoverIzquierdaDerecha(ControlJuego& cj, const std::string& direccion) {
   }
 }
 
-void comprar(ControlJuego& cj, const std::optional<std::string>& id) {
+void comprar(EscenaEditor& cj, const std::optional<std::string>& id) {
   if (!id) {
     tav::Log::Write("the item does not exist");
     return;
@@ -128,11 +128,11 @@ void comprar(ControlJuego& cj, const std::optional<std::string>& id) {
     return;
   }
   b->onClick.RemoveAllListeners();
-  ControlJuego* owner = &cj;
+  EscenaEditor* owner = &cj;
   b->onClick.AddListener([owner, item] { comprarItemIndividual(*owner, item); });
 }
 
-void comprarItemIndividual(ControlJuego& cj, const std::shared_ptr<ItemIndividual>& obj) {
+void comprarItemIndividual(EscenaEditor& cj, const std::shared_ptr<ItemIndividual>& obj) {
   tav::GameObject* panel = cj.panelConfirmar.get();
   CurrencyController* wallet = CurrencyController::Instance();
   if (!wallet) {

@@ -13,7 +13,7 @@
 
 #include "catalog/ItemIndividual.h"
 
-class ControlJuego;
+class EscenaEditor;
 namespace tav {
 class GameObject;
 }
@@ -24,16 +24,16 @@ inline constexpr int kPorPagina = 25;
 // Title of the confirmation panel while an item is being bought.
 inline constexpr const char* kTituloCompra = "BUY THIS ITEM?";
 
-void mostrarTienda(ControlJuego& cj);
-void cargarElementosIndividualesTienda(ControlJuego& cj, const std::string& tipo);
-void cargarPagina(ControlJuego& cj, int pagina);
-void MoverIzquierdaDerecha(ControlJuego& cj, const std::string& direccion);
-void comprar(ControlJuego& cj, const std::optional<std::string>& id);
-void comprarItemIndividual(ControlJuego& cj, const std::shared_ptr<ItemIndividual>& obj);
+void mostrarTienda(EscenaEditor& cj);
+void cargarElementosIndividualesTienda(EscenaEditor& cj, const std::string& tipo);
+void cargarPagina(EscenaEditor& cj, int pagina);
+void MoverIzquierdaDerecha(EscenaEditor& cj, const std::string& direccion);
+void comprar(EscenaEditor& cj, const std::optional<std::string>& id);
+void comprarItemIndividual(EscenaEditor& cj, const std::shared_ptr<ItemIndividual>& obj);
 
 // Shows `item` in an item panel: price, picture and the press that asks to
 // buy it (replacing earlier presses when `reemplazar`).
-void LlenarPanel(ControlJuego& cj, tav::GameObject* panel, const std::shared_ptr<ItemIndividual>& item,
+void LlenarPanel(EscenaEditor& cj, tav::GameObject* panel, const std::shared_ptr<ItemIndividual>& item,
                  bool reemplazar);
 
 }  // namespace TiendaItems

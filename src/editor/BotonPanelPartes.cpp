@@ -1,8 +1,8 @@
 #include "editor/BotonPanelPartes.h"
 
-#include "editor/EncontrarObjetoInactivo.h"
+#include "stage/EncontrarObjetoInactivo.h"
 #include "editor/Seleccion.h"
-#include "editor/Slot.h"
+#include "stage/Slot.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
@@ -44,6 +44,10 @@ void BotonPanelPartes::MostrarPanel(std::string nombrePanel) {
   } else {
     if (auto* c = btnColor.get()) c->SetActive(false);
     if (auto* c = btninfoColor.get()) c->SetActive(false);
+    // Labels take a colour too; the tools left open over another part have
+    // just closed with the button, which comes back shut.
+    if (nombrePanel == "letras")
+      if (auto* c = btnColor.get()) c->SetActive(true);
   }
 
   if (sel) {

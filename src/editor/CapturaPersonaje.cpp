@@ -2,28 +2,13 @@
 
 #include "catalog/Categorias.h"
 #include "editor/ControlJuego.h"
-#include "editor/Slot.h"
+#include "stage/Slot.h"
 #include "media/PNGUploader.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
 namespace {
-
-struct FilaDefecto {
-  const char* slot;
-  const char* sprite;
-};
-// Applied in this order by the reset.
-constexpr FilaDefecto kPorDefecto[] = {
-    {"pupila", "pupila_0"},   {"cejas", "cejas_15"},       {"nariz", "nariz_7"},
-    {"cuernos", "mascara"},   {"ojos", "ojos_0"},          {"sclera", "sclera_0"},
-    {"boca", "boca_29"},      {"piel", "piel_0"},          {"cabelloAtras", "mascara"},
-    {"cabelloFrente", "cabelloFrente_35"}, {"cachetes", "mascara"}, {"camiseta", "camiseta_0"},
-    {"manos", "mascara"},     {"colitas", "mascara"},      {"orejas", "mascara"},
-    {"gorro", "mascara"},     {"lentes", "mascara"},       {"collar", "mascara"},
-    {"alas", "mascara"},      {"fondo", "fondo_0"},
-};
 
 ::Color AColorRegistro(tav::Color c) { return {c.r, c.g, c.b, c.a}; }
 tav::Color AColorEscena(const ::Color& c) { return {c.r, c.g, c.b, c.a}; }
@@ -49,10 +34,20 @@ PNGUploader* CapturaPersonaje::Uploader() const {
 
 void CapturaPersonaje::RecordarInicios() {
   iniciosOtros_.clear();
+  spritesOtros_.clear();
   for (auto key : Categorias::kOtrosSlots) {
     const std::string k(key);
-    if (tav::GameObject* slot = cj_.BuscarSlot(k)) iniciosOtros_[k] = slot->transform().localPosition();
+    if (tav::GameObject* slot = cj_.BuscarSlot(k)) {
+      iniciosOtros_[k] = slot->transform().localPosition();
+      spritesOtros_[k] = Slot::SpriteName(slot);
+    }
   }
+}
+
+std::optional<tav::Vec3> CapturaPersonaje::Inicio(const std::string& key) const {
+  if (auto it = ControlJuego::pInicial().find(key); it != ControlJuego::pInicial().end()) return it->second;
+  if (auto it = iniciosOtros_.find(key); it != iniciosOtros_.end()) return it->second;
+  return std::nullopt;
 }
 
 void CapturaPersonaje::construirPersonaje() {
@@ -117,14 +112,20 @@ void CapturaPersonaje::colocarPersonaje(const Personaje& p) {
       if (Categorias::EsColoreable(key)) Slot::SetColor(slot, AColorEscena(e.Color()));
     }
     if (!(e.Color() == ::Color{})) Slot::SetColor(slot, AColorEscena(e.Color()));
-    if (!(e.Posicion() == Vector3{})) slot->transform().SetLocalPosition(AVectorEscena(e.Posicion()));
+    // Every slot starts at (0, 0, 0), so an unmoved part is recorded as zero:
+    // that is its start position, not "nothing recorded".
+    if (!(e.Posicion() == Vector3{}))
+      slot->transform().SetLocalPosition(AVectorEscena(e.Posicion()));
+    else if (auto inicio = Inicio(key))
+      slot->transform().SetLocalPosition(*inicio);
   }
   cj_.colocarObjetoDragrable(p.ObjetosD() ? *p.ObjetosD() : Personaje::ListaObjetos{});
 }
 
 void CapturaPersonaje::reestablecerPersonaje() {
   cj_.sonidoClick();
-  for (const auto& fila : kPorDefecto) cj_.ponerItem(fila.slot, fila.sprite);
+  for (std::string_view key : Categorias::kConDefecto)
+    cj_.ponerItem(std::string(key), std::string(Categorias::Buscar(key)->porDefecto));
   Personaje& p = cj_.personajeRef();
   p.SetElementos(Personaje::ListaElementos{});
   for (const auto& key : cj_.categorias) {
@@ -135,11 +136,13 @@ void CapturaPersonaje::reestablecerPersonaje() {
     slot->transform().SetLocalPosition(it->second);
     Slot::SetColor(slot, kColorReinicio);
   }
-  // The further wearables: emptied, back at their start, the reset tint.
+  // The further wearables: what the editor started with, back at their
+  // start, the reset tint.
   for (const auto& [key, inicio] : iniciosOtros_) {
     tav::GameObject* slot = cj_.BuscarSlot(key);
     if (!slot) continue;
-    cj_.ponerItem(key, std::string(Categorias::kNone));
+    auto sprite = spritesOtros_.find(key);
+    cj_.ponerItem(key, sprite != spritesOtros_.end() ? sprite->second : std::string(Categorias::kNone));
     slot->transform().SetLocalPosition(inicio);
     Slot::SetColor(slot, kColorReinicio);
   }

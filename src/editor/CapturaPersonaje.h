@@ -11,6 +11,7 @@
 // for keep their current state. An entry whose slot is not in the scene is
 // skipped with a log line. Main thread only.
 #include <map>
+#include <optional>
 #include <string>
 
 #include "data/Personaje.h"
@@ -26,9 +27,11 @@ class CapturaPersonaje {
   // The reset tint: components of 255, as stored records have always had.
   static constexpr tav::Color kColorReinicio{255, 255, 255, 1};
 
-  // Remembers the start positions of the further slots (the slot list's
-  // are ControlJuego::pInicial). Call at scene start.
+  // Remembers the start positions and sprites of the further slots (the
+  // slot list's positions are ControlJuego::pInicial). Call at scene start.
   void RecordarInicios();
+  // A slot's start position, when one was recorded.
+  std::optional<tav::Vec3> Inicio(const std::string& key) const;
 
   void construirPersonaje();
   void colocarPersonaje(const Personaje& p);
@@ -43,4 +46,5 @@ class CapturaPersonaje {
   PNGUploader* Uploader() const;
   ControlJuego& cj_;
   std::map<std::string, tav::Vec3> iniciosOtros_;
+  std::map<std::string, std::string> spritesOtros_;
 };

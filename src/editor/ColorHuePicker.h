@@ -2,7 +2,7 @@
 // The picker's hue strip (on the same object as a Draggable): a drag sets
 // the hue of the whole picker, a picked colour places the strip's thumb.
 // Hue 1 is at the strip's minimum-x edge, 0 at its maximum-x edge.
-#include "editor/HSBColor.h"
+#include "stage/HSBColor.h"
 #include "platform/scene/ComponentInfo.h"
 
 class ColorHuePicker : public tav::Component {

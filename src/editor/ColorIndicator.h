@@ -3,7 +3,7 @@
 // it, and tells the receiver ("OnColorChange") whenever the hue strip or
 // the square changes it. At the picker's start the colour is taken from
 // the swatch's own graphic and sent to the widgets ("SetColor").
-#include "editor/HSBColor.h"
+#include "stage/HSBColor.h"
 #include "platform/scene/ComponentInfo.h"
 
 class ColorIndicator : public tav::Component {

@@ -2,7 +2,7 @@
 // The picker's saturation/brightness square (on the same object as a
 // Draggable). Its background shows the pure hue; a drag sets saturation (x)
 // and brightness (y), both 1 at the minimum edge and 0 at the maximum.
-#include "editor/HSBColor.h"
+#include "stage/HSBColor.h"
 #include "platform/scene/ComponentInfo.h"
 #include "platform/ui/Image.h"
 

@@ -4,12 +4,13 @@
 #include "catalog/Categorias.h"
 #include "editor/AvisoDatos.h"
 #include "editor/CapturaPersonaje.h"
-#include "editor/Slot.h"
+#include "stage/Slot.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Text.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "stickers/ColorEtiqueta.h"
 
 const std::string ControlJuego::itemsNoP = std::string(Categorias::kItemsNoP);
 
@@ -18,15 +19,13 @@ std::map<std::string, tav::Vec3>& ControlJuego::pInicial() {
   return m;
 }
 
-ControlJuego* ControlJuego::Find() {
-  tav::GameObject* go = tav::Scene::Current().FindIncludingInactive("ControlJuego");
-  return go ? go->GetComponent<ControlJuego>() : nullptr;
-}
+ControlJuego* ControlJuego::Find() { return dynamic_cast<ControlJuego*>(EscenaEditor::Find()); }
 
 void ControlJuego::Awake() {
   personaje = std::make_shared<Personaje>();
   personaje->SetObjetosD(Personaje::ListaObjetos{});
   personaje->SetElementos(Personaje::ListaElementos{});
+  ColorEtiqueta::Olvidar();  // a label colour lasts one editor scene
 }
 
 void ControlJuego::Start() {
@@ -73,19 +72,6 @@ void ControlJuego::AvisarProblemasDeDatos() {
     agregar("Your premium items could not be read, so none are shown. They were not changed.");
   AvisoDatos::VigilarEscrituras();
   if (!aviso.empty()) AvisoDatos::Mostrar(aviso);
-}
-
-void ControlJuego::sonidoClick() {
-  if (auto* a = buttonClick.get()) a->Play();
-}
-
-tav::SpritePtr ControlJuego::obtenerSprite(const std::string& tema, int indice) const {
-  std::string carpeta = tema.find(Categorias::kCompra) != std::string::npos ? Categorias::QuitarCompra(tema) : tema;
-  return tav::Resources::LoadSprite("Sprites/" + carpeta + "/" + tema + "_" + std::to_string(indice));
-}
-
-tav::GameObject* ControlJuego::BuscarSlot(const std::string& key) const {
-  return Slot::Buscar(key, campoPersonaje.get());
 }
 
 void ControlJuego::Describe(tav::ComponentInfo& d) {

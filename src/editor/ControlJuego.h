@@ -4,6 +4,7 @@
 // movable slots and the premium catalogue split into owned and locked items.
 // Most button handlers of the editor are its methods; their bodies live in
 // the ControlJuego_<responsibility>.cpp files named in each section below.
+// The state and scene references the other rooms share are EscenaEditor's.
 //
 // Handlers never crash on a scene that lacks an object they look up: they
 // write a diagnostic line and leave the scene as it was.
@@ -12,19 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "catalog/ItemIndividual.h"
-#include "data/ManejadorDatos.h"
-#include "data/Personaje.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/math/Math.h"
-#include "platform/resources/Resources.h"
 #include "platform/scene/ComponentInfo.h"
-#include "platform/scene/Template.h"
+#include "stage/EscenaEditor.h"
 
 class CapturaPersonaje;
 class PrevisionSprites;
 
-class ControlJuego : public tav::Component {
+class ControlJuego : public EscenaEditor {
  public:
   static void Describe(tav::ComponentInfo& d);
   // The controller of the running editor scene, or nullptr.
@@ -34,21 +30,8 @@ class ControlJuego : public tav::Component {
   void Awake() override;
   void Start() override;
 
-  Personaje& personajeRef() { return *personaje; }
-  std::shared_ptr<Personaje> Personaje_() const { return personaje; }
-  void SetPersonaje(std::shared_ptr<Personaje> p) { personaje = std::move(p); }
-
-  void sonidoClick();
-
-  // Loads sprite `indice` of `tema` ("cabelloFrente", "cabelloFrenteCompra").
-  // Not cached; nullptr when the resource folder has no such sprite.
-  tav::SpritePtr obtenerSprite(const std::string& tema, int indice) const;
-
-  // The slot object of a key (inactive included), or nullptr with a log line.
-  tav::GameObject* BuscarSlot(const std::string& key) const;
-
   // ---- applying a part (ControlJuego_Aplicar.cpp)
-  void ponerItem(const std::string& categoria, const std::string& nombre);
+  void ponerItem(const std::string& categoria, const std::string& nombre) override;
   // Item buttons' handler: the index comes from the selected object's name.
   void CambiarItem(std::string categoria);
   // Shows sprite key (+ "Compra" when compra) with the index read from
@@ -63,45 +46,33 @@ class ControlJuego : public tav::Component {
   void ConstruirPanelCategoria(std::string categoria);
   void cargarElementosTema(const std::string& categoria);
   void ponerElementoTema(const std::string& categoria, int i, bool compra, tav::SpritePtr sp);
-  // 1 up, 0 down, anything else back to the start height.
-  void moverItem(int arriba);
-  // The open category (the "panel"-tagged content object's name after
-  // "PANEL"), or "" when none is open.
-  static std::string CategoriaAbierta();
+  void moverItem(int arriba) override;
 
   // ---- flipping (ControlJuego_Girar.cpp)
   // Puts the slot `panelActivo` into its flipped state (load time).
   void rotarObjetoActivo(std::string panelActivo);
 
   // ---- random character (ControlJuego_Random.cpp)
-  void generadorRandom();
+  void generadorRandom() override;
 
   // ---- stickers and text labels (ControlJuego_Dragables.cpp)
   // "texto": a label from the text-label panel (text of "InputDragText",
   // font by "Dropfont", size by "DropSize"); any other category: a sticker
   // of the sprite named by the selected item button.
   void CrearDragables(std::string categoria);
-  // Replaces the working record's sticker list with every active object
-  // tagged "dragable" (labels by "texto" in their name); leaves the sticker
-  // layer hidden, as the save from the menu expects.
-  void agregarObjetoDragrable();
-  // Destroys every sticker and label and builds new ones from the records;
-  // a record that follows neither the sticker nor the label form is skipped
+  // Labels are told from stickers by "texto" in their name; the sticker
+  // layer is left hidden, as the save from the menu expects.
+  void agregarObjetoDragrable() override;
+  // A record that follows neither the sticker nor the label form is skipped
   // with a log line.
-  void colocarObjetoDragrable(const Personaje::ListaObjetos& objetos);
-  // The sticker layer (the scene field, else "ObjetosDrag" by name), or
-  // nullptr with a log line.
-  tav::GameObject* CapaDragables() const;
+  void colocarObjetoDragrable(const Personaje::ListaObjetos& objetos) override;
   // Adds the bindable handlers above to the describe table.
   static void DescribeDragables(tav::ComponentInfo& d);
   // ---- end of stickers and text labels
 
   // ---- capture, restore and reset (CapturaPersonaje); pictures (PNGUploader)
-  // Captures the slots into the working record's part list; its Name must be
-  // set first (a picked background is stored under it).
-  void construirPersonaje();
-  // Rebuilds the slots and stickers from `p` (already the working record).
-  void colocarPersonaje(const Personaje& p);
+  void construirPersonaje() override;
+  void colocarPersonaje(const Personaje& p) override;
   // The reset button: the default character, no stickers, no biography.
   void reestablecerPersonaje();
   // The picture button: numbers and starts a gallery capture.
@@ -142,34 +113,15 @@ class ControlJuego : public tav::Component {
   static void DescribeEconomia(tav::ComponentInfo& d);
   // ---- end of coins, chest and shop
 
-  // ---- state (names as the rest of the editor knows them)
-  std::shared_ptr<Personaje> personaje;
-  std::vector<std::string> categorias;
-  std::string itemsColor;
+  // ---- state of the editor alone
   static const std::string itemsNoP;
   static std::map<std::string, tav::Vec3>& pInicial();
-  std::vector<std::shared_ptr<ItemIndividual>> itemsCompra;
-  std::vector<std::shared_ptr<ItemIndividual>> itemNoComprados;
-  ManejadorDatos* manager = nullptr;
-  int pestañaActiva = 0;
-  int max = 15;
-  // Set when the stored catalogue could not be read; the UI tells the user.
-  std::string errorCatalogo;
   // Shows problems with the stored data (a damaged store set aside, a
   // read-only data folder, an unreadable catalogue) in the editor's hint
   // line, where the user looks first, and from then on every write the
   // store refuses (AvisoDatos); nothing of theirs was overwritten.
   void AvisarProblemasDeDatos();
 
-  // ---- set in the scene
-  tav::Ref<tav::AudioSource> buttonClick;
-  // The object carrying the picture uploader (its PickImage is called by
-  // the background panel's first button).
-  tav::Ref<tav::GameObject> uploader;
-  tav::Ref<tav::GameObject> infoBio, bio, panelMenu, panelPrincipal, botones, tutorial, campoPersonaje;
-  tav::Ref<tav::GameObject> infoGuardar, PanelInfo, panelConfirmar, panelConfirmacion, panelCofre;
-  tav::Ref<tav::GameObject> inputNombre, tienda, pposicion, panelLetras, ObjetosDrag;
-  tav::TemplatePtr plantillaDragable, TextoDrag, plantillaPanel, plantillaElementoPanel, plantillaPersonajePanel;
 
   ~ControlJuego() override;
 

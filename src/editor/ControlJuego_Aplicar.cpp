@@ -3,7 +3,7 @@
 #include "catalog/Categorias.h"
 #include "editor/ControlJuego.h"
 #include "editor/Seleccion.h"
-#include "editor/Slot.h"
+#include "stage/Slot.h"
 #include "platform/log/Log.h"
 
 namespace {

@@ -14,6 +14,9 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/Text.h"
+#include "stickers/AspectoDragable.h"
+#include "stickers/ColorEtiqueta.h"
+#include "stickers/LugarLibre.h"
 #include "stickers/NombreDragable.h"
 
 namespace {
@@ -58,13 +61,6 @@ tav::Text* TextoDe(tav::GameObject& etiqueta) { return etiqueta.GetComponentInCh
 
 }  // namespace
 
-tav::GameObject* ControlJuego::CapaDragables() const {
-  if (tav::GameObject* go = ObjetosDrag.get()) return go;
-  tav::GameObject* go = tav::Scene::Current().FindIncludingInactive("ObjetosDrag");
-  if (!go) tav::Log::Write("stickers: no sticker layer \"ObjetosDrag\"");
-  return go;
-}
-
 void ControlJuego::CrearDragables(std::string categoria) {
   sonidoClick();
   tav::Scene& scene = tav::Scene::Current();
@@ -93,6 +89,9 @@ void ControlJuego::CrearDragables(std::string categoria) {
       texto->text = input->text();
     else
       tav::Log::Write("CrearDragables: no input field \"InputDragText\"");
+    if (auto* aspecto = etiqueta->GetComponent<AspectoDragable>()) aspecto->PonerColor(ColorEtiqueta::Actual());
+    ColorEtiqueta::Elegir(etiqueta);
+    stickers::ColocarEnLugarLibre(*etiqueta, *capa);
     return;
   }
 
@@ -126,6 +125,7 @@ void ControlJuego::CrearDragables(std::string categoria) {
   }
   sr->sprite = sprite;
   col->size = sr->boundsSize() * 1.5f;
+  stickers::ColocarEnLugarLibre(*sticker, *capa);
 }
 
 void ControlJuego::agregarObjetoDragrable() {
@@ -141,15 +141,19 @@ void ControlJuego::agregarObjetoDragrable() {
         tav::Log::Write("agregarObjetoDragrable: label " + nombre + " has no text element; not recorded");
         continue;
       }
-      lista.push_back(std::make_shared<ObjetoDragableLetra>(p.x, p.y, nombre, stickers::NombreFuente(texto->fontPath),
-                                                            texto->text, texto->fontSize));
+      auto l = std::make_shared<ObjetoDragableLetra>(p.x, p.y, nombre, stickers::NombreFuente(texto->fontPath),
+                                                     texto->text, texto->fontSize);
+      stickers::LeerAspecto(*go, *l);
+      lista.push_back(std::move(l));
     } else {
       auto* sr = go->GetComponent<tav::SpriteRenderer>();
       if (!sr || !sr->sprite) {
         tav::Log::Write("agregarObjetoDragrable: sticker " + nombre + " shows no sprite; not recorded");
         continue;
       }
-      lista.push_back(std::make_shared<ObjetoDragable>(p.x, p.y, sr->sprite->name));
+      auto o = std::make_shared<ObjetoDragable>(p.x, p.y, sr->sprite->name);
+      stickers::LeerAspecto(*go, *o);
+      lista.push_back(std::move(o));
     }
   }
   personaje->SetObjetosD(std::move(lista));
@@ -195,6 +199,7 @@ void ControlJuego::colocarObjetoDragrable(const Personaje::ListaObjetos& objetos
       }
       PonerZ(etiqueta->transform(), kZDragable);
       etiqueta->transform().SetLocalScale({1, 1, 1});
+      stickers::AplicarAspecto(*etiqueta, *o);
       continue;
     }
 
@@ -213,6 +218,7 @@ void ControlJuego::colocarObjetoDragrable(const Personaje::ListaObjetos& objetos
     if (auto* sr = sticker->GetComponent<tav::SpriteRenderer>()) sr->sprite = sprite;
     sticker->transform().SetPosition(mundo);
     PonerZ(sticker->transform(), kZDragable);
+    stickers::AplicarAspecto(*sticker, *o);
   }
 }
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "editor/ControlJuego.h"
-#include "editor/Slot.h"
+#include "stage/Slot.h"
 
 void ControlJuego::rotarObjetoActivo(std::string panelActivo) {
   tav::GameObject* slot = BuscarSlot(panelActivo);

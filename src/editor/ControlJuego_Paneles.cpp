@@ -5,10 +5,10 @@
 // category's slot.
 #include "catalog/Categorias.h"
 #include "editor/ControlJuego.h"
-#include "editor/EncontrarObjetoInactivo.h"
+#include "stage/EncontrarObjetoInactivo.h"
 #include "editor/MiniaturasPanel.h"
 #include "editor/PrevisionSprites.h"
-#include "editor/Slot.h"
+#include "stage/Slot.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
@@ -40,14 +40,6 @@ tav::GameObject* PrepararBoton(tav::GameObject* entrada, const std::string& nomb
 }
 
 }  // namespace
-
-std::string ControlJuego::CategoriaAbierta() {
-  tav::GameObject* panel = tav::Scene::Current().FindWithTag("panel");
-  if (!panel) return {};
-  std::string key = panel->name();
-  for (size_t p; (p = key.find("PANEL")) != std::string::npos;) key.erase(p, 5);
-  return key;
-}
 
 void ControlJuego::ConstruirPanelCategoria(std::string categoria) {
   sonidoClick();

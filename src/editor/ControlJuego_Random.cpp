@@ -2,27 +2,12 @@
 // whites follow the eyes) gets one of its first five free sprites, six
 // optional categories are left empty about half of the time, the hands are
 // always emptied, and hair and eyebrows share one random tint.
-#include <array>
-#include <string_view>
-
 #include "catalog/Categorias.h"
 #include "editor/ControlJuego.h"
 #include "editor/PrevisionSprites.h"
-#include "editor/Slot.h"
+#include "stage/Slot.h"
 #include "history/Bloqueos.h"
 #include "platform/log/Log.h"
-
-namespace {
-
-constexpr std::array<std::string_view, 4> kTenidos = {"cabelloFrente", "cabelloAtras", "colitas", "cejas"};
-
-bool Tenido(std::string_view key) {
-  for (std::string_view t : kTenidos)
-    if (t == key) return true;
-  return false;
-}
-
-}  // namespace
 
 void ControlJuego::generadorRandom() {
   sonidoClick();
@@ -34,7 +19,7 @@ void ControlJuego::generadorRandom() {
   for (const std::string& cat : categorias) {
     // The eye whites come with the eyes (ponerItem of "ojos"): rolled on
     // their own they could give a closed eye whites or an eye another's.
-    if (cat == "broche" || cat == "sclera") continue;
+    if (!Categorias::SeTira(cat)) continue;
     bool conItem = tirada.ConItem(cat);
     const int k = tirada.Indice(cat);
     std::string nombre = Categorias::NombreSprite(cat, false, k);
@@ -43,7 +28,7 @@ void ControlJuego::generadorRandom() {
       conItem = false;
     }
     ponerItem(cat, conItem ? nombre : std::string(Categorias::kNone));
-    if (Tenido(cat))
+    if (Categorias::TinteComun(cat))
       if (tav::GameObject* slot = BuscarSlot(cat)) Slot::SetColor(slot, tirada.tinte());
   }
   if (bloqueos) bloqueos->Restaurar(*this, protegidos);

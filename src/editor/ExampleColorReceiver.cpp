@@ -1,7 +1,8 @@
 #include "editor/ExampleColorReceiver.h"
 
-#include "editor/Slot.h"
+#include "stage/Slot.h"
 #include "history/TinteEditor.h"
+#include "stickers/ColorEtiqueta.h"
 
 void ExampleColorReceiver::Describe(tav::ComponentInfo& d) {
   d.Message("OnColorChange", &ExampleColorReceiver::OnColorChange)
@@ -24,6 +25,9 @@ void ExampleColorReceiver::AplicarColor() {
   if (tav::GameObject* slot = Slot::DeCategoriaAbierta()) {
     Slot::SetColor(slot, color);
     TinteEditor::Aplicado(slot, color);
+  } else if (ColorEtiqueta::PanelAbierto()) {
+    ColorEtiqueta::Aplicar(color);
+    TinteEditor::Aplicado(nullptr, color);
   }
 }
 

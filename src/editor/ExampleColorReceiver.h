@@ -4,7 +4,7 @@
 // whatever category is open then. Tints nothing while no category is open,
 // but still keeps the colour. Starts from the colour the preview shows when
 // the picker opens ("SetColor"), so it never holds an invisible tint.
-#include "editor/HSBColor.h"
+#include "stage/HSBColor.h"
 #include "platform/scene/ComponentInfo.h"
 
 class ExampleColorReceiver : public tav::Component {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "editor/HSBColor.h"
+#include "stage/HSBColor.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"

@@ -8,7 +8,7 @@
 
 #include "catalog/Categorias.h"
 #include "catalog/NombresCategorias.h"
-#include "editor/Slot.h"
+#include "stage/Slot.h"
 #include "platform/resources/SpritePack.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"

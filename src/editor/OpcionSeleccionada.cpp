@@ -1,7 +1,7 @@
 #include "editor/OpcionSeleccionada.h"
 
 #include "editor/Seleccion.h"
-#include "editor/Slot.h"
+#include "stage/Slot.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
 

@@ -12,7 +12,7 @@ TiradaRandom TiradaRandom::Sortear(const std::vector<std::string>& categorias) {
   t.tinte_ = tav::Color(static_cast<float>(r) / 255.0f, static_cast<float>(gr) / 255.0f,
                         static_cast<float>(b) / 255.0f, 1.0f);
   for (const std::string& cat : categorias) {
-    if (cat == "broche" || cat == "sclera") continue;  // the whites follow the eyes
+    if (!Categorias::SeTira(cat)) continue;
     tav::RandomSource propio;
     t.indices_[cat] = propio.Range(0, 4);
   }
@@ -20,7 +20,8 @@ TiradaRandom TiradaRandom::Sortear(const std::vector<std::string>& categorias) {
 }
 
 bool TiradaRandom::ConItem(std::string_view cat) const {
-  if (cat == "manos") return false;
+  const Categorias::Fila* f = Categorias::Buscar(cat);
+  if (f && f->tirada == Categorias::Tirada::Vacia) return false;
   for (size_t i = 0; i < kOpcionales.size(); ++i)
     if (kOpcionales[i] == cat) return chance_[i] <= 50;
   return true;

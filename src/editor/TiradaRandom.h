@@ -12,16 +12,16 @@
 #include <string_view>
 #include <vector>
 
+#include "catalog/TablaCategorias.h"
 #include "platform/math/Math.h"
 
 class TiradaRandom {
  public:
   // The categories with a chance value, in the order the values are drawn.
-  static constexpr std::array<std::string_view, 6> kOpcionales = {"gorro", "lentes",  "cuernos",
-                                                                   "alas",  "colitas", "cabelloAtras"};
+  static constexpr auto kOpcionales = Categorias::kOpcionalesTirada;
 
-  // Draws a roll for `categorias` ("broche" is never rolled, and "sclera"
-  // follows the eyes).
+  // Draws a roll for `categorias` (what the category table says is not
+  // rolled gets no index: "broche", and "sclera", which follows the eyes).
   static TiradaRandom Sortear(const std::vector<std::string>& categorias);
 
   // Whether the roll gives `cat` an item (if its sprite exists).

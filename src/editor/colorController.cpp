@@ -1,7 +1,8 @@
 #include "editor/colorController.h"
 
-#include "editor/Slot.h"
+#include "stage/Slot.h"
 #include "history/TinteEditor.h"
+#include "stickers/ColorEtiqueta.h"
 
 void colorController::Describe(tav::ComponentInfo& d) {
   d.Field("imgColor", &colorController::imgColor).Method("AplicarColor", &colorController::AplicarColor);
@@ -10,6 +11,11 @@ void colorController::Describe(tav::ComponentInfo& d) {
 void colorController::AplicarColor() {
   tav::Image* img = imgColor.get();
   tav::GameObject* slot = Slot::DeCategoriaAbierta();
+  if (img && !slot && ColorEtiqueta::PanelAbierto()) {
+    ColorEtiqueta::Aplicar(img->color);
+    TinteEditor::Aplicado(nullptr, img->color);
+    return;
+  }
   if (!img || !slot) return;
   Slot::SetColor(slot, img->color);
   if (slot->name() == "ojos")

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "editor/ControlJuego.h"
+#include "stage/EscenaEditor.h"
 #include "platform/input/core/Input.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
@@ -29,7 +29,7 @@ void Atajos::CambiarCategoria(int paso) {
   if (!bar || !es) return;
   std::vector<tav::Button*> botones;
   int abierta = -1;
-  const std::string actual = "Btn" + ControlJuego::CategoriaAbierta();
+  const std::string actual = "Btn" + EscenaEditor::CategoriaAbierta();
   for (const auto& hijo : bar->children()) {
     if (hijo->destroyed() || !hijo->activeInHierarchy()) continue;
     if (auto* b = hijo->GetComponent<tav::Button>()) {
@@ -44,7 +44,7 @@ void Atajos::CambiarCategoria(int paso) {
 }
 
 bool Atajos::BorrarArrastrado() {
-  ControlJuego* cj = ControlJuego::Find();
+  EscenaEditor* cj = EscenaEditor::Find();
   tav::GameObject* capa = cj ? cj->CapaDragables() : nullptr;
   if (!capa) return false;
   for (const auto& hijo : capa->children()) {
@@ -72,7 +72,7 @@ void Atajos::Update() {
   }
   if (Input::textEntryWanted()) return;
   if (Input::KeyPressed(Key::Escape) && panelAyuda && panelAyuda->activeSelf()) panelAyuda->SetActive(false);
-  ControlJuego* cj = ControlJuego::Find();
+  EscenaEditor* cj = EscenaEditor::Find();
   if (!cj) return;
   if (Input::KeyPressed(Key::R, tav::kModNone)) cj->generadorRandom();
   if (Input::KeyPressed(Key::F, tav::kModNone)) {

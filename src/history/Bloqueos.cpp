@@ -3,9 +3,9 @@
 #include <sstream>
 
 #include "catalog/Categorias.h"
-#include "editor/ControlJuego.h"
-#include "editor/EncontrarObjetoInactivo.h"
-#include "editor/Slot.h"
+#include "stage/EscenaEditor.h"
+#include "stage/EncontrarObjetoInactivo.h"
+#include "stage/Slot.h"
 #include "platform/draw/Screen.h"
 #include "platform/input/core/Input.h"
 #include "platform/log/Log.h"
@@ -49,7 +49,7 @@ void Bloqueos::Start() {
     t->onValueChanged.AddListener([self](bool on) {
       Bloqueos* b = self.get();
       if (!b) return;
-      const std::string key = ControlJuego::CategoriaAbierta();
+      const std::string key = EscenaEditor::CategoriaAbierta();
       if (!key.empty()) b->Poner(key, on);
     });
   }
@@ -106,7 +106,7 @@ void Bloqueos::MostrarCandados() {
 }
 
 void Bloqueos::SincronizarHerramientas(bool forzar) {
-  const std::string abierta = ControlJuego::CategoriaAbierta();
+  const std::string abierta = EscenaEditor::CategoriaAbierta();
   if (!forzar && abierta == abierta_) return;
   abierta_ = abierta;
   // Stickers and text labels are not parts of the character.
@@ -169,7 +169,7 @@ std::vector<std::string_view> Bloqueos::SlotsProtegidos() const {
   return slots;
 }
 
-std::vector<historia::EstadoSlot> Bloqueos::Proteger(const ControlJuego& cj) const {
+std::vector<historia::EstadoSlot> Bloqueos::Proteger(const EscenaEditor& cj) const {
   std::vector<historia::EstadoSlot> guardados;
   if (bloqueadas_.empty()) return guardados;
   const std::vector<std::string_view> protegidos = SlotsProtegidos();
@@ -179,11 +179,11 @@ std::vector<historia::EstadoSlot> Bloqueos::Proteger(const ControlJuego& cj) con
   return guardados;
 }
 
-void Bloqueos::Restaurar(ControlJuego& cj, const std::vector<historia::EstadoSlot>& guardados) const {
+void Bloqueos::Restaurar(EscenaEditor& cj, const std::vector<historia::EstadoSlot>& guardados) const {
   historia::AplicarSlots(cj, guardados);
 }
 
-std::vector<std::string> Bloqueos::ItemsDisponibles(const ControlJuego& cj, const std::string& key) {
+std::vector<std::string> Bloqueos::ItemsDisponibles(const EscenaEditor& cj, const std::string& key) {
   std::vector<std::string> nombres;
   const size_t libres = tav::Resources::LoadSpriteSet(Categorias::RutaConjunto(key, false)).size();
   for (size_t i = 0; i < libres; ++i) nombres.push_back(Categorias::NombreSprite(key, false, static_cast<int>(i)));
@@ -192,11 +192,11 @@ std::vector<std::string> Bloqueos::ItemsDisponibles(const ControlJuego& cj, cons
   return nombres;
 }
 
-void Bloqueos::AlternarAbierta() { Alternar(ControlJuego::CategoriaAbierta()); }
+void Bloqueos::AlternarAbierta() { Alternar(EscenaEditor::CategoriaAbierta()); }
 
 void Bloqueos::RandomCategoria() {
-  ControlJuego* cj = ControlJuego::Find();
-  const std::string key = ControlJuego::CategoriaAbierta();
+  EscenaEditor* cj = EscenaEditor::Find();
+  const std::string key = EscenaEditor::CategoriaAbierta();
   if (!cj || key.empty() || key == "broche" || key == "letras") return;
   cj->sonidoClick();
   std::vector<std::string> items = ItemsDisponibles(*cj, key);

@@ -17,7 +17,7 @@
 #include "platform/scene/Template.h"
 #include "platform/time/Random.h"
 
-class ControlJuego;
+class EscenaEditor;
 namespace tav {
 class Toggle;
 }
@@ -44,15 +44,15 @@ class Bloqueos : public tav::Component {
   // The slots a locked category keeps (eyes keep their whites and pupils).
   std::vector<std::string_view> SlotsProtegidos() const;
   // Snapshot of the protected slots, and putting them back after a roll.
-  std::vector<historia::EstadoSlot> Proteger(const ControlJuego& cj) const;
-  void Restaurar(ControlJuego& cj, const std::vector<historia::EstadoSlot>& guardados) const;
+  std::vector<historia::EstadoSlot> Proteger(const EscenaEditor& cj) const;
+  void Restaurar(EscenaEditor& cj, const std::vector<historia::EstadoSlot>& guardados) const;
 
   // Handlers: the open category's lock, and its one-category roll.
   void AlternarAbierta();
   void RandomCategoria();
   // Every item the user may wear in a category: free sprites, then owned
   // premium ones, as sprite names.
-  static std::vector<std::string> ItemsDisponibles(const ControlJuego& cj, const std::string& key);
+  static std::vector<std::string> ItemsDisponibles(const EscenaEditor& cj, const std::string& key);
 
   tav::Ref<tav::GameObject> tgBloquear, btnRandomCategoria, contenidoCategorias;
   tav::TemplatePtr plantillaCandado;

@@ -1,13 +1,14 @@
 #include "history/EstadoEditor.h"
 
 #include "catalog/Categorias.h"
-#include "editor/ControlJuego.h"
-#include "editor/EncontrarObjetoInactivo.h"
-#include "editor/Slot.h"
+#include "stage/EscenaEditor.h"
+#include "stage/EncontrarObjetoInactivo.h"
+#include "stage/Slot.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/Text.h"
+#include "stickers/AspectoDragable.h"
 #include "stickers/NombreDragable.h"
 
 namespace historia {
@@ -37,7 +38,7 @@ const std::vector<std::string_view>& ClavesSlots() {
   return claves;
 }
 
-EstadoEditor Capturar(const ControlJuego& cj) {
+EstadoEditor Capturar(const EscenaEditor& cj) {
   EstadoEditor e;
   tav::GameObject* campo = cj.campoPersonaje.get();
   e.slots.reserve(ClavesSlots().size());
@@ -69,6 +70,11 @@ EstadoEditor Capturar(const ControlJuego& cj) {
         if (!sr || !sr->sprite) continue;
         s.name = sr->sprite->name;
       }
+      if (const auto* a = go.GetComponent<AspectoDragable>()) {
+        s.escala = a->escala();
+        s.rotacion = a->rotacion();
+        if (s.letra) s.color = a->color();
+      }
       e.stickers.push_back(std::move(s));
     }
   }
@@ -78,7 +84,7 @@ EstadoEditor Capturar(const ControlJuego& cj) {
   return e;
 }
 
-void AplicarSlots(ControlJuego& cj, const std::vector<EstadoSlot>& slots) {
+void AplicarSlots(EscenaEditor& cj, const std::vector<EstadoSlot>& slots) {
   tav::GameObject* campo = cj.campoPersonaje.get();
   for (const EstadoSlot& s : slots) {
     tav::GameObject* slot = campo ? EncontrarObjetoInactivo::EncontrarObjeto(campo, std::string(s.key)) : nullptr;
@@ -98,16 +104,23 @@ Personaje::ListaObjetos ComoObjetos(const std::vector<EstadoSticker>& stickers) 
   Personaje::ListaObjetos lista;
   lista.reserve(stickers.size());
   for (const EstadoSticker& s : stickers) {
-    if (s.letra)
-      lista.push_back(std::make_shared<ObjetoDragableLetra>(s.x, s.y, s.name, s.fuente, s.texto, s.tamano));
-    else
-      lista.push_back(std::make_shared<ObjetoDragable>(s.x, s.y, s.name));
+    std::shared_ptr<ObjetoDragable> o;
+    if (s.letra) {
+      auto l = std::make_shared<ObjetoDragableLetra>(s.x, s.y, s.name, s.fuente, s.texto, s.tamano);
+      if (s.color) l->SetColor(::Color{s.color->r, s.color->g, s.color->b, s.color->a});
+      o = std::move(l);
+    } else {
+      o = std::make_shared<ObjetoDragable>(s.x, s.y, s.name);
+    }
+    o->SetEscala(s.escala);
+    o->SetRotacion(s.rotacion);
+    lista.push_back(std::move(o));
   }
   return lista;
 }
 }  // namespace
 
-void AplicarStickers(ControlJuego& cj, const std::vector<EstadoSticker>& stickers) {
+void AplicarStickers(EscenaEditor& cj, const std::vector<EstadoSticker>& stickers) {
   tav::GameObject* capa = cj.ObjetosDrag.get();
   const bool visible = capa && capa->activeSelf();
   cj.colocarObjetoDragrable(ComoObjetos(stickers));
@@ -126,7 +139,7 @@ void AplicarStickers(ControlJuego& cj, const std::vector<EstadoSticker>& sticker
   if (capa && !visible) capa->SetActive(false);
 }
 
-void AplicarBio(ControlJuego& cj, const Bio& bio) {
+void AplicarBio(EscenaEditor& cj, const Bio& bio) {
   if (!cj.personaje) return;
   Personaje& p = *cj.personaje;
   p.SetName(bio.name);
@@ -158,7 +171,7 @@ Personaje ComoPersonaje(const EstadoEditor& e) {
   return p;
 }
 
-tav::SpritePtr SpriteDeNombre(const ControlJuego& cj, std::string_view key, const std::string& nombre) {
+tav::SpritePtr SpriteDeNombre(const EscenaEditor& cj, std::string_view key, const std::string& nombre) {
   if (nombre == Categorias::kNone) return tav::Resources::LoadSprite(std::string(Categorias::kNone));
   const bool compra = nombre.find(Categorias::kCompra) != std::string::npos;
   const size_t prefijo = key.size() + (compra ? Categorias::kCompra.size() : 0) + 1;
@@ -168,7 +181,7 @@ tav::SpritePtr SpriteDeNombre(const ControlJuego& cj, std::string_view key, cons
   return cj.obtenerSprite(std::string(key) + (compra ? std::string(Categorias::kCompra) : std::string()), *indice);
 }
 
-EstadoEditor DesdePersonaje(const ControlJuego& cj, const Personaje& p, const EstadoEditor& actual) {
+EstadoEditor DesdePersonaje(const EscenaEditor& cj, const Personaje& p, const EstadoEditor& actual) {
   EstadoEditor e = actual;
   e.bio = {p.Name(), p.Edad(), p.Gustos(), p.Disgustos(), p.Resumen()};
   if (p.Elementos()) {
@@ -214,7 +227,10 @@ EstadoEditor DesdePersonaje(const ControlJuego& cj, const Personaje& p, const Es
         s.texto = l->Texto().value_or("");
         s.fuente = l->TipoLetra().value_or("pixel");
         s.tamano = l->Tamano();
+        if (const auto& c = l->Color()) s.color = tav::Color(c->r, c->g, c->b, c->a);
       }
+      s.escala = o->Escala();
+      s.rotacion = o->Rotacion();
       e.stickers.push_back(std::move(s));
     }
   }

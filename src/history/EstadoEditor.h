@@ -12,7 +12,7 @@
 #include "platform/math/Math.h"
 #include "platform/resources/Resources.h"
 
-class ControlJuego;
+class EscenaEditor;
 
 namespace historia {
 
@@ -35,6 +35,8 @@ struct EstadoSticker {
   bool letra = false;
   std::string texto, fuente;
   int tamano = 0;
+  float escala = 1, rotacion = 0;
+  std::optional<tav::Color> color;  // a label's own text colour
   bool operator==(const EstadoSticker&) const = default;
 };
 
@@ -55,13 +57,13 @@ const std::vector<std::string_view>& ClavesSlots();
 
 // Reads the scene and the working record. Slots missing from the scene are
 // left out.
-EstadoEditor Capturar(const ControlJuego& cj);
+EstadoEditor Capturar(const EscenaEditor& cj);
 // Puts slots back exactly (sprite, tint, rotation, position); entries whose
 // slot is gone are skipped.
-void AplicarSlots(ControlJuego& cj, const std::vector<EstadoSlot>& slots);
+void AplicarSlots(EscenaEditor& cj, const std::vector<EstadoSlot>& slots);
 // Replaces the scene's stickers and labels with these.
-void AplicarStickers(ControlJuego& cj, const std::vector<EstadoSticker>& stickers);
-void AplicarBio(ControlJuego& cj, const Bio& bio);
+void AplicarStickers(EscenaEditor& cj, const std::vector<EstadoSticker>& stickers);
+void AplicarBio(EscenaEditor& cj, const Bio& bio);
 
 // The state as a character record (every slot, stickers, biography), the
 // form in which the store keeps characters.
@@ -69,10 +71,10 @@ Personaje ComoPersonaje(const EstadoEditor& e);
 // The state a record describes, read against the scene's current state:
 // entries name slots by key and sprites by name; unknown slots and sprites
 // that cannot be found are skipped with a log line (the current one stays).
-EstadoEditor DesdePersonaje(const ControlJuego& cj, const Personaje& p, const EstadoEditor& actual);
+EstadoEditor DesdePersonaje(const EscenaEditor& cj, const Personaje& p, const EstadoEditor& actual);
 
 // The sprite a record names for a slot ("mascara", "key_3", "keyCompra_3"),
 // or nullptr when the library has no such sprite.
-tav::SpritePtr SpriteDeNombre(const ControlJuego& cj, std::string_view key, const std::string& nombre);
+tav::SpritePtr SpriteDeNombre(const EscenaEditor& cj, std::string_view key, const std::string& nombre);
 
 }  // namespace historia

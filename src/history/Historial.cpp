@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "data/Helper.h"
-#include "editor/ControlJuego.h"
+#include "stage/EscenaEditor.h"
 #include "platform/input/core/Input.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/BackgroundWriter.h"
@@ -40,8 +40,8 @@ TAV_REGISTER_COMPONENT(Historial)
 
 Historial* Historial::Instance() { return gInstance; }
 
-ControlJuego* Historial::cj() {
-  if (!cj_) cj_ = ControlJuego::Find();
+EscenaEditor* Historial::cj() {
+  if (!cj_) cj_ = EscenaEditor::Find();
   return cj_.get();
 }
 
@@ -75,7 +75,7 @@ void Historial::OnDestroy() {
 }
 
 void Historial::PostUpdate() {
-  ControlJuego* c = cj();
+  EscenaEditor* c = cj();
   if (!c) return;
   if (!iniciado_) {
     iniciado_ = true;
@@ -104,7 +104,7 @@ void Historial::PostUpdate() {
 }
 
 void Historial::Registrar() {
-  ControlJuego* c = cj();
+  EscenaEditor* c = cj();
   if (!c || !iniciado_) return;
   historia::EstadoEditor ahora = historia::Capturar(*c);
   historia::Paso paso = historia::Diferencia(base_, ahora);
@@ -118,7 +118,7 @@ void Historial::Registrar() {
 }
 
 void Historial::Aplicar(const historia::Paso& p, bool haciaAtras) {
-  ControlJuego* c = cj();
+  EscenaEditor* c = cj();
   if (!c) return;
   historia::AplicarSlots(*c, haciaAtras ? p.antes : p.despues);
   if (p.stickersAntes) historia::AplicarStickers(*c, haciaAtras ? *p.stickersAntes : *p.stickersDespues);
@@ -143,6 +143,11 @@ void Historial::Rehacer() {
 }
 
 void Historial::MarcarGuardado() { guardadoPendiente_ = true; }
+
+void Historial::Cargado() {
+  Registrar();
+  if (autoguardarEn_ >= 0) Autoguardar();
+}
 
 void Historial::EsperarAutoguardado() {
   if (autoguardarEn_ >= 0) Autoguardar();
@@ -178,7 +183,7 @@ void Historial::Recuperar() {
     if (!s) tav::Log::Write("history: " + s.error());
     return;
   }
-  ControlJuego* c = cj();
+  EscenaEditor* c = cj();
   historia::EstadoEditor recuperado = historia::DesdePersonaje(*c, *p, base_);
   historia::AplicarSlots(*c, recuperado.slots);
   historia::AplicarStickers(*c, recuperado.stickers);

@@ -25,7 +25,7 @@
 namespace tav {
 class BackgroundWriter;
 }
-class ControlJuego;
+class EscenaEditor;
 
 class Historial : public tav::Component {
  public:
@@ -53,6 +53,10 @@ class Historial : public tav::Component {
   // Takes any change made since the last step as a step now (callers that
   // change the scene outside a frame, and tests).
   void Registrar();
+  // A character was loaded (from the list, a file or a code): taken as a
+  // step and handed to the autosave at once, without the pause an edit
+  // waits for, so a crash right after the load still brings it back.
+  void Cargado();
   // Waits until the autosave handed to the worker is on disk.
   void EsperarAutoguardado();
 
@@ -67,8 +71,8 @@ class Historial : public tav::Component {
   void Autoguardar();
   void ActualizarBotones();
   void Aplicar(const historia::Paso& p, bool haciaAtras);
-  ControlJuego* cj();
-  tav::Ref<ControlJuego> cj_;
+  EscenaEditor* cj();
+  tav::Ref<EscenaEditor> cj_;
 
   historia::Historia historia_;
   historia::EstadoEditor base_;

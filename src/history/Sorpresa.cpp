@@ -1,8 +1,8 @@
 #include "history/Sorpresa.h"
 
 #include "catalog/Categorias.h"
-#include "editor/ControlJuego.h"
-#include "editor/Slot.h"
+#include "stage/EscenaEditor.h"
+#include "stage/Slot.h"
 #include "history/Bloqueos.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/GameObject.h"
@@ -16,13 +16,18 @@ tav::Color Hex(uint32_t rgb) {
 
 tav::Color Oscurecer(tav::Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
-// Always worn: the face and the body need them.
-constexpr const char* kSiempre[] = {"piel", "ojos", "pupila", "cejas", "boca", "nariz", "cabelloFrente", "fondo"};
-// At most one of these sits on top of the head.
-constexpr const char* kCabeza[] = {"gorro", "cuernos", "orejas"};
-constexpr const char* kTenidoPelo[] = {"cabelloFrente", "cabelloAtras", "colitas", "cola"};
+// The head group: the key a draw of 1..100 puts on top of the head, each
+// key taking its share of the range in turn; "" past the last share.
+std::string Cabeza(int r) {
+  int hasta = 0;
+  for (std::string_view k : Categorias::kSorpresaCabeza) {
+    hasta += Categorias::Buscar(k)->sorpresaPct;
+    if (r <= hasta) return std::string(k);
+  }
+  return {};
+}
 
-bool Lleva(ControlJuego& cj, const std::string& key) {
+bool Lleva(EscenaEditor& cj, const std::string& key) {
   tav::GameObject* slot = cj.BuscarSlot(key);
   const std::string n = slot ? Slot::SpriteName(slot) : std::string();
   return !n.empty() && n != Categorias::kNone;
@@ -34,10 +39,12 @@ void Sorpresa::Describe(tav::ComponentInfo& d) { d.Method("Sorprender", &Sorpres
 TAV_REGISTER_COMPONENT(Sorpresa)
 
 const std::vector<Sorpresa::Opcional>& Sorpresa::Opcionales() {
-  static const std::vector<Opcional> v = {
-      {"cachetes", 60}, {"cabelloAtras", 65}, {"colitas", 30}, {"lentes", 25}, {"collar", 35},
-      {"adorno", 30},   {"alas", 20},         {"cola", 20},    {"sostener", 25}, {"extra", 15},
-      {"animal", 20},   {"guantes", 20},      {"calcetines", 55}, {"zapatos", 90}, {"manos", 20}};
+  static const std::vector<Opcional> v = [] {
+    std::vector<Opcional> o;
+    for (std::string_view k : Categorias::kSorpresaOpcional)
+      o.push_back({k.data(), Categorias::Buscar(k)->sorpresaPct});
+    return o;
+  }();
   return v;
 }
 
@@ -56,7 +63,7 @@ const std::vector<tav::Color>& Sorpresa::ColoresOjos() {
   return v;
 }
 
-void Sorpresa::Poner(ControlJuego& cj, const std::string& key, bool conItem) {
+void Sorpresa::Poner(EscenaEditor& cj, const std::string& key, bool conItem) {
   if (Bloqueos* b = Bloqueos::Instance(); b && b->Bloqueada(key)) return;
   if (!cj.BuscarSlot(key)) return;
   std::vector<std::string> items = conItem ? Bloqueos::ItemsDisponibles(cj, key) : std::vector<std::string>{};
@@ -68,7 +75,7 @@ void Sorpresa::Poner(ControlJuego& cj, const std::string& key, bool conItem) {
 }
 
 void Sorpresa::Sorprender() {
-  ControlJuego* cj = ControlJuego::Find();
+  EscenaEditor* cj = EscenaEditor::Find();
   if (!cj) return;
   if (auto* a = gameObject()->GetComponent<tav::AudioSource>()) a->Play();
   Bloqueos* bloqueos = Bloqueos::Instance();
@@ -77,19 +84,16 @@ void Sorpresa::Sorprender() {
   // (the eyes' whites follow the eyes, for example).
   const auto protegidos = bloqueos ? bloqueos->Proteger(*cj) : std::vector<historia::EstadoSlot>{};
 
-  for (const char* k : kSiempre) Poner(*cj, k, true);
+  for (std::string_view k : Categorias::kSorpresaSiempre) Poner(*cj, std::string(k), true);
   for (const Opcional& o : Opcionales()) Poner(*cj, o.key, azar_.Range(1, 100) <= o.porcentaje);
 
   // On top of the head: one of hat, horns and ears, or none; a locked one
   // that is worn decides.
   std::string cabeza;
-  for (const char* k : kCabeza)
-    if (bloqueada(k) && Lleva(*cj, k)) cabeza = k;
-  if (cabeza.empty()) {
-    const int r = azar_.Range(1, 100);
-    cabeza = r <= 35 ? "gorro" : r <= 47 ? "cuernos" : r <= 60 ? "orejas" : "";
-  }
-  for (const char* k : kCabeza) Poner(*cj, k, k == cabeza);
+  for (std::string_view v : Categorias::kSorpresaCabeza)
+    if (const std::string k(v); bloqueada(k) && Lleva(*cj, k)) cabeza = k;
+  if (cabeza.empty()) cabeza = Cabeza(azar_.Range(1, 100));
+  for (std::string_view k : Categorias::kSorpresaCabeza) Poner(*cj, std::string(k), k == cabeza);
 
   // Clothes: a dress, or a top with trousers (and sometimes a sweater).
   bool vestido;
@@ -114,11 +118,16 @@ void Sorpresa::Sorprender() {
     if (bloqueada(k)) return;
     if (tav::GameObject* slot = cj->BuscarSlot(k)) Slot::SetColor(slot, c);
   };
-  for (const char* k : kTenidoPelo) tenir(k, cPelo);
-  tenir("cejas", Oscurecer(cPelo, 0.75f));
-  tenir("ojos", cOjos);
-  tenir("piel", tav::Color::White());
-  tenir("orejas", tav::Color::White());
+  for (const Categorias::Fila& f : Categorias::kTabla) {
+    const std::string k(f.key);
+    switch (f.tinteSorpresa) {
+      case Categorias::TinteSorpresa::No: break;
+      case Categorias::TinteSorpresa::Pelo: tenir(k, cPelo); break;
+      case Categorias::TinteSorpresa::PeloOscuro: tenir(k, Oscurecer(cPelo, 0.75f)); break;
+      case Categorias::TinteSorpresa::Ojos: tenir(k, cOjos); break;
+      case Categorias::TinteSorpresa::Blanco: tenir(k, tav::Color::White()); break;
+    }
+  }
 
   if (bloqueos) bloqueos->Restaurar(*cj, protegidos);
 }

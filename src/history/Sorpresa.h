@@ -12,7 +12,7 @@
 #include "platform/scene/ComponentInfo.h"
 #include "platform/time/Random.h"
 
-class ControlJuego;
+class EscenaEditor;
 
 class Sorpresa : public tav::Component {
  public:
@@ -29,6 +29,6 @@ class Sorpresa : public tav::Component {
   static const std::vector<tav::Color>& ColoresOjos();
 
  private:
-  void Poner(ControlJuego& cj, const std::string& key, bool conItem);
+  void Poner(EscenaEditor& cj, const std::string& key, bool conItem);
   tav::RandomSource azar_;
 };

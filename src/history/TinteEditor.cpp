@@ -5,8 +5,9 @@
 #include <cstdio>
 #include <sstream>
 
-#include "editor/HSBColor.h"
-#include "editor/Slot.h"
+#include "catalog/TablaCategorias.h"
+#include "stage/HSBColor.h"
+#include "stage/Slot.h"
 #include "platform/input/core/Input.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -15,14 +16,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Toggle.h"
+#include "stickers/ColorEtiqueta.h"
 
 namespace {
 TinteEditor* gInstance = nullptr;
-constexpr const char* kPelo[] = {"cabelloFrente", "cabelloAtras", "colitas", "cejas"};
-
-bool EsPelo(const std::string& key) {
-  return std::any_of(std::begin(kPelo), std::end(kPelo), [&](const char* k) { return key == k; });
-}
 
 uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 }  // namespace
@@ -70,8 +67,8 @@ bool TinteEditor::mismoColor() const {
 }
 
 void TinteEditor::Aplicado(tav::GameObject* slot, tav::Color c) {
-  if (!gInstance || !slot) return;
-  gInstance->Enlazar(slot, c);
+  if (!gInstance) return;
+  if (slot) gInstance->Enlazar(slot, c);
   // Taken once the pointer is up, so a drag on the picker counts once.
   gInstance->pendiente_ = c;
 }
@@ -84,9 +81,9 @@ void TinteEditor::Update() {
 }
 
 void TinteEditor::Enlazar(tav::GameObject* slot, tav::Color c) {
-  if (!mismoColor() || !EsPelo(slot->name())) return;
-  for (const char* k : kPelo)
-    if (tav::GameObject* otro = Slot::Buscar(k); otro && otro != slot) Slot::SetColor(otro, c);
+  if (!mismoColor() || !Categorias::TinteComun(slot->name())) return;
+  for (std::string_view k : Categorias::kTinteComun)
+    if (tav::GameObject* otro = Slot::Buscar(std::string(k)); otro && otro != slot) Slot::SetColor(otro, c);
 }
 
 void TinteEditor::Recordar(tav::Color c) {
@@ -138,11 +135,17 @@ void TinteEditor::AplicarHex() {
     if (!field->text().empty()) tav::Log::Write("colours: not a colour: " + field->text());
     return;
   }
-  if (!slot) return;
-  Slot::SetColor(slot, *c);
-  if (slot->name() == "ojos")
+  if (!slot && ColorEtiqueta::PanelAbierto()) {
+    ColorEtiqueta::Aplicar(*c);
+    Aplicado(nullptr, *c);
+  } else if (!slot) {
+    return;
+  } else {
+    Slot::SetColor(slot, *c);
+    Aplicado(slot, *c);
+  }
+  if (slot && slot->name() == "ojos")
     if (tav::GameObject* sclera = Slot::Buscar("sclera")) Slot::SetColor(sclera, *c);
-  Aplicado(slot, *c);
   // The picker takes the typed colour as its own (preview, thumbs and the
   // colour "Apply" gives), so a later Apply keeps it.
   tav::BroadcastMessage(InputHex->parent(), "SetColor", std::any(HSBColor::FromColor(*c)),

@@ -26,6 +26,7 @@ class TinteEditor : public tav::Component {
 
   // Every tint the user gives a part passes here (swatches, the picker, a
   // typed colour): the linked hair follows, the colour joins the recent ones.
+  // `slot` is nullptr for a label's colour (only the recent ones change).
   static void Aplicado(tav::GameObject* slot, tav::Color c);
 
   void Awake() override;

@@ -1,8 +1,10 @@
 #include "library/AtajosTeclado.h"
 
-#include "editor/ControlJuego.h"
-#include "editor/EncontrarObjetoInactivo.h"
-#include "library/Dialogos.h"
+#include "library/CierrePaneles.h"
+#include "library/MenuEditor.h"
+#include "stage/EscenaEditor.h"
+#include "stage/EncontrarObjetoInactivo.h"
+#include "stage/Dialogos.h"
 #include "media/PNGUploader.h"
 #include "platform/input/core/Input.h"
 #include "platform/scene/GameObject.h"
@@ -24,7 +26,7 @@ bool Pulsar(tav::GameObject* go) {
 void AtajosTeclado::Describe(tav::ComponentInfo&) {}
 
 void AtajosTeclado::Update() {
-  ControlJuego* cj = gameObject()->GetComponent<ControlJuego>();
+  EscenaEditor* cj = gameObject()->GetComponent<EscenaEditor>();
   if (!cj) return;
   // While a picture is being taken the screen must stay as it is.
   if (PNGUploader* u = PNGUploader::Find(); u && u->capturando()) return;
@@ -45,13 +47,13 @@ void AtajosTeclado::Update() {
   }
   if (Input::KeyPressed(Key::Escape)) {
     if (Dialogos::Visible(cj->panelMenu.get()))
-      cj->MostrarMenu();
+      MenuEditor::MostrarMenu(*cj);
     else if (Dialogos::Visible(cj->PanelInfo.get()))
       Pulsar(EncontrarObjetoInactivo::EncontrarObjeto(cj->PanelInfo.get(), "btnCerrarInfo"));
     else
-      cj->cerrar();
+      CierrePaneles::Cerrar(*cj);
   }
-  if (Input::KeyPressed(Key::Save) && !Dialogos::Visible(cj->panelConfirmar.get())) cj->cambioMenu("save");
+  if (Input::KeyPressed(Key::Save) && !Dialogos::Visible(cj->panelConfirmar.get())) MenuEditor::CambioMenu(*cj, "save");
 }
 
 TAV_REGISTER_COMPONENT(AtajosTeclado)

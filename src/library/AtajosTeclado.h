@@ -11,7 +11,7 @@
 // field lose its focus. Main thread only.
 #include "platform/scene/ComponentInfo.h"
 
-class ControlJuego;
+class EscenaEditor;
 
 class AtajosTeclado : public tav::Component {
  public:

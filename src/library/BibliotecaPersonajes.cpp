@@ -2,11 +2,12 @@
 
 #include <optional>
 
-#include "editor/ControlJuego.h"
+#include "stage/EscenaEditor.h"
 #include "history/Historial.h"
 #include "library/CierrePaneles.h"
-#include "library/Dialogos.h"
+#include "stage/Dialogos.h"
 #include "library/ListaPersonajes.h"
+#include "library/MenuEditor.h"
 #include "library/NombrePersonaje.h"
 #include "media/PNGUploader.h"
 #include "platform/log/Log.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-PNGUploader* Uploader(ControlJuego& cj) {
+PNGUploader* Uploader(EscenaEditor& cj) {
   tav::GameObject* go = cj.uploader.get();
   PNGUploader* u = go ? go->GetComponent<PNGUploader>() : nullptr;
   return u ? u : PNGUploader::Find();
@@ -24,38 +25,38 @@ PNGUploader* Uploader(ControlJuego& cj) {
 
 // Whether a record is stored under `nombre`; an unreadable one counts as
 // stored, so it is only ever replaced after the overwrite question.
-bool Existe(ControlJuego& cj, const std::string& nombre) {
+bool Existe(EscenaEditor& cj, const std::string& nombre) {
   auto r = cj.manager->Cargar(nombre);
   return !r || r->has_value();
 }
 
 }  // namespace
 
-std::string BibliotecaPersonajes::NombreActual(const ControlJuego& cj) {
+std::string BibliotecaPersonajes::NombreActual(const EscenaEditor& cj) {
   const auto& n = cj.personaje ? cj.personaje->Name() : std::nullopt;
   return n ? *n : std::string();
 }
 
-void BibliotecaPersonajes::PreguntaNombre(ControlJuego& cj) {
-  ControlJuego* c = &cj;
+void BibliotecaPersonajes::PreguntaNombre(EscenaEditor& cj) {
+  EscenaEditor* c = &cj;
   Dialogos::Preguntar(cj, std::string("ARE YOU SURE?"), "give your character a name:", true,
-                      [c] { c->guardarPersonaje(false); });
+                      [c] { GuardarPersonaje(*c, false); });
 }
 
-void BibliotecaPersonajes::PreguntaGuardar(ControlJuego& cj) {
+void BibliotecaPersonajes::PreguntaGuardar(EscenaEditor& cj) {
   const std::string nombre = NombreActual(cj);
-  ControlJuego* c = &cj;
+  EscenaEditor* c = &cj;
   if (nombre.empty()) {
     PreguntaNombre(cj);
   } else if (Existe(cj, nombre)) {
     Dialogos::Preguntar(cj, std::string("ALREADY EXISTS"), "You will lose the existing character if you override.",
-                        false, [c] { c->guardarPersonaje(true); });
+                        false, [c] { GuardarPersonaje(*c, true); });
   } else {
     GuardarPersonaje(cj, false);
   }
 }
 
-void BibliotecaPersonajes::GuardarPersonaje(ControlJuego& cj, bool overr) {
+void BibliotecaPersonajes::GuardarPersonaje(EscenaEditor& cj, bool overr) {
   Personaje& p = *cj.personaje;
   tav::InputField* campo = Dialogos::CampoNombre(cj);
   std::string nombre = NombreActual(cj);
@@ -72,7 +73,7 @@ void BibliotecaPersonajes::GuardarPersonaje(ControlJuego& cj, bool overr) {
   p.SetName(nombre);
   if (campo) campo->SetText("");
   if (!overr && Existe(cj, nombre)) {
-    cj.cambioMenu("save");
+    MenuEditor::CambioMenu(cj, "save");
     return;
   }
   cj.construirPersonaje();
@@ -80,13 +81,13 @@ void BibliotecaPersonajes::GuardarPersonaje(ControlJuego& cj, bool overr) {
   if (tav::Status s = cj.manager->guardar(p, nombre); !s) {
     tav::Log::Write("save of \"" + nombre + "\": " + s.error());
     // The question stays open; its confirm button tries again.
-    ControlJuego* c = &cj;
+    EscenaEditor* c = &cj;
     const bool abierta = Dialogos::Visible(cj.panelConfirmar.get());
     // A read-only folder or a full disk is told in its own words.
     const std::string cuerpo =
         s.problem() != tav::Problem::Other ? s.error() : std::string("Your character could not be saved.");
     Dialogos::Preguntar(cj, abierta ? std::nullopt : std::optional<std::string>("ARE YOU SURE?"), cuerpo, false,
-                        [c] { c->guardarPersonaje(true); });
+                        [c] { GuardarPersonaje(*c, true); });
     return;
   }
   Dialogos::Mostrar(cj.panelConfirmar.get(), false);
@@ -99,14 +100,14 @@ void BibliotecaPersonajes::GuardarPersonaje(ControlJuego& cj, bool overr) {
   p.SetName(std::nullopt);
 }
 
-void BibliotecaPersonajes::ListaVacia(ControlJuego& cj, const std::string& titulo, const std::string& cuerpo) {
+void BibliotecaPersonajes::ListaVacia(EscenaEditor& cj, const std::string& titulo, const std::string& cuerpo) {
   Dialogos::Mostrar(cj.infoGuardar.get(), false);
   Dialogos::Mostrar(cj.PanelInfo.get(), true);
   Dialogos::EscribirEn(cj.PanelInfo.get(), "texto1", titulo);
   Dialogos::EscribirEn(cj.PanelInfo.get(), "texto2", cuerpo);
 }
 
-void BibliotecaPersonajes::CargarPersonajes(ControlJuego& cj) {
+void BibliotecaPersonajes::CargarPersonajes(EscenaEditor& cj) {
   auto nombres = cj.manager->ObtenerPersonajes();
   if (!nombres) {
     tav::Log::Write("list of characters: " + nombres.error());
@@ -122,13 +123,13 @@ void BibliotecaPersonajes::CargarPersonajes(ControlJuego& cj) {
     tav::Log::Write("cargarPersonajes: no \"PanelPersonajes\" list");
     return;
   }
-  ControlJuego* c = &cj;
+  EscenaEditor* c = &cj;
   lista->Llenar(*nombres, cj.plantillaPersonajePanel,
-                [c](const std::string& n) { c->cargarPersonaje(n); },
-                [c](const std::string& n) { c->borrarPersonajePantalla(n); });
+                [c](const std::string& n) { CargarPersonaje(*c, n); },
+                [c](const std::string& n) { BorrarPersonajePantalla(*c, n); });
 }
 
-void BibliotecaPersonajes::CargarPersonaje(ControlJuego& cj, const std::string& nombre) {
+void BibliotecaPersonajes::CargarPersonaje(EscenaEditor& cj, const std::string& nombre) {
   cj.sonidoClick();
   auto r = cj.manager->Cargar(nombre);
   if (!r || !r->has_value()) {
@@ -139,16 +140,17 @@ void BibliotecaPersonajes::CargarPersonaje(ControlJuego& cj, const std::string& 
   auto p = std::make_shared<Personaje>(std::move(**r));
   cj.SetPersonaje(p);
   cj.colocarPersonaje(*p);
-  cj.cerrar();
+  if (Historial* h = Historial::Instance()) h->Cargado();
+  CierrePaneles::Cerrar(cj);
 }
 
-void BibliotecaPersonajes::BorrarPersonajePantalla(ControlJuego& cj, const std::string& nombre) {
-  ControlJuego* c = &cj;
+void BibliotecaPersonajes::BorrarPersonajePantalla(EscenaEditor& cj, const std::string& nombre) {
+  EscenaEditor* c = &cj;
   Dialogos::Preguntar(cj, std::string("ARE YOU SURE?"), "this action can not be undone.", false,
-                      [c, nombre] { c->borrarPersonaje(nombre); });
+                      [c, nombre] { BorrarPersonaje(*c, nombre); });
 }
 
-void BibliotecaPersonajes::BorrarPersonaje(ControlJuego& cj, const std::string& nombre) {
+void BibliotecaPersonajes::BorrarPersonaje(EscenaEditor& cj, const std::string& nombre) {
   Dialogos::Mostrar(cj.panelConfirmar.get(), false);
   if (tav::Status s = cj.manager->borrar(nombre); !s) {
     tav::Log::Write("delete of \"" + nombre + "\": " + s.error());

@@ -14,24 +14,24 @@
 // character and says so in the message panel. Main thread only.
 #include <string>
 
-class ControlJuego;
+class EscenaEditor;
 
 class BibliotecaPersonajes {
  public:
   // The "save" command: the name question, the overwrite question, or a
   // save at once when the character has a name nobody uses.
-  static void PreguntaGuardar(ControlJuego& cj);
-  static void GuardarPersonaje(ControlJuego& cj, bool overr);
+  static void PreguntaGuardar(EscenaEditor& cj);
+  static void GuardarPersonaje(EscenaEditor& cj, bool overr);
   // Fills the list of the load panel, or shows the empty-list message.
-  static void CargarPersonajes(ControlJuego& cj);
-  static void CargarPersonaje(ControlJuego& cj, const std::string& nombre);
-  static void BorrarPersonajePantalla(ControlJuego& cj, const std::string& nombre);
-  static void BorrarPersonaje(ControlJuego& cj, const std::string& nombre);
+  static void CargarPersonajes(EscenaEditor& cj);
+  static void CargarPersonaje(EscenaEditor& cj, const std::string& nombre);
+  static void BorrarPersonajePantalla(EscenaEditor& cj, const std::string& nombre);
+  static void BorrarPersonaje(EscenaEditor& cj, const std::string& nombre);
 
   // The working character's name, empty when it has none.
-  static std::string NombreActual(const ControlJuego& cj);
+  static std::string NombreActual(const EscenaEditor& cj);
 
  private:
-  static void PreguntaNombre(ControlJuego& cj);
-  static void ListaVacia(ControlJuego& cj, const std::string& titulo, const std::string& cuerpo);
+  static void PreguntaNombre(EscenaEditor& cj);
+  static void ListaVacia(EscenaEditor& cj, const std::string& titulo, const std::string& cuerpo);
 };

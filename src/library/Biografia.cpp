@@ -2,9 +2,10 @@
 
 #include <optional>
 
-#include "editor/ControlJuego.h"
-#include "editor/EncontrarObjetoInactivo.h"
-#include "library/Dialogos.h"
+#include "library/CierrePaneles.h"
+#include "stage/EscenaEditor.h"
+#include "stage/EncontrarObjetoInactivo.h"
+#include "stage/Dialogos.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -28,7 +29,7 @@ const Campo kCampos[] = {
     {"InputSummary", "bioResumen", &Personaje::Resumen, &Personaje::SetResumen},
 };
 
-tav::GameObject* Formulario(ControlJuego& cj) {
+tav::GameObject* Formulario(EscenaEditor& cj) {
   if (tav::GameObject* f = cj.infoBio.get()) return f;
   return tav::Scene::Current().FindIncludingInactive("infoBio");
 }
@@ -42,7 +43,7 @@ tav::InputField* Entrada(tav::GameObject* form, const char* nombre) {
 
 }  // namespace
 
-void Biografia::Abrir(ControlJuego& cj) {
+void Biografia::Abrir(EscenaEditor& cj) {
   tav::GameObject* form = Formulario(cj);
   if (!form) {
     tav::Log::Write("biography: no form \"infoBio\"");
@@ -54,13 +55,13 @@ void Biografia::Abrir(ControlJuego& cj) {
     if (tav::InputField* f = Entrada(form, c.input)) f->SetTextWithoutNotify((p.*c.leer)().value_or(""));
 }
 
-void Biografia::Guardar(ControlJuego& cj) {
+void Biografia::Guardar(EscenaEditor& cj) {
   cj.sonidoClick();
   tav::GameObject* form = Formulario(cj);
   Personaje& p = *cj.personaje;
   for (const Campo& c : kCampos)
     if (tav::InputField* f = Entrada(form, c.input)) (p.*c.escribir)(f->text());
-  cj.cerrar();
+  CierrePaneles::Cerrar(cj);
 }
 
 void BioPantalla::Describe(tav::ComponentInfo&) {}
@@ -68,7 +69,7 @@ void BioPantalla::Describe(tav::ComponentInfo&) {}
 void BioPantalla::Update() { Refrescar(); }
 
 void BioPantalla::Refrescar() {
-  ControlJuego* cj = ControlJuego::Find();
+  EscenaEditor* cj = EscenaEditor::Find();
   if (!cj || !cj->personaje) return;
   for (const Campo& c : kCampos) {
     tav::GameObject* go = EncontrarObjetoInactivo::EncontrarObjeto(gameObject(), c.display);

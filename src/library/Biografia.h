@@ -9,12 +9,12 @@
 
 #include "platform/scene/ComponentInfo.h"
 
-class ControlJuego;
+class EscenaEditor;
 
 class Biografia {
  public:
-  static void Abrir(ControlJuego& cj);
-  static void Guardar(ControlJuego& cj);
+  static void Abrir(EscenaEditor& cj);
+  static void Guardar(EscenaEditor& cj);
 };
 
 // On the display `bio`: keeps its texts "bioNombre", "bioEdad", "bioGustos",

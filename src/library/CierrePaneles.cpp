@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "editor/ControlJuego.h"
-#include "library/Dialogos.h"
+#include "stage/EscenaEditor.h"
+#include "stage/Dialogos.h"
 #include "platform/anim/Animator.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
 
-std::string CierrePaneles::PanelACerrar(const ControlJuego& cj) {
+std::string CierrePaneles::PanelACerrar(const EscenaEditor& cj) {
   const std::pair<const tav::GameObject*, const char*> orden[] = {
       {cj.tutorial.get(), "tutorial"},   {cj.panelCofre.get(), "panelCofre"},
       {cj.panelConfirmar.get(), "panelConfirmar"}, {cj.panelConfirmacion.get(), "panelConfirmacion"},
@@ -19,7 +19,7 @@ std::string CierrePaneles::PanelACerrar(const ControlJuego& cj) {
   return "infoColor";
 }
 
-void CierrePaneles::Cerrar(ControlJuego& cj) {
+void CierrePaneles::Cerrar(EscenaEditor& cj) {
   cj.sonidoClick();
   const std::string nombre = PanelACerrar(cj);
   tav::GameObject* panel = tav::Scene::Current().Find(nombre);
@@ -31,11 +31,11 @@ void CierrePaneles::Cerrar(ControlJuego& cj) {
     return;
   }
   anim->SetTrigger("isClose");
-  ControlJuego* c = &cj;
+  EscenaEditor* c = &cj;
   cj.Invoke(kRetardo, [c] { CerrarPanel(*c); });
 }
 
-void CierrePaneles::CerrarPanel(ControlJuego& cj) {
+void CierrePaneles::CerrarPanel(EscenaEditor& cj) {
   auto visible = [](const tav::Ref<tav::GameObject>& r) { return Dialogos::Visible(r.get()); };
   auto ocultar = [](const tav::Ref<tav::GameObject>& r) { Dialogos::Mostrar(r.get(), false); };
   if (visible(cj.infoGuardar) && visible(cj.panelConfirmar)) {

@@ -15,15 +15,15 @@
 // come back. Main thread only.
 #include <string>
 
-class ControlJuego;
+class EscenaEditor;
 
 class CierrePaneles {
  public:
   static constexpr float kRetardo = 0.7f;
 
-  static void Cerrar(ControlJuego& cj);
-  static void CerrarPanel(ControlJuego& cj);
+  static void Cerrar(EscenaEditor& cj);
+  static void CerrarPanel(EscenaEditor& cj);
   // The scene name of the panel Cerrar would close now ("infoColor" when
   // none of the list is shown).
-  static std::string PanelACerrar(const ControlJuego& cj);
+  static std::string PanelACerrar(const EscenaEditor& cj);
 };

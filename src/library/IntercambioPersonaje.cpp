@@ -6,11 +6,11 @@
 #include "data/ArchivoPersonaje.h"
 #include "data/CodigoPersonaje.h"
 #include "data/NombreArchivo.h"
-#include "editor/ControlJuego.h"
-#include "editor/Slot.h"
+#include "stage/EscenaEditor.h"
+#include "stage/Slot.h"
 #include "history/EstadoEditor.h"
 #include "history/Historial.h"
-#include "library/Dialogos.h"
+#include "stage/Dialogos.h"
 #include "media/PNGUploader.h"
 #include "platform/draw/Screen.h"
 #include "platform/files/AppFolders.h"
@@ -56,24 +56,24 @@ void IntercambioPersonaje::OnDestroy() {
 
 // A menu button's press: the click, and the menu closes as it does for its
 // other commands, so the message or the opened character is in sight.
-static void Pulsado(ControlJuego& cj) {
+static void Pulsado(EscenaEditor& cj) {
   cj.sonidoClick();
   Dialogos::Mostrar(cj.panelMenu.get(), false);
 }
 
 void IntercambioPersonaje::Decir(const std::string& titulo, const std::string& cuerpo) const {
-  if (ControlJuego* cj = ControlJuego::Find()) Dialogos::Mensaje(*cj, titulo, cuerpo);
+  if (EscenaEditor* cj = EscenaEditor::Find()) Dialogos::Mensaje(*cj, titulo, cuerpo);
   tav::Log::Write("exchange: " + titulo + " " + cuerpo);
 }
 
 Personaje IntercambioPersonaje::Actual() const {
-  ControlJuego* cj = ControlJuego::Find();
+  EscenaEditor* cj = EscenaEditor::Find();
   if (!cj) return Personaje();
   return historia::ComoPersonaje(historia::Capturar(*cj));
 }
 
 void IntercambioPersonaje::ExportarArchivo() {
-  ControlJuego* cj = ControlJuego::Find();
+  EscenaEditor* cj = EscenaEditor::Find();
   if (!cj) return;
   Pulsado(*cj);
   if (!tav::StoragePermission::Current().Granted()) {
@@ -126,7 +126,7 @@ void IntercambioPersonaje::ExportarArchivo() {
 }
 
 void IntercambioPersonaje::ImportarArchivo() {
-  if (ControlJuego* cj = ControlJuego::Find()) Pulsado(*cj);
+  if (EscenaEditor* cj = EscenaEditor::Find()) Pulsado(*cj);
   tav::ImagePicker::Open({"Open a character", {"application/x-tavrelo"}, 0},
                          [self = tav::Ref<IntercambioPersonaje>(this)](std::optional<std::string> path) {
                            if (auto* i = self.get(); i && path) i->AbrirArchivo(*path);
@@ -147,7 +147,7 @@ bool IntercambioPersonaje::AbrirArchivo(const std::string& path) {
 }
 
 void IntercambioPersonaje::CopiarCodigo() {
-  if (ControlJuego* cj = ControlJuego::Find()) Pulsado(*cj);
+  if (EscenaEditor* cj = EscenaEditor::Find()) Pulsado(*cj);
   auto code = CodigoPersonaje::Codificar(Actual());
   if (!code) {
     Decir("SORRY!", "No code could be made: " + code.error());
@@ -158,7 +158,7 @@ void IntercambioPersonaje::CopiarCodigo() {
 }
 
 void IntercambioPersonaje::PegarCodigo() {
-  if (ControlJuego* cj = ControlJuego::Find()) Pulsado(*cj);
+  if (EscenaEditor* cj = EscenaEditor::Find()) Pulsado(*cj);
   auto text = tav::Clipboard::Current().GetText();
   if (!text) {
     Decir("NO CODE", "Copy a character code first.");
@@ -175,7 +175,7 @@ bool IntercambioPersonaje::AbrirCodigo(const std::string& codigo) {
 }
 
 void IntercambioPersonaje::Abrir(const Personaje& p, const std::optional<std::string>& fondoJpeg) {
-  ControlJuego* cj = ControlJuego::Find();
+  EscenaEditor* cj = EscenaEditor::Find();
   if (!cj) return;
   historia::EstadoEditor estado = historia::DesdePersonaje(*cj, p, historia::Capturar(*cj));
   if (fondoJpeg) {
@@ -190,7 +190,7 @@ void IntercambioPersonaje::Abrir(const Personaje& p, const std::optional<std::st
   historia::AplicarSlots(*cj, estado.slots);
   historia::AplicarStickers(*cj, estado.stickers);
   historia::AplicarBio(*cj, estado.bio);
-  if (Historial* h = Historial::Instance()) h->Registrar();
+  if (Historial* h = Historial::Instance()) h->Cargado();
 }
 
 void IntercambioPersonaje::Update() {
@@ -199,7 +199,7 @@ void IntercambioPersonaje::Update() {
   // Ctrl+V over the character field opens a code (a text field takes its
   // own paste).
   if (tav::Input::KeyPressed(tav::Key::Paste) && !tav::Input::textEntryWanted()) {
-    ControlJuego* cj = ControlJuego::Find();
+    EscenaEditor* cj = EscenaEditor::Find();
     tav::GameObject* campo = cj ? cj->campoPersonaje.get() : nullptr;
     bool encima = !campo;
     if (campo) {

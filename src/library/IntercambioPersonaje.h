@@ -16,7 +16,7 @@
 #include "data/Personaje.h"
 #include "platform/scene/ComponentInfo.h"
 
-class ControlJuego;
+class EscenaEditor;
 
 class IntercambioPersonaje : public tav::Component {
  public:

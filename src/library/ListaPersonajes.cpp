@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "data/NombreArchivo.h"
-#include "editor/EncontrarObjetoInactivo.h"
+#include "stage/EncontrarObjetoInactivo.h"
 #include "media/PNGUploader.h"
 #include "platform/files/AppFolders.h"
 #include "platform/files/AtomicFile.h"

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "editor/ControlJuego.h"
+#include "stage/EscenaEditor.h"
 #include "library/BibliotecaPersonajes.h"
 #include "library/Biografia.h"
-#include "library/Dialogos.h"
+#include "stage/Dialogos.h"
 #include "platform/anim/Animator.h"
 #include "platform/app/Application.h"
 #include "platform/audio/AudioSource.h"
@@ -38,7 +38,7 @@ void EtiquetaDe(const std::string& boton, const std::string& texto) {
 
 }  // namespace
 
-void MenuEditor::CambioMenu(ControlJuego& cj, const std::string& valor) {
+void MenuEditor::CambioMenu(EscenaEditor& cj, const std::string& valor) {
   cj.sonidoClick();
   Dialogos::Mostrar(cj.CapaDragables(), false);
   if (valor == "save") {
@@ -52,9 +52,9 @@ void MenuEditor::CambioMenu(ControlJuego& cj, const std::string& valor) {
   } else if (valor == "Bio") {
     Biografia::Abrir(cj);
   } else if (valor == "exit") {
-    ControlJuego* c = &cj;
+    EscenaEditor* c = &cj;
     Dialogos::Preguntar(cj, std::string("ARE YOU SURE?"), "You will lose your character if you did not save.", false,
-                        [c] { c->cambioMenu("exit1"); });
+                        [c] { CambioMenu(*c, "exit1"); });
   } else if (valor == "exit1") {
     // Outside a frame the scene changes at once and takes this controller
     // with it: nothing of the editor may be touched afterwards.
@@ -71,7 +71,7 @@ void MenuEditor::CambioMenu(ControlJuego& cj, const std::string& valor) {
   Dialogos::Mostrar(cj.panelMenu.get(), false);
 }
 
-void MenuEditor::Salir(ControlJuego&) {
+void MenuEditor::Salir(EscenaEditor&) {
   if (introScript* intro = introScript::Instance()) {
     intro->closeApp();
     return;
@@ -93,7 +93,7 @@ tav::AudioSource* MenuEditor::Musica() {
   return intro->GetComponentInChildren<tav::AudioSource>(true);
 }
 
-void MenuEditor::CambiarMusica(ControlJuego&) {
+void MenuEditor::CambiarMusica(EscenaEditor&) {
   tav::AudioSource* musica = Musica();
   if (!musica) {
     tav::Log::Write("music: no intro music in this scene");
@@ -108,11 +108,11 @@ void MenuEditor::CambiarMusica(ControlJuego&) {
   }
 }
 
-void MenuEditor::Compartir(ControlJuego& cj) {
+void MenuEditor::Compartir(EscenaEditor& cj) {
   if (!LlamarMetodo(cj.uploader.get(), "enviarImagen")) tav::Log::Write("share: no picture component to share with");
 }
 
-void MenuEditor::MostrarMenu(ControlJuego& cj) {
+void MenuEditor::MostrarMenu(EscenaEditor& cj) {
   tav::GameObject* menu = cj.panelMenu.get();
   if (menu) menu->SetActive(!menu->activeSelf());
   else tav::Log::Write("menu: no panelMenu");
@@ -123,7 +123,7 @@ void MenuEditor::MostrarMenu(ControlJuego& cj) {
   cj.sonidoClick();
 }
 
-void MenuEditor::OcultarMostrar(ControlJuego& cj, const std::string& tema) {
+void MenuEditor::OcultarMostrar(EscenaEditor& cj, const std::string& tema) {
   cj.sonidoClick();
   if (tema == "Bio") {
     tav::GameObject* bio = cj.bio.get();
@@ -139,7 +139,7 @@ void MenuEditor::OcultarMostrar(ControlJuego& cj, const std::string& tema) {
   }
 }
 
-void MenuEditor::MostrarOpciones(ControlJuego& cj) {
+void MenuEditor::MostrarOpciones(EscenaEditor& cj) {
   tav::GameObject* canvas = tav::Scene::Current().Find("Canvas");
   tav::Animator* anim = canvas ? canvas->GetComponent<tav::Animator>() : nullptr;
   if (!anim) {

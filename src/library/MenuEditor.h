@@ -14,29 +14,29 @@
 // `uploader` (enviarImagen). Main thread only.
 #include <string>
 
-class ControlJuego;
+class EscenaEditor;
 namespace tav {
 class AudioSource;
 }
 
 class MenuEditor {
  public:
-  static void CambioMenu(ControlJuego& cj, const std::string& valor);
-  static void MostrarMenu(ControlJuego& cj);
+  static void CambioMenu(EscenaEditor& cj, const std::string& valor);
+  static void MostrarMenu(EscenaEditor& cj);
   // "Bio" toggles the biography display and the "btnOcultar" label (which
   // names the next press: "SHOW" while hidden, "HIDE" while shown);
   // "pantallaCompleta" runs MostrarOpciones; anything else only clicks.
-  static void OcultarMostrar(ControlJuego& cj, const std::string& tema);
+  static void OcultarMostrar(EscenaEditor& cj, const std::string& tema);
   // Sets "isHide" on the animator of "Canvas" while the main controls are
   // shown, "isShow" while hidden; the animation does the hiding.
-  static void MostrarOpciones(ControlJuego& cj);
+  static void MostrarOpciones(EscenaEditor& cj);
   static void CerrarApplicacion();
 
   // The music source of the intro, or nullptr when the editor runs alone.
   static tav::AudioSource* Musica();
 
  private:
-  static void Salir(ControlJuego& cj);
-  static void CambiarMusica(ControlJuego& cj);
-  static void Compartir(ControlJuego& cj);
+  static void Salir(EscenaEditor& cj);
+  static void CambiarMusica(EscenaEditor& cj);
+  static void Compartir(EscenaEditor& cj);
 };

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "data/ManejadorDatos.h"
-#include "editor/ControlJuego.h"
+#include "stage/EscenaEditor.h"
 #include "library/CierrePaneles.h"
-#include "library/Dialogos.h"
+#include "stage/Dialogos.h"
 #include "media/PNGUploader.h"
 #include "platform/imaging/PngCodec.h"
 #include "platform/input/core/Input.h"
@@ -42,14 +42,14 @@ ExportarPNG* ExportarPNG::Find() {
 }
 
 void ExportarPNG::abrirPanel() {
-  if (ControlJuego* cj = ControlJuego::Find()) cj->sonidoClick();
+  if (EscenaEditor* cj = EscenaEditor::Find()) cj->sonidoClick();
   Dialogos::Mostrar(panelMenu.get(), false);
   Dialogos::Mostrar(panelExportar.get(), true);
   Pausar(true);
 }
 
 void ExportarPNG::cerrarPanel() {
-  if (ControlJuego* cj = ControlJuego::Find()) cj->sonidoClick();
+  if (EscenaEditor* cj = EscenaEditor::Find()) cj->sonidoClick();
   Dialogos::Mostrar(panelExportar.get(), false);
   Pausar(false);
 }
@@ -74,7 +74,7 @@ std::string ExportarPNG::SiguienteArchivo() {
 
 void ExportarPNG::exportar() {
   if (exportando()) return;
-  if (ControlJuego* cj = ControlJuego::Find()) cj->sonidoClick();
+  if (EscenaEditor* cj = EscenaEditor::Find()) cj->sonidoClick();
   if (!tav::StoragePermission::Current().Granted()) {
     Mensaje("NOT PERMISSION FOR THIS", "Go to your settings to set up storage permission");
     return;
@@ -141,7 +141,7 @@ void ExportarPNG::Update() {
   }
   // Escape closes the panel, unless the message panel over it takes the key.
   if (tav::Input::KeyPressed(tav::Key::Escape) && Dialogos::Visible(panelExportar.get())) {
-    ControlJuego* cj = ControlJuego::Find();
+    EscenaEditor* cj = EscenaEditor::Find();
     if (!cj || !Dialogos::Visible(cj->panelConfirmacion.get())) cerrarPanel();
   }
 }
@@ -170,7 +170,7 @@ void ExportarPNG::Mensaje(const std::string& titulo, const std::string& cuerpo) 
 
 void ExportarPNG::MostrarMensaje() {
   if (!mensaje_) return;
-  ControlJuego* cj = ControlJuego::Find();
+  EscenaEditor* cj = EscenaEditor::Find();
   if (!cj) {
     tav::Log::Write("exportar: no message panel for: " + mensaje_->second);
     mensaje_.reset();

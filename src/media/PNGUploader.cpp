@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "data/NombreArchivo.h"
-#include "editor/EncontrarObjetoInactivo.h"
-#include "editor/Slot.h"
+#include "stage/EncontrarObjetoInactivo.h"
+#include "stage/Slot.h"
 #include "media/CuadroCaptura.h"
 #include "platform/anim/Animator.h"
 #include "platform/draw/Screen.h"

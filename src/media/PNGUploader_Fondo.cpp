@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "data/NombreArchivo.h"
-#include "editor/Slot.h"
+#include "stage/Slot.h"
 #include "media/PNGUploader.h"
 #include "platform/files/AppFolders.h"
 #include "platform/files/AtomicFile.h"

@@ -43,6 +43,8 @@ std::string Home() {
 }
 
 constexpr double kIdleSecondsBeforeCheckpoint = 2.0;
+// Each open waits up to its own bound (PreferenceStore::OpenOptions::wait).
+constexpr int kOpenTries = 6;
 
 void CheckpointWhenIdle() {
   if (tav::PreferenceStore::HasCurrent())
@@ -55,6 +57,12 @@ bool Start(const tav::AppOptions& o) {
   F().camera = o.cameraDir.empty() ? F().gallery : o.cameraDir;
   tav::GifRecorder::SetDefaultSaveFolder(F().camera);
   tav::Status st = tav::PreferenceStore::Open(F().data);
+  // A store another run is checking (or holding while it sets a damaged
+  // file aside) is waited for, a bounded number of times, each saying so.
+  for (int tries = 1; !st && st.problem() == tav::Problem::InUse && tries < kOpenTries; ++tries) {
+    std::fprintf(stderr, "tavrelo: %s (%s); trying again\n", st.error().c_str(), F().data.c_str());
+    st = tav::PreferenceStore::Open(F().data);
+  }
   if (!st) {
     std::fprintf(stderr, "tavrelo: cannot open the data folder %s: %s\n", F().data.c_str(), st.error().c_str());
     return false;

@@ -7,6 +7,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Toggle.h"
+#include "stickers/ColorEtiqueta.h"
 #include "stickers/ObjetoSuperior.h"
 #include "stickers/PosicionDedo.h"
 #include "stickers/VolverAlCampo.h"
@@ -29,6 +30,7 @@ void DragButton::Update() {
         deltaX = dedo->x - p.x;
         deltaY = dedo->y - p.y;
         moveAllowed = true;
+        ColorEtiqueta::Elegir(gameObject());
       }
       break;
     case tav::TouchPhase::Moved: {

@@ -1,6 +1,6 @@
 #include "stickers/DragScript.h"
 
-#include "editor/EncontrarObjetoInactivo.h"
+#include "stage/EncontrarObjetoInactivo.h"
 #include "platform/input/core/Input.h"
 #include "platform/log/Log.h"
 #include "platform/physics/BoxCollider2D.h"

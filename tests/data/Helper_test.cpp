@@ -222,6 +222,76 @@ TEST(HelperRoundTrip, CatalogueAndIntegerDocuments) {
   }
 }
 
+TEST(HelperExtras, SizeTurnAndLabelColourAreWrittenOnlyWhenSetAndComeBack) {
+  // A sticker sized and turned, a label with a colour of its own, and one of
+  // each left at the defaults, which keep the plain form.
+  auto sized = Sticker(10, 20, "broche_1");
+  sized->SetEscala(2.5f);
+  sized->SetRotacion(-33.25f);
+  auto coloured = std::make_shared<ObjetoDragableLetra>(1, 2, "textoDrag1", "arial", "Hi", 30);
+  coloured->SetColor(Color{0.25f, 0.5f, 1, 1});
+  coloured->SetEscala(0.5f);
+  Personaje p("A");
+  p.SetObjetosD(Personaje::ListaObjetos{sized, coloured, Sticker(3, 4, "broche_2"), Label(5, 6, "textoDrag3", "pixel", "x", 20)});
+  const std::string doc = *Helper::Serialize(p);
+  EXPECT_NE(doc.find("<Name>broche_1</Name>\n      <Escala>2.5</Escala>\n      <Rotacion>-33.25</Rotacion>\n"),
+            std::string::npos)
+      << doc;
+  EXPECT_NE(doc.find("<Tamano>30</Tamano>\n      <Color>\n        <r>0.25</r>"), std::string::npos) << doc;
+  // Exactly one sticker turned, two sized and one label coloured.
+  auto count = [&](const std::string& tag) {
+    size_t n = 0;
+    for (size_t at = doc.find(tag); at != std::string::npos; at = doc.find(tag, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("<Escala>"), 2u);
+  EXPECT_EQ(count("<Rotacion>"), 1u);
+  EXPECT_EQ(count("<Color>"), 1u);
+
+  auto back = Helper::Deserialize<Personaje>(doc);
+  ASSERT_TRUE(back) << back.error();
+  const auto& o = *back->ObjetosD();
+  ASSERT_EQ(o.size(), 4u);
+  EXPECT_EQ(o[0]->Escala(), 2.5f);
+  EXPECT_EQ(o[0]->Rotacion(), -33.25f);
+  ASSERT_TRUE(o[1]->AsLetra());
+  EXPECT_EQ(o[1]->AsLetra()->Color(), (Color{0.25f, 0.5f, 1, 1}));
+  EXPECT_EQ(o[1]->Escala(), 0.5f);
+  EXPECT_EQ(o[2]->Escala(), 1.0f);
+  EXPECT_EQ(o[2]->Rotacion(), 0.0f);
+  EXPECT_FALSE(o[3]->AsLetra()->Color().has_value());
+  EXPECT_EQ(*Helper::Serialize(*back), doc);
+}
+
+TEST(HelperExtras, OutsideValuesAreKeptWithinTheLimits) {
+  struct Case {
+    const char* escala;
+    const char* rotacion;
+    float wantEscala, wantRotacion;
+  } cases[] = {
+      {"10", "540", 4, 180},      {"0.01", "-190", 0.25f, 170}, {"NaN", "INF", 1, 0},
+      {"-INF", "NaN", 1, 0},      {"-3", "720.5", 0.25f, 0.5f}, {"3.4028235E+38", "-3.4028235E+38", 4, 0},
+      {"1.5", "-180", 1.5f, 180},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.escala) + " " + c.rotacion);
+    const std::string doc = std::string(R"(<Personaje><ObjetosD><ObjetoDragable><X>0</X><Y>0</Y><Name>broche_1</Name><Escala>)") +
+                            c.escala + "</Escala><Rotacion>" + c.rotacion +
+                            "</Rotacion></ObjetoDragable></ObjetosD></Personaje>";
+    auto p = Helper::Deserialize<Personaje>(doc);
+    ASSERT_TRUE(p) << p.error();
+    EXPECT_FLOAT_EQ((*p->ObjetosD())[0]->Escala(), c.wantEscala);
+    EXPECT_NEAR((*p->ObjetosD())[0]->Rotacion(), c.wantRotacion, 1.0f);
+  }
+  // A label colour from outside: components within 0 to 1, a non-finite
+  // alpha opaque.
+  const std::string label =
+      R"(<Personaje xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance"><ObjetosD><ObjetoDragable xsi:type="ObjetoDragableLetra"><Name>textoDrag1</Name><Color><r>2</r><g>-1</g><b>NaN</b><a>INF</a></Color></ObjetoDragable></ObjetosD></Personaje>)";
+  auto p = Helper::Deserialize<Personaje>(label);
+  ASSERT_TRUE(p) << p.error();
+  EXPECT_EQ((*p->ObjetosD())[0]->AsLetra()->Color(), (Color{1, 0, 0, 1}));
+}
+
 TEST(HelperReadForeign, StandardSerializerLayoutWithCrLfAndOtherOrder) {
   auto r = Helper::Deserialize<Personaje>(Fixture("personaje_ajeno_crlf.xml"));
   ASSERT_TRUE(r) << r.error();

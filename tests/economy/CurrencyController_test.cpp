@@ -57,6 +57,24 @@ TEST_F(WalletTest, RemoveCurrencyTable) {
   }
 }
 
+// Another process (the command line, a second window) changes the stored
+// balance while the editor runs: a credit or debit applies to the stored
+// value, never writes back the balance this editor read at its start.
+TEST_F(WalletTest, CreditsAndDebitsApplyToTheStoredBalance) {
+  auto other = PreferenceStore::OpenAt(dir_.path());
+  ASSERT_TRUE(other) << other.error();
+  ASSERT_TRUE((*other)->SetInt("Monedas", 500));
+  Wallet().AddCurrency(30);
+  EXPECT_EQ(PrefInt("Monedas"), 530);
+  EXPECT_EQ(TextOf("txtMonedas"), "530");
+  ASSERT_TRUE((*other)->SetInt("Monedas", 40));
+  EXPECT_FALSE(Wallet().RemoveCurrency(50)) << "only 40 are stored";
+  EXPECT_EQ(PrefInt("Monedas"), 40);
+  EXPECT_TRUE(Wallet().RemoveCurrency(40));
+  EXPECT_EQ(PrefInt("Monedas"), 0);
+  EXPECT_EQ(Wallet().dinero(), 0);
+}
+
 TEST_F(WalletTest, BalanceStopsAtTheIntegerLimitInsteadOfWrapping) {
   Wallet().AddCurrency(INT_MAX);
   EXPECT_EQ(Wallet().dinero(), INT_MAX);

@@ -11,7 +11,7 @@
 #include "economy/Mensajes.h"
 #include "economy/StoreControl.h"
 #include "editor/EditorFixture.h"
-#include "editor/EncontrarObjetoInactivo.h"
+#include "stage/EncontrarObjetoInactivo.h"
 #include "platform/anim/Animator.h"
 #include "platform/services/FakeRewardedAds.h"
 #include "platform/ui/Text.h"

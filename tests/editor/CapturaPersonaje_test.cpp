@@ -51,6 +51,9 @@ class CapturaTest : public EditorTest {
 };
 
 TEST_F(CapturaTest, ResetAppliesTheDefaultCharacterAndCaptureRecordsItInOrder) {
+  const auto inicio = Escena();
+  ASSERT_NE(inicio.at("zapatos").sprite, "mascara") << "the editor starts with shoes on";
+  cj->ponerItem("zapatos", "mascara");
   cj->rotarObjetoActivo("cabelloFrente");
   Obj("boca")->transform().SetLocalPosition({3, 9, 0});
   Slot::SetColor(Obj("cejas"), Color(0.2f, 0.3f, 0.4f, 1));
@@ -78,7 +81,8 @@ TEST_F(CapturaTest, ResetAppliesTheDefaultCharacterAndCaptureRecordsItInOrder) {
       {"gorro", "mascara"}, {"lentes", "mascara"}, {"collar", "mascara"}, {"alas", "mascara"}, {"fondo", "fondo_0"}};
   for (const auto& [slot, sprite] : defecto) EXPECT_EQ(SpriteOf(slot), sprite) << slot;
   EXPECT_EQ(SpriteOf("adorno"), adorno) << "the reset leaves the ornament alone";
-  EXPECT_EQ(SpriteOf("vestido"), "mascara");
+  for (auto k : Categorias::kOtrosSlots)
+    EXPECT_EQ(SpriteOf(std::string(k)), inicio.at(std::string(k)).sprite) << k << ": the look the editor starts with";
   EXPECT_EQ(PosOf("boca"), ControlJuego::pInicial().at("boca"));
   EXPECT_EQ(PosOf("zapatos"), Vec3(0, 0, 0));
   EXPECT_TRUE(Slot::Girado(Obj("cabelloFrente"))) << "a reset never unflips";
@@ -151,12 +155,28 @@ TEST_F(CapturaTest, CaptureThenRebuildReproducesADressedCharacter) {
     EXPECT_EQ(d.sprite, e.sprite);
     EXPECT_EQ(d.tint, e.tint);
     EXPECT_EQ(d.girado, e.girado);
-    if (!(e.pos == Vec3(0, 0, 0))) {
-      EXPECT_EQ(d.pos, e.pos);
-    }
+    EXPECT_EQ(d.pos, e.pos) << "a slot at its start comes back to its start";
     EXPECT_NEAR(d.tilt, e.tilt, 1e-3);
   }
   EXPECT_EQ(Dragables(), 1u);
+}
+
+// Every slot of the scene starts at (0, 0, 0), so a part saved unmoved is
+// recorded as zero: loading it puts the part back at its start instead of
+// keeping where the previous character had moved it.
+TEST_F(CapturaTest, LoadingAnUnmovedCharacterPutsMovedPartsBackAtTheirStart) {
+  cj->personajeRef().SetName("Base");
+  cj->construirPersonaje();
+  Personaje base = cj->personajeRef().Clone();
+  Open("cabelloFrente");
+  Press("btnArriba");
+  Press("btnArriba");
+  Obj("zapatos")->transform().SetLocalPosition({0, -4, 0});
+  ASSERT_NE(PosOf("cabelloFrente"), ControlJuego::pInicial().at("cabelloFrente"));
+  cj->SetPersonaje(std::make_shared<Personaje>(base));
+  cj->colocarPersonaje(base);
+  EXPECT_EQ(PosOf("cabelloFrente"), ControlJuego::pInicial().at("cabelloFrente"));
+  EXPECT_EQ(PosOf("zapatos"), Vec3(0, 0, 0)) << "the further wearables too";
 }
 
 TEST_F(CapturaTest, RebuildEdgeCases) {
@@ -174,7 +194,7 @@ TEST_F(CapturaTest, RebuildEdgeCases) {
   EXPECT_TRUE(Log::Contains("noExiste")) << "a slot missing from the scene is logged";
   EXPECT_EQ(SpriteOf("gorro"), "gorro_2") << "entries after a missing slot still apply";
   EXPECT_TRUE(Slot::Girado(Obj("gorro")));
-  EXPECT_EQ(PosOf("gorro"), Vec3(1, 2, 0)) << "a zero position keeps the current one";
+  EXPECT_EQ(PosOf("gorro"), ControlJuego::pInicial().at("gorro")) << "a zero position is the slot's start";
 
   // Records without a pupil entry take the eyes' free pupil.
   struct {

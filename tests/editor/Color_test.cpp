@@ -6,7 +6,7 @@
 #include "editor/Draggable.h"
 #include "editor/EditorFixture.h"
 #include "editor/ExampleColorReceiver.h"
-#include "editor/HSBColor.h"
+#include "stage/HSBColor.h"
 #include "platform/physics/BoxCollider.h"
 
 namespace tav::test {

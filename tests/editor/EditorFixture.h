@@ -10,7 +10,7 @@
 
 #include "data/DataTestSupport.h"
 #include "editor/ControlJuego.h"
-#include "editor/Slot.h"
+#include "stage/Slot.h"
 #include "platform/draw/Screen.h"
 #include "platform/input/core/Input.h"
 #include "platform/log/Log.h"

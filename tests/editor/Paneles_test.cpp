@@ -136,7 +136,7 @@ TEST_F(PanelTest, ToolsFollowTheOpenCategory) {
     const char* key;
     bool position, colour;
   } cases[] = {
-      {"cabelloFrente", true, true}, {"letras", false, false}, {"broche", false, false}, {"fondo", false, false},
+      {"cabelloFrente", true, true}, {"letras", false, true}, {"broche", false, false}, {"fondo", false, false},
       {"cola", true, true},          {"camiseta", true, false}, {"sostener", true, false}, {"ojos", true, true},
   };
   EXPECT_FALSE(Obj("btnGirar")->activeSelf());

@@ -68,7 +68,8 @@ TEST_F(AtajosTest, DeleteRemovesTheStickerBeingDragged) {
   Tecla(Key::Delete);
   EXPECT_EQ(vivos(), 1u) << "nothing is held";
   Input::BeginFrame();
-  Input::TouchEvent(0, TouchPhase::Began, Screen::CanvasToScreen({540, 1250}));
+  const Vec3 donde = capa->child(0)->transform().position();
+  Input::TouchEvent(0, TouchPhase::Began, Screen::CanvasToScreen({donde.x, donde.y}));
   Frames(1);
   Tecla(Key::Delete);
   Frames(1);

@@ -1,6 +1,13 @@
 // Undo and redo over every kind of change, the history's bounds, and the
 // recovery of the working character after an abrupt end.
+#include <chrono>
 #include <functional>
+#include <thread>
+
+#include "data/ArchivoPersonaje.h"
+#include "data/CodigoPersonaje.h"
+#include "data/DataTestSupport.h"
+#include "library/IntercambioPersonaje.h"
 
 #include "editor/EditorFixture.h"
 #include "history/EstadoEditor.h"
@@ -109,10 +116,11 @@ TEST_F(HistorialTest, AHeldPointerIsOneStepHoweverManyFramesItLasts) {
   Open("broche");
   Press("broche_1");
   const size_t pasos = H()->historia().pasos();
-  // Drag the new sticker (at the field's centre) over several frames.
-  auto touch = [](TouchPhase phase, float dx) {
+  // Drag the new sticker over several frames.
+  const Vec3 donde = Obj("ObjetosDrag")->child(0)->transform().position();
+  auto touch = [&](TouchPhase phase, float dx) {
     Input::BeginFrame();
-    Input::TouchEvent(0, phase, Screen::CanvasToScreen({540 + dx, 1250}));
+    Input::TouchEvent(0, phase, Screen::CanvasToScreen({donde.x + dx, donde.y}));
     Frames(1);
   };
   touch(TouchPhase::Began, 0);
@@ -157,6 +165,46 @@ TEST_F(HistorialTest, AnUnsavedCharacterComesBackAtTheNextStartAndOneUndoReturns
   // Once the character changes the news is stale: the line shows its own
   // words again.
   EXPECT_EQ(pista->text, "Start here, or pick a category above");
+}
+
+// A character loaded from the list, a file or a code is the editor's state
+// at once: it is autosaved without waiting for the next edit or the usual
+// pause, so a crash right after the load brings it back.
+TEST_F(HistorialTest, ALoadFromAnySourceIsAutosavedAtOnce) {
+  Personaje p("Cargada");
+  p.SetElementos(Personaje::ListaElementos{Elemento("cabelloFrente_7", ::Color{}, "cabelloFrente", false, {})});
+  p.SetObjetosD(Personaje::ListaObjetos{});
+  ASSERT_TRUE(ManejadorDatos::Instance().guardar(p, "Cargada"));
+  auto archivo = ArchivoPersonaje::Escribir(p, std::nullopt);
+  ASSERT_TRUE(archivo);
+  tav::test::WriteFile(dir_ / "c.tavrelo", *archivo);
+  auto codigo = CodigoPersonaje::Codificar(p);
+  ASSERT_TRUE(codigo);
+  struct {
+    const char* fuente;
+    std::function<void()> cargar;
+  } casos[] = {
+      {"list", [&] { cj->cargarPersonaje("Cargada"); }},
+      {"file", [&] { ASSERT_TRUE(IntercambioPersonaje::Instance()->AbrirArchivo(dir_ / "c.tavrelo")); }},
+      {"code", [&] { ASSERT_TRUE(IntercambioPersonaje::Instance()->AbrirCodigo(*codigo)); }},
+  };
+  for (auto& c : casos) {
+    SCOPED_TRACE(c.fuente);
+    cj->ponerItem("cabelloFrente", "cabelloFrente_2");
+    H()->Registrar();
+    H()->EsperarAutoguardado();
+    ASSERT_EQ(PreferenceStore::Current().GetString(Historial::kClaveRecuperacion)->find("cabelloFrente_7"),
+              std::string::npos);
+    c.cargar();
+    Frames(1);  // far less than the pause before an edit's autosave
+    bool guardado = false;
+    for (int i = 0; i < 200 && !guardado; ++i) {
+      auto doc = PreferenceStore::Current().GetString(Historial::kClaveRecuperacion);
+      guardado = doc && doc->find("cabelloFrente_7") != std::string::npos;
+      if (!guardado) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(guardado);
+  }
 }
 
 TEST_F(HistorialTest, TheGifSavedNoticeGoesAtTheNextEditNotAtABrowse) {

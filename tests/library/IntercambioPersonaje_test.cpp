@@ -5,7 +5,7 @@
 #include "editor/EditorFixture.h"
 #include "history/EstadoEditor.h"
 #include "history/Historial.h"
-#include "library/Dialogos.h"
+#include "stage/Dialogos.h"
 #include "library/IntercambioPersonaje.h"
 #include "platform/files/AppFolders.h"
 #include "platform/services/Clipboard.h"

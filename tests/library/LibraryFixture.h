@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "editor/EditorFixture.h"
-#include "editor/EncontrarObjetoInactivo.h"
+#include "stage/EncontrarObjetoInactivo.h"
 #include "platform/app/Application.h"
 #include "platform/files/AppFolders.h"
 #include "platform/render/Renderer.h"

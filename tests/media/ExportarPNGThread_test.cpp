@@ -8,7 +8,7 @@
 #include "data/ManejadorDatos.h"
 #include "data/ObjetoDragable.h"
 #include "editor/EditorFixture.h"
-#include "editor/EncontrarObjetoInactivo.h"
+#include "stage/EncontrarObjetoInactivo.h"
 #include "media/ExportarPNG.h"
 #include "platform/anim/Animator.h"
 #include "platform/files/AtomicFile.h"

@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "editor/EditorFixture.h"
-#include "editor/EncontrarObjetoInactivo.h"
+#include "stage/EncontrarObjetoInactivo.h"
 #include "media/CuadroCaptura.h"
 #include "media/PNGUploader.h"
 #include "platform/anim/Animator.h"

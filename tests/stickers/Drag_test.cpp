@@ -3,7 +3,7 @@
 #include "platform/ui/SpriteRenderer.h"
 #include <gtest/gtest.h>
 
-#include "editor/Slot.h"
+#include "stage/Slot.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"

@@ -14,6 +14,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/Text.h"
+#include "stickers/LugarLibre.h"
 #include "stickers/StickersTestSupport.h"
 
 namespace tav::test {
@@ -98,7 +99,7 @@ TEST_F(DragablesTest, NewLabelIsNamedByTheCountOfDragablesAndSitsInFrontOfTheCha
   EXPECT_EQ(label->name(), "textoDrag2");  // the sticker and the label itself
   EXPECT_EQ(label->parent(), capa_);
   EXPECT_EQ(label->tag(), "dragable");
-  EXPECT_EQ(label->transform().localPosition(), Vec3(0, 0, -1));
+  EXPECT_EQ(label->transform().localPosition().z, -1);
   EXPECT_EQ(label->transform().localScale(), Vec3(1, 1, 1));
   EXPECT_EQ(TextOf(label)->text, "");  // an empty field gives an empty label
 }
@@ -114,12 +115,46 @@ TEST_F(DragablesTest, StickerShowsThePressedItemsSpriteWithALargerCollider) {
     ASSERT_NE(st, nullptr);
     EXPECT_EQ(SpriteOf(st), c.sprite);
     EXPECT_EQ(st->tag(), "dragable");
-    EXPECT_EQ(st->transform().localPosition(), Vec3(0, 0, -1));
+    EXPECT_EQ(st->transform().localPosition().z, -1);
     auto* sr = st->GetComponent<SpriteRenderer>();
     auto* col = st->GetComponent<BoxCollider2D>();
     ASSERT_NE(col, nullptr);
     EXPECT_EQ(col->size, sr->boundsSize() * 1.5f);
   }
+}
+
+TEST_F(DragablesTest, NewOnesLandInFreeSpaceOffTheFaceAndClearOfTheOthers) {
+  // Eight stickers and two labels in a row: each lands inside the field,
+  // clear of the face and of every one placed before it.
+  const stickers::Caja campo{{540 - 512, 1250 - 512}, {540 + 512, 1250 + 512}};
+  const stickers::Caja cara{{540 - 130, 1250 - 50}, {540 + 130, 1250 + 240}};
+  std::vector<GameObject*> puestos;
+  auto comprobar = [&](GameObject* nuevo) {
+    ASSERT_NE(nuevo, nullptr);
+    const stickers::Caja k = stickers::CajaDe(*nuevo);
+    EXPECT_TRUE(k.min.x >= campo.min.x && k.max.x <= campo.max.x && k.min.y >= campo.min.y && k.max.y <= campo.max.y)
+        << nuevo->name() << " leaves the field";
+    EXPECT_EQ(k.Solape(cara), 0) << nuevo->name() << " covers the face";
+    for (GameObject* otro : puestos) EXPECT_EQ(k.Solape(stickers::CajaDe(*otro)), 0) << nuevo->name() << " covers another";
+    puestos.push_back(nuevo);
+  };
+  for (int i = 0; i < 8; ++i) {
+    SCOPED_TRACE(i);
+    comprobar(PressStickerButton("broche_" + std::to_string(i + 1)));
+  }
+  comprobar(AddLabel("Hi", 0, 1));
+  comprobar(AddLabel("There", 1, 2));
+}
+
+TEST_F(DragablesTest, ANewStickerGoesOverTheOthersOnlyWhenNoSpotIsFree) {
+  // With every spot taken, the next one still lands, on the spot covering
+  // the least of the others, and never on the face.
+  const size_t spots = stickers::LugaresSticker().size();
+  for (size_t i = 0; i < spots; ++i) PressStickerButton("broche_1");
+  GameObject* extra = PressStickerButton("broche_2");
+  ASSERT_NE(extra, nullptr);
+  const stickers::Caja cara{{540 - 130, 1250 - 50}, {540 + 130, 1250 + 240}};
+  EXPECT_EQ(stickers::CajaDe(*extra).Solape(cara), 0);
 }
 
 TEST_F(DragablesTest, RecordingThenRebuildingKeepsEveryStickerAndLabel) {

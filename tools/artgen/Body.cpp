@@ -39,41 +39,198 @@ void Freckles(cairo_t* cr, Rgb c, bool stars) {
   }
 }
 
+// A soft shade across a limb: darkest along its edge facing the body, fading
+// out before the middle, with a faint rim on the outer edge, so the limb
+// reads round. `inner` and `outer` are points on the two edges.
+void LimbShade(cairo_t* cr, Pt inner, Pt outer, Rgb shade) {
+  cairo_pattern_t* p = cairo_pattern_create_linear(inner.x, inner.y, outer.x, outer.y);
+  cairo_pattern_add_color_stop_rgba(p, 0, shade.r, shade.g, shade.b, 0.75);
+  cairo_pattern_add_color_stop_rgba(p, 0.42, shade.r, shade.g, shade.b, 0.0);
+  cairo_pattern_add_color_stop_rgba(p, 0.8, shade.r, shade.g, shade.b, 0.0);
+  cairo_pattern_add_color_stop_rgba(p, 1, shade.r, shade.g, shade.b, 0.35);
+  cairo_set_source(cr, p);
+  cairo_pattern_destroy(p);
+}
+
+// The legs' fill and shading; their outline is the body mass's (see DrawBody).
+void DrawLegs(cairo_t* cr, Rgb base, Rgb shade, Rgb line) {
+  for (int side = -1; side <= 1; side += 2) {
+    cairo_new_path(cr);
+    LegPath(cr, side);
+    FootPath(cr, side);
+    FillColor(cr, base);
+    cairo_save(cr);
+    LegPath(cr, side);
+    FootPath(cr, side);
+    cairo_clip(cr);
+    // Across the leg, then the shade the hips cast on the thighs.
+    const double x = kCx + side * 34;
+    LimbShade(cr, {x - side * 31, 0}, {x + side * 31, 0}, shade);
+    cairo_paint(cr);
+    cairo_pattern_t* fade = cairo_pattern_create_linear(0, 700, 0, 772);
+    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0.7);
+    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0.0);
+    SetColor(cr, shade);
+    cairo_mask(cr, fade);
+    cairo_pattern_destroy(fade);
+    cairo_restore(cr);
+    // Knee: a soft light on the cap and a small crease under it.
+    const Pt knee = Along(LegLine(side), 0.6);
+    cairo_save(cr);
+    cairo_translate(cr, knee.x + side * 2, knee.y - 6);
+    cairo_scale(cr, 9, 11);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    cairo_pattern_t* light = cairo_pattern_create_radial(knee.x + side * 2, knee.y - 6, 0, knee.x + side * 2, knee.y - 6, 11);
+    cairo_pattern_add_color_stop_rgba(light, 0, 1, 1, 1, 0.45);
+    cairo_pattern_add_color_stop_rgba(light, 1, 1, 1, 1, 0);
+    cairo_set_source(cr, light);
+    cairo_fill(cr);
+    cairo_pattern_destroy(light);
+    cairo_move_to(cr, knee.x - 7, knee.y + 7);
+    cairo_curve_to(cr, knee.x - 3, knee.y + 10, knee.x + 3, knee.y + 10, knee.x + 7, knee.y + 7);
+    StrokeColor(cr, line, 2, 0.45);
+    // Ankle bone on the outer side, and the toes: three small curves.
+    const Pt ankle = Along(LegLine(side), 0.95);
+    cairo_move_to(cr, ankle.x + side * 9, ankle.y - 5);
+    cairo_curve_to(cr, ankle.x + side * 12, ankle.y - 2, ankle.x + side * 12, ankle.y + 2, ankle.x + side * 9, ankle.y + 5);
+    StrokeColor(cr, line, 1.8, 0.35);
+    for (int t = 0; t < 3; ++t) {
+      const double tx = x + side * (-10 + t * 9.5), ty = 956 - (t == 0 ? 1 : 0);
+      cairo_move_to(cr, tx - side * 3, ty);
+      cairo_curve_to(cr, tx - side * 2, ty + 5, tx + side * 2, ty + 6, tx + side * 3, ty + 3);
+    }
+    StrokeColor(cr, line, 1.8, 0.5);
+  }
+}
+
+void Neck(cairo_t* cr) {
+  cairo_new_sub_path(cr);
+  cairo_move_to(cr, kCx - kNeckHalf, kNeckTop);
+  cairo_line_to(cr, kCx + kNeckHalf, kNeckTop);
+  cairo_curve_to(cr, kCx + kNeckHalf, kNeckBottom - 30, kCx + kNeckHalf + 2, kNeckBottom - 10, kCx + kNeckHalf + 12,
+                 kNeckBottom);
+  cairo_line_to(cr, kCx - kNeckHalf - 12, kNeckBottom);
+  cairo_curve_to(cr, kCx - kNeckHalf - 2, kNeckBottom - 10, kCx - kNeckHalf, kNeckBottom - 30, kCx - kNeckHalf,
+                 kNeckTop);
+  cairo_close_path(cr);
+}
+
+void DrawTorsoAndArms(cairo_t* cr, Rgb base, Rgb shade, Rgb line, double lw) {
+  auto neck = [&] { Neck(cr); };
+  cairo_save(cr);
+  TorsoPath(cr);
+  cairo_clip(cr);
+  // The sides of the torso round away from the light.
+  LimbShade(cr, {kCx - kShoulderHalf, 0}, {kCx + kShoulderHalf, 0}, shade);
+  cairo_paint_with_alpha(cr, 0.8);
+  LimbShade(cr, {kCx + kShoulderHalf, 0}, {kCx - kShoulderHalf, 0}, shade);
+  cairo_paint_with_alpha(cr, 0.8);
+  cairo_restore(cr);
+  // The chin's shadow on the neck.
+  cairo_save(cr);
+  neck();
+  cairo_clip(cr);
+  Ellipse(cr, kCx, kChinY - 4, 64, 36);
+  FillColor(cr, shade);
+  cairo_restore(cr);
+  for (int side = -1; side <= 1; side += 2) {
+    // The arm over the torso's side; its shade fades in below the armpit,
+    // above which the arm is the shoulder's round.
+    cairo_new_path(cr);
+    ArmPath(cr, side);
+    FillColor(cr, base);
+    cairo_save(cr);
+    ArmPath(cr, side);
+    cairo_clip(cr);
+    const std::vector<Pt> in = ArmEdge(side, true, 0.6, 0.6), out = ArmEdge(side, false, 0.6, 0.6);
+    cairo_push_group(cr);
+    LimbShade(cr, in[0], out[0], shade);
+    cairo_paint(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_pattern_t* fade = cairo_pattern_create_linear(0, Along(ArmLine(side), 0.12).y, 0, Along(ArmLine(side), 0.4).y);
+    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 1);
+    cairo_mask(cr, fade);
+    cairo_pattern_destroy(fade);
+    cairo_restore(cr);
+    // The arm's front edge over the torso, and a small elbow crease.
+    SmoothOpen(cr, ArmEdge(side, true, 0.3, 1.0), 1.0);
+    StrokeColor(cr, line, lw);
+    const Pt elbow = Along(ArmLine(side), 0.53);
+    cairo_move_to(cr, elbow.x - side * 4, elbow.y - 2);
+    cairo_curve_to(cr, elbow.x - side * 1, elbow.y + 2, elbow.x + side * 3, elbow.y + 2, elbow.x + side * 6, elbow.y);
+    StrokeColor(cr, line, 1.8, 0.4);
+  }
+}
+
+// Legs, torso, neck and arms are one mass with one outline: the shoulders
+// are the arms' rounded tops and the hips run into the thighs. Inside it only
+// the arms' front edges, the groin folds and small creases are drawn.
+void DrawBody(cairo_t* cr, Rgb base, Rgb shade, Rgb line, double lw) {
+  auto upper = [&] {
+    TorsoPath(cr);
+    Neck(cr);
+    for (int side = -1; side <= 1; side += 2) ArmPath(cr, side);
+  };
+  cairo_new_path(cr);
+  for (int side = -1; side <= 1; side += 2) {
+    LegPath(cr, side);
+    FootPath(cr, side);
+  }
+  upper();
+  StrokeColor(cr, line, lw * 2);
+  DrawLegs(cr, base, shade, line);
+  cairo_new_path(cr);
+  TorsoPath(cr);
+  Neck(cr);
+  FillColor(cr, base);
+  for (int side = -1; side <= 1; side += 2) {
+    cairo_move_to(cr, kCx + side * 60, kHipY + 2);
+    cairo_curve_to(cr, kCx + side * 44, kHipY + 18, kCx + side * 24, kCrotchY - 16, kCx + side * 10, kCrotchY - 4);
+  }
+  StrokeColor(cr, line, 2, 0.3);
+  DrawTorsoAndArms(cr, base, shade, line, lw);
+}
+
+void DrawHand(cairo_t* cr, int side, Rgb base, Rgb shade, Rgb line, double lw) {
+  Outlined(cr, [&] { HandPath(cr, side); }, base, line, lw);
+  const double x = kCx + side * kHandDx, y = kHandY;
+  cairo_save(cr);
+  HandPath(cr, side);
+  cairo_clip(cr);
+  // Curled fingers: the fold of the knuckles and the gaps between them.
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, y - 4, 0, y + 22);
+  cairo_pattern_add_color_stop_rgba(p, 0, shade.r, shade.g, shade.b, 0);
+  cairo_pattern_add_color_stop_rgba(p, 1, shade.r, shade.g, shade.b, 0.7);
+  cairo_set_source(cr, p);
+  cairo_paint(cr);
+  cairo_pattern_destroy(p);
+  cairo_move_to(cr, x - side * 6, y + 4);
+  cairo_curve_to(cr, x + side * 2, y + 8, x + side * 10, y + 8, x + side * 16, y + 2);
+  StrokeColor(cr, line, 2, 0.55);
+  for (int k = 0; k < 2; ++k) {
+    const double fx = x + side * (1 + k * 7.5);
+    cairo_move_to(cr, fx, y + 8);
+    cairo_line_to(cr, fx - side * 0.5, y + 17 - k * 2);
+  }
+  StrokeColor(cr, line, 1.8, 0.5);
+  cairo_restore(cr);
+  // The thumb over the fingers.
+  cairo_save(cr);
+  cairo_new_path(cr);
+  ThumbPath(cr, side);
+  SetColor(cr, base);
+  cairo_fill_preserve(cr);
+  StrokeColor(cr, line, lw * 0.8);
+  cairo_restore(cr);
+}
+
 void DrawSkin(cairo_t* cr, const Skin& s, bool premium) {
   const Rgb base = Hex(s.base), shade = Mix(Scale(base, 0.87), Hex(0xd07080), 0.12);
   const Rgb line = Mix(Scale(shade, 0.62), Hex(0x5a2f35), 0.25);
   const double lw = 3.2;
-  for (int side = -1; side <= 1; side += 2) {
-    Outlined(cr, [&] { TaperPath(cr, LegLine(side), 60, 42); }, base, line, lw);
-    Outlined(cr, [&] { FootPath(cr, side); }, base, line, lw);
-    // Toes: two tiny strokes.
-    for (int t = 0; t < 2; ++t) {
-      const double x = kCx + side * (34 + 10 - t * 12);
-      cairo_move_to(cr, x, kFootY + 6);
-      cairo_line_to(cr, x, kFootY + 14);
-    }
-    StrokeColor(cr, line, 2, 0.6);
-  }
-  // Inner leg shading.
-  cairo_save(cr);
-  for (int side = -1; side <= 1; side += 2) TaperPath(cr, LegLine(side), 60, 42);
-  cairo_clip(cr);
-  LinearH(cr, kCx - 60, shade, kCx + 60, shade, 0.0);
-  for (int side = -1; side <= 1; side += 2) {
-    Ellipse(cr, kCx + side * 8, 790, 26, 60);
-    FillColor(cr, shade, 0.55);
-  }
-  cairo_restore(cr);
-
-  Outlined(cr, [&] { TorsoPath(cr); }, base, line, lw);
-  cairo_save(cr);
-  TorsoPath(cr);
-  cairo_clip(cr);
-  for (int side = -1; side <= 1; side += 2) {
-    Ellipse(cr, kCx + side * 74, 630, 26, 120);
-    FillColor(cr, shade, 0.5);
-  }
-  cairo_restore(cr);
+  DrawBody(cr, base, shade, line, lw);
   // Collarbones and navel, faint.
   for (int side = -1; side <= 1; side += 2) {
     cairo_move_to(cr, kCx + side * 12, kNeckBottom + 4);
@@ -82,16 +239,6 @@ void DrawSkin(cairo_t* cr, const Skin& s, bool premium) {
   StrokeColor(cr, line, 2, 0.35);
   Ellipse(cr, kCx, 690, 3, 4);
   FillColor(cr, line, 0.4);
-
-  // Neck with the shadow the chin casts.
-  Outlined(cr, [&] { cairo_rectangle(cr, kCx - kNeckHalf, kNeckTop, kNeckHalf * 2, kNeckBottom - kNeckTop); }, base,
-           line, lw);
-  cairo_save(cr);
-  cairo_rectangle(cr, kCx - kNeckHalf, kNeckTop, kNeckHalf * 2, kNeckBottom - kNeckTop);
-  cairo_clip(cr);
-  Ellipse(cr, kCx, kChinY - 6, 60, 34);
-  FillColor(cr, shade);
-  cairo_restore(cr);
 
   // Ears sit behind the face edge.
   for (int side = -1; side <= 1; side += 2) {
@@ -113,12 +260,13 @@ void DrawSkin(cairo_t* cr, const Skin& s, bool premium) {
   cairo_restore(cr);
 
   for (int side = -1; side <= 1; side += 2) {
-    Outlined(cr, [&] { TaperPath(cr, ArmLine(side), 38, 30); }, base, line, lw);
-    Outlined(cr, [&] { HandPath(cr, side); }, base, line, lw);
+    DrawHand(cr, side, base, shade, line, lw);
     if (s.detail == 2) {
-      Ellipse(cr, Along(ArmLine(side), 0.55).x, Along(ArmLine(side), 0.55).y, 10, 6);
+      const Pt elbow = Along(ArmLine(side), 0.53);
+      Ellipse(cr, elbow.x, elbow.y, 9, 6);
       FillColor(cr, Hex(0xff9aa8), 0.35);
-      Ellipse(cr, kCx + side * 32, kKneeY, 14, 8);
+      const Pt knee = Along(LegLine(side), 0.6);
+      Ellipse(cr, knee.x, knee.y - 4, 12, 8);
       FillColor(cr, Hex(0xff9aa8), 0.35);
     }
   }

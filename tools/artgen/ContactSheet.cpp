@@ -103,8 +103,18 @@ void Compose(Library& lib, cairo_t* cr, const std::map<std::string, std::pair<st
     }
     cairo_surface_t* s = RenderFrame(*def);
     Tint(s, it->second.second);
+    cairo_save(cr);
+    if (slot == "sostener") {
+      // As the editor rests it: the frame centre on the viewer's left hand,
+      // turned 120 degrees counter-clockwise (or mirrored: the right hand, 240).
+      const bool mirrored = slots.count("sostener@mirrored") > 0;
+      cairo_translate(cr, mirrored ? 606 : 418, 784);
+      cairo_rotate(cr, (mirrored ? -240 : -120) * M_PI / 180);
+      cairo_translate(cr, -512, -512);
+    }
     cairo_set_source_surface(cr, s, 0, 0);
     cairo_paint(cr);
+    cairo_restore(cr);
     cairo_surface_destroy(s);
   }
 }
@@ -226,10 +236,54 @@ void TryOnSheet(Library& lib, const std::string& key, const std::string& file, i
   cairo_surface_destroy(sheet);
 }
 
+// The default character (without its background) wearing the listed
+// sprites, at full size: "look:piel_3,camiseta_7,-camiseta" (a leading "-"
+// empties the slot; "sostener@mirrored" shows the held object in the
+// mirrored pose).
+void LookSheet(Library& lib, const std::string& list, const std::string& file) {
+  const Rgb white{1, 1, 1}, hair = Hex(0xc9a27a);
+  std::map<std::string, std::pair<std::string, Rgb>> slots = {
+      {"pupila", {"pupila_0", white}}, {"cejas", {"cejas_15", hair}},          {"nariz", {"nariz_7", white}},
+      {"ojos", {"ojos_0", Hex(0x8fb8ff)}}, {"sclera", {"sclera_0", white}},   {"boca", {"boca_29", white}},
+      {"piel", {"piel_0", white}},     {"cabelloFrente", {"cabelloFrente_35", hair}}, {"camiseta", {"camiseta_0", white}}};
+  size_t at = 0;
+  while (at <= list.size()) {
+    const size_t comma = std::min(list.find(',', at), list.size());
+    std::string name = list.substr(at, comma - at);
+    at = comma + 1;
+    if (name.empty()) continue;
+    if (name[0] == '-') {
+      slots.erase(name.substr(1));
+      continue;
+    }
+    if (name == "sostener@mirrored") {
+      slots[name] = {"", white};
+      continue;
+    }
+    std::string key = name.substr(0, name.rfind('_'));
+    if (const size_t c = key.find("Compra"); c != std::string::npos) key.erase(c);
+    const CategoryInfo* cat = FindCategory(key);
+    slots[key] = {name, cat && cat->colourable && key != "ojos" && key != "piel" ? hair : white};
+    if (key == "ojos") slots["sclera"] = {"sclera" + name.substr(4), white};
+  }
+  cairo_surface_t* t = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kFrame, kFrame);
+  cairo_t* cr = cairo_create(t);
+  FillColor(cr, Hex(0xe8eefc));
+  cairo_paint(cr);
+  Compose(lib, cr, slots);
+  cairo_destroy(cr);
+  cairo_surface_write_to_png(t, file.c_str());
+  cairo_surface_destroy(t);
+}
+
 }  // namespace
 
 void WriteContactSheets(Library& lib, const std::string& dir, int threads, const std::string& only) {
   std::filesystem::create_directories(dir);
+  if (only.rfind("look:", 0) == 0) {
+    LookSheet(lib, only.substr(5), (std::filesystem::path(dir) / "look.png").string());
+    return;
+  }
   if (only.rfind("wear:", 0) == 0) {
     const std::string key = only.substr(5);
     TryOnSheet(lib, key, (std::filesystem::path(dir) / ("wear_" + key + ".png")).string(), threads);

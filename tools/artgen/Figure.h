@@ -50,6 +50,13 @@ double EyeX(int side);  // side -1: viewer's left, +1: viewer's right
 // Centre line of an arm (shoulder, elbow, wrist) and of a leg (hip, knee, ankle).
 std::vector<Pt> ArmLine(int side);
 std::vector<Pt> LegLine(int side);
+// Full width of the bare limb at fraction t of its centre line: the arm
+// rounds over the shoulder, tapers to the elbow, swells a little along the
+// forearm and narrows to the wrist; the leg runs from a full thigh to the
+// knee, swells at the calf and narrows to the ankle. Garments stay at least
+// this wide wherever they cover the limb.
+double ArmWidth(double t);
+double LegWidth(double t);
 // Point on a polyline at fraction t of its length.
 Pt Along(const std::vector<Pt>& line, double t);
 // Polyline cut to the fractions [t0, t1] of its length.
@@ -61,7 +68,21 @@ void TorsoPath(cairo_t* cr, double grow = 0, double bottomY = kCrotchY);
 // A smooth closed limb-like shape around a centre line, width w0 -> w1,
 // rounded at both ends.
 void TaperPath(cairo_t* cr, const std::vector<Pt>& line, double w0, double w1, bool roundEnds = true);
+// The bare limbs, `grow` pixels wider on each side than the body's.
+void ArmPath(cairo_t* cr, int side, double grow = 0);
+void LegPath(cairo_t* cr, int side, double grow = 0);
+// One side edge of a bare limb from fraction t0 to t1 (inner: the edge
+// facing the body's centre line), for the lines drawn inside the body mass.
+std::vector<Pt> ArmEdge(int side, bool inner, double t0, double t1);
+// A loosely closed hand hanging at the side: the back of the hand, the thumb
+// folded in front on the side facing the body, the fingers curled under.
+// Its palm is centred on (kCx -/+ kHandDx, kHandY), where held objects are
+// gripped.
 void HandPath(cairo_t* cr, int side, double grow = 0);
+void ThumbPath(cairo_t* cr, int side, double grow = 0);  // the thumb alone
+// A foot seen from the front: narrow at the ankle, a rounded toe box that
+// turns a little outwards, flat on the ground. It stays inside the shoes'
+// toe caps (an ellipse 34 x 20 about (kCx -/+ 38, kFootY + 2)).
 void FootPath(cairo_t* cr, int side, double grow = 0);
 
 // Draws the current path builder twice: once stroked wide in `line`, then

@@ -1,6 +1,7 @@
 #include "Fonts.h"
 
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 namespace artgen {
@@ -31,7 +32,12 @@ void CopyOne(const std::filesystem::path& from, const std::filesystem::path& to,
 
 void CopyFonts(const std::string& dir) {
   std::filesystem::create_directories(dir);
+  // Where each font came from, so that an installed copy links to the
+  // system's font files instead of carrying its own (and a package depends
+  // on the font packages): "name package path" a line.
+  std::ofstream sources(std::filesystem::path(dir) / "sources.txt", std::ios::trunc);
   for (const FontSource& f : kFonts) {
+    sources << f.name << ' ' << f.package << ' ' << f.file << '\n';
     CopyOne(f.file, std::filesystem::path(dir) / (std::string(f.name) + ".ttf"), f.package);
     CopyOne(std::string("/usr/share/doc/") + f.package + "/copyright",
             std::filesystem::path(dir) / ("LICENSE-" + std::string(f.name) + ".txt"), f.package);

@@ -22,6 +22,14 @@ void DrawGloves(cairo_t* cr, int i) {
       HandPath(cr, s, 4);
     };
     Cloth(cr, shape, {c, c, i == 4 ? Print::Dots : Print::Plain, false}, kHandY - 120, kHandY + 30);
+    // The thumb and the curled fingers under the fabric.
+    cairo_new_path(cr);
+    ThumbPath(cr, s, 3);
+    StrokeColor(cr, InkOf(c), 2.4);
+    const double hx = kCx + s * kHandDx;
+    cairo_move_to(cr, hx - s * 4, kHandY + 6);
+    cairo_curve_to(cr, hx + s * 4, kHandY + 10, hx + s * 12, kHandY + 10, hx + s * 18, kHandY + 4);
+    StrokeColor(cr, InkOf(c), 2, 0.6);
     const Pt top = Along(ArmLine(s), t0);
     if (i == 1 || i == 3) {  // fluffy cuff
       for (int k = 0; k < 5; ++k) Ellipse(cr, top.x - 20 + k * 10, top.y, 9, 9);

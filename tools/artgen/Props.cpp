@@ -36,6 +36,40 @@ void Outline(cairo_t* cr, const std::function<void()>& shape, Rgb fill, Rgb top)
   cairo_fill(cr);
 }
 
+// The hand holds the object: its fingers close in front of the grip. The
+// body layer's hand lies under the held layer, so the object is cut away
+// wherever it crosses that hand (with its outline) in the editor's rest pose,
+// and the hand shows through, in front. The cut is the part of the hand that
+// both poses share (the pose on the viewer's left hand and its mirror image),
+// so the mirrored pose cuts no hole outside the other hand.
+void GripBehindTheFingers(cairo_t* cr) {
+  constexpr double kRest = 120 * M_PI / 180;
+  const double hx = kCx + (kCx - kHandDx - kCx) * kPlaceScale, hy = kSoleFrameY + (kHandY - kSoleY) * kPlaceScale;
+  auto hand = [&](bool mirrored) {
+    cairo_identity_matrix(cr);
+    if (mirrored) {
+      cairo_translate(cr, kFrame, 0);
+      cairo_scale(cr, -1, 1);
+    }
+    // Frame point p of the object rests at hand + R(-120) (p - centre); the
+    // hand is drawn through the inverse.
+    cairo_translate(cr, 512, 512);
+    cairo_rotate(cr, kRest);
+    cairo_translate(cr, -hx, -hy);
+    Place(cr);
+    cairo_new_path(cr);
+    HandPath(cr, -1, 3);
+  };
+  cairo_save(cr);
+  hand(false);
+  cairo_clip(cr);
+  hand(true);
+  cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+  cairo_set_source_rgba(cr, 0, 0, 0, 1);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
 void DrawHeld(cairo_t* cr, int i) {
   // Local frame: the object runs from y = 400 (handle end) to 900 (top) along
   // x = 512, then shrinks to half about the grip (the frame centre).
@@ -70,14 +104,15 @@ void DrawHeld(cairo_t* cr, int i) {
       }
       StrokeColor(cr, Grey(1), 8);
       break;
-    case 3:  // toy sword
-      Outline(cr, [&] { RoundRect(cr, x - 14, 400, 28, 100, 10); }, Hex(0x8a5a3c), Hex(0xc89a6a));
-      Outline(cr, [&] { RoundRect(cr, x - 70, 490, 140, 28, 12); }, Hex(0xffc93c), Hex(0xfff3a8));
+    case 3:  // toy sword, gripped by the middle of its hilt
+      Outline(cr, [&] { RoundRect(cr, x - 14, 440, 28, 110, 10); }, Hex(0x8a5a3c), Hex(0xc89a6a));
+      Outline(cr, [&] { Ellipse(cr, x, 440, 20, 20); }, Hex(0xffc93c), Hex(0xfff3a8));
+      Outline(cr, [&] { RoundRect(cr, x - 70, 548, 140, 28, 12); }, Hex(0xffc93c), Hex(0xfff3a8));
       Outline(cr, [&] {
-        cairo_move_to(cr, x - 26, 518);
-        cairo_line_to(cr, x + 26, 518);
+        cairo_move_to(cr, x - 26, 576);
+        cairo_line_to(cr, x + 26, 576);
         cairo_line_to(cr, x + 26, 860);
-        cairo_line_to(cr, x, 920);
+        cairo_line_to(cr, x, 914);
         cairo_line_to(cr, x - 26, 860);
         cairo_close_path(cr);
       }, Hex(0xb8c8e8), Hex(0xffffff));
@@ -122,16 +157,20 @@ void DrawHeld(cairo_t* cr, int i) {
       Outline(cr, [&] { Ellipse(cr, x, 780, 70, 70); }, Hex(0xc8d0e0), Hex(0xffffff));
       PrintInside(cr, [&] { Ellipse(cr, x, 780, 70, 70); }, Print::Gingham, Hex(0x8090a8), 0.5);
       break;
-    default:  // balloon on a string
-      cairo_move_to(cr, x, 420);
+    default:  // balloon on a ribbon
+      cairo_move_to(cr, x, 440);
       cairo_curve_to(cr, x + 20, 500, x - 20, 560, x, 640);
-      StrokeColor(cr, Hex(0x8a7a9a), 4);
+      StrokeColor(cr, InkOf(Hex(0xffb3c7)), 14);
+      cairo_move_to(cr, x, 440);
+      cairo_curve_to(cr, x + 20, 500, x - 20, 560, x, 640);
+      StrokeColor(cr, Hex(0xffb3c7), 8);
       Outline(cr, [&] { Heart(cr, x, 780, -130); }, Hex(0xff5d8f), Hex(0xffb3c7));
       break;
   }
   // A soft sheen on every object.
   Ellipse(cr, x - 30, 780, 14, 30);
   FillColor(cr, Grey(1), 0.35);
+  GripBehindTheFingers(cr);
 }
 
 // Floor extras lie on the ground: the extra layer is drawn over the whole

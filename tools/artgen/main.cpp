@@ -1,6 +1,6 @@
 // artgen: draws the whole resource folder (sprites, UI art, fonts, sounds).
 //   artgen --out DIR [--only KEY] [--jobs N]
-//   artgen --contact-sheet DIR [--only KEY|characters|wear:KEY] [--jobs N]
+//   artgen --contact-sheet DIR [--only KEY|characters|wear:KEY|look:SPRITE,...] [--jobs N]
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "AppIcon.h"
 #include "Atlas.h"
 #include "ContactSheet.h"
 #include "Fonts.h"
@@ -19,7 +20,7 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage: artgen --out DIR [--only KEY] [--jobs N]\n"
-               "       artgen --contact-sheet DIR [--only KEY|characters|wear:KEY] [--jobs N]\n");
+               "       artgen --contact-sheet DIR [--only KEY|characters|wear:KEY|look:SPRITE,...] [--jobs N]\n");
   return 2;
 }
 
@@ -38,6 +39,7 @@ void Generate(artgen::Library& lib, const std::string& out, const std::string& o
   if (only.empty()) {
     artgen::CopyFonts((fs::path(out) / "fuentes").string());
     artgen::WriteSounds((fs::path(out) / "sonidos").string());
+    artgen::WriteAppIcons(out, TAVRELO_APP_ID);
   }
 }
 

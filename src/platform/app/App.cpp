@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "platform/app/AppOptions.h"
+#include "platform/files/AppFolders.h"
 #include "platform/app/Runner.h"
 #include "platform/app/ScenarioDriver.h"
 #include "platform/app/ScenarioHooks.h"
@@ -54,6 +55,7 @@ int RunApp(int argc, char** argv) {
     return 1;
   }
   if (StartHook() && !StartHook()(opt)) return 1;
+  runner.ShowWindow(files::DataFolder().empty() ? std::string() : files::InDataFolder("window.txt"));
   SceneLoadResult r = SceneManager::LoadScene(opt.scene);
   if (!r.ok) {
     std::fprintf(stderr, "tavrelo: %s\n", r.error.c_str());
@@ -77,6 +79,7 @@ int RunApp(int argc, char** argv) {
       if (status == 0) status = 1;
     }
   }
+  runner.RememberWindowPlace();
   if (ExitHook()) ExitHook()();
   SceneManager::CancelBackgroundLoad();
   Scene::Current().Clear(true);

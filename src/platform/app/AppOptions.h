@@ -21,6 +21,12 @@ struct AppOptions {
 };
 
 // Parses argv; false with a message for unknown or malformed options.
+// --help, -h and --version are answered before the app starts and are
+// skipped here.
 bool ParseAppOptions(int argc, char** argv, AppOptions& out, std::string& error);
+
+// The options as help lines ("  --data-dir DIR   folder of ..."), one per
+// option the parser takes, plus --help and --version.
+std::string AppOptionsHelp();
 
 }  // namespace tav

@@ -13,8 +13,10 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/app/Application.h"
+#include "platform/app/WindowPlace.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/draw/Screen.h"
+#include "platform/files/DataLookup.h"
 #include "platform/input/core/Input.h"
 #include "platform/input/sdl/SdlInput.h"
 #include "platform/log/Log.h"
@@ -83,6 +85,15 @@ bool Runner::Init(const AppOptions& options, std::string& error) {
     return false;
   }
   sdlUp_ = true;
+  if (!headless_ && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    // With no display SDL falls back to drivers that show nothing; a window
+    // there would run unseen for ever.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) {
+      error = "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set); use --headless to run without one";
+      return false;
+    }
+  }
 #if SDL_VERSION_ATLEAST(2, 24, 0)
   // SDL marks the end of every poll with a sentinel event, which would wake
   // an idle window's wait for input at once.
@@ -100,12 +111,24 @@ bool Runner::Init(const AppOptions& options, std::string& error) {
     }
     sdlRenderer_ = SDL_CreateSoftwareRenderer(target_);
   } else {
-    int w = options.screenGiven ? options.screenW : 540, h = options.screenGiven ? options.screenH : 960;
-    window_ = SDL_CreateWindow("Tavrelo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // Hidden until ShowWindow puts it where it was last time (the data
+    // folder is known only after the app's start hook).
+    WindowRect r = PlaceWindow(UsableDisplayAreas(nullptr), std::nullopt, kAssumedFrame, options.screenW,
+                               options.screenH);
+    if (options.screenGiven) r = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.screenW, options.screenH};
+    window_ = SDL_CreateWindow("Tavrelo", r.x, r.y, r.w, r.h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!window_) {
       error = std::string("cannot open a window: ") + SDL_GetError();
       return false;
+    }
+    // The resource folder's app icon, for the title bar and the task switcher.
+    const std::string iconPath = files::ResourceFolder() + "/app-icon.png";
+    if (SDL_Surface* icon = IMG_Load(iconPath.c_str())) {
+      SDL_SetWindowIcon(window_, icon);
+      SDL_FreeSurface(icon);
+    } else {
+      Log::Write("app: no window icon at " + iconPath);
     }
     const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
     if (!chosen && GlCanOnlyBeSoftware()) {
@@ -148,6 +171,23 @@ bool Runner::Init(const AppOptions& options, std::string& error) {
   if (headless_) Time::SetWallClockTicks(Time::NowTicks());
   AudioDevice::Open(headless_);
   return true;
+}
+
+void Runner::ShowWindow(const std::string& placeFile) {
+  if (!window_) return;
+  placeFile_ = placeFile;
+  if (!options_.screenGiven) {
+    const auto remembered = placeFile.empty() ? std::nullopt : LoadWindowPlace(placeFile);
+    const WindowRect r = PlaceWindow(UsableDisplayAreas(window_), remembered, kAssumedFrame, options_.screenW,
+                                     options_.screenH);
+    SDL_SetWindowSize(window_, r.w, r.h);
+    SDL_SetWindowPosition(window_, r.x, r.y);
+  }
+  SDL_ShowWindow(window_);
+}
+
+void Runner::RememberWindowPlace() {
+  if (window_ && !placeFile_.empty()) SaveWindowPlace(window_, placeFile_);
 }
 
 namespace {

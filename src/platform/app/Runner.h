@@ -2,7 +2,9 @@
 // SDL set-up and the frame step shared by the window loop, the headless run
 // and the scenario driver.
 //
-// Window: a resizable, high-DPI window (540 × 960 unless --screen is given),
+// Window: a resizable, high-DPI window of the --screen size when given, else
+// placed by WindowPlace (the largest of the screen's shape that fits the
+// display, or where it was last time) and shown by ShowWindow;
 // an accelerated renderer with vsync when available (SDL's software renderer
 // when the GL driver itself draws on the processor), real time, audio.
 // Headless: SDL's dummy video driver, the software renderer drawing into an
@@ -27,6 +29,7 @@
 #include <string>
 
 #include "platform/app/AppOptions.h"
+#include "platform/app/WindowPlace.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -49,6 +52,12 @@ class Runner {
 
   // False with a message when SDL, the window or the renderer cannot be made.
   bool Init(const AppOptions& options, std::string& error);
+
+  // Shows the window (made hidden by Init) at its remembered place from
+  // `placeFile` ("" remembers nothing), unless --screen gave its size.
+  void ShowWindow(const std::string& placeFile);
+  // Writes the window's place to that file for the next start.
+  void RememberWindowPlace();
 
   // Runs one frame. `script` (may be empty) feeds Input instead of SDL
   // events. Returns false once the user asked to quit (window closed, or
@@ -88,7 +97,12 @@ class Runner {
  private:
   void Shutdown();
 
+  // Room left for a window manager's title bar and borders before the real
+  // ones can be asked for (they are known only once the window is mapped).
+  static constexpr WindowFrame kAssumedFrame{40, 4, 4, 4};
+
   AppOptions options_;
+  std::string placeFile_;
   bool headless_ = false;
   bool sdlUp_ = false;
   SDL_Window* window_ = nullptr;

@@ -251,6 +251,19 @@ bool ScenarioDriver::Execute(const std::string& cmd, const std::vector<std::stri
     TouchFrame(static_cast<int>(TouchPhase::Ended), {x2, y2});
     return true;
   }
+  if (cmd == "wheel") {
+    float x, y, steps;
+    if (a.size() < 3 || a.size() > 4 || !ParseFloat(a[0], x) || !ParseFloat(a[1], y) || !ParseFloat(a[2], steps) ||
+        (a.size() == 4 && a[3] != "shift"))
+      return usage("wheel X Y STEPS [shift]");
+    const Vec2 p = CanvasPixelToScreen(x, y);
+    const unsigned mods = a.size() == 4 ? kModShift : kModNone;
+    runner_.Step(Runner::kFrameTime, [&] {
+      Input::HoverPointer(p);
+      Input::AddScroll(steps, mods);
+    });
+    return true;
+  }
   if (cmd == "type" || cmd == "choose" || cmd == "toggle") {
     if (a.empty()) return usage("type NAME TEXT... | choose NAME INDEX | toggle NAME on|off");
     std::function<std::string(GameObject&)> act;

@@ -12,6 +12,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/prefs/StoreCheck.h"
+#include "platform/prefs/StoreLock.h"
 
 namespace tav {
 namespace {
@@ -44,6 +45,7 @@ struct Attempt {
   sqlite3* db = nullptr;
   bool damaged = false;  // the file exists but is not a sound store of ours
   bool full = false;     // the disk had no room (not damage)
+  bool busy = false;     // another connection held what this one needed
   std::string error;
 };
 
@@ -69,11 +71,50 @@ int QueryText(sqlite3* db, const char* sql, std::string& out) {
 
 const char* VfsName(const std::string& vfs) { return vfs.empty() ? nullptr : vfs.c_str(); }
 
-Attempt TryOpen(const std::string& path, const std::string& vfs) {
+bool IsBusyCode(int rc) {
+  int primary = rc & 0xff;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// How far one attempt may look. Only a connection that holds the store
+// alone (StoreLock exclusive) reads the file's bytes itself, folds the log
+// in or clears the mark: with other connections open those bytes change
+// under it, and what it read would prove nothing.
+struct Scope {
+  bool alone = false;
+  bool fullCheck = false;  // run PRAGMA integrity_check (alone only)
+  int busyMs = 1000;
+};
+
+// A file whose size is not what its header says, judged only when alone
+// after the log has been folded in: stat only, never a descriptor of the
+// file (closing one would drop SQLite's locks on it).
+bool SizeMatches(sqlite3* db, const std::string& path, std::string& what) {
+  std::string pageSize, pageCount;
+  if (QueryText(db, "PRAGMA page_size", pageSize) != SQLITE_OK ||
+      QueryText(db, "PRAGMA page_count", pageCount) != SQLITE_OK)
+    return true;  // the queries themselves report damage where it matters
+  std::error_code ec;
+  const uintmax_t size = fs::file_size(path, ec);
+  const uintmax_t expected = std::stoull(pageSize) * std::stoull(pageCount);
+  if (ec || size >= expected) return true;
+  what = "size " + std::to_string(size) + " is short of the " + std::to_string(expected) + " bytes its pages need";
+  return false;
+}
+
+Attempt TryOpen(const std::string& path, const std::string& vfs, const Scope& scope) {
   Attempt a;
+  // Read before any connection of ours has the file open: see SizeMatches.
+  std::string text;
+  if (scope.alone && !CheapStoreCheck(path, text)) {
+    a.damaged = true;
+    a.error = path + " is damaged (" + text + ")";
+    return a;
+  }
   int rc = sqlite3_open_v2(path.c_str(), &a.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, VfsName(vfs));
   auto fail = [&](int code, std::string what) {
     a.damaged = IsDamageCode(code);
+    a.busy = IsBusyCode(code);
     int err = a.db ? sqlite3_system_errno(a.db) : 0;
     a.full = (code & 0xff) == SQLITE_FULL || err == ENOSPC || err == EDQUOT;
     a.error = what + ": " + (a.db ? sqlite3_errmsg(a.db) : sqlite3_errstr(code));
@@ -83,23 +124,24 @@ Attempt TryOpen(const std::string& path, const std::string& vfs) {
   };
   if (rc != SQLITE_OK) return fail(rc, "cannot open " + path);
   sqlite3_extended_result_codes(a.db, 1);
-  sqlite3_busy_timeout(a.db, 1000);
+  sqlite3_busy_timeout(a.db, scope.busyMs);
 
   // Read-only checks first, so that a file which turns out not to be ours is
   // set aside exactly as it was found. The first statement reads the
   // header: a file that is not a database fails here with SQLITE_NOTADB.
   // Start-up checks stay cheap (header and page count): reading every page
   // would cost tens of milliseconds with thousands of saved characters. The
-  // full check runs when a background check asked for it (user_version).
-  std::string text;
-  if (!CheapStoreCheck(path, text)) return fail(SQLITE_CORRUPT, path + " is damaged (" + text + ")");
+  // full check runs when a background check asked for it (user_version) or
+  // when this start found something wrong.
   if ((rc = QueryText(a.db, "PRAGMA application_id", text)) != SQLITE_OK) return fail(rc, "cannot read " + path);
   bool fresh = text == "0";
   std::string checkAsked;
   if ((rc = QueryText(a.db, "PRAGMA user_version", checkAsked)) != SQLITE_OK) return fail(rc, "cannot read " + path);
-  if (checkAsked == std::to_string(kFullCheckAsked)) {
+  const bool marked = checkAsked == std::to_string(kFullCheckAsked);
+  if (marked || scope.fullCheck) {
     std::string verdict;
-    if ((rc = QueryText(a.db, "PRAGMA quick_check", verdict)) != SQLITE_OK) return fail(rc, path + " is damaged");
+    const char* sql = scope.fullCheck ? "PRAGMA integrity_check" : "PRAGMA quick_check";
+    if ((rc = QueryText(a.db, sql, verdict)) != SQLITE_OK) return fail(rc, path + " is damaged");
     if (verdict != "ok") return fail(SQLITE_CORRUPT, path + " is damaged (" + verdict + ")");
   }
   if (text != std::to_string(kApplicationId)) {
@@ -111,7 +153,7 @@ Attempt TryOpen(const std::string& path, const std::string& vfs) {
 
   if ((rc = QueryText(a.db, "PRAGMA journal_mode=WAL", text)) != SQLITE_OK)
     return fail(rc, "cannot use " + path);
-  if (text != "wal") return fail(SQLITE_ERROR, "cannot switch " + path + " to WAL (mode " + text + ")");
+  if (text != "wal") return fail(SQLITE_BUSY, "cannot switch " + path + " to WAL (mode " + text + ")");
   if ((rc = ExecRc(a.db, "PRAGMA synchronous=FULL")) != SQLITE_OK) return fail(rc, "cannot set synchronous");
   sqlite3_wal_autocheckpoint(a.db, 0);
   if (fresh) {
@@ -123,13 +165,14 @@ Attempt TryOpen(const std::string& path, const std::string& vfs) {
               " key TEXT PRIMARY KEY NOT NULL,"
               " value NOT NULL) WITHOUT ROWID");
   if (rc != SQLITE_OK) return fail(rc, "cannot create the table in " + path);
+  if (!scope.alone) return a;
   // Fold in whatever an earlier run (or crash) left in the log, now, while
-  // the app is starting and no frame is waiting.
-  sqlite3_wal_checkpoint_v2(a.db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-  // With the log folded in, the file's size must match its header.
-  if (!CheapStoreCheck(path, text)) return fail(SQLITE_CORRUPT, path + " is damaged (" + text + ")");
-  if (checkAsked == std::to_string(kFullCheckAsked) && (rc = ExecRc(a.db, "PRAGMA user_version=0")) != SQLITE_OK)
-    return fail(rc, "cannot write " + path);
+  // the app is starting and no frame is waiting; with the log folded in, the
+  // file's size must match its header.
+  if (sqlite3_wal_checkpoint_v2(a.db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK &&
+      !SizeMatches(a.db, path, text))
+    return fail(SQLITE_CORRUPT, path + " is damaged (" + text + ")");
+  if (marked && (rc = ExecRc(a.db, "PRAGMA user_version=0")) != SQLITE_OK) return fail(rc, "cannot write " + path);
   return a;
 }
 
@@ -283,16 +326,38 @@ Result<std::unique_ptr<PreferenceStore>> PreferenceStore::OpenAt(const std::stri
     return store;
   }
 
-  Attempt a = TryOpen(path, vfs);
+  // Held for the store's life; exclusive while this start is the only
+  // connection, which is when the file may be checked byte by byte and set
+  // aside.
+  auto lock = StoreLock::Shared(dir, options.wait);
+  if (!lock) return lock.failure();
+  Scope scope;
+  scope.busyMs = static_cast<int>(options.wait.count());
+  scope.alone = lock->TryExclusive(std::chrono::milliseconds(0));
+  Attempt a = TryOpen(path, vfs, scope);
   std::optional<std::string> notice;
   if (!a.db && a.damaged) {
+    // Only proven damage is set aside: with every other connection closed
+    // (waiting for them within the bound), and after the full check.
+    Log::Write("prefs: " + a.error + (scope.alone ? "" : "; waiting to check it alone"));
+    if (!scope.alone && !lock->TryExclusive(options.wait)) return Fail(kInUseText, Problem::InUse);
+    scope.alone = true;
+    scope.fullCheck = true;
+    a = TryOpen(path, vfs, scope);
+    if (!a.db && a.damaged) {
+      Log::Write("prefs: " + a.error);
+      Result<std::string> kept = SetAside(path);
+      if (!kept) return Fail(a.error + "; " + kept.error());
+      notice = "The saved data could not be read and was kept as " + fs::path(*kept).filename().string() +
+               "; starting with fresh data.";
+      Log::Write("prefs: set aside as " + *kept);
+      scope.fullCheck = false;
+      a = TryOpen(path, vfs, scope);
+    }
+  }
+  if (!a.db && a.busy) {
     Log::Write("prefs: " + a.error);
-    Result<std::string> kept = SetAside(path);
-    if (!kept) return Fail(a.error + "; " + kept.error());
-    notice = "The saved data could not be read and was kept as " + fs::path(*kept).filename().string() +
-             "; starting with fresh data.";
-    Log::Write("prefs: set aside as " + *kept);
-    a = TryOpen(path, vfs);
+    return Fail(kInUseText, Problem::InUse);
   }
   if (!a.db && a.full && exists) {
     // No room even to open for writing: read what is there, refuse writes.
@@ -310,6 +375,8 @@ Result<std::unique_ptr<PreferenceStore>> PreferenceStore::OpenAt(const std::stri
   if (!a.db) return Fail(a.error);
 
   std::unique_ptr<PreferenceStore> store(new PreferenceStore(a.db, path));
+  lock->Share();
+  store->lock_ = std::move(*lock);
   store->damageNotice_ = std::move(notice);
   if (gBackgroundCheckOneIn > 0 && std::random_device{}() % static_cast<unsigned>(gBackgroundCheckOneIn) == 0)
     store->check_ = std::make_unique<BackgroundStoreCheck>(path);
@@ -359,6 +426,10 @@ Status PreferenceStore::WriteFailure(const std::string& what) {
   else if (primary == SQLITE_READONLY || primary == SQLITE_PERM ||
            (primary == SQLITE_IOERR && (err == EROFS || err == EACCES || err == EPERM)))
     problem = Problem::ReadOnly;
+  if (IsBusyCode(rc)) {
+    Log::Write("prefs: " + detail);
+    return Fail(kInUseText, Problem::InUse);
+  }
   if (problem == Problem::Other) return Fail(detail);
   Log::Write("prefs: " + detail);
   ++refusals_;
@@ -525,6 +596,11 @@ Status PreferenceStore::Delete(const std::string& key, bool* existed) {
 }
 
 PreferenceStore::Transaction::Transaction(PreferenceStore& store) : store_(store) {
+  if (store_.transactions_ > 0) {
+    joined_ = true;
+    ++store_.transactions_;
+    return;
+  }
   if (store_.readOnly_) {
     begun_ = store_.RefuseReadOnly();
     return;
@@ -534,15 +610,25 @@ PreferenceStore::Transaction::Transaction(PreferenceStore& store) : store_(store
     return;
   }
   open_ = true;
+  ++store_.transactions_;
 }
 
 PreferenceStore::Transaction::~Transaction() {
-  if (open_) ExecRc(store_.db_, "ROLLBACK");
+  if (joined_) {
+    --store_.transactions_;
+    return;
+  }
+  if (open_) {
+    ExecRc(store_.db_, "ROLLBACK");
+    --store_.transactions_;
+  }
 }
 
 Status PreferenceStore::Transaction::Commit() {
+  if (joined_) return {};
   if (!open_) return begun_ ? Status(Fail("commit without a transaction")) : begun_;
   open_ = false;
+  --store_.transactions_;
   if (ExecRc(store_.db_, "COMMIT") != SQLITE_OK) {
     Status failed = store_.WriteFailure("commit");
     ExecRc(store_.db_, "ROLLBACK");

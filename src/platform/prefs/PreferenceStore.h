@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "platform/prefs/Result.h"
+#include "platform/prefs/StoreLock.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -57,11 +58,15 @@ class PreferenceStore {
   static constexpr const char* kFileName = "prefs.sqlite3";
   static constexpr const char* kReadOnlyText = "The data folder is read-only; changes cannot be saved.";
   static constexpr const char* kDiskFullText = "The disk is full; the change was not saved.";
+  static constexpr const char* kInUseText = StoreLock::kInUseText;
 
   struct OpenOptions {
     // The SQLite VFS to reach the disk through (empty: the default one);
     // tests name one that injects faults.
     std::string vfs;
+    // How long an open or a write waits for other connections (the app, the
+    // command line, a checkpoint) before it gives up with Problem::InUse.
+    std::chrono::milliseconds wait{5000};
   };
 
   // Opens (creating if needed) the store in `dir`, which is created if
@@ -129,8 +134,9 @@ class PreferenceStore {
   Status Delete(const std::string& key, bool* existed = nullptr);
 
   // Groups several writes into one durable commit: either all of them are
-  // on disk afterwards or none is. Not nested. Without Commit (an early
-  // return, a failed write) the destructor rolls everything back.
+  // on disk afterwards or none is. Without Commit (an early return, a failed
+  // write) the destructor rolls everything back. A transaction begun while
+  // another is open joins it: its Commit does nothing, the outer one decides.
   class Transaction {
    public:
     explicit Transaction(PreferenceStore& store);
@@ -144,6 +150,7 @@ class PreferenceStore {
     PreferenceStore& store_;
     Status begun_;
     bool open_ = false;
+    bool joined_ = false;
   };
 
   // Writes since the last Checkpoint, and seconds since the last write (a
@@ -196,8 +203,10 @@ class PreferenceStore {
   int refusals_ = 0;
   std::string lastRefusal_;
   int writesSinceCheckpoint_ = 0;
+  int transactions_ = 0;  // open Transaction objects, the outer one included
   std::chrono::steady_clock::time_point lastWrite_{};
   std::unique_ptr<BackgroundStoreCheck> check_;
+  StoreLock lock_;  // shared for the store's life (see StoreLock)
 };
 
 }  // namespace tav

@@ -24,7 +24,7 @@
 namespace tav {
 
 // Failures the user is told about in their own words; Other for the rest.
-enum class Problem { Other, ReadOnly, DiskFull };
+enum class Problem { Other, ReadOnly, DiskFull, InUse };
 
 struct Failure {
   std::string message;

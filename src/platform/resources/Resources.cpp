@@ -8,6 +8,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "platform/files/DataLookup.h"
 #include "platform/log/Log.h"
 
 namespace tav {
@@ -100,8 +101,7 @@ struct State {
 State& S() {
   static State s = [] {
     State st;
-    const char* env = std::getenv("TAVRELO_RESOURCES");
-    st.root = (env && *env) ? env : TAVRELO_RESOURCE_DIR;
+    st.root = files::ResourceFolder();
     return st;
   }();
   return s;

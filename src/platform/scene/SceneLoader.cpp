@@ -9,23 +9,17 @@
 #include <set>
 #include <sstream>
 
+#include "platform/files/DataLookup.h"
 #include "platform/scene/ComponentInfo.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"
-
-#ifndef TAVRELO_ASSET_DIR
-#define TAVRELO_ASSET_DIR "assets"
-#endif
 
 namespace tav {
 
 namespace {
 
 std::string& AssetDirRef() {
-  static std::string dir = [] {
-    const char* env = std::getenv("TAVRELO_ASSETS");
-    return std::string((env && *env) ? env : TAVRELO_ASSET_DIR);
-  }();
+  static std::string dir = files::SceneFolder();
   return dir;
 }
 

@@ -9,6 +9,7 @@ struct InputState {
   bool down = false, up = false, held = false;
   Vec2 pointer;
   float scroll = 0;
+  unsigned scrollMods = 0;
   std::string text;
   struct Pressed {
     Key key;
@@ -35,6 +36,7 @@ bool Input::pointerUp() { return I().up; }
 bool Input::pointerHeld() { return I().held; }
 Vec2 Input::pointerPosition() { return I().pointer; }
 float Input::scrollDelta() { return I().scroll; }
+unsigned Input::scrollMods() { return I().scrollMods; }
 const std::string& Input::textInput() { return I().text; }
 bool Input::KeyPressed(Key k) {
   return std::any_of(I().keys.begin(), I().keys.end(), [k](const InputState::Pressed& p) { return p.key == k; });
@@ -66,6 +68,7 @@ void Input::BeginFrame() {
   }
   s.down = s.up = false;
   s.scroll = 0;
+  s.scrollMods = 0;
   s.text.clear();
   s.keys.clear();
   s.secondary = false;
@@ -105,7 +108,10 @@ void Input::HoverPointer(Vec2 position) {
   if (!s.held) s.pointer = position;
 }
 
-void Input::AddScroll(float delta) { I().scroll += delta; }
+void Input::AddScroll(float delta, unsigned mods) {
+  I().scroll += delta;
+  I().scrollMods |= mods;
+}
 void Input::AddText(const std::string& utf8) { I().text += utf8; }
 void Input::AddKey(Key k, unsigned mods) { I().keys.push_back({k, mods}); }
 void Input::SetClipboard(const std::string& text) { I().clipboard = text; }

@@ -42,6 +42,7 @@ class Input {
   static bool pointerHeld();
   static Vec2 pointerPosition();  // screen pixels
   static float scrollDelta();     // mouse wheel this frame (positive: content moves up)
+  static unsigned scrollMods();   // modifier keys (KeyMod mask) held while the wheel turned
   // Text typed this frame (UTF-8) and editing keys pressed this frame.
   static const std::string& textInput();
   // Pressed this frame, with any modifiers.
@@ -65,7 +66,7 @@ class Input {
   // A mouse moving with no button held: the primary pointer follows it (so
   // the wheel scrolls what is under the mouse), unless touch 0 is held.
   static void HoverPointer(Vec2 position);
-  static void AddScroll(float delta);
+  static void AddScroll(float delta, unsigned mods = kModNone);
   static void AddSecondaryClick(Vec2 position);
   static void AddText(const std::string& utf8);
   static void AddKey(Key k, unsigned mods = kModNone);

@@ -102,7 +102,14 @@ bool SdlInput::HandleEvent(const SDL_Event& e) {
       if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
       // SDL: positive y is the wheel turned away from the user, which shows
       // what lies above, so the content moves down (a negative Input scroll).
-      Input::AddScroll(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? e.wheel.preciseY : -e.wheel.preciseY);
+      {
+        const SDL_Keymod m = SDL_GetModState();
+        const unsigned mods = ((m & (KMOD_CTRL | KMOD_GUI)) ? kModCtrl : 0u) | ((m & KMOD_SHIFT) ? kModShift : 0u) |
+                              ((m & KMOD_ALT) ? kModAlt : 0u);
+        // Shift turns a vertical wheel into a horizontal one on some systems.
+        const float y = e.wheel.preciseY != 0 ? e.wheel.preciseY : ((m & KMOD_SHIFT) ? e.wheel.preciseX : 0.f);
+        Input::AddScroll(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? y : -y, mods);
+      }
       break;
     case SDL_FINGERDOWN: {
       if (fingers_.count(e.tfinger.fingerId)) break;

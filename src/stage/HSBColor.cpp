@@ -1,4 +1,4 @@
-#include "editor/HSBColor.h"
+#include "stage/HSBColor.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "editor/EncontrarObjetoInactivo.h"
+#include "stage/EncontrarObjetoInactivo.h"
 
 #include <vector>
 

@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-class ControlJuego;
+class EscenaEditor;
 namespace tav {
 class Button;
 class GameObject;
@@ -25,10 +25,10 @@ class Dialogos {
  public:
   // `titulo` nullopt: the title line keeps its text (questions that set only
   // the body line).
-  static void Preguntar(ControlJuego& cj, const std::optional<std::string>& titulo, const std::string& cuerpo,
+  static void Preguntar(EscenaEditor& cj, const std::optional<std::string>& titulo, const std::string& cuerpo,
                         bool conNombre, std::function<void()> accion);
   // Shows the message panel with its two lines.
-  static void Mensaje(ControlJuego& cj, const std::string& titulo, const std::string& cuerpo);
+  static void Mensaje(EscenaEditor& cj, const std::string& titulo, const std::string& cuerpo);
 
   // The text object `nombre` inside `panel` (inactive included), else the
   // visible one of that name, so a second open panel cannot take the text.
@@ -36,9 +36,9 @@ class Dialogos {
   static bool EscribirEn(tav::GameObject* panel, const std::string& nombre, const std::string& texto);
 
   // The confirm button of the confirmation panel (inactive included).
-  static tav::Button* BotonConfirmar(ControlJuego& cj);
+  static tav::Button* BotonConfirmar(EscenaEditor& cj);
   // The text input of `inputNombre`, or nullptr with a log line.
-  static tav::InputField* CampoNombre(ControlJuego& cj);
+  static tav::InputField* CampoNombre(EscenaEditor& cj);
 
   static void Mostrar(tav::GameObject* go, bool visible);
   static bool Visible(const tav::GameObject* go);

@@ -1,7 +1,7 @@
-#include "library/Dialogos.h"
+#include "stage/Dialogos.h"
 
-#include "editor/ControlJuego.h"
-#include "editor/EncontrarObjetoInactivo.h"
+#include "stage/EscenaEditor.h"
+#include "stage/EncontrarObjetoInactivo.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -42,7 +42,7 @@ void Dialogos::Mostrar(tav::GameObject* go, bool visible) {
 bool Dialogos::Visible(const tav::GameObject* go) { return go && go->activeInHierarchy(); }
 
 
-tav::Button* Dialogos::BotonConfirmar(ControlJuego& cj) {
+tav::Button* Dialogos::BotonConfirmar(EscenaEditor& cj) {
   tav::GameObject* panel = cj.panelConfirmar.get();
   tav::GameObject* go = panel ? EncontrarObjetoInactivo::EncontrarObjeto(panel, "btnConfirmar") : nullptr;
   if (!go) go = tav::Scene::Current().FindIncludingInactive("btnConfirmar");
@@ -51,14 +51,14 @@ tav::Button* Dialogos::BotonConfirmar(ControlJuego& cj) {
   return b;
 }
 
-tav::InputField* Dialogos::CampoNombre(ControlJuego& cj) {
+tav::InputField* Dialogos::CampoNombre(EscenaEditor& cj) {
   tav::GameObject* go = cj.inputNombre.get();
   tav::InputField* f = go ? go->GetComponentInChildren<tav::InputField>(true) : nullptr;
   if (!f) tav::Log::Write("dialog: no name field in \"inputNombre\"");
   return f;
 }
 
-void Dialogos::Preguntar(ControlJuego& cj, const std::optional<std::string>& titulo, const std::string& cuerpo,
+void Dialogos::Preguntar(EscenaEditor& cj, const std::optional<std::string>& titulo, const std::string& cuerpo,
                          bool conNombre, std::function<void()> accion) {
   if (!cj.panelConfirmar.get()) {
     tav::Log::Write("dialog: no confirmation panel for: " + cuerpo);
@@ -74,7 +74,7 @@ void Dialogos::Preguntar(ControlJuego& cj, const std::optional<std::string>& tit
   }
 }
 
-void Dialogos::Mensaje(ControlJuego& cj, const std::string& titulo, const std::string& cuerpo) {
+void Dialogos::Mensaje(EscenaEditor& cj, const std::string& titulo, const std::string& cuerpo) {
   if (!cj.panelConfirmacion.get()) {
     tav::Log::Write("dialog: no message panel for: " + cuerpo);
     return;

@@ -1,8 +1,8 @@
-#include "editor/Slot.h"
+#include "stage/Slot.h"
 
 #include <vector>
 
-#include "editor/EncontrarObjetoInactivo.h"
+#include "stage/EncontrarObjetoInactivo.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"

@@ -1,0 +1,84 @@
+#include "platform/prefs/StoreLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <thread>
+#include <utility>
+
+namespace tav {
+namespace {
+
+constexpr auto kPoll = std::chrono::milliseconds(10);
+
+// Open-file-description locks: bound to this descriptor only (closing
+// another one on the file does not drop them) and converted atomically, so
+// turning exclusive back to shared never lets another process in between.
+bool Lock(int fd, short type) {
+#ifdef F_OFD_SETLK
+  struct flock fl {};
+  fl.l_type = type;
+  fl.l_whence = SEEK_SET;
+  return fcntl(fd, F_OFD_SETLK, &fl) == 0;
+#else
+  return flock(fd, (type == F_WRLCK ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0;
+#endif
+}
+
+// Lock retried until `wait` has passed.
+bool LockWithin(int fd, short type, std::chrono::milliseconds wait) {
+  const auto until = std::chrono::steady_clock::now() + wait;
+  for (;;) {
+    if (Lock(fd, type)) return true;
+    if (errno != EAGAIN && errno != EACCES && errno != EWOULDBLOCK && errno != EINTR) return false;
+    if (std::chrono::steady_clock::now() >= until) return false;
+    std::this_thread::sleep_for(kPoll);
+  }
+}
+
+}  // namespace
+
+StoreLock::~StoreLock() {
+  if (fd_ >= 0) close(fd_);
+}
+
+StoreLock::StoreLock(StoreLock&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), exclusive_(std::exchange(other.exclusive_, false)) {}
+
+StoreLock& StoreLock::operator=(StoreLock&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) close(fd_);
+    fd_ = std::exchange(other.fd_, -1);
+    exclusive_ = std::exchange(other.exclusive_, false);
+  }
+  return *this;
+}
+
+Result<StoreLock> StoreLock::Shared(const std::string& dir, std::chrono::milliseconds wait) {
+  StoreLock lock;
+  const std::string path = (std::filesystem::path(dir) / kFileName).string();
+  lock.fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (lock.fd_ < 0) lock.fd_ = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (lock.fd_ < 0) return lock;  // a read-only folder: nothing can be set aside there anyway
+  if (!LockWithin(lock.fd_, F_RDLCK, wait))
+    return Fail(kInUseText, Problem::InUse);
+  return lock;
+}
+
+bool StoreLock::TryExclusive(std::chrono::milliseconds wait) {
+  if (fd_ < 0) return false;
+  if (exclusive_) return true;
+  exclusive_ = LockWithin(fd_, F_WRLCK, wait);  // a refused conversion keeps the shared lock
+  return exclusive_;
+}
+
+void StoreLock::Share() {
+  if (fd_ < 0 || !exclusive_) return;
+  Lock(fd_, F_RDLCK);  // a downgrade never waits
+  exclusive_ = false;
+}
+
+}  // namespace tav
