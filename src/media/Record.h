@@ -26,6 +26,8 @@ class Record : public tav::Component {
   // How long the saved message stays (an edit of the character clears it
   // sooner): it is news, not a state of the editor.
   static constexpr float kSegundosDelAviso = 5.0f;
+  static constexpr const char* kTextoFallo =
+      "The GIF could not be saved. Check the free space in your Pictures folder and try again.";
   static void Describe(tav::ComponentInfo& d);
 
   // ---- scene fields
@@ -54,6 +56,9 @@ class Record : public tav::Component {
   void OnProcessingDone();
   void OnFileSaveProgress(int id, float percent);
   void OnFileSaved(int id, const std::string& filepath);
+  // The worker could not write the file: the saving state ends with a
+  // message (worker thread; shown in the GUI step).
+  void OnFileFailed(int id, const std::string& error);
 
   // The count shown for `timer` seconds: the whole number nearest to timer
   // modulo 60, halves to even.
@@ -76,4 +81,5 @@ class Record : public tav::Component {
   size_t pasosAlAvisar_ = 0;
   mutable std::mutex fileMutex_;
   std::string m_LastFile;
+  bool fallo_ = false;  // under fileMutex_
 };

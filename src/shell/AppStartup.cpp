@@ -1,5 +1,6 @@
 #include "shell/AppStartup.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/files/AppFolders.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/log/Log.h"
 #include "platform/services/Gallery.h"
 #include "platform/services/ImagePicker.h"
@@ -69,6 +71,10 @@ bool Start(const tav::AppOptions& o) {
   }
   if (const auto& notice = tav::PreferenceStore::Current().DamageNotice()) tav::Log::Write(*notice);
   tav::files::SetDataFolder(F().data);
+  // Partial files a killed run left (a GIF being written, a picture not yet
+  // renamed) are removed; recent ones may be another run's.
+  for (const std::string& folder : {F().data, F().gallery, F().camera})
+    tav::files::RemoveStalePartials(folder, std::chrono::minutes(10));
   tav::GalleryService::SetCurrent(std::make_unique<tav::DesktopGallery>(F().gallery));
   tav::StoragePermission::SetCurrent(std::make_unique<tav::DesktopStoragePermission>(F().gallery));
   // The intro's permission request at the first start: on the desktop the

@@ -2,6 +2,7 @@
 // Puts the process-wide engine state back to a clean start before a test:
 // an empty scene tree (persistent objects too), the virtual clock at zero,
 // no input, an empty diagnostic log, no background load and no quit request.
+#include "platform/draw/Screen.h"
 #include "platform/app/Application.h"
 #include "platform/input/core/Input.h"
 #include "platform/log/Log.h"
@@ -18,6 +19,7 @@ inline void ResetEngine() {
   Time::SetVirtual(true);
   Time::ResetForTests();
   Input::Reset();
+  Screen::ResetArea();
   Log::Clear();
 }
 
