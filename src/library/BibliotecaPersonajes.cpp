@@ -121,6 +121,7 @@ void BibliotecaPersonajes::GuardarPersonaje(EscenaEditor& cj, bool overr) {
   if (PNGUploader* u = Uploader(cj)) u->capturarImagen("icon", nombre);
   else tav::Log::Write("save: no picture component for the thumbnail");
   p.SetName(std::nullopt);
+  cj.nombreGuardado = nombre;
 }
 
 void BibliotecaPersonajes::ListaVacia(EscenaEditor& cj, const std::string& titulo, const std::string& cuerpo) {

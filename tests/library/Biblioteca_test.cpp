@@ -9,6 +9,7 @@
 #include "data/NombreArchivo.h"
 #include "library/BibliotecaPersonajes.h"
 #include "library/LibraryFixture.h"
+#include "support/RecordingDrawContext.h"
 #include "platform/files/AtomicFile.h"
 #include "library/ListaPersonajes.h"
 #include "library/NombrePersonaje.h"
@@ -151,6 +152,38 @@ TEST_F(BibliotecaTest, ANameFromTheBiographyDecidesTheNextSave) {
   FillBio("");
   Menu("btnMenuSave");
   EXPECT_EQ(Line("panelConfirmar", "texto2"), "give your character a name:");
+}
+
+// The biography card keeps every value in its row: a long one is cut with
+// "...", and the name stays shown after the character is saved under it.
+TEST_F(BibliotecaTest, TheBiographyCardKeepsEveryValueInItsRow) {
+  Menu("btnMenuBio");
+  EventSystem::current()->SetText(Field("InputName"), "Ana");
+  EventSystem::current()->SetText(Field("InputLikes"), "strawberries, long walks and the stars at night");
+  EventSystem::current()->SetText(Field("InputSummary"), std::string(300, 'x'));
+  Press("btnGuardarBio");
+  Wait(0.8f);
+  Menu("btnMenuSave");  // a new name: saved without a question
+  ASSERT_TRUE(Stored("Ana"));
+  Wait(2.2f);
+  cj->OcultarMostrar("Bio");
+  Frames(1);
+  ASSERT_TRUE(Shown("bio"));
+  RecordingDrawContext ctx;
+  for (const char* campo : {"bioNombre", "bioEdad", "bioGustos", "bioDisgustos", "bioResumen"}) {
+    SCOPED_TRACE(campo);
+    Text* t = Obj(campo)->GetComponent<Text>();
+    ctx.calls.clear();
+    t->Draw(ctx);
+    ASSERT_EQ(ctx.calls.size(), 1u);
+    TextStyle st = t->style();
+    EXPECT_LE(ctx.MeasureText(ctx.calls[0].what, st, -1).x, Obj(campo)->transform().size().x) << ctx.calls[0].what;
+    EXPECT_FALSE(st.wrap) << "one line: it never runs into the next row";
+  }
+  EXPECT_EQ(Obj("bioNombre")->GetComponent<Text>()->text, "Ana") << "the saved character's name";
+  ctx.calls.clear();
+  Obj("bioGustos")->GetComponent<Text>()->Draw(ctx);
+  EXPECT_EQ(ctx.calls[0].what.substr(ctx.calls[0].what.size() - 3), "...");
 }
 
 TEST_F(BibliotecaTest, BiographyFormShowsAndTakesTheCurrentValues) {
