@@ -2,7 +2,7 @@
 
 #include <any>
 
-#include "history/TinteEditor.h"
+#include "editor/TinteEditor.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Messages.h"
 #include "platform/ui/InputField.h"
