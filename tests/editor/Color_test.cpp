@@ -7,7 +7,7 @@
 #include "editor/EditorFixture.h"
 #include "editor/ExampleColorReceiver.h"
 #include "history/Historial.h"
-#include "history/TinteEditor.h"
+#include "editor/TinteEditor.h"
 #include "platform/ui/InputField.h"
 #include "stage/HSBColor.h"
 #include "platform/physics/BoxCollider.h"
