@@ -11,7 +11,7 @@ std::optional<KeyChord> ParseKeyChord(const std::string& text) {
       {"escape", Key::Escape}, {"esc", Key::Escape}, {"backspace", Key::Backspace}, {"delete", Key::Delete},
       {"left", Key::Left},     {"right", Key::Right}, {"up", Key::Up},             {"down", Key::Down},
       {"home", Key::Home},     {"end", Key::End},     {"enter", Key::Enter},       {"tab", Key::Tab},
-      {"f1", Key::F1},         {"?", Key::Question}};
+      {"f1", Key::F1},         {"?", Key::Question},  {"save", Key::Save},         {"paste", Key::Paste}};
   std::string s = text;
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   KeyChord chord;
@@ -41,6 +41,34 @@ std::optional<KeyChord> ParseKeyChord(const std::string& text) {
     else
       return std::nullopt;
     start = plus + 1;
+  }
+}
+
+std::string FormatKeyChord(const KeyChord& chord) {
+  std::string s;
+  if (chord.mods & kModCtrl) s += "Ctrl+";
+  if (chord.mods & kModShift) s += "Shift+";
+  if (chord.mods & kModAlt) s += "Alt+";
+  const int k = static_cast<int>(chord.key);
+  if (k >= static_cast<int>(Key::A) && k <= static_cast<int>(Key::Z))
+    return s + static_cast<char>('A' + (k - static_cast<int>(Key::A)));
+  switch (chord.key) {
+    case Key::Escape: return s + "Esc";
+    case Key::Backspace: return s + "Backspace";
+    case Key::Delete: return s + "Delete";
+    case Key::Left: return s + "Left";
+    case Key::Right: return s + "Right";
+    case Key::Home: return s + "Home";
+    case Key::End: return s + "End";
+    case Key::Enter: return s + "Enter";
+    case Key::Paste: return s + "Ctrl+V";
+    case Key::Save: return s + "Ctrl+S";
+    case Key::Up: return s + "Up";
+    case Key::Down: return s + "Down";
+    case Key::Tab: return s + "Tab";
+    case Key::F1: return s + "F1";
+    case Key::Question: return s + "?";
+    default: return s;
   }
 }
 
