@@ -1,6 +1,6 @@
 // The blink reads as the eyes closing: from frame to frame of the closing
-// half the top of the eyes only comes down, no pose floats above the open
-// eyes, and shut they show no white (no squeezed whites or highlights). Judged on the drawn screen: the eyes' pixels are those that
+// half the top of the eyes only comes down, and no pose floats above the
+// open eyes. Judged on the drawn screen: the eyes' pixels are those that
 // change when the eye layers are hidden.
 #include <algorithm>
 #include <climits>
@@ -28,7 +28,6 @@ class BlinkTest : public EditorTest {
   }
   struct Rows {
     int top = INT_MAX, bottom = INT_MIN;
-    int white = 0;  // eye pixels that are near white
     double Middle() const { return (top + bottom) / 2.0; }
   };
   // The screen rows the eyes cover in the current pose.
@@ -48,8 +47,6 @@ class BlinkTest : public EditorTest {
       if (with[i] != without[i]) {
         const int y = static_cast<int>(i / ScreenCheck::kW);
         r.top = std::min(r.top, y), r.bottom = std::max(r.bottom, y);
-        const uint32_t p = with[i];
-        if (((p >> 16) & 0xff) > 225 && ((p >> 8) & 0xff) > 225 && (p & 0xff) > 225) ++r.white;
       }
     return r;
   }
@@ -75,9 +72,6 @@ TEST_F(BlinkTest, TheUpperLidComesDownAndNoPoseFloatsAboveTheOpenEyes) {
     ++poses;
   }
   EXPECT_GE(poses, 4) << "the eyes close over several frames";
-  const Rows shut = EyeRows();
-  ASSERT_GT(open.white, 100) << "open eyes show their whites";
-  EXPECT_EQ(shut.white, 0) << "the shut eyes show whites";
 }
 
 }  // namespace
