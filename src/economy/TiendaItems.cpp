@@ -14,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/locale/Catalogue.h"
 
 namespace TiendaItems {
 namespace {
@@ -119,8 +120,8 @@ void comprar(EscenaEditor& cj, const std::optional<std::string>& id) {
   }
   panel->SetActive(true);
   if (cj.inputNombre) cj.inputNombre->SetActive(false);
-  Mensajes::Poner(panel, "texto1", kTituloCompra);
-  Mensajes::Poner(panel, "texto2", "this action can not be undone");
+  Mensajes::Poner(panel, "texto1", tav::Tr(kTituloCompra));
+  Mensajes::Poner(panel, "texto2", tav::Tr("this action can not be undone"));
   tav::GameObject* confirmar = EncontrarObjetoInactivo::EncontrarObjeto(panel, "btnConfirmar");
   auto* b = confirmar ? confirmar->GetComponent<tav::Button>() : nullptr;
   if (!b) {
@@ -151,7 +152,7 @@ void comprarItemIndividual(EscenaEditor& cj, const std::shared_ptr<ItemIndividua
   // failed write never leaves coins spent on an item still locked.
   tav::PreferenceStore::Transaction tx(tav::PreferenceStore::Current());
   if (!wallet->RemoveCurrency(obj->Precio())) {
-    Mensajes::Poner(panel, "texto2", "You don't have enough coins to buy this item.");
+    Mensajes::Poner(panel, "texto2", tav::Tr("You don't have enough coins to buy this item."));
     return;
   }
   tav::Status st = cj.manager ? cj.manager->actualizarItemCompra(Nombre(*obj), true)
@@ -163,7 +164,7 @@ void comprarItemIndividual(EscenaEditor& cj, const std::shared_ptr<ItemIndividua
     // would take away.
     tav::Log::Write("shop: the purchase could not be stored: " + st.error());
     wallet->RemoveCurrency(-obj->Precio());
-    Mensajes::Poner(panel, "texto2", "The item could not be saved. Your coins were not spent.");
+    Mensajes::Poner(panel, "texto2", tav::Tr("The item could not be saved. Your coins were not spent."));
     return;
   }
   tav::Log::Write("you bought the item" + obj->Categoria().value_or(""));

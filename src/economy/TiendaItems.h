@@ -12,6 +12,7 @@
 #include <string>
 
 #include "catalog/ItemIndividual.h"
+#include "platform/locale/Catalogue.h"
 
 class EscenaEditor;
 namespace tav {
@@ -22,7 +23,7 @@ namespace TiendaItems {
 
 inline constexpr int kPorPagina = 25;
 // Title of the confirmation panel while an item is being bought.
-inline constexpr const char* kTituloCompra = "BUY THIS ITEM?";
+inline constexpr const char* kTituloCompra = tav::N_("BUY THIS ITEM?");
 
 void mostrarTienda(EscenaEditor& cj);
 void cargarElementosIndividualesTienda(EscenaEditor& cj, const std::string& tipo);

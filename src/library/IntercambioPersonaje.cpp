@@ -24,6 +24,7 @@
 #include "platform/services/Clipboard.h"
 #include "platform/services/Gallery.h"
 #include "platform/services/ImagePicker.h"
+#include "platform/locale/Catalogue.h"
 
 namespace {
 IntercambioPersonaje* gInstance = nullptr;
@@ -77,7 +78,7 @@ void IntercambioPersonaje::ExportarArchivo() {
   if (!cj) return;
   Pulsado(*cj);
   if (!tav::StoragePermission::Current().Granted()) {
-    Decir("NOT PERMISSION FOR THIS", "Go to your settings to set up storage permission");
+    Decir(tav::Tr("NOT PERMISSION FOR THIS"), tav::Tr("Go to your settings to set up storage permission"));
     return;
   }
   Personaje p = Actual();
@@ -97,7 +98,7 @@ void IntercambioPersonaje::ExportarArchivo() {
   }
   auto archivo = ArchivoPersonaje::Escribir(p, fondo);
   if (!archivo) {
-    Decir("SORRY!", "Your character could not be written: " + archivo.error());
+    Decir(tav::Tr("SORRY!"), tav::TrFormat("Your character could not be written: {1}", tav::Tr(archivo.error())));
     return;
   }
   // Named after the character when it has a name, else numbered.
@@ -117,17 +118,17 @@ void IntercambioPersonaje::ExportarArchivo() {
   tav::Status s = tav::GalleryService::Current().SavePicture(kAlbum, nombre,
                                                                std::vector<uint8_t>(archivo->begin(), archivo->end()));
   if (!s) {
-    Decir("SORRY!", "Your character could not be written: " + s.error());
+    Decir(tav::Tr("SORRY!"), tav::TrFormat("Your character could not be written: {1}", tav::Tr(s.error())));
     return;
   }
   const std::string dir = tav::GalleryService::Current().AlbumDir(kAlbum);
   ultimo_ = dir.empty() ? nombre : (std::filesystem::path(dir) / nombre).string();
-  Decir("CHARACTER EXPORTED!", "Saved as " + nombre + " in your Pictures.");
+  Decir(tav::Tr("CHARACTER EXPORTED!"), tav::TrFormat("Saved as {1} in your Pictures.", nombre));
 }
 
 void IntercambioPersonaje::ImportarArchivo() {
   if (EscenaEditor* cj = EscenaEditor::Find()) Pulsado(*cj);
-  tav::ImagePicker::Open({"Open a character", {"application/x-tavrelo"}, 0},
+  tav::ImagePicker::Open({tav::Tr("Open a character"), {"application/x-tavrelo"}, 0},
                          [self = tav::Ref<IntercambioPersonaje>(this)](std::optional<std::string> path) {
                            if (auto* i = self.get(); i && path) i->AbrirArchivo(*path);
                          });
@@ -137,11 +138,11 @@ bool IntercambioPersonaje::AbrirArchivo(const std::string& path) {
   std::error_code ec;
   const auto size = std::filesystem::file_size(path, ec);
   if (!ec && size > ArchivoPersonaje::kMaxFondoBytes * 2)
-    return Decir("THIS FILE WAS NOT OPENED", "The file is too large for a character."), false;
+    return Decir(tav::Tr("THIS FILE WAS NOT OPENED"), tav::Tr("The file is too large for a character.")), false;
   auto bytes = tav::files::ReadWholeFile(path);
-  if (!bytes) return Decir("THIS FILE WAS NOT OPENED", "The file could not be read."), false;
+  if (!bytes) return Decir(tav::Tr("THIS FILE WAS NOT OPENED"), tav::Tr("The file could not be read.")), false;
   auto c = ArchivoPersonaje::Leer(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
-  if (!c) return Decir("THIS FILE WAS NOT OPENED", c.error()), false;
+  if (!c) return Decir(tav::Tr("THIS FILE WAS NOT OPENED"), tav::Tr(c.error())), false;
   Abrir(c->personaje, c->fondoJpeg);
   return true;
 }
@@ -150,18 +151,18 @@ void IntercambioPersonaje::CopiarCodigo() {
   if (EscenaEditor* cj = EscenaEditor::Find()) Pulsado(*cj);
   auto code = CodigoPersonaje::Codificar(Actual());
   if (!code) {
-    Decir("SORRY!", "No code could be made: " + code.error());
+    Decir(tav::Tr("SORRY!"), tav::TrFormat("No code could be made: {1}", tav::Tr(code.error())));
     return;
   }
   tav::Clipboard::Current().SetText(*code);
-  Decir("CODE COPIED!", "Paste it anywhere; Paste code in Tavrelo opens the character.");
+  Decir(tav::Tr("CODE COPIED!"), tav::Tr("Paste it anywhere; Paste code in Tavrelo opens the character."));
 }
 
 void IntercambioPersonaje::PegarCodigo() {
   if (EscenaEditor* cj = EscenaEditor::Find()) Pulsado(*cj);
   auto text = tav::Clipboard::Current().GetText();
   if (!text) {
-    Decir("NO CODE", "Copy a character code first.");
+    Decir(tav::Tr("NO CODE"), tav::Tr("Copy a character code first."));
     return;
   }
   AbrirCodigo(*text);
@@ -169,7 +170,7 @@ void IntercambioPersonaje::PegarCodigo() {
 
 bool IntercambioPersonaje::AbrirCodigo(const std::string& codigo) {
   auto p = CodigoPersonaje::Decodificar(codigo);
-  if (!p) return Decir("THIS CODE WAS NOT OPENED", p.error()), false;
+  if (!p) return Decir(tav::Tr("THIS CODE WAS NOT OPENED"), tav::Tr(p.error())), false;
   Abrir(*p, std::nullopt);
   return true;
 }

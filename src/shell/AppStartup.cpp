@@ -13,6 +13,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/files/AppFolders.h"
+#include "platform/locale/Catalogue.h"
 #include "platform/log/Log.h"
 #include "platform/services/Gallery.h"
 #include "platform/services/ImagePicker.h"
@@ -20,6 +21,7 @@
 #include "platform/services/RewardedAds.h"
 #include "platform/services/Browser.h"
 #include "shell/PermisoAlmacenamiento.h"
+#include "shell/StartScript.h"
 
 namespace shell {
 namespace {
@@ -69,6 +71,10 @@ bool Start(const tav::AppOptions& o) {
   }
   if (const auto& notice = tav::PreferenceStore::Current().DamageNotice()) tav::Log::Write(*notice);
   tav::files::SetDataFolder(F().data);
+  // The language, before the first scene's texts are read.
+  tav::locale::SetLanguage(tav::locale::Choose(
+      tav::locale::Remembered(tav::files::InDataFolder(StartScript::kArchivoIdioma)),
+      [](const char* name) { return Env(name); }));
   tav::GalleryService::SetCurrent(std::make_unique<tav::DesktopGallery>(F().gallery));
   tav::StoragePermission::SetCurrent(std::make_unique<tav::DesktopStoragePermission>(F().gallery));
   // The intro's permission request at the first start: on the desktop the
