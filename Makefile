@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 CTEST_FLAGS = --output-on-failure -j $(JOBS)
 
-.PHONY: run test deps build asan tsan fuzz bench clean format install deb
+.PHONY: run test deps build asan tsan fuzz bench web serve-web clean format install deb
 PREFIX ?= /usr/local
 
 deps:
@@ -46,7 +46,20 @@ bench: deps
 	cmake --preset bench >/dev/null
 	cmake --build --preset bench -j $(JOBS)
 
-test: build asan tsan fuzz
+# The web build: the libraries built once with emcc into a cache outside the
+# clone (scripts/web-deps), the app linked to wasm, the site put together in
+# build/web from the dev build's resource folder.
+web: deps
+	cmake --preset dev >/dev/null
+	cmake --build --preset dev -j $(JOBS) --target resources
+	TAVRELO_WEB_DEPS="$$(bash scripts/web-deps)" cmake --preset wasm >/dev/null
+	cmake --build --preset wasm -j $(JOBS)
+	bash scripts/web-site build/wasm build/dev/resources build/web
+
+serve-web:
+	python3 scripts/serve-web build/web
+
+test: build asan tsan fuzz web
 	bash scripts/run-tests
 
 clean:

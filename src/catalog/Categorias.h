@@ -22,6 +22,16 @@ inline constexpr std::string_view kItemsNoP = "letras_broche_fondo";
 inline constexpr std::string_view kNone = "mascara";
 inline constexpr std::string_view kCompra = "Compra";
 
+// Whether `key` names a slot of the editor scene (the slot list or the
+// further slots), exactly.
+inline bool EsClaveDeSlot(std::string_view key) {
+  for (auto k : kSlots)
+    if (k == key) return true;
+  for (auto k : kOtrosSlots)
+    if (k == key) return true;
+  return false;
+}
+
 inline bool EsColoreable(std::string_view key) { return kItemsColor.find(key) != std::string_view::npos; }
 inline bool SinPosicion(std::string_view key) { return kItemsNoP.find(key) != std::string_view::npos; }
 

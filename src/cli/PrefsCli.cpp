@@ -11,8 +11,13 @@
 #include "data/CodigoPersonaje.h"
 #include "data/Helper.h"
 #include "data/ManejadorDatos.h"
+#include "data/NombreArchivo.h"
 #include "data/XmlNumbers.h"
+#include "data/NombreArchivo.h"
 #include "data/XmlReader.h"
+#include "library/NombrePersonaje.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/imaging/PictureLimits.h"
 #include "platform/prefs/PreferenceStore.h"
 
 namespace {
@@ -89,6 +94,7 @@ class Cli {
     }
     if (args_.size() < 2) return Usage("missing command");
 
+    dataDir_ = dataDir;
     auto opened = PreferenceStore::OpenAt(dataDir);
     if (!opened) return Error(opened.error());
     if ((*opened)->DamageNotice()) err_ << "tavrelo: " << *(*opened)->DamageNotice() << "\n";
@@ -225,6 +231,11 @@ class Cli {
     if (!listed && !Store().HasKey(name)) return Error("no character named " + Quoted(name));
     auto s = ManejadorDatos::Instance().borrar(name);
     if (!s) return Error(s.error());
+    // Its thumbnail and picked background go with it, as in the app.
+    for (const char* suffix : {".JPG", "_LoadedFondo.JPG"}) {
+      std::error_code ec;
+      std::filesystem::remove(std::filesystem::path(dataDir_) / (NombreArchivoSeguro(name) + suffix), ec);
+    }
     out_ << "deleted " << Quoted(name) << "\n";
     return 0;
   }
@@ -234,8 +245,11 @@ class Cli {
     auto v = Store().Get(name);
     if (!v) return Error(v.error());
     if (!v->has_value()) return Error("no character named '" + Printable(name) + "'");
-    const auto* doc = std::get_if<std::string>(&**v);
-    if (!doc) return Error(Quoted(name) + " holds an integer, not a character");
+    const auto* stored = std::get_if<std::string>(&**v);
+    if (!stored) return Error(Quoted(name) + " holds an integer, not a character");
+    // The document as it is stored, its declaration naming the file's bytes.
+    const std::string text = ArchivoPersonaje::ComoArchivo(*stored);
+    const std::string* doc = &text;
     if (file == "-") {
       out_ << *doc;
       return out_ ? 0 : Error("cannot write to the output");
@@ -247,19 +261,22 @@ class Cli {
   }
 
   int Import(const std::string& file) {
-    // A file over the limit is refused from its size, before it is read.
-    std::error_code ec;
-    auto size = std::filesystem::file_size(file, ec);
-    if (!ec && size > XmlReader::kMaxDocumentBytes)
-      return Error(file + " is not a character document: the document is " + XmlReader::Megabytes(size) +
-                   "; documents over " + XmlReader::Megabytes(XmlReader::kMaxDocumentBytes) + " are not accepted");
-    std::ifstream f(file, std::ios::binary);
-    if (!f) return Error("cannot read " + file);
-    std::ostringstream bytes;
-    bytes << f.rdbuf();
-    auto p = Helper::Deserialize<Personaje>(ArchivoPersonaje::SoloDocumento(bytes.str()));
-    if (!p) return Error(file + " is not a character document: " + p.error());
-    return Guardar(*p, file);
+    // Only a regular file is read, and one over the largest character file
+    // is refused from its size, before it is read.
+    auto bytes = tav::files::ReadFileUpTo(file, ArchivoPersonaje::kMaxArchivoBytes);
+    if (!bytes) return Error("cannot read " + file + ": " + bytes.error());
+    const std::string_view texto(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    // The document and its picture are each held to their own limit.
+    auto c = ArchivoPersonaje::Leer(texto);
+    if (!c) return Error(file + " is not a character document: " + c.error());
+    std::optional<std::vector<uint8_t>> fondo;
+    if (c->fondoJpeg) {
+      fondo.emplace(c->fondoJpeg->begin(), c->fondoJpeg->end());
+      auto header = tav::imaging::CheckPictureHeader(fondo->data(), fondo->size());
+      if (!header) return Error(file + ": its background picture cannot be used: " + header.error());
+    }
+    for (const std::string& a : c->ajustes) err_ << "tavrelo: note: " << a << "\n";
+    return Guardar(c->personaje, file, fondo);
   }
 
   // A share code, as the editor's "Copy code" makes it.
@@ -275,13 +292,16 @@ class Cli {
   }
 
   int ImportCode(const std::string& code) {
-    auto p = CodigoPersonaje::Decodificar(code);
+    std::vector<std::string> ajustes;
+    auto p = CodigoPersonaje::Decodificar(code, &ajustes);
     if (!p) return Error(p.error());
+    for (const std::string& a : ajustes) err_ << "tavrelo: note: " << a << "\n";
     return Guardar(*p, "the code");
   }
 
-  // Stores an imported character under --as or its own name.
-  int Guardar(Personaje& p, const std::string& from) {
+  // Stores an imported character under --as or its own name, with the
+  // background picture it brought (as the app's data folder keeps it).
+  int Guardar(Personaje& p, const std::string& from, const std::optional<std::vector<uint8_t>>& fondo = {}) {
     std::string name;
     if (as_) {
       name = *as_;
@@ -293,8 +313,14 @@ class Cli {
     }
     if (ManejadorDatos::EsNombreReservado(name)) return Error("'" + name + "' is a reserved name: use --as NAME");
     if (auto why = ManejadorDatos::ProblemaDeNombre(name)) return Error(*why);
+    // The names the app's save question takes, and no others.
+    if (auto why = NombrePersonaje::Rechazo(name)) return Error(*why);
     if (Store().HasKey(name) && !Flag("--force"))
       return Error("a character named '" + Printable(name) + "' is already stored: use --force to replace it");
+    if (fondo) {
+      const std::string ruta = (std::filesystem::path(dataDir_) / (NombreArchivoSeguro(name) + "_LoadedFondo.JPG")).string();
+      if (tav::Status w = tav::files::WriteFileAtomic(ruta, *fondo); !w) return Error(w.error());
+    }
     auto s = ManejadorDatos::Instance().guardar(p, name);
     if (!s) return Error(s.error());
     out_ << "imported '" << Printable(name) << "'\n";
@@ -306,6 +332,7 @@ class Cli {
   std::vector<std::string> args_;
   std::vector<std::string> flags_;
   std::optional<std::string> as_;
+  std::string dataDir_;
 };
 
 }  // namespace

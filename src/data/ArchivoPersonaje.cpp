@@ -2,18 +2,29 @@
 
 #include "data/Base64.h"
 #include "data/Helper.h"
+#include "data/LimitesPersonaje.h"
 #include "data/XmlReader.h"
 
 namespace ArchivoPersonaje {
 namespace {
 constexpr std::string_view kAbre = "<!--tavrelo-fondo:";
 constexpr std::string_view kCierra = "-->";
+// The store's documents name the string's character form ("utf-16", as they
+// always have); a file's bytes are UTF-8, and say so.
+constexpr std::string_view kDeclaracionGuardada = R"(<?xml version="1.0" encoding="utf-16"?>)";
+constexpr std::string_view kDeclaracionArchivo = R"(<?xml version="1.0" encoding="utf-8"?>)";
 }  // namespace
+
+std::string ComoArchivo(std::string documento) {
+  if (documento.rfind(kDeclaracionGuardada, 0) == 0)
+    documento.replace(0, kDeclaracionGuardada.size(), kDeclaracionArchivo);
+  return documento;
+}
 
 tav::Result<std::string> Escribir(const Personaje& p, const std::optional<std::string>& fondoJpeg) {
   auto doc = Helper::Serialize(p);
   if (!doc) return tav::Fail(doc.error());
-  std::string out = std::move(*doc);
+  std::string out = ComoArchivo(std::move(*doc));
   if (fondoJpeg) {
     if (fondoJpeg->size() > kMaxFondoBytes) return tav::Fail("the background picture is too large to go with the character");
     out += "\n";
@@ -49,7 +60,8 @@ tav::Result<Contenido> Leer(std::string_view archivo) {
                      XmlReader::Megabytes(kMaxFondoBytes) + ".");
   auto p = Helper::Deserialize<Personaje>(doc);
   if (!p) return tav::Fail("This file is not a character: " + p.error());
-  Contenido c{std::move(*p), std::nullopt};
+  Contenido c{std::move(*p), std::nullopt, {}};
+  c.ajustes = LimitesPersonaje::Acotar(c.personaje);
   if (doc.size() != archivo.size()) {
     std::string_view resto = archivo.substr(archivo.rfind(kAbre) + kAbre.size());
     resto = resto.substr(0, resto.find(kCierra));

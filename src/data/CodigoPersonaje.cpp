@@ -10,6 +10,7 @@
 #include "catalog/Categorias.h"
 #include "data/Base64.h"
 #include "data/Helper.h"
+#include "data/LimitesPersonaje.h"
 #include "data/XmlReader.h"
 #include "platform/locale/Catalogue.h"
 
@@ -71,7 +72,7 @@ tav::Result<std::string> Codificar(const Personaje& p) {
   return std::string(kPrefijo) + std::to_string(kVersion) + "-" + Base64::Codificar(out.data(), out.size(), Base64::Alfabeto::Url) + "-" + crc;
 }
 
-tav::Result<Personaje> Decodificar(std::string_view entrada) {
+tav::Result<Personaje> Decodificar(std::string_view entrada, std::vector<std::string>* ajustes) {
   std::string codigo;
   codigo.reserve(entrada.size());
   for (char c : entrada)
@@ -126,10 +127,14 @@ tav::Result<Personaje> Decodificar(std::string_view entrada) {
     }
     if (rc == Z_OK && z.avail_in == 0 && z.avail_out != 0) break;  // truncated stream
   }
+  // Bytes after the end of the stream are no part of any code this app makes.
+  const bool sobra = rc == Z_STREAM_END && z.avail_in != 0;
   inflateEnd(&z);
-  if (rc != Z_STREAM_END) return tav::Fail(kDanado);
+  if (rc != Z_STREAM_END || sobra) return tav::Fail(kDanado);
   auto p = Helper::Deserialize<Personaje>(doc);
   if (!p) return tav::Fail("This code does not hold a character: " + p.error());
+  std::vector<std::string> hechos = LimitesPersonaje::Acotar(*p);
+  if (ajustes) *ajustes = std::move(hechos);
   return p;
 }
 

@@ -140,7 +140,7 @@ Result<Elemento> ReadElemento(const pugi::xml_node& node) {
   return e;
 }
 
-// A plain sticker, or a label when xsi:type says ObjetoDragableLetra.
+// A label when xsi:type says ObjetoDragableLetra; a plain sticker otherwise.
 Result<std::shared_ptr<ObjetoDragable>> ReadSticker(const pugi::xml_node& node) {
   std::shared_ptr<ObjetoDragable> o;
   ObjetoDragableLetra* l = nullptr;
@@ -158,10 +158,10 @@ Result<std::shared_ptr<ObjetoDragable>> ReadSticker(const pugi::xml_node& node) 
     auto made = std::make_shared<ObjetoDragableLetra>();
     l = made.get();
     o = std::move(made);
-  } else if (!type || t == "ObjetoDragable") {
-    o = std::make_shared<ObjetoDragable>();
   } else {
-    return Fail("unknown sticker type '" + std::string(t.substr(0, 40)) + "' in " + Where(node));
+    // Any other type (a later build's, or none) reads as a plain sticker,
+    // so the rest of the character still loads.
+    o = std::make_shared<ObjetoDragable>();
   }
   uint32_t seen = 0;
   Status s = ForEachElement(node, [&](const pugi::xml_node& c) -> Status {

@@ -38,7 +38,8 @@
 // a document type declaration, no root or text outside it, a root of
 // another type ("expected a Personaje document, found ArrayOfString"), a
 // number or flag that is not valid ("bad float 'abc' in Elemento/Color/r"),
-// an unknown xsi:type, or more than kMaxEntries stickers or parts.
+// or more than kMaxEntries stickers or parts. A sticker whose xsi:type is
+// not ObjetoDragableLetra reads as a plain sticker.
 #include <string>
 #include <string_view>
 #include <type_traits>

@@ -5,11 +5,13 @@
 
 #include "catalog/CatalogoCompra.h"
 #include "data/Helper.h"
+#include "data/LimitesPersonaje.h"
 #include "data/ListaNombres.h"
 #include "data/XmlChars.h"
 #include "data/XmlNumbers.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/prefs/StoreRestore.h"
 
 namespace {
 
@@ -156,6 +158,51 @@ Status CommitNames(PreferenceStore::Transaction& tx) {
   return Logged(s);
 }
 
+// How a set-aside store that was sound after all merges back into the one
+// started since (StoreRestore.h): names and purchases are united, the coins
+// are the kept balance plus what changed since the fresh start (which began
+// at 100), the picture counter the larger. Every other key keeps the newer
+// value, a character saved again since included.
+const bool kReglasDeFusion = [] {
+  using V = PreferenceStore::Value;
+  auto texto = [](const V& v) -> const std::string* { return std::get_if<std::string>(&v); };
+  tav::SetMergeRule(kPersonajes, [texto](const V& viejo, const V& actual) -> std::optional<V> {
+    auto a = texto(viejo) ? Helper::Deserialize<std::vector<std::string>>(*texto(viejo)) : Fail("no list");
+    auto b = texto(actual) ? Helper::Deserialize<std::vector<std::string>>(*texto(actual)) : Fail("no list");
+    if (!a || !b) return std::nullopt;
+    std::vector<std::string> unidos = *a;
+    for (const auto& n : *b)
+      if (std::find(unidos.begin(), unidos.end(), n) == unidos.end()) unidos.push_back(n);
+    auto doc = Helper::Serialize(unidos);
+    return doc ? std::optional<V>(*doc) : std::nullopt;
+  });
+  tav::SetMergeRule(kItems, [texto](const V& viejo, const V& actual) -> std::optional<V> {
+    using Lista = std::vector<ItemIndividual>;
+    auto a = texto(viejo) ? Helper::Deserialize<Lista>(*texto(viejo)) : Fail("no catalogue");
+    auto b = texto(actual) ? Helper::Deserialize<Lista>(*texto(actual)) : Fail("no catalogue");
+    if (!a || !b) return std::nullopt;
+    Lista unidos = *b;
+    for (auto& item : unidos)
+      if (auto it = std::find(a->begin(), a->end(), item); it != a->end() && it->Disponible()) item.SetDisponible(true);
+    auto doc = Helper::Serialize(unidos);
+    return doc ? std::optional<V>(*doc) : std::nullopt;
+  });
+  tav::SetMergeRule(kMonedas, [](const V& viejo, const V& actual) -> std::optional<V> {
+    const auto* a = std::get_if<int32_t>(&viejo);
+    const auto* b = std::get_if<int32_t>(&actual);
+    if (!a || !b) return std::nullopt;
+    const long long suma = static_cast<long long>(*a) + *b - 100;
+    return V(static_cast<int32_t>(std::clamp(suma, 0LL, static_cast<long long>(INT_MAX))));
+  });
+  tav::SetMergeRule(kFotos, [texto](const V& viejo, const V& actual) -> std::optional<V> {
+    auto a = texto(viejo) ? Helper::Deserialize<int>(*texto(viejo)) : Fail("no counter");
+    auto b = texto(actual) ? Helper::Deserialize<int>(*texto(actual)) : Fail("no counter");
+    if (!a || !b || *a <= *b) return std::nullopt;
+    return V(*texto(viejo));
+  });
+  return true;
+}();
+
 }  // namespace
 
 ManejadorDatos& ManejadorDatos::Instance() {
@@ -247,6 +294,10 @@ Result<std::optional<Personaje>> ManejadorDatos::Cargar(const std::string& nombr
   if (EsNombreReservado(nombre)) return std::optional<Personaje>();
   auto p = ReadDocument<Personaje>(nombre, "a Personaje document");
   if (!p) tav::Log::Write("ManejadorDatos: " + p.error());
+  // A stored character can have come from anywhere (an older build, a
+  // command line, a copied data folder): it is held to the editor's limits.
+  if (p && *p)
+    for (const std::string& a : LimitesPersonaje::Acotar(**p)) tav::Log::Write("ManejadorDatos: " + nombre + ": " + a);
   return p;
 }
 

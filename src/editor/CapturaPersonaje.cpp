@@ -1,7 +1,12 @@
 #include "editor/CapturaPersonaje.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "catalog/Categorias.h"
+#include "data/LimitesPersonaje.h"
 #include "editor/ControlJuego.h"
+#include "stage/EncontrarObjetoInactivo.h"
 #include "stage/Slot.h"
 #include "media/PNGUploader.h"
 #include "platform/log/Log.h"
@@ -16,6 +21,13 @@ Vector3 AVectorRegistro(tav::Vec3 v) { return {v.x, v.y, v.z}; }
 tav::Vec3 AVectorEscena(const Vector3& v) { return {v.x, v.y, v.z}; }
 
 bool Contiene(const std::string& s, std::string_view parte) { return s.find(parte) != std::string::npos; }
+
+bool Finitos(const ::Color& c) { return std::isfinite(c.r) && std::isfinite(c.g) && std::isfinite(c.b) && std::isfinite(c.a); }
+Vector3 LimitarPosicion(Vector3 v) {
+  const float m = LimitesPersonaje::kMaxCoordenadaParte;
+  return {std::clamp(v.x, -m, m), std::clamp(v.y, -m, m), std::clamp(v.z, -m, m)};
+}
+bool Finitos(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 // The held object is mirrored by its side and tilt, not by a half turn.
 bool Girado(const std::string& key, tav::GameObject* slot) {
@@ -96,7 +108,10 @@ void CapturaPersonaje::colocarPersonaje(const Personaje& p) {
   for (const auto& e : elementos) {
     const std::string key = e.Categoria().value_or("");
     const std::string nombre = e.Nombre().value_or("");
-    tav::GameObject* slot = key.empty() || key == "letras" || key == "broche" ? nullptr : cj_.BuscarSlot(key);
+    // A record reaches only the character: its entries name slot keys and
+    // are looked up under the character field, never elsewhere in the scene.
+    const bool clave = Categorias::EsClaveDeSlot(key) && key != "broche";
+    tav::GameObject* slot = clave ? EncontrarObjetoInactivo::EncontrarObjeto(cj_.campoPersonaje.get(), key) : nullptr;
     if (!slot) {
       tav::Log::Write("colocarPersonaje: no slot for the entry \"" + key + "\" (" + nombre + "); skipped");
       continue;
@@ -109,13 +124,16 @@ void CapturaPersonaje::colocarPersonaje(const Personaje& p) {
       // Without its file the background keeps its current picture.
     } else {
       cj_.ponerItem(key, nombre);
-      if (Categorias::EsColoreable(key)) Slot::SetColor(slot, AColorEscena(e.Color()));
+      if (Categorias::EsColoreable(key) && Finitos(e.Color())) Slot::SetColor(slot, AColorEscena(e.Color()));
     }
-    if (!(e.Color() == ::Color{})) Slot::SetColor(slot, AColorEscena(e.Color()));
+    // Numbers that are no numbers are not applied (records from outside are
+    // held to finite values before they get here; this keeps the scene safe
+    // from any other).
+    if (!(e.Color() == ::Color{}) && Finitos(e.Color())) Slot::SetColor(slot, AColorEscena(e.Color()));
     // Every slot starts at (0, 0, 0), so an unmoved part is recorded as zero:
     // that is its start position, not "nothing recorded".
-    if (!(e.Posicion() == Vector3{}))
-      slot->transform().SetLocalPosition(AVectorEscena(e.Posicion()));
+    if (!(e.Posicion() == Vector3{}) && Finitos(e.Posicion()))
+      slot->transform().SetLocalPosition(AVectorEscena(LimitarPosicion(e.Posicion())));
     else if (auto inicio = Inicio(key))
       slot->transform().SetLocalPosition(*inicio);
   }

@@ -1,9 +1,11 @@
 // Stickers and text labels: creating them from the sticker panel and the
 // text-label panel, recording the sticker layer into the working character
 // and rebuilding the layer from a stored one.
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "data/LimitesPersonaje.h"
 #include "editor/ControlJuego.h"
 #include "platform/log/Log.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -18,6 +20,7 @@
 #include "stickers/ColorEtiqueta.h"
 #include "stickers/LugarLibre.h"
 #include "stickers/NombreDragable.h"
+#include "stickers/VolverAlCampo.h"
 
 namespace {
 
@@ -176,7 +179,9 @@ void ControlJuego::colocarObjetoDragrable(const Personaje::ListaObjetos& objetos
       continue;
     }
     const std::string& nombre = *o->Name();
-    const tav::Vec3 mundo{o->X(), o->Y(), 0};
+    // A position that is no number stands in the middle; one outside the
+    // field is brought inside below, as a dropped sticker is.
+    const tav::Vec3 mundo{std::isfinite(o->X()) ? o->X() : 0.0f, std::isfinite(o->Y()) ? o->Y() : 0.0f, 0};
 
     if (nombre.find(stickers::kMarcaRegistroLetra) != std::string::npos) {
       const ObjetoDragableLetra* l = o->AsLetra();
@@ -189,8 +194,11 @@ void ControlJuego::colocarObjetoDragrable(const Personaje::ListaObjetos& objetos
       etiqueta->transform().SetPosition(mundo);
       if (tav::Text* texto = TextoDe(*etiqueta)) {
         texto->text = l->Texto().value_or("");
-        if (l->TipoLetra())
+        // Only the app's fonts: a record's font name never becomes a path.
+        if (l->TipoLetra() && LimitesPersonaje::EsFuente(*l->TipoLetra()))
           texto->fontPath = "fuentes/" + *l->TipoLetra();
+        else if (l->TipoLetra())
+          texto->fontPath = "fuentes/" + std::string(LimitesPersonaje::kFuentePorDefecto);
         else
           tav::Log::Write("colocarObjetoDragrable: label " + nombre + " names no font; the template's is kept");
         texto->fontSize = l->Tamano();
@@ -200,6 +208,7 @@ void ControlJuego::colocarObjetoDragrable(const Personaje::ListaObjetos& objetos
       PonerZ(etiqueta->transform(), kZDragable);
       etiqueta->transform().SetLocalScale({1, 1, 1});
       stickers::AplicarAspecto(*etiqueta, *o);
+      stickers::VolverAlCampo(etiqueta->transform());
       continue;
     }
 
@@ -219,6 +228,7 @@ void ControlJuego::colocarObjetoDragrable(const Personaje::ListaObjetos& objetos
     sticker->transform().SetPosition(mundo);
     PonerZ(sticker->transform(), kZDragable);
     stickers::AplicarAspecto(*sticker, *o);
+    stickers::VolverAlCampo(sticker->transform());
   }
 }
 

@@ -1,8 +1,10 @@
 #include "history/Historial.h"
 
+#include <chrono>
 #include <filesystem>
 
 #include "data/Helper.h"
+#include "data/LimitesPersonaje.h"
 #include "stage/EscenaEditor.h"
 #include "platform/input/core/Input.h"
 #include "platform/log/Log.h"
@@ -65,7 +67,10 @@ void Historial::OnDestroy() {
     // The editor is closing normally: the last change goes to disk now, and
     // a saved character is not brought back at the next start.
     if (autoguardarEn_ >= 0) Autoguardar();
-    if (escritor_) escritor_->Flush();
+    // Bounded: a store another process holds is given up within seconds
+    // (the writer's own bound), saying so; what was written stays.
+    if (escritor_ && !escritor_->Flush(std::chrono::seconds(3)))
+      tav::Log::Write("history: the last change could not be saved before closing (" + escritor_->lastError() + ")");
     if (tav::PreferenceStore::HasCurrent()) {
       tav::Status s = tav::PreferenceStore::Current().SetInt(kClaveCierre, guardado_ ? 1 : 0);
       if (!s) tav::Log::Write("history: " + s.error());
@@ -184,6 +189,7 @@ void Historial::Recuperar() {
     if (!s) tav::Log::Write("history: " + s.error());
     return;
   }
+  for (const std::string& a : LimitesPersonaje::Acotar(*p)) tav::Log::Write("history: in the recovery record, " + a);
   EscenaEditor* c = cj();
   historia::EstadoEditor recuperado = historia::DesdePersonaje(*c, *p, base_);
   historia::AplicarSlots(*c, recuperado.slots);

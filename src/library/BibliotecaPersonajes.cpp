@@ -1,6 +1,9 @@
 #include "library/BibliotecaPersonajes.h"
 
+#include <filesystem>
 #include <optional>
+
+#include "data/NombreArchivo.h"
 
 #include "stage/EscenaEditor.h"
 #include "history/Historial.h"
@@ -10,6 +13,7 @@
 #include "library/MenuEditor.h"
 #include "library/NombrePersonaje.h"
 #include "media/PNGUploader.h"
+#include "platform/files/AppFolders.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
@@ -153,7 +157,14 @@ void BibliotecaPersonajes::BorrarPersonajePantalla(EscenaEditor& cj, const std::
 
 void BibliotecaPersonajes::BorrarPersonaje(EscenaEditor& cj, const std::string& nombre) {
   Dialogos::Mostrar(cj.panelConfirmar.get(), false);
-  if (tav::Status s = cj.manager->borrar(nombre); !s) {
+  if (tav::Status s = cj.manager->borrar(nombre); s) {
+    // The files the app made for this character go with it: its thumbnail
+    // and its picked background. Nothing else of the data folder is touched.
+    for (const char* sufijo : {".JPG", "_LoadedFondo.JPG"}) {
+      std::error_code ec;
+      std::filesystem::remove(tav::files::InDataFolder(NombreArchivoSeguro(nombre) + sufijo), ec);
+    }
+  } else {
     tav::Log::Write("delete of \"" + nombre + "\": " + s.error());
     Dialogos::Mensaje(cj, tav::Tr("SORRY!"),
                       s.problem() != tav::Problem::Other ? tav::Tr(s.error()) : std::string(tav::Tr("This character could not be deleted.")));

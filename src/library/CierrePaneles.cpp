@@ -32,7 +32,17 @@ void CierrePaneles::Cerrar(EscenaEditor& cj) {
   }
   anim->SetTrigger("isClose");
   EscenaEditor* c = &cj;
-  cj.Invoke(kRetardo, [c] { CerrarPanel(*c); });
+  tav::Ref<tav::GameObject> cerrando(panel);
+  cj.Invoke(kRetardo, [c, nombre, cerrando] {
+    // A panel opened above the closing one meanwhile (a key, a button) is
+    // the user's newer wish: the closing panel alone goes, so it never stays
+    // frozen half-closed under the new one, and the new one stays open.
+    if (PanelACerrar(*c) != nombre) {
+      if (tav::GameObject* p = cerrando.get()) Dialogos::Mostrar(p, false);
+      return;
+    }
+    CerrarPanel(*c);
+  });
 }
 
 void CierrePaneles::CerrarPanel(EscenaEditor& cj) {
@@ -50,7 +60,11 @@ void CierrePaneles::CerrarPanel(EscenaEditor& cj) {
   } else {
     Dialogos::Mostrar(cj.campoPersonaje.get(), true);
     Dialogos::Mostrar(cj.CapaDragables(), true);
-    for (auto* r : {&cj.panelConfirmar, &cj.panelConfirmacion, &cj.infoGuardar, &cj.infoBio, &cj.tienda, &cj.tutorial})
+    // Every panel the close command can find is hidden by the full close,
+    // the chest's too (an advert can open it outside the shop): whatever
+    // opens, closes.
+    for (auto* r : {&cj.panelConfirmar, &cj.panelConfirmacion, &cj.infoGuardar, &cj.infoBio, &cj.tienda,
+                    &cj.tutorial, &cj.panelCofre})
       ocultar(*r);
     Dialogos::Mostrar(cj.botones.get(), true);
   }

@@ -16,6 +16,7 @@
 #include "platform/files/AppFolders.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/imaging/JpegCodec.h"
+#include "platform/imaging/PictureLoader.h"
 #include "platform/input/core/Input.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -30,9 +31,6 @@ namespace {
 IntercambioPersonaje* gInstance = nullptr;
 constexpr const char* kAlbum = "Tavrelo";
 constexpr const char* kClaveArchivos = "editor.archivosExportados";
-// The stem of the background picture of a character opened from a file,
-// until it is saved under a name of its own.
-constexpr const char* kFondoImportado = "editor.importado";
 
 bool EsArchivoDePersonaje(const std::string& path) {
   std::string ext = std::filesystem::path(path).extension().string();
@@ -114,13 +112,15 @@ void IntercambioPersonaje::ExportarArchivo() {
     }
     nombre = "character" + std::to_string(n);
   }
-  nombre += std::string(ArchivoPersonaje::kExtension);
-  tav::Status s = tav::GalleryService::Current().SavePicture(kAlbum, nombre,
-                                                               std::vector<uint8_t>(archivo->begin(), archivo->end()));
-  if (!s) {
-    Decir(tav::Tr("SORRY!"), tav::TrFormat("Your character could not be written: {1}", tav::Tr(s.error())));
+  // An earlier export of the same name is never replaced: Ana-1.tavrelo.
+  auto usado = tav::GalleryService::Current().SaveNewPicture(
+      kAlbum, tav::files::NumberedName(nombre, std::string(ArchivoPersonaje::kExtension)),
+      std::vector<uint8_t>(archivo->begin(), archivo->end()));
+  if (!usado) {
+    Decir(tav::Tr("SORRY!"), tav::TrFormat("Your character could not be written: {1}", tav::Tr(usado.error())));
     return;
   }
+  nombre = *usado;
   const std::string dir = tav::GalleryService::Current().AlbumDir(kAlbum);
   ultimo_ = dir.empty() ? nombre : (std::filesystem::path(dir) / nombre).string();
   Decir(tav::Tr("CHARACTER EXPORTED!"), tav::TrFormat("Saved as {1} in your Pictures.", nombre));
@@ -135,16 +135,32 @@ void IntercambioPersonaje::ImportarArchivo() {
 }
 
 bool IntercambioPersonaje::AbrirArchivo(const std::string& path) {
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(path, ec);
-  if (!ec && size > ArchivoPersonaje::kMaxFondoBytes * 2)
-    return Decir(tav::Tr("THIS FILE WAS NOT OPENED"), tav::Tr("The file is too large for a character.")), false;
-  auto bytes = tav::files::ReadWholeFile(path);
-  if (!bytes) return Decir(tav::Tr("THIS FILE WAS NOT OPENED"), tav::Tr("The file could not be read.")), false;
+  const std::string kNoAbierto = tav::Tr("THIS FILE WAS NOT OPENED");
+  auto bytes = tav::files::ReadFileUpTo(path, ArchivoPersonaje::kMaxArchivoBytes);
+  if (!bytes) return Decir(kNoAbierto, tav::TrFormat("The file could not be read: {1}.", tav::Tr(bytes.error()))), false;
   auto c = ArchivoPersonaje::Leer(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
-  if (!c) return Decir(tav::Tr("THIS FILE WAS NOT OPENED"), tav::Tr(c.error())), false;
-  Abrir(c->personaje, c->fondoJpeg);
+  if (!c) return Decir(kNoAbierto, tav::Tr(c.error())), false;
+  // The picture is judged and decoded before anything changes, held to the
+  // limits of any picture from outside and to the background's size.
+  std::optional<tav::imaging::RgbaImage> fondo;
+  if (c->fondoJpeg) {
+    tav::imaging::RgbaImage img;
+    std::string error;
+    const auto* data = reinterpret_cast<const uint8_t*>(c->fondoJpeg->data());
+    if (!tav::imaging::LoadPictureBytes(data, c->fondoJpeg->size(), PNGUploader::kLadoMaximo, img, error))
+      return Decir(kNoAbierto, tav::TrFormat("Its background picture cannot be opened: {1}.", tav::Tr(error))), false;
+    fondo = std::move(img);
+  }
+  Abrir(c->personaje, std::move(fondo));
+  ContarAjustes(c->ajustes);
   return true;
+}
+
+void IntercambioPersonaje::ContarAjustes(const std::vector<std::string>& ajustes) const {
+  if (ajustes.empty()) return;
+  std::string lista;
+  for (size_t i = 0; i < ajustes.size(); ++i) lista += (i ? "; " : "") + ajustes[i];
+  Decir(tav::Tr("CHARACTER OPENED"), tav::TrFormat("Some of it went beyond what the editor makes: {1}.", lista));
 }
 
 void IntercambioPersonaje::CopiarCodigo() {
@@ -169,21 +185,20 @@ void IntercambioPersonaje::PegarCodigo() {
 }
 
 bool IntercambioPersonaje::AbrirCodigo(const std::string& codigo) {
-  auto p = CodigoPersonaje::Decodificar(codigo);
+  std::vector<std::string> ajustes;
+  auto p = CodigoPersonaje::Decodificar(codigo, &ajustes);
   if (!p) return Decir(tav::Tr("THIS CODE WAS NOT OPENED"), tav::Tr(p.error())), false;
   Abrir(*p, std::nullopt);
+  ContarAjustes(ajustes);
   return true;
 }
 
-void IntercambioPersonaje::Abrir(const Personaje& p, const std::optional<std::string>& fondoJpeg) {
+void IntercambioPersonaje::Abrir(const Personaje& p, std::optional<tav::imaging::RgbaImage> fondoImagen) {
   EscenaEditor* cj = EscenaEditor::Find();
   if (!cj) return;
   historia::EstadoEditor estado = historia::DesdePersonaje(*cj, p, historia::Capturar(*cj));
-  if (fondoJpeg) {
-    PNGUploader* u = PNGUploader::Find();
-    const std::string archivo = tav::files::InDataFolder(NombreArchivoSeguro(kFondoImportado) + "_LoadedFondo.JPG");
-    tav::Status s = tav::files::WriteFileAtomic(archivo, std::vector<uint8_t>(fondoJpeg->begin(), fondoJpeg->end()));
-    tav::SpritePtr fondo = (s && u) ? u->cargarFondoPersonaje(kFondoImportado) : nullptr;
+  if (fondoImagen) {
+    tav::SpritePtr fondo = PNGUploader::FondoDeImagen(std::move(*fondoImagen));
     if (!fondo) tav::Log::Write("exchange: the file's background picture could not be shown");
     for (historia::EstadoSlot& sl : estado.slots)
       if (sl.key == "fondo" && fondo) sl.sprite = fondo;

@@ -12,8 +12,10 @@
 // told in the message panel and changes nothing.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/Personaje.h"
+#include "platform/imaging/JpegCodec.h"
 #include "platform/scene/ComponentInfo.h"
 
 class EscenaEditor;
@@ -41,7 +43,11 @@ class IntercambioPersonaje : public tav::Component {
   const std::string& ultimoArchivo() const { return ultimo_; }
 
  private:
-  void Abrir(const Personaje& p, const std::optional<std::string>& fondoJpeg);
+  // `fondo`: the decoded background picture the file carried.
+  void Abrir(const Personaje& p, std::optional<tav::imaging::RgbaImage> fondo);
   void Decir(const std::string& titulo, const std::string& cuerpo) const;
+  // Tells the user what was changed to hold an opened character to the
+  // editor's limits (nothing when nothing was).
+  void ContarAjustes(const std::vector<std::string>& ajustes) const;
   std::string ultimo_;
 };

@@ -9,6 +9,7 @@
 #include "platform/files/AppFolders.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/imaging/JpegCodec.h"
+#include "platform/imaging/PictureLimits.h"
 #include "platform/imaging/Resize.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
@@ -145,8 +146,8 @@ void ListaPersonajes::CargarIconosVisibles() {
 
 tav::SpritePtr ListaPersonajes::LeerMiniatura(const std::string& nombre, int lado) {
   const std::string ruta = tav::files::InDataFolder(NombreArchivoSeguro(nombre) + ".JPG");
-  auto bytes = tav::files::ReadWholeFile(ruta);
-  if (!bytes) return nullptr;  // not taken yet (or the app closed before it was)
+  auto bytes = tav::files::ReadFileUpTo(ruta, tav::imaging::kMaxPictureFileBytes);
+  if (!bytes) return nullptr;  // not taken yet (or the app closed before it was), or no picture file
   tav::imaging::RgbaImage img;
   std::string error;
   if (!tav::imaging::DecodeImage(bytes->data(), bytes->size(), img, error, lado, lado)) {

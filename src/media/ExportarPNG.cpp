@@ -1,5 +1,6 @@
 #include "media/ExportarPNG.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/imaging/PngCodec.h"
 #include "platform/input/core/Input.h"
 #include "platform/log/Log.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -55,22 +57,27 @@ void ExportarPNG::cerrarPanel() {
   Pausar(false);
 }
 
-std::string ExportarPNG::SiguienteArchivo() {
-  ManejadorDatos& datos = ManejadorDatos::Instance();
-  auto n = datos.ObtenerIndiceFotos();
-  if (!n) {
-    // An unreadable counter is never overwritten: an earlier file could be
-    // replaced.
-    tav::Log::Write("exportar: " + n.error());
-    return {};
+int ExportarPNG::SiguienteNumero() {
+  // Exports are numbered on their own (character0.png first), apart from the
+  // gallery pictures' counter; the album decides in the end, since a file
+  // already there is never replaced.
+  if (!tav::PreferenceStore::HasCurrent()) return 0;
+  return std::max(0, tav::PreferenceStore::Current().GetInt(kClaveNumero).value_or(0));
+}
+
+void ExportarPNG::NumeroUsado(const std::string& archivo) {
+  const std::string stem = std::filesystem::path(archivo).stem().string();
+  const std::string prefijo = "character";
+  if (stem.rfind(prefijo, 0) != 0 || !tav::PreferenceStore::HasCurrent()) return;
+  int n = 0;
+  try {
+    n = std::stoi(stem.substr(prefijo.size()));
+  } catch (...) {
+    return;
   }
-  int i = *n;
-  const std::string carpeta = tav::GalleryService::Current().AlbumDir(kAlbum);
-  std::error_code ec;
-  auto nombre = [](int k) { return "character" + std::to_string(k) + ".png"; };
-  while (!carpeta.empty() && std::filesystem::exists(std::filesystem::path(carpeta) / nombre(i), ec)) ++i;
-  if (auto st = datos.aumentarIndiceFotos(i + 1); !st) tav::Log::Write("exportar: " + st.error());
-  return nombre(i);
+  if (n + 1 > SiguienteNumero())
+    if (tav::Status s = tav::PreferenceStore::Current().SetInt(kClaveNumero, n + 1); !s)
+      tav::Log::Write("exportar: " + s.error());
 }
 
 void ExportarPNG::exportar() {
@@ -111,24 +118,22 @@ void ExportarPNG::exportar() {
     Mensaje(tav::Tr("EXPORT FAILED"), tav::Tr("The PNG could not be made, please try again"));
     return;
   }
-  archivo_ = SiguienteArchivo();
-  if (archivo_.empty()) {
-    Mensaje(tav::Tr("EXPORT FAILED"), tav::Tr("The PNG could not be saved, please try again"));
-    return;
-  }
+  const int numero = SiguienteNumero();
   if (tav::Text* txt = textoExportar.get()) txt->text = tav::Tr(kTextoOcupado);
   const int margen = Activo(tgRecortar, false) ? lado / 64 : -1;
   tav::GalleryService* galeria = &tav::GalleryService::Current();
-  trabajo_ = std::async(std::launch::async, [img = std::move(img), margen, galeria, archivo = archivo_]() mutable {
+  trabajo_ = std::async(std::launch::async, [img = std::move(img), margen, galeria, numero]() mutable {
     Resultado r;
     if (margen >= 0) tav::imaging::CropToDrawn(img, margen);
     std::vector<uint8_t> png;
     if (!tav::imaging::EncodePngRgba(img, png, r.error)) return r;
-    tav::Status st = galeria->SavePicture(kAlbum, archivo, png);
-    if (!st) {
-      r.error = st.error();
+    auto usado = galeria->SaveNewPicture(
+        kAlbum, [numero](int k) { return "character" + std::to_string(numero + k) + ".png"; }, png);
+    if (!usado) {
+      r.error = usado.error();
       return r;
     }
+    r.archivo = *usado;
     r.ok = true;
     return r;
   });
@@ -158,6 +163,8 @@ void ExportarPNG::Terminar(Resultado r) {
     Mensaje(tav::Tr("EXPORT FAILED"), tav::Tr("The PNG could not be saved, please try again"));
     return;
   }
+  archivo_ = r.archivo;
+  NumeroUsado(archivo_);
   Dialogos::Mostrar(panelExportar.get(), false);
   Pausar(false);
   Mensaje(tav::Tr("PNG SAVED!"), tav::TrFormat("Saved in Tavrelo as {1}", archivo_));

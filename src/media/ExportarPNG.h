@@ -62,14 +62,17 @@ class ExportarPNG : public tav::Component {
   struct Resultado {
     bool ok = false;
     std::string error;
+    std::string archivo;  // the file name the album took
   };
   void Terminar(Resultado r);
   // Shows the message panel now, or once a closing one is gone.
   void Mensaje(const std::string& titulo, const std::string& cuerpo);
   void MostrarMensaje();
-  // The next free album name, the counter moved past it; "" when the
-  // counter cannot be read.
-  std::string SiguienteArchivo();
+  // The exports' own counter (an editor key): the number the next export
+  // tries first, and moving it past a number the album took.
+  static constexpr const char* kClaveNumero = "editor.exportesPNG";
+  static int SiguienteNumero();
+  static void NumeroUsado(const std::string& archivo);
 
   std::optional<std::pair<std::string, std::string>> mensaje_;  // title and body waiting
   double mensajeDesde_ = 0;

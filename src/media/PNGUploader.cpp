@@ -2,7 +2,10 @@
 // that reports the outcome.
 #include "media/PNGUploader.h"
 
+#include <cctype>
 #include <filesystem>
+
+#include "data/ManejadorDatos.h"
 
 #include "data/NombreArchivo.h"
 #include "stage/EncontrarObjetoInactivo.h"
@@ -26,6 +29,16 @@ namespace {
 
 const char* const kAlbum = "Tavrelo";
 const char* const kAnimados[] = {"ojos", "alas", "sclera"};
+
+// The number at the end of a file name's stem ("capture12.JPG" gives 12),
+// or -1.
+int NumeroDe(const std::string& archivo) {
+  const std::string stem = std::filesystem::path(archivo).stem().string();
+  size_t i = stem.size();
+  while (i > 0 && std::isdigit(static_cast<unsigned char>(stem[i - 1]))) --i;
+  if (i == stem.size() || stem.size() - i > 9) return -1;
+  return std::stoi(stem.substr(i));
+}
 
 void Activar(const tav::Ref<tav::GameObject>& go, bool on) {
   if (auto* g = go.get()) g->SetActive(on);
@@ -115,7 +128,18 @@ tav::Routine PNGUploader::UploadPNG(std::string tipoCaptura) {
   Activar(botones, true);
   Activar(principal, true);
   Activar(objetosItems, false);
-  if (r == Resultado::Fallo)
+  if (r == Resultado::Fallo && tipoCaptura == "icon" && !jpeg.empty())
+    miniaturasPendientes_[NombreArchivoSeguro(nombreArchivo) + ".JPG"] = jpeg;
+  if (r == Resultado::Guardado) {
+    // A newer thumbnail of the same character is never overwritten by an
+    // older one waiting for room.
+    if (tipoCaptura == "icon") miniaturasPendientes_.erase(NombreArchivoSeguro(nombreArchivo) + ".JPG");
+    EscribirMiniaturasPendientes();
+  }
+  if (r == Resultado::Fallo && tipoCaptura == "icon")
+    // The record was stored before its picture: the character is saved.
+    MostrarInfo(tav::Tr("CHARACTER SAVED!"), tav::Tr(kTextoSinMiniatura));
+  else if (r == Resultado::Fallo)
     MostrarInfo(tav::Tr("SAVE FAILED"), tav::Tr("The picture could not be saved, please try again"));
   else if (tipoCaptura == "icon")
     MostrarInfo(tav::Tr("CHARACTER SAVED!"), tav::Tr("Your character has been saved sucessfully"));
@@ -130,11 +154,19 @@ PNGUploader::Resultado PNGUploader::Guardar(const std::string& tipoCaptura, cons
   const std::string archivo = NombreArchivoSeguro(nombreArchivo) + ".JPG";
   if (tipoCaptura == "capture") {
     if (!tav::StoragePermission::Current().Granted()) return Resultado::SinPermiso;
-    tav::Status st = tav::GalleryService::Current().SavePicture(kAlbum, archivo, jpeg);
-    if (!st) {
-      tav::Log::Write("gallery: " + st.error());
+    // A picture never replaces one already in the album (a new data folder
+    // sharing the Pictures folder counts from 0 again): the next free
+    // number is used and the counter moves past it.
+    auto usado = tav::GalleryService::Current().SaveNewPicture(
+        kAlbum, tav::files::NumberedName(NombreArchivoSeguro(nombreArchivo), ".JPG"), jpeg);
+    if (!usado) {
+      tav::Log::Write("gallery: " + usado.error());
       return Resultado::Fallo;
     }
+    const int numero = NumeroDe(*usado);
+    const ManejadorDatos& datos = ManejadorDatos::Instance();
+    if (auto n = datos.ObtenerIndiceFotos(); n && numero >= *n)
+      if (tav::Status s = datos.aumentarIndiceFotos(numero + 1); !s) tav::Log::Write("gallery: " + s.error());
     return Resultado::Guardado;
   }
   const std::string ruta = tav::files::InDataFolder(archivo);
@@ -146,6 +178,15 @@ PNGUploader::Resultado PNGUploader::Guardar(const std::string& tipoCaptura, cons
   if (tipoCaptura == "send")
     tav::ShareSheet::Current().Share({"share", tav::Tr("Here is my anime oc i made with: Tavrelo"), tav::Tr("Dress up your anime oc!"), ruta});
   return Resultado::Guardado;
+}
+
+void PNGUploader::EscribirMiniaturasPendientes() {
+  for (auto it = miniaturasPendientes_.begin(); it != miniaturasPendientes_.end();) {
+    if (tav::files::WriteFileAtomic(tav::files::InDataFolder(it->first), it->second))
+      it = miniaturasPendientes_.erase(it);
+    else
+      ++it;
+  }
 }
 
 void PNGUploader::MostrarInfo(const std::string& titulo, const std::string& cuerpo) {

@@ -19,6 +19,7 @@
 // (guardarFondoPersonaje) and lets the user pick a picture as background
 // (PickImage, PNGUploader_Fondo.cpp). Main thread only.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ComponentInfo.h"
+#include "platform/locale/Catalogue.h"
 
 namespace tav {
 class Text;
@@ -36,6 +38,11 @@ class Text;
 
 class PNGUploader : public tav::Component {
  public:
+  // The body of "CHARACTER SAVED!" when the record is stored but its
+  // thumbnail could not be written.
+  static constexpr const char* kTextoSinMiniatura =
+      tav::N_("Your character is saved, but its picture could not be written (is the disk full?). It will be made "
+              "when there is room.");
   static void Describe(tav::ComponentInfo& d);
   // The uploader of the running scene (on the object "PNGUploader"), or nullptr.
   static PNGUploader* Find();
@@ -43,6 +50,8 @@ class PNGUploader : public tav::Component {
   static constexpr const char* kNombreFondo = "LoadedFondo";
   // The longest side of a picked background (the background panel's limit).
   static constexpr int kLadoMaximo = 1080;
+  // The longest side a thumbnail is read back at.
+  static constexpr int kLadoMiniatura = 2048;
 
   // Reaps the desktop helpers (clipboard, file manager, file chooser).
   void Update() override;
@@ -74,6 +83,8 @@ class PNGUploader : public tav::Component {
   // its texture the whole picture, the part shown the centred crop with the
   // aspect of the background slot, so the picture covers the field unstretched.
   static tav::SpritePtr SpriteFondo(tav::imaging::RgbaImage img, float aspecto);
+  // SpriteFondo with the aspect of the scene's background slot.
+  static tav::SpritePtr FondoDeImagen(tav::imaging::RgbaImage img);
 
   // Lets the user pick a PNG or JPEG picture as the background, scaled so no
   // side exceeds maxSize. The picture loads on a worker thread; a failed
@@ -95,6 +106,10 @@ class PNGUploader : public tav::Component {
   bool capturando() const { return rutinas_ > 0; }
 
  private:
+  // Thumbnails of stored characters that could not be written yet, by
+  // file name; each later capture tries them again.
+  void EscribirMiniaturasPendientes();
+  std::map<std::string, std::vector<uint8_t>> miniaturasPendientes_;
   enum class Resultado { Guardado, SinPermiso, Fallo };
   Resultado Guardar(const std::string& tipoCaptura, const std::vector<uint8_t>& jpeg);
   void MostrarInfo(const std::string& titulo, const std::string& cuerpo);

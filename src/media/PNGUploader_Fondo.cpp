@@ -19,18 +19,20 @@
 
 namespace {
 
-// Decodes a picture file of the data folder; nullopt (logged) when it is
-// missing or not a readable picture.
-std::optional<tav::imaging::RgbaImage> LeerImagen(const std::string& archivo) {
+// Decodes a picture file of the data folder, scaled so that neither side
+// exceeds `lado`; nullopt (logged) when it is missing or not a readable
+// picture within the limits of any outside picture (the folder can hold
+// files that did not come from the app).
+std::optional<tav::imaging::RgbaImage> LeerImagen(const std::string& archivo, int lado) {
   const std::string ruta = tav::files::InDataFolder(archivo);
-  auto bytes = tav::files::ReadWholeFile(ruta);
+  auto bytes = tav::files::ReadFileUpTo(ruta, tav::imaging::kMaxPictureFileBytes);
   if (!bytes) {
-    tav::Log::Write("no picture file " + ruta);
+    tav::Log::Write("no picture file " + ruta + " (" + bytes.error() + ")");
     return std::nullopt;
   }
   tav::imaging::RgbaImage img;
   std::string error;
-  if (!tav::imaging::DecodeImage(bytes->data(), bytes->size(), img, error)) {
+  if (!tav::imaging::LoadPictureBytes(bytes->data(), bytes->size(), lado, img, error)) {
     tav::Log::Write("unreadable picture " + ruta + ": " + error);
     return std::nullopt;
   }
@@ -88,20 +90,24 @@ tav::SpritePtr PNGUploader::SpriteFondo(tav::imaging::RgbaImage img, float aspec
 }
 
 tav::SpritePtr PNGUploader::colocarIcono(const std::string& nombreIn) {
-  auto img = LeerImagen(NombreArchivoSeguro(nombreIn) + ".JPG");
+  auto img = LeerImagen(NombreArchivoSeguro(nombreIn) + ".JPG", kLadoMiniatura);
   return img ? SpriteDeImagen(std::move(*img), nombreIn) : nullptr;
 }
 
 tav::SpritePtr PNGUploader::cargarFondoPersonaje(const std::string& nombreIn) {
-  auto img = LeerImagen(NombreArchivoSeguro(nombreIn) + "_" + kNombreFondo + ".JPG");
+  auto img = LeerImagen(NombreArchivoSeguro(nombreIn) + "_" + kNombreFondo + ".JPG", kLadoMaximo);
   return img ? SpriteFondo(std::move(*img), AspectoFondo()) : nullptr;
+}
+
+tav::SpritePtr PNGUploader::FondoDeImagen(tav::imaging::RgbaImage img) {
+  return SpriteFondo(std::move(img), AspectoFondo());
 }
 
 std::optional<tav::imaging::RgbaImage> PNGUploader::duplicateTexture(int texture) {
   const tav::TextureStore::Entry* e = tav::TextureStore::Get(texture);
   if (!e) return std::nullopt;
   if (e->file.empty()) return tav::imaging::RgbaImage{e->rgba, e->width, e->height};
-  auto bytes = tav::files::ReadWholeFile(e->file);
+  auto bytes = tav::files::ReadFileUpTo(e->file, tav::imaging::kMaxPictureFileBytes);
   tav::imaging::RgbaImage img;
   std::string error;
   if (!bytes || !tav::imaging::DecodeImage(bytes->data(), bytes->size(), img, error)) return std::nullopt;
@@ -161,6 +167,9 @@ void PNGUploader::SondearFondo() {
   auto r = carga->Take();
   if (!r.ok) {
     tav::Log::Write("Couldn't load texture from " + carga->path() + " (" + r.error + ")");
+    // A picture from outside can be refused for reasons the user can act on
+    // (too large, not a picture): say which.
+    MostrarInfo(tav::Tr("THIS PICTURE WAS NOT OPENED"), tav::TrFormat("It cannot be used as a background: {1}.", tav::Tr(r.error)));
     return;
   }
   if (tav::GameObject* fondo = Slot::Buscar("fondo")) Slot::SetSprite(fondo, SpriteFondo(std::move(r.image), AspectoFondo()));

@@ -59,6 +59,7 @@ void Record::Start() {
   m_Recorder->OnPreProcessingDone = [this] { OnProcessingDone(); };
   m_Recorder->OnFileSaveProgress = [this](int id, float f) { OnFileSaveProgress(id, f); };
   m_Recorder->OnFileSaved = [this](int id, const std::string& p) { OnFileSaved(id, p); };
+  m_Recorder->OnFileFailed = [this](int id, const std::string& e) { OnFileFailed(id, e); };
 }
 
 void Record::OnDestroy() {
@@ -131,6 +132,13 @@ void Record::OnFileSaved(int, const std::string& filepath) {
   if (m_Recorder) m_Recorder->Record();
 }
 
+void Record::OnFileFailed(int, const std::string&) {
+  std::lock_guard<std::mutex> lock(fileMutex_);
+  m_IsSaving = false;
+  fallo_ = true;
+  if (m_Recorder) m_Recorder->Record();
+}
+
 std::string Record::lastFile() const {
   std::lock_guard<std::mutex> lock(fileMutex_);
   return m_LastFile;
@@ -145,6 +153,13 @@ void Record::OnGUI() {
     pasosAlAvisar_ = PasosDeHistoria();
     if (m_Recorder) m_Recorder->Pause();
     m_LastFile.clear();
+  }
+  if (fallo_) {
+    Mostrar(tav::Tr(kTextoFallo));
+    avisoQueda_ = kSegundosDelAviso;
+    pasosAlAvisar_ = PasosDeHistoria();
+    if (m_Recorder) m_Recorder->Pause();
+    fallo_ = false;
   }
 }
 

@@ -19,6 +19,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
+#include "platform/locale/Catalogue.h"
 
 class Record : public tav::Component {
  public:
@@ -26,6 +27,8 @@ class Record : public tav::Component {
   // How long the saved message stays (an edit of the character clears it
   // sooner): it is news, not a state of the editor.
   static constexpr float kSegundosDelAviso = 5.0f;
+  static constexpr const char* kTextoFallo =
+      tav::N_("The GIF could not be saved. Check the free space in your Pictures folder and try again.");
   static void Describe(tav::ComponentInfo& d);
 
   // ---- scene fields
@@ -54,6 +57,9 @@ class Record : public tav::Component {
   void OnProcessingDone();
   void OnFileSaveProgress(int id, float percent);
   void OnFileSaved(int id, const std::string& filepath);
+  // The worker could not write the file: the saving state ends with a
+  // message (worker thread; shown in the GUI step).
+  void OnFileFailed(int id, const std::string& error);
 
   // The count shown for `timer` seconds: the whole number nearest to timer
   // modulo 60, halves to even.
@@ -76,4 +82,5 @@ class Record : public tav::Component {
   size_t pasosAlAvisar_ = 0;
   mutable std::mutex fileMutex_;
   std::string m_LastFile;
+  bool fallo_ = false;  // under fileMutex_
 };

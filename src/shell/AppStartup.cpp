@@ -1,5 +1,6 @@
 #include "shell/AppStartup.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/files/AppFolders.h"
 #include "platform/locale/Catalogue.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/log/Log.h"
 #include "platform/services/Gallery.h"
 #include "platform/services/ImagePicker.h"
@@ -58,6 +60,10 @@ bool Start(const tav::AppOptions& o) {
   F().gallery = o.galleryDir.empty() ? DefaultGalleryDir() : o.galleryDir;
   F().camera = o.cameraDir.empty() ? F().gallery : o.cameraDir;
   tav::GifRecorder::SetDefaultSaveFolder(F().camera);
+  // The language, before the store's notices and the first scene's texts.
+  tav::locale::SetLanguage(tav::locale::Choose(
+      tav::locale::Remembered((std::filesystem::path(F().data) / StartScript::kArchivoIdioma).string()),
+      [](const char* name) { return Env(name); }));
   tav::Status st = tav::PreferenceStore::Open(F().data);
   // A store another run is checking (or holding while it sets a damaged
   // file aside) is waited for, a bounded number of times, each saying so.
@@ -71,10 +77,10 @@ bool Start(const tav::AppOptions& o) {
   }
   if (const auto& notice = tav::PreferenceStore::Current().DamageNotice()) tav::Log::Write(*notice);
   tav::files::SetDataFolder(F().data);
-  // The language, before the first scene's texts are read.
-  tav::locale::SetLanguage(tav::locale::Choose(
-      tav::locale::Remembered(tav::files::InDataFolder(StartScript::kArchivoIdioma)),
-      [](const char* name) { return Env(name); }));
+  // Partial files a killed run left (a GIF being written, a picture not yet
+  // renamed) are removed; recent ones may be another run's.
+  for (const std::string& folder : {F().data, F().gallery, F().camera})
+    tav::files::RemoveStalePartials(folder, std::chrono::minutes(10));
   tav::GalleryService::SetCurrent(std::make_unique<tav::DesktopGallery>(F().gallery));
   tav::StoragePermission::SetCurrent(std::make_unique<tav::DesktopStoragePermission>(F().gallery));
   // The intro's permission request at the first start: on the desktop the

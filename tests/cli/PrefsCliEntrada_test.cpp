@@ -9,7 +9,9 @@
 
 #include "cli/PrefsCli.h"
 #include "data/DataTestSupport.h"
+#include "data/CodigoPersonaje.h"
 #include "data/Helper.h"
+#include "support/Hostiles.h"
 
 namespace {
 
@@ -125,9 +127,53 @@ TEST_F(PrefsCliEntrada, OversizedFileIsRefusedFromItsSize) {
   auto r = Run({"character", "import", file, "--as", "Big"});
   double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
   EXPECT_EQ(r.code, 1);
-  EXPECT_NE(r.err.find("over 4.0 MB are not accepted"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("the file is 1 GB"), std::string::npos) << r.err;
   EXPECT_LT(ms, 400.0) << "the file is not read (opening the store is most of this)";
   EXPECT_TRUE(Names().empty());
+}
+
+// Only a regular file is read, and an app-exported file is judged as the
+// app judges it: its document and its picture each against their own limit.
+TEST_F(PrefsCliEntrada, ImportReadsRegularFilesAndJudgesDocumentAndPictureApart) {
+  auto t0 = std::chrono::steady_clock::now();
+  auto zero = Run({"character", "import", "/dev/zero", "--as", "Z"});
+  EXPECT_EQ(zero.code, 1);
+  EXPECT_NE(zero.err.find("not a regular file"), std::string::npos) << zero.err;
+  EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(2));
+
+  namespace hostil = tav::test::hostil;
+  const hostil::Bytes fondo = hostil::JpegDeTamano(5u << 20);
+  const std::string file = dir_ / "ana.tavrelo";
+  std::string archivo = hostil::ArchivoConFondo(fondo);
+  ASSERT_GT(archivo.size(), 4u << 20);
+  WriteFile(file, archivo);
+  auto r = Run({"character", "import", file, "--as", "Ana"});
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(Names(), std::vector<std::string>{"Ana"});
+  EXPECT_EQ(tav::test::ReadFile(dir_ / "data/Ana_LoadedFondo.JPG"), std::string(fondo.begin(), fondo.end()))
+      << "its picture is the character's background";
+}
+
+// The command line takes the names the app's save question takes.
+TEST_F(PrefsCliEntrada, ImportedNamesFollowTheAppsNameRules) {
+  Personaje conSalto(std::string("Ana\nBo"));
+  const std::string codigoSalto = *CodigoPersonaje::Codificar(conSalto);
+  const std::string codigo = *CodigoPersonaje::Codificar(Personaje(std::string("Cy")));
+  const std::string file = dir_ / "in.xml";
+  WriteFile(file, *Helper::Serialize(conSalto));
+  const std::vector<std::string> casos[] = {
+      {"character", "import-code", codigoSalto},
+      {"character", "import-code", codigo, "--as", "A\tB"},
+      {"character", "import", file},
+      {"character", "import", file, "--as", "Tab\t"},
+  };
+  for (const auto& args : casos) {
+    auto r = Run(args);
+    EXPECT_EQ(r.code, 1) << args.back();
+    EXPECT_NE(r.err.find("control characters"), std::string::npos) << r.err;
+  }
+  EXPECT_TRUE(Names().empty());
+  EXPECT_EQ(Run({"character", "import-code", codigo}).code, 0);
 }
 
 }  // namespace

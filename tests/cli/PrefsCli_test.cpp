@@ -113,6 +113,11 @@ TEST_F(PrefsCliTest, ExportGivesTheStoredDocumentAsItIs) {
   EXPECT_EQ(Run({"character", "export", "Bo", file}).code, 0);
   EXPECT_EQ(ReadFile(file), foreign);
   EXPECT_EQ(Run({"character", "export", "Bo", "-"}).out, foreign);
+  // A character the app stored declares "utf-16" (the store's form); the
+  // exported file is UTF-8 and says so.
+  ASSERT_EQ(Run({"prefs", "set", "Ana", "--raw", Helper::Serialize(Personaje("Ana")).value()}).code, 0);
+  const std::string out = Run({"character", "export", "Ana", "-"}).out;
+  EXPECT_EQ(out.rfind(R"(<?xml version="1.0" encoding="utf-8"?>)", 0), 0u) << out.substr(0, 60);
 }
 
 TEST_F(PrefsCliTest, ImportValidatesStoresInOwnFormAndAsksBeforeReplacing) {
@@ -198,6 +203,21 @@ TEST_F(PrefsCliTest, CodesMadeOnTheCommandLineStoreTheSameCharacter) {
   EXPECT_EQ(bad.code, 1);
   EXPECT_NE(bad.err.find("damaged or incomplete"), std::string::npos) << bad.err;
   EXPECT_EQ(Run({"character", "code", "Nobody"}).code, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PrefsCliTest, DeletingACharacterTakesItsPicturesAlong) {
+  ASSERT_EQ(Run({"prefs", "set", "Ana", Helper::Serialize(Personaje("Ana")).value()}).code, 0);
+  ASSERT_EQ(Run({"prefs", "set", "personajes", Helper::Serialize(std::vector<std::string>{"Ana"}).value()}).code, 0);
+  for (const char* f : {"Ana.JPG", "Ana_LoadedFondo.JPG", "Anabel.JPG"}) WriteFile(dir_ / (std::string("data/") + f), "x");
+  auto r = Run({"character", "delete", "Ana"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "data/Ana.JPG"));
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "data/Ana_LoadedFondo.JPG"));
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "data/Anabel.JPG"));
 }
 
 }  // namespace

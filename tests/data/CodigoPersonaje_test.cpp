@@ -88,6 +88,13 @@ TEST(CodigoPersonajeTest, WhatIsNoGoodCodeIsRefusedWithItsReason) {
     deflateEnd(&z);
   }
   const std::string notXmlCode = "TV1-" + Base64::Codificar(notXml.data(), notXml.size(), Base64::Alfabeto::Url) + "-" + Crc8(notXml);
+  // A good code's compressed stream with bytes after its end (checksum
+  // made over all of them): what follows the stream is refused, not ignored.
+  std::vector<unsigned char> trailing =
+      *Base64::Decodificar(code.substr(4, code.size() - 4 - 9), Base64::Alfabeto::Url);
+  trailing.insert(trailing.end(), {'e', 'x', 't', 'r', 'a'});
+  const std::string trailingCode =
+      "TV1-" + Base64::Codificar(trailing.data(), trailing.size(), Base64::Alfabeto::Url) + "-" + Crc8(trailing);
   struct {
     const char* what;
     std::string code;
@@ -102,6 +109,7 @@ TEST(CodigoPersonajeTest, WhatIsNoGoodCodeIsRefusedWithItsReason) {
       {"not base64", "TV1-abc$def-12345678", "damaged or incomplete"},
       {"bomb", bombCode, "more than any character needs"},
       {"not a document", notXmlCode, "does not hold a character"},
+      {"data after the stream", trailingCode, "damaged or incomplete"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -120,13 +128,19 @@ TEST(ArchivoPersonajeTest, FilesKeepTheDocumentAndThePictureAndStayWellFormed) {
     ASSERT_TRUE(file);
     pugi::xml_document xml;
     EXPECT_TRUE(xml.load_buffer(file->data(), file->size())) << "any XML reader opens it";
-    EXPECT_EQ(std::string(ArchivoPersonaje::SoloDocumento(*file)), Doc(p));
+    // The file is UTF-8 and says so, so strict XML tools take it too; the
+    // document is otherwise the stored one.
+    const std::string utf16 = R"(<?xml version="1.0" encoding="utf-16"?>)";
+    const std::string utf8 = R"(<?xml version="1.0" encoding="utf-8"?>)";
+    ASSERT_EQ(file->rfind(utf8, 0), 0u) << file->substr(0, 60);
+    EXPECT_EQ(utf16 + std::string(ArchivoPersonaje::SoloDocumento(*file)).substr(utf8.size()), Doc(p));
     auto back = ArchivoPersonaje::Leer(*file);
     ASSERT_TRUE(back) << back.error();
     EXPECT_EQ(Doc(back->personaje), Doc(p));
     EXPECT_EQ(back->fondoJpeg, conFondo ? std::optional<std::string>(jpeg) : std::nullopt);
   }
-  // A plain character document is a file without a picture.
+  // A plain character document (the old files' form) is a file without a
+  // picture.
   auto plain = ArchivoPersonaje::Leer(Doc(p));
   ASSERT_TRUE(plain);
   EXPECT_FALSE(plain->fondoJpeg);

@@ -397,9 +397,6 @@ TEST(HelperRefuse, BadDocumentsAreReportedWithAReason) {
       {"<Personaje><Elementos><Elemento><Rotado>yes</Rotado></Elemento></Elementos></Personaje>", "bad flag"},
       {"<Personaje><Elementos><Elemento><Color><r>inf</r></Color></Elemento></Elementos></Personaje>", "bad float"},
       {"<Personaje xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><ObjetosD>"
-       "<ObjetoDragable xsi:type=\"Pegatina\"/></ObjetosD></Personaje>",
-       "unknown sticker type 'Pegatina'"},
-      {"<Personaje xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><ObjetosD>"
        "<ObjetoDragable xsi:type=\"ObjetoDragableLetra\"><Tamano>99999999999</Tamano></ObjetoDragable>"
        "</ObjetosD></Personaje>",
        "bad integer"},
@@ -414,6 +411,29 @@ TEST(HelperRefuse, BadDocumentsAreReportedWithAReason) {
   EXPECT_FALSE(Helper::Deserialize<int>("<int>2147483648</int>"));
   EXPECT_FALSE(Helper::Deserialize<std::vector<std::string>>("<ArrayOfItemIndividual/>"));
   EXPECT_FALSE(Helper::Deserialize<std::vector<ItemIndividual>>("<ArrayOfString/>"));
+}
+
+// A sticker of a type this build does not know reads as a plain sticker,
+// so the rest of the character still loads.
+TEST(HelperRead, AStickerOfAnUnknownTypeReadsAsAPlainSticker) {
+  auto r = Helper::Deserialize<Personaje>(
+      "<Personaje xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><Name>Ana</Name><ObjetosD>"
+      "<ObjetoDragable xsi:type=\"Pegatina\"><X>1.5</X><Y>-2</Y><Name>broche_4</Name><Texto>ignored</Texto></ObjetoDragable>"
+      "<ObjetoDragable xsi:type=\"ObjetoDragableLetra\"><Name>textoDrag1</Name><Texto>hi</Texto></ObjetoDragable>"
+      "</ObjetosD><Elementos><Elemento><Nombre>piel_2</Nombre><Categoria>piel</Categoria></Elemento></Elementos>"
+      "</Personaje>");
+  ASSERT_TRUE(r) << r.error();
+  ASSERT_TRUE(r->ObjetosD());
+  const auto& o = *r->ObjetosD();
+  ASSERT_EQ(o.size(), 2u);
+  EXPECT_FALSE(o[0]->EsLetra());
+  EXPECT_EQ(o[0]->X(), 1.5f);
+  EXPECT_EQ(o[0]->Y(), -2.0f);
+  EXPECT_EQ(*o[0]->Name(), "broche_4");
+  EXPECT_TRUE(o[1]->EsLetra());
+  ASSERT_TRUE(r->Elementos());
+  EXPECT_EQ(r->Elementos()->size(), 1u);
+  EXPECT_EQ(*r->Name(), "Ana");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // table of (stored count, wait) -> outcome, the results, and the chest advert.
 #include "economy/AdsController.h"
 
+#include <cmath>
+
 #include "economy/EconomyFixture.h"
 
 namespace tav::test {
@@ -197,6 +199,22 @@ TEST_F(AdsTest, UnfinishedChestAdvertMakesTheNextFinishedAdvertAChestAdvert) {
   EXPECT_EQ(PrefInt("anuncios__disponibles"), 0) << "paid as a chest advert, not counted";
 }
 
+// The chest opened by an advert outside the shop closes like any panel: once
+// its close is over it is hidden, and the editor below takes touches again.
+TEST_F(AdsTest, AChestOpenedOutsideTheShopClosesForGood) {
+  Ads().ShowRewardedAd(true);
+  ASSERT_TRUE(ads->Complete(ShowResult::Skipped));
+  WatchCoinAdvert(ShowResult::Finished);
+  Frames(61);
+  ASSERT_TRUE(Shown("panelCofre"));
+  ASSERT_FALSE(Shown("tienda"));
+  Press("btnCerrarCofre");
+  Frames(60);
+  EXPECT_FALSE(Obj("panelCofre")->activeSelf()) << "no invisible panel is left over the editor";
+  Press("BtncabelloFrente");
+  EXPECT_TRUE(Obj("PANELcabelloFrente")->activeInHierarchy()) << "the editor takes touches again";
+}
+
 TEST_F(AdsTest, UnreadableStoredValuesCountAsFirstRun) {
   ASSERT_TRUE(PreferenceStore::Current().SetString("Tiempo_Espera", "soon"));
   ASSERT_TRUE(PreferenceStore::Current().SetString("anuncios__disponibles", "many"));
@@ -238,6 +256,29 @@ TEST_F(AdsTest, EscapeSkipsTheHouseAdvertAndLeavesThePanelsBelow) {
   EXPECT_TRUE(Shown("tienda")) << "the key went to the advert only";
   EXPECT_EQ(Wallet().dinero(), 100) << "a skipped advert pays nothing";
   EXPECT_TRUE(Log::Contains("El ad se detuvo antes de terminar por completo."));
+}
+
+// The real house advert: every showcase picture stays inside its frame (the
+// frame's rounded rim, a twentieth of its side, included) through its bobbing
+// and breathing.
+TEST_F(AdsTest, HouseAdvertPicturesStayInsideTheirFrames) {
+  RewardedAds::SetCurrent(nullptr);  // the desktop house advert
+  RewardedAds::Current().Initialize(AdsController::GameId(), false);
+  Frames(40);
+  Press("btnAnuncio");
+  ASSERT_TRUE(Shown("anuncioCasa"));
+  for (int frame = 0; frame < 180; frame += 3) {
+    for (int i = 0; i < 6; ++i) {
+      const Transform& pic = Obj("vitrina" + std::to_string(i))->transform();
+      const Transform& box = Obj("marcoVitrina" + std::to_string(i))->transform();
+      const Vec3 d = pic.localPosition() - box.localPosition();
+      const float inner = box.size().x * box.localScale().x * (0.5f - 0.05f);
+      const float half = pic.size().x * pic.localScale().x * 0.5f;
+      EXPECT_LE(std::fabs(d.x) + half, inner) << "vitrina" << i << " at frame " << frame;
+      EXPECT_LE(std::fabs(d.y) + half, inner) << "vitrina" << i << " at frame " << frame;
+    }
+    Frames(3);
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "data/Helper.h"
 #include "data/NombreArchivo.h"
 #include "library/LibraryFixture.h"
+#include "platform/files/AtomicFile.h"
 #include "library/ListaPersonajes.h"
 #include "library/NombrePersonaje.h"
 #include "platform/ui/Image.h"
@@ -152,6 +153,8 @@ TEST_F(BibliotecaTest, NamesDifferingInCaseAreTwoCharactersAndListingTwiceShowsE
 TEST_F(BibliotecaTest, DeletingAsksFirstThenRelistsOrShowsTheEmptyList) {
   SaveAs("Ana");
   SaveAs("Bea");
+  ASSERT_TRUE(files::WriteFileAtomic(dir_ / "Ana_LoadedFondo.JPG", {1}));
+  ASSERT_TRUE(files::WriteFileAtomic(dir_ / "Ana_notes.JPG", {1}));
   OpenList();
   PressEntry("Ana", "btnBorrar");
   EXPECT_EQ(Line("panelConfirmar", "texto2"), "this action can not be undone.");
@@ -161,7 +164,12 @@ TEST_F(BibliotecaTest, DeletingAsksFirstThenRelistsOrShowsTheEmptyList) {
   EXPECT_EQ(Saved(), std::vector<std::string>{"Bea"});
   EXPECT_EQ(Listed(), std::vector<std::string>{"Bea"});
   EXPECT_TRUE(Shown("infoGuardar"));
-  EXPECT_TRUE(FileExists("Ana.JPG")) << "the app never deletes its own files";
+  // The thumbnail and background the app made for Ana go with her; a file
+  // of another character, or of nobody, stays.
+  EXPECT_FALSE(FileExists("Ana.JPG"));
+  EXPECT_FALSE(FileExists("Ana_LoadedFondo.JPG"));
+  EXPECT_TRUE(FileExists("Bea.JPG"));
+  EXPECT_TRUE(FileExists("Ana_notes.JPG"));
 
   PressEntry("Bea", "btnBorrar");
   Press("btnConfirmar");

@@ -1,5 +1,8 @@
 // The character as a file and as a code, on the real editor scene: out and
 // back in identically, undoable, and refusals that change nothing.
+#include <sys/stat.h>
+
+#include <chrono>
 #include <filesystem>
 
 #include "editor/EditorFixture.h"
@@ -11,6 +14,7 @@
 #include "platform/services/Clipboard.h"
 #include "platform/services/Gallery.h"
 #include "platform/ui/Text.h"
+#include "support/Hostiles.h"
 
 namespace tav::test {
 namespace {
@@ -128,6 +132,41 @@ TEST_F(IntercambioTest, RefusedFilesAndCodesSaySoAndChangeNothing) {
   X()->PegarCodigo();
   EXPECT_NE(Mensaje().find("newer version"), std::string::npos) << Mensaje();
   EXPECT_TRUE(Igual(Estado(), antes));
+}
+
+// Files crafted to hurt: each is refused at once, says why in plain words
+// and leaves the character as it was. Its picture is judged from its header
+// (a huge size over a few bytes), held to a scan count, and only a regular
+// file is read at all.
+TEST_F(IntercambioTest, HostileFilesAreRefusedAtOnceWithAMessage) {
+  namespace hostil = tav::test::hostil;
+  Vestir();
+  const historia::EstadoEditor antes = Estado();
+  const std::filesystem::path d(dir_.path());
+  struct Caso {
+    const char* archivo;
+    std::string contenido;
+    const char* dice;
+  };
+  const Caso casos[] = {
+      {"jpeg20000.tavrelo", hostil::ArchivoConFondo(hostil::JpegQueDice(20000, 20000)), "50 megapixels"},
+      {"png16000.tavrelo", hostil::ArchivoConFondo(hostil::PngQueDice(16000, 16000)), "50 megapixels"},
+      {"escaneos.tavrelo", hostil::ArchivoConFondo(hostil::JpegConEscaneos(20000)), "scans"},
+      {"fifo.tavrelo", "", "not a regular file"},
+      {"cero.tavrelo", "", "not a regular file"},
+  };
+  ASSERT_EQ(::mkfifo((d / "fifo.tavrelo").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", d / "cero.tavrelo");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.archivo);
+    const std::string path = (d / c.archivo).string();
+    if (!c.contenido.empty()) WriteFile(path, c.contenido);
+    const auto inicio = std::chrono::steady_clock::now();
+    EXPECT_FALSE(X()->AbrirArchivo(path));
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(1));
+    EXPECT_NE(Mensaje().find(c.dice), std::string::npos) << Mensaje();
+    EXPECT_TRUE(Igual(Estado(), antes));
+  }
 }
 
 }  // namespace

@@ -233,6 +233,22 @@ TEST_F(MenuTest, QuitButtonEndsTheApp) {
   EXPECT_TRUE(Application::quitRequested());
 }
 
+// A key that opens a panel while another one is closing ends in a sound
+// state: the closing panel goes, the new question stays and works.
+TEST_F(MenuTest, SavingWhileTheLoadPanelClosesLeavesNoFrozenPanel) {
+  ASSERT_TRUE(ManejadorDatos::Instance().guardar(Personaje("Ana"), "Ana"));
+  cj->cambioMenu("load");
+  Frames(30);
+  ASSERT_TRUE(Shown("infoGuardar"));
+  Press("btnCerrarGuardar");
+  Wait(0.2f);
+  KeyFrame(Key::Save);
+  Wait(1.0f);
+  EXPECT_FALSE(Obj("infoGuardar")->activeSelf()) << "no half-closed load panel stays over the character";
+  EXPECT_TRUE(Shown("panelConfirmar")) << "the save question is open";
+  EXPECT_EQ(Line("panelConfirmar", "texto2"), "give your character a name:");
+}
+
 TEST_F(MenuTest, DesktopKeys) {
   KeyFrame(Key::Save);
   EXPECT_TRUE(Shown("panelConfirmar"));

@@ -121,7 +121,7 @@ TEST_F(ExportarPNGTest, CharacterWithoutBackgroundOpaqueOnTransparentAtBothSizes
   EXPECT_EQ(gallery->saved[0].album, "Tavrelo");
   EXPECT_EQ(gallery->saved[0].fileName, "character0.png");
   EXPECT_EQ(gallery->saved[1].fileName, "character1.png");
-  EXPECT_EQ(*ManejadorDatos::Instance().ObtenerIndiceFotos(), 2) << "the gallery's counter moves on";
+  EXPECT_EQ(*ManejadorDatos::Instance().ObtenerIndiceFotos(), 0) << "exports leave the pictures' counter alone";
 }
 
 TEST_F(ExportarPNGTest, CropKeepsTheDrawnPixelsWithAMargin) {
@@ -209,6 +209,19 @@ TEST_F(ExportarPNGTest, TheScreenIsNeitherDrawnToNorChanged) {
   EXPECT_EQ(Ultima().width, 2048);
 }
 
+// Pictures taken before do not move the exports' numbers: the first export
+// is character0.png, the next character1.png.
+TEST_F(ExportarPNGTest, ExportsAreNumberedOnTheirOwnFromZero) {
+  ASSERT_TRUE(ManejadorDatos::Instance().aumentarIndiceFotos(5));
+  Exportar(true, false, false);
+  Press("btnCerrarConfirmacion");
+  Exportar(true, false, false);
+  ASSERT_EQ(gallery->saved.size(), 2u);
+  EXPECT_EQ(gallery->saved[0].fileName, "character0.png");
+  EXPECT_EQ(gallery->saved[1].fileName, "character1.png");
+  EXPECT_EQ(*ManejadorDatos::Instance().ObtenerIndiceFotos(), 5);
+}
+
 TEST_F(ExportarPNGTest, AlbumFilesAreNeverReplacedAndFailuresAreTold) {
   test::TempDir album;
   GalleryService::SetCurrent(std::make_unique<DesktopGallery>(album.path()));
@@ -226,7 +239,7 @@ TEST_F(ExportarPNGTest, AlbumFilesAreNeverReplacedAndFailuresAreTold) {
   size_t archivos = 0;
   for (const auto& e : std::filesystem::directory_iterator(album.path())) archivos += e.is_regular_file();
   EXPECT_EQ(archivos, 2u) << "no temporary file is left behind";
-  EXPECT_EQ(*ManejadorDatos::Instance().ObtenerIndiceFotos(), 2);
+  EXPECT_EQ(*ManejadorDatos::Instance().ObtenerIndiceFotos(), 0) << "exports have their own numbers";
   Press("btnCerrarConfirmacion");
 
   GalleryService::SetCurrent(std::make_unique<FailingGallery>());

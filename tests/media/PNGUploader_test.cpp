@@ -4,6 +4,7 @@
 
 #include <tuple>
 
+#include "data/ManejadorDatos.h"
 #include "editor/EditorFixture.h"
 #include "stage/EncontrarObjetoInactivo.h"
 #include "media/CuadroCaptura.h"
@@ -251,6 +252,48 @@ TEST_F(CapturaImagenTest, SecondCaptureDuringTheWaitTakesOverKindAndStem) {
   Wait(1.1f);
   EXPECT_FALSE(up->capturando());
   EXPECT_TRUE(Obj("botones")->activeSelf());
+}
+
+// A new data folder that shares the Pictures folder counts from 0 again: a
+// picture never replaces a file already in the album; the next free number
+// is used and the counter moves past it.
+TEST_F(CapturaImagenTest, APictureNeverReplacesAnEarlierOne) {
+  TempDir album;
+  GalleryService::SetCurrent(std::make_unique<DesktopGallery>(album.path()));
+  ASSERT_TRUE(files::WriteFileAtomic(album / "capture0.JPG", {1, 2, 3}));
+  ASSERT_TRUE(files::WriteFileAtomic(album / "capture1.JPG", {4, 5}));
+  Press("btnFoto");
+  Wait(2.1f);
+  EXPECT_EQ(files::ReadWholeFile(album / "capture0.JPG")->size(), 3u);
+  EXPECT_EQ(files::ReadWholeFile(album / "capture1.JPG")->size(), 2u);
+  auto nueva = files::ReadWholeFile(album / "capture2.JPG");
+  ASSERT_TRUE(nueva);
+  EXPECT_EQ(JpegSize(*nueva), std::pair(1024, 1024));
+  EXPECT_EQ(Line("texto1"), "Saved successfully");
+  EXPECT_EQ(*ManejadorDatos::Instance().ObtenerIndiceFotos(), 3) << "the counter moves past the number used";
+  Press("btnCerrarInfoGuardado");
+  Press("btnFoto");
+  Wait(2.1f);
+  EXPECT_TRUE(files::ReadWholeFile(album / "capture3.JPG"));
+}
+
+// The record is stored before its thumbnail is written: when only the
+// thumbnail fails (a full disk), the character is said to be saved, and the
+// thumbnail is made once there is room again.
+TEST_F(CapturaImagenTest, AThumbnailThatCannotBeWrittenIsToldApartAndMadeLater) {
+  const std::string lleno = dir_ / "Ana.JPG";
+  std::filesystem::create_directory(lleno);  // stands in for a disk with no room for the file
+  up->capturarImagen("icon", "Ana");
+  Wait(2.1f);
+  EXPECT_EQ(Line("texto1"), "CHARACTER SAVED!");
+  EXPECT_EQ(Line("texto2"), PNGUploader::kTextoSinMiniatura);
+  std::filesystem::remove(lleno);
+  Press("btnCerrarInfoGuardado");
+  up->capturarImagen("capture", "capture0");  // any later capture tries again
+  Wait(2.1f);
+  auto hecha = files::ReadWholeFile(lleno);
+  ASSERT_TRUE(hecha);
+  EXPECT_EQ(JpegSize(*hecha), std::pair(1024, 1024));
 }
 
 TEST_F(CapturaImagenTest, UnreadableScreenIsReportedNotCalledSaved) {

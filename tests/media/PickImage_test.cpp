@@ -12,6 +12,7 @@
 #include "platform/files/AtomicFile.h"
 #include "platform/imaging/JpegCodec.h"
 #include "platform/services/ImagePicker.h"
+#include "platform/ui/Text.h"
 
 namespace tav::test {
 namespace {
@@ -124,6 +125,16 @@ TEST_F(PickImageTest, UnusablePicturesAreRefusedAndTheBackgroundStays) {
     EXPECT_EQ(SpriteOf("fondo"), "fondo_0");
     EXPECT_TRUE(Log::Contains("Couldn't load texture from " + c.path));
     EXPECT_TRUE(Log::Contains(c.why));
+    GameObject* info = Obj("infoGuardado");
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->activeSelf()) << "the user is told";
+    bool dice = false;
+    Scene::Current().Walk([&](GameObject* g) {
+      if (Text* t = g->GetComponent<Text>(); t && g->activeInHierarchy() && t->text.find(c.why) != std::string::npos)
+        dice = true;
+      return !dice;
+    });
+    EXPECT_TRUE(dice) << "the message names the reason";
   }
 }
 

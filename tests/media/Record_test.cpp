@@ -236,6 +236,36 @@ TEST_F(RecordStates, TheFieldControlsAreHiddenWhileFramesAreTaken) {
   recorder->WaitForWorker();
 }
 
+// A GIF that cannot be written (a full disk) ends its saving state with a
+// message, and the button works again.
+TEST_F(RecordStates, AFailedWriteIsToldAndTheNextGifWorks) {
+  bool fail = true;
+  recorder->SetWriter([&](const GifJob& j, const std::function<void(float)>& p) {
+    if (!fail) return writer(j, p);
+    p(0.0667f);
+    return GifResult{false, "", "cannot write the GIF: No space left on device"};
+  });
+  rec->empezaraCapturar();
+  Frames(241);
+  for (int i = 0; i < 10 && recorder->state() == GifRecorder::State::PreProcessing; ++i) Frames(1);
+  recorder->WaitForWorker();
+  Frames(1);
+  EXPECT_FALSE(rec->m_IsSaving);
+  EXPECT_EQ(text->text, Record::kTextoFallo);
+  EXPECT_EQ(recorder->state(), GifRecorder::State::Paused);
+  Frames(60);
+  EXPECT_EQ(text->text, Record::kTextoFallo) << "the failure is not overwritten by a stale percentage";
+
+  fail = false;
+  rec->empezaraCapturar();
+  Frames(241);
+  for (int i = 0; i < 10 && recorder->state() == GifRecorder::State::PreProcessing; ++i) Frames(1);
+  writer.Step(-1);
+  recorder->WaitForWorker();
+  Frames(1);
+  EXPECT_EQ(text->text, "File saved on Gallery, it might take a few minutes to show");
+}
+
 TEST_F(RecordStates, ASaveWithNothingRecordedIsRefusedAndTheCountStays) {
   recorder->SetFrameSource([](const PixelRect&, std::vector<uint8_t>&) { return false; });  // no picture
   rec->empezaraCapturar();

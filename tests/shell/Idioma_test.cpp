@@ -47,16 +47,22 @@ void SceneTexts(std::vector<Source>& out) {
 }
 
 // The string literal starting at s[i] (just after its opening quote), with
-// its escapes read as C++ reads them.
+// its escapes read as C++ reads them and adjacent literals joined.
 std::string Literal(const std::string& s, size_t& i) {
   std::string out;
-  for (; i < s.size() && s[i] != '"'; ++i) {
-    if (s[i] != '\\' || i + 1 >= s.size()) {
-      out += s[i];
-      continue;
+  while (i < s.size()) {
+    for (; i < s.size() && s[i] != '"'; ++i) {
+      if (s[i] != '\\' || i + 1 >= s.size()) {
+        out += s[i];
+        continue;
+      }
+      const char e = s[++i];
+      out += e == 'n' ? '\n' : e == 't' ? '\t' : e;
     }
-    const char e = s[++i];
-    out += e == 'n' ? '\n' : e == 't' ? '\t' : e;
+    size_t next = i + 1;
+    while (next < s.size() && std::isspace(static_cast<unsigned char>(s[next]))) ++next;
+    if (next >= s.size() || s[next] != '"') break;
+    i = next + 1;
   }
   return out;
 }

@@ -3,6 +3,7 @@
 // an empty scene tree (persistent objects too), the virtual clock at zero,
 // no input, an empty diagnostic log, no background load, no quit request and
 // English texts.
+#include "platform/draw/Screen.h"
 #include "platform/app/Application.h"
 #include "platform/input/core/Input.h"
 #include "platform/locale/Catalogue.h"
@@ -20,6 +21,7 @@ inline void ResetEngine() {
   Time::SetVirtual(true);
   Time::ResetForTests();
   Input::Reset();
+  Screen::ResetArea();
   Log::Clear();
   locale::SetLanguage("en");
 }

@@ -175,11 +175,15 @@ void DrawNecklace(cairo_t* cr, int i, bool premium) {
 
 void DrawOrnament(cairo_t* cr, int i) {
   switch (i) {
-    case 0:  // halo
-      Ellipse(cr, kCx, 30, 130, 26);
+    case 0:  // halo, floating clear above the crown curls and spikes of every
+             // front hair (they reach up to figure y 0), so none of them
+             // pokes through it: the layer is drawn over the hair
+      Ellipse(cr, kCx, -34, 124, 24);
       StrokeColor(cr, Hex(0xe0a800), 18);
-      Ellipse(cr, kCx, 30, 130, 26);
+      Ellipse(cr, kCx, -34, 124, 24);
       StrokeColor(cr, Hex(0xffe680), 10);
+      Ellipse(cr, kCx - 50, -54, 20, 3.5);
+      FillColor(cr, Grey(1), 0.8);
       break;
     case 1:  // sparkles
       for (int k = 0; k < 7; ++k) {

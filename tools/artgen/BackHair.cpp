@@ -41,9 +41,13 @@ void MassPath(cairo_t* cr, const Back& b) {
   const double cy = kSkullCy, r = 224;
   // Floor-length hair stops just above the soles, so its tips stay in the frame.
   const double L = std::min(b.len, kSoleY - 26), f = b.flare;
+  // The dome stays inside the front hair's crown (radius 214 about figure
+  // y 258), so no second outline shows round the top of the head; below the
+  // ears the mass widens to its full width.
+  const double dome = 208;
   cairo_new_sub_path(cr);
-  cairo_move_to(cr, kCx - r, cy);
-  cairo_arc(cr, kCx, cy, r, M_PI, 2 * M_PI);
+  cairo_move_to(cr, kCx - dome, cy);
+  cairo_arc(cr, kCx, cy, dome, M_PI, 2 * M_PI);
   cairo_curve_to(cr, kCx + r + 10, cy + 200, kCx + r + f, L - 160, kCx + r + f - 10, L - 20);
   const Pt right{kCx + r + f - 10, L - 20}, left{kCx - r - f + 10, L - 20};
   switch (b.ends) {
@@ -66,7 +70,7 @@ void MassPath(cairo_t* cr, const Back& b) {
       break;
     }
   }
-  cairo_curve_to(cr, kCx - r - f, L - 160, kCx - r - 10, cy + 200, kCx - r, cy);
+  cairo_curve_to(cr, kCx - r - f, L - 160, kCx - r - 10, cy + 200, kCx - dome, cy);
   cairo_close_path(cr);
 }
 
@@ -107,12 +111,25 @@ void DrawBack(cairo_t* cr, const Back& b) {
       BaseGradient(cr, 80, bottom, Grey(0.9), Grey(0.8));
     }
   });
-  // The inside of the hair behind the neck is in shadow.
+  // The inside of the hair behind the neck is in shadow: darkest behind the
+  // nape and fading out towards the sides and the tips, without an edge (a
+  // hard-edged oval here read as a dark stain behind the body).
   cairo_save(cr);
   MassPath(cr, mass);
   cairo_clip(cr);
-  Ellipse(cr, kCx, kSkullCy + 200, 190, 260);
-  FillColor(cr, kDeep, 0.85);
+  {
+    cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(p, 0, kDeep.r, kDeep.g, kDeep.b, 0.8);
+    cairo_pattern_add_color_stop_rgba(p, 0.45, kDeep.r, kDeep.g, kDeep.b, 0.6);
+    cairo_pattern_add_color_stop_rgba(p, 1, kDeep.r, kDeep.g, kDeep.b, 0);
+    cairo_matrix_t m;
+    cairo_matrix_init_scale(&m, 1.0 / 200, 1.0 / 300);  // user space -> the unit circle
+    cairo_matrix_translate(&m, -kCx, -(kSkullCy + 230));
+    cairo_pattern_set_matrix(p, &m);
+    cairo_set_source(cr, p);
+    cairo_paint(cr);
+    cairo_pattern_destroy(p);
+  }
   for (int k = -3; k <= 3; ++k) {
     if (k == 0) continue;
     const double x = kCx + k * 62;

@@ -311,11 +311,11 @@ void DrawLips(cairo_t* cr, int i) {
   }
   Ellipse(cr, kCx - 7, y + 5, 6, 2.5);
   FillColor(cr, Grey(1), 0.85);
-  if (shape == 3 || shape == 5) {
-    Star(cr, kCx + 30, y - 12, 9, 3, 4, 0);
+  if (shape == 3 || shape == 5) {  // a glint of gloss on the lower lip
+    Star(cr, kCx + 11, y + 5, 6.5, 1.8, 4, 0);
+    FillColor(cr, Grey(1));
+    Ellipse(cr, kCx + 11, y + 5, 1.8, 1.8);
     FillColor(cr, Hex(0xfff3a0));
-    Star(cr, kCx + 30, y - 12, 9, 3, 4, 0);
-    StrokeColor(cr, Hex(0xd9a200), 1.5);
   }
   if (shape == 2 || shape == 5) {
     Fang(cr, kCx - 8);

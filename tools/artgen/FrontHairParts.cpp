@@ -167,6 +167,30 @@ void DrawExtra(cairo_t* cr, const Front& f) {
   }
 }
 
+// The light on the crown: a broken ring of glints, each a thin streak along
+// its lock (pointing from the crown towards the face), longer and shorter in
+// turn and fading towards the sides, so it reads as light caught by the
+// locks rather than as a pale band laid across the hair.
+void CrownGloss(cairo_t* cr) {
+  constexpr double kRing = 162, kFrom = 1.25, kTo = 1.75;  // radius; angles in units of pi
+  constexpr int kGlints = 9;
+  for (int k = 0; k < kGlints; ++k) {
+    const double u = (k + 0.5) / kGlints, a = M_PI * (kFrom + (kTo - kFrom) * u);
+    const double fade = std::sin(u * M_PI);           // 0 at the ends, 1 at the top
+    const double len = (k % 2 ? 22 : 34) * (0.6 + 0.4 * fade), w = 7 + 3 * fade;
+    const Pt out{kCx + std::cos(a) * (kRing + len * 0.45), kCy + 10 + std::sin(a) * (kRing + len * 0.45)};
+    const Pt in{kCx + std::cos(a) * (kRing - len * 0.55), kCy + 10 + std::sin(a) * (kRing - len * 0.55)};
+    const double nx = -std::sin(a) * w / 2, ny = std::cos(a) * w / 2;
+    const Pt mid{(out.x * 0.6 + in.x * 0.4), (out.y * 0.6 + in.y * 0.4)};
+    cairo_new_path(cr);
+    cairo_move_to(cr, out.x, out.y);
+    cairo_curve_to(cr, mid.x + nx, mid.y + ny, mid.x + nx, mid.y + ny, in.x, in.y);
+    cairo_curve_to(cr, mid.x - nx, mid.y - ny, mid.x - nx, mid.y - ny, out.x, out.y);
+    cairo_close_path(cr);
+    FillColor(cr, kLight, 0.55 + 0.45 * fade);
+  }
+}
+
 }  // namespace
 
 void DrawFront(cairo_t* cr, const Front& f) {
@@ -197,15 +221,7 @@ void DrawFront(cairo_t* cr, const Front& f) {
     cairo_new_path(cr);
     d();
   }
-  cairo_new_path(cr);
-  cairo_arc(cr, kCx, kCy + 10, 168, M_PI * 1.2, M_PI * 1.8);
-  StrokeColor(cr, kLight, 14, 0.9);
-  for (int k = 0; k < 6; ++k) {
-    const double a = M_PI * (1.24 + k * 0.104);
-    const double x = kCx + std::cos(a) * 168, y = kCy + 10 + std::sin(a) * 168;
-    Lock(cr, {x, y - 4}, {x + std::cos(a) * -4, y + 22}, 12, 0);
-  }
-  FillColor(cr, kLight, 0.9);
+  CrownGloss(cr);
   cairo_restore(cr);
 
   cairo_new_path(cr);

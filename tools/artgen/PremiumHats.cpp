@@ -226,14 +226,16 @@ void Sailor(cairo_t* cr, const Fabric& f) {
   StrokeColor(cr, Grey(0.8), 3);
   cairo_rectangle(cr, kCx - 206, by - 50, 412, 44);
   Filled(cr, navy, 3);
-  // The anchor badge.
-  cairo_move_to(cr, kCx, 58);
-  cairo_line_to(cr, kCx, 104);
-  cairo_move_to(cr, kCx - 18, 72);
-  cairo_line_to(cr, kCx + 18, 72);
-  cairo_move_to(cr, kCx - 22, 92);
-  cairo_curve_to(cr, kCx - 18, 108, kCx + 18, 108, kCx + 22, 92);
-  StrokeColor(cr, f.base, 7);
+  // The anchor badge, on the navy band (clear of the crown's edge at y 88).
+  cairo_move_to(cr, kCx, by - 44);
+  cairo_line_to(cr, kCx, by - 12);
+  cairo_move_to(cr, kCx - 11, by - 36);
+  cairo_line_to(cr, kCx + 11, by - 36);
+  cairo_move_to(cr, kCx - 14, by - 22);
+  cairo_curve_to(cr, kCx - 11, by - 10, kCx + 11, by - 10, kCx + 14, by - 22);
+  StrokeColor(cr, kGold, 5);
+  Ellipse(cr, kCx, by - 46, 4, 4);
+  StrokeColor(cr, kGold, 2.5);
 }
 
 void Wizard(cairo_t* cr, const Fabric& f) {

@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 
 #include "platform/app/AppOptions.h"
+#include "platform/app/BrowserLoop.h"
 #include "platform/files/AppFolders.h"
 #include "platform/app/Runner.h"
 #include "platform/app/ScenarioDriver.h"
@@ -49,7 +51,9 @@ int RunApp(int argc, char** argv) {
     return 2;
   }
   if (opt.fresh) EmptyFolders(opt);
-  Runner runner;
+  // On the heap: in the browser the loop outlives this function.
+  auto owned = std::make_unique<Runner>();
+  Runner& runner = *owned;
   if (!runner.Init(opt, err)) {
     std::fprintf(stderr, "tavrelo: %s\n", err.c_str());
     return 1;
@@ -62,6 +66,15 @@ int RunApp(int argc, char** argv) {
     return 1;
   }
 
+#ifdef __EMSCRIPTEN__
+  // The page: the browser calls each frame after main() returns.
+  if (opt.scenario.empty() && !opt.headless && opt.frames < 0) {
+    BrowserLoop::Run(std::move(owned), [] {
+      if (ExitHook()) ExitHook()();
+    });
+    return 0;
+  }
+#endif
   int status = 0;
   if (!opt.scenario.empty()) {
     ScenarioDriver driver(runner, GetScenarioHooks());

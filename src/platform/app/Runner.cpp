@@ -148,6 +148,11 @@ bool Runner::Init(const AppOptions& options, std::string& error) {
 void Runner::ShowWindow(const std::string& placeFile) {
   if (!window_) return;
   placeFile_ = placeFile;
+#ifdef __EMSCRIPTEN__
+  // In the browser the page sizes the canvas (its CSS size times the
+  // device pixel ratio); a remembered window size would override it.
+  placeFile_.clear();
+#else
   if (!options_.screenGiven) {
     const auto remembered = placeFile.empty() ? std::nullopt : LoadWindowPlace(placeFile);
     const WindowRect r = PlaceWindow(UsableDisplayAreas(window_), remembered, kAssumedFrame, options_.screenW,
@@ -155,6 +160,7 @@ void Runner::ShowWindow(const std::string& placeFile) {
     SDL_SetWindowSize(window_, r.w, r.h);
     SDL_SetWindowPosition(window_, r.x, r.y);
   }
+#endif
   SDL_ShowWindow(window_);
 }
 
@@ -189,6 +195,17 @@ int Runner::IdleWaitMs(bool drew, double secondsToNext) {
   const double ms = std::clamp(secondsToNext * 1000.0, static_cast<double>(kFrameTime * 1000.0f),
                                static_cast<double>(kIdleWakeMs));
   return static_cast<int>(ms);
+}
+
+int Runner::IdleWaitAfterStep() {
+  // A background scene load is work for the next frame: no waiting then.
+  if (headless_ || drewLast_ || SceneManager::loading()) return 0;
+  // A pose that moves without changing the picture (an animated part with
+  // nothing to show) wakes the window for a few frames only.
+  const AnimationTiming anim = TimeAnimations();
+  double next = std::min(Scene::Current().NextScheduledTime() - Time::time(), anim.nextMove);
+  if (anim.moving && unchangedFrames_ < kFramesToTrustStillness) next = 0;
+  return IdleWaitMs(false, next);
 }
 
 bool Runner::Step(float dt, const std::function<void()>& script) {
@@ -247,15 +264,8 @@ void Runner::Loop(int frames, const std::function<bool()>& stop) {
     uint64_t begin = SDL_GetPerformanceCounter();
     if (!Step(dt)) break;
     if (stop && stop()) break;
-    // A background scene load is work for the next frame: no waiting then.
-    if (!headless_ && !drewLast_ && !SceneManager::loading()) {
-      // A pose that moves without changing the picture (an animated part
-      // with nothing to show) wakes the window for a few frames only.
-      const AnimationTiming anim = TimeAnimations();
-      double next = std::min(Scene::Current().NextScheduledTime() - Time::time(), anim.nextMove);
-      if (anim.moving && unchangedFrames_ < kFramesToTrustStillness) next = 0;
-      const int ms = IdleWaitMs(false, next);
-      if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
+    if (const int ms = IdleWaitAfterStep(); ms > 0) {
+      SDL_WaitEventTimeout(nullptr, ms);
       waitedMs = ms;
       continue;
     }

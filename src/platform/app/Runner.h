@@ -80,6 +80,13 @@ class Runner {
   static constexpr int kFramesToTrustStillness = 3;
   static int IdleWaitMs(bool drew, double secondsToNext);
 
+  // After a Step of the real-time loop: the milliseconds it may wait for
+  // input before the next frame (IdleWaitMs for the scene's next work), or 0
+  // when the next frame must run at once (a drawn frame, a background scene
+  // load, headless). The window loop and the browser's animation frames
+  // share this rule.
+  int IdleWaitAfterStep();
+
   bool headless() const { return headless_; }
   // Frames the window drew and frames it found unchanged (statistics, tests).
   uint64_t framesDrawn() const { return framesDrawn_; }

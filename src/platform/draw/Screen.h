@@ -1,7 +1,10 @@
 #pragma once
-// The screen and how the 1080 × 1920 reference canvas is fitted to it
-// (uniform scale, centred, letterboxed). Screen pixels have their origin at
-// the top-left corner, y down; canvas units at the lower-left corner, y up.
+// The screen and how the canvas is fitted to it. A rectangle of the canvas,
+// the shown area (by default the whole 1080 × 1920 reference), is scaled
+// uniformly to fit the screen and centred, letterboxed; an area set to fill
+// the screen grows about its centre to the screen's shape instead, so there
+// are no bars. Screen pixels have their origin at the top-left corner, y
+// down; canvas units at the lower-left corner, y up.
 #include "platform/math/Math.h"
 
 namespace tav {
@@ -17,7 +20,16 @@ class Screen {
   static void SetSize(int w, int h);
 
   static float scale();     // screen pixels per canvas unit
-  static Vec2 offset();     // screen pixel of the canvas's top-left corner
+  static Vec2 offset();     // screen pixel of the canvas's top-left corner (0, kReferenceHeight)
+
+  // The shown area: `min` (lower-left corner) and `size` in canvas units.
+  // Main thread only; set by the app's layout, kept across frames.
+  static void SetArea(Vec2 min, Vec2 size, bool fill);
+  static void ResetArea() { SetArea({0, 0}, {kReferenceWidth, kReferenceHeight}, false); }
+  // The area as drawn: the set one, grown to the screen's shape when it
+  // fills the screen (inside a View: the set one).
+  static Vec2 areaMin();
+  static Vec2 areaSize();
   static Vec2 ScreenToCanvas(Vec2 screenPx);
   static Vec2 CanvasToScreen(Vec2 canvas);
   // Reference-canvas pixels with origin top-left, y down (as on a screenshot

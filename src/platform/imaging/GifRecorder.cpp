@@ -170,6 +170,7 @@ void GifRecorder::ClearActions() {
   OnPreProcessingDone = nullptr;
   OnFileSaveProgress = nullptr;
   OnFileSaved = nullptr;
+  OnFileFailed = nullptr;
 }
 
 void GifRecorder::EndOfFrame() {
@@ -235,11 +236,12 @@ void GifRecorder::PrepareStep() {
 }
 
 void GifRecorder::Deliver(int id, const GifResult& r) {
+  std::lock_guard<std::mutex> lock(actionsMutex_);
   if (!r.ok) {
     Log::Write("gif: " + r.error);
+    if (OnFileFailed) OnFileFailed(id, r.error);
     return;
   }
-  std::lock_guard<std::mutex> lock(actionsMutex_);
   if (OnFileSaved) OnFileSaved(id, r.path);
 }
 

@@ -65,7 +65,10 @@ class GifRecorder : public Component {
   std::function<void()> OnPreProcessingDone;
   std::function<void(int id, float fraction)> OnFileSaveProgress;
   std::function<void(int id, const std::string& path)> OnFileSaved;
-  // Drops the three actions; once it returns none is running or will run.
+  // Instead of OnFileSaved when the file could not be written (a full disk,
+  // a folder gone): the reason, for the log. Worker thread.
+  std::function<void(int id, const std::string& error)> OnFileFailed;
+  // Drops the actions; once it returns none is running or will run.
   void ClearActions();
 
   // ---- operations; false (and a log line) when refused

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "platform/files/AtomicFile.h"
 #include "platform/imaging/PaletteQuantizer.h"
 
 namespace tav {
@@ -24,17 +25,6 @@ std::vector<uint16_t> GifFrameDelays(int frames, int framesPerSecond) {
   }
   return d;
 }
-
-namespace {
-
-fs::path FreeName(const fs::path& folder, const std::string& stem) {
-  std::error_code ec;
-  fs::path p = folder / (stem + ".gif");
-  for (int n = 1; fs::exists(p, ec); ++n) p = folder / (stem + "-" + std::to_string(n) + ".gif");
-  return p;
-}
-
-}  // namespace
 
 GifResult WriteGif(const GifJob& job, const std::function<void(float)>& progress, const bool* cancel) {
   GifResult r;
@@ -97,13 +87,16 @@ GifResult WriteGif(const GifJob& job, const std::function<void(float)>& progress
     r.error = stopped ? "cancelled" : "cannot write " + tempPath + " (cgif error " + std::to_string(err != CGIF_OK ? err : closed) + ")";
     return r;
   }
-  fs::path final = FreeName(folder, job.fileName);
-  fs::rename(temp, final, ec);
-  if (ec) {
+  const std::string stem = job.fileName;
+  auto moved = files::MoveToNewName(tempPath, job.folder, [&stem](int k) {
+    return k == 0 ? stem + ".gif" : stem + "-" + std::to_string(k) + ".gif";
+  });
+  if (!moved) {
     fs::remove(temp, ec);
-    r.error = "cannot rename the GIF to " + final.string();
+    r.error = "cannot name the GIF in " + job.folder + ": " + moved.error();
     return r;
   }
+  const fs::path final = folder / *moved;
   r.ok = true;
   r.path = final.string();
   return r;

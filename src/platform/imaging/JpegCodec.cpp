@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "platform/imaging/PictureLimits.h"
 #include "platform/imaging/PngDecoder.h"
 
 namespace tav::imaging {
@@ -92,47 +93,82 @@ std::optional<ImageHeader> ReadImageHeader(const uint8_t* data, size_t size) {
   return std::nullopt;
 }
 
-bool DecodeImage(const uint8_t* data, size_t size, RgbaImage& out, std::string& error, int atLeastW, int atLeastH) {
-  auto header = ReadImageHeader(data, size);
-  if (!header) {
-    error = "not a PNG or JPEG picture";
+namespace {
+
+// Inverted (Adobe) CMYK, as CMYK JPEGs hold their inks, to RGBA in place.
+void CmykARgba(std::vector<uint8_t>& px) {
+  for (size_t i = 0; i + 3 < px.size(); i += 4) {
+    const unsigned k = px[i + 3];
+    for (size_t c = 0; c < 3; ++c) px[i + c] = static_cast<uint8_t>((px[i + c] * k + 127) / 255);
+    px[i + 3] = 255;
+  }
+}
+
+bool DecodeJpeg(const uint8_t* data, size_t size, const ImageHeader& header, RgbaImage& out, std::string& error,
+                int atLeastW, int atLeastH) {
+  TjHandle tj(false);
+  if (!tj.h) {
+    error = std::string("jpeg: ") + tjGetErrorStr();
     return false;
   }
-  if (header->format == ImageFormat::Jpeg) {
-    TjHandle tj(false);
-    if (!tj.h) {
-      error = std::string("jpeg: ") + tjGetErrorStr();
+  int hw = 0, hh = 0, sub = 0, cs = 0;
+  if (tjDecompressHeader3(tj.h, data, static_cast<unsigned long>(size), &hw, &hh, &sub, &cs) != 0) {
+    error = std::string("jpeg: ") + tjGetErrorStr2(tj.h);
+    return false;
+  }
+  // The codec converts YCbCr and greyscale to RGB itself; CMYK and YCCK it
+  // only hands back as CMYK, converted here.
+  const bool cmyk = cs == TJCS_CMYK || cs == TJCS_YCCK;
+  // The smallest DCT scaling that still leaves both sides at least the
+  // asked size: decoding a quarter of the pixels is far cheaper than
+  // decoding all of them and throwing most away.
+  int n = 0;
+  tjscalingfactor* factors = tjGetScalingFactors(&n);
+  tjscalingfactor best{1, 1};
+  const bool reducir = atLeastW > 0 || atLeastH > 0;
+  for (int i = 0; reducir && factors && i < n; ++i) {
+    const tjscalingfactor f = factors[i];
+    if (f.num > f.denom) continue;
+    int sw = TJSCALED(header.width, f), sh = TJSCALED(header.height, f);
+    if (sw < atLeastW || sh < atLeastH) continue;
+    if (static_cast<long>(sw) * sh < static_cast<long>(TJSCALED(header.width, best)) * TJSCALED(header.height, best))
+      best = f;
+  }
+  const int w = TJSCALED(header.width, best), h = TJSCALED(header.height, best);
+  std::vector<uint8_t> px(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+  // The scan limit: a progressive file can hold hundreds of thousands of
+  // tiny scans, each one a pass over the whole picture.
+  if (tjDecompress2(tj.h, data, static_cast<unsigned long>(size), px.data(), w, 0, h, cmyk ? TJPF_CMYK : TJPF_RGBA,
+                    TJFLAG_FASTDCT | TJFLAG_LIMITSCANS) != 0) {
+    // A warning (for example a truncated end) still leaves a usable picture;
+    // only a real error fails.
+    if (tjGetErrorCode(tj.h) == TJERR_FATAL) {
+      const std::string why = tjGetErrorStr2(tj.h);
+      if (why.find("scans") != std::string::npos)
+        error = "the JPEG is built of more than " + std::to_string(kMaxJpegScans) +
+                " progressive scans, which would take minutes to open";
+      else
+        error = "jpeg: " + why;
       return false;
     }
-    // The smallest DCT scaling that still leaves both sides at least the
-    // asked size: decoding a quarter of the pixels is far cheaper than
-    // decoding all of them and throwing most away.
-    int n = 0;
-    tjscalingfactor* factors = tjGetScalingFactors(&n);
-    tjscalingfactor best{1, 1};
-    const bool reducir = atLeastW > 0 || atLeastH > 0;
-    for (int i = 0; reducir && factors && i < n; ++i) {
-      const tjscalingfactor f = factors[i];
-      if (f.num > f.denom) continue;
-      int sw = TJSCALED(header->width, f), sh = TJSCALED(header->height, f);
-      if (sw < atLeastW || sh < atLeastH) continue;
-      if (static_cast<long>(sw) * sh < static_cast<long>(TJSCALED(header->width, best)) * TJSCALED(header->height, best))
-        best = f;
-    }
-    const int w = TJSCALED(header->width, best), h = TJSCALED(header->height, best);
-    std::vector<uint8_t> px(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-    if (tjDecompress2(tj.h, data, static_cast<unsigned long>(size), px.data(), w, 0, h, TJPF_RGBA, TJFLAG_FASTDCT) !=
-        0) {
-      // A warning (for example a truncated end) still leaves a usable picture;
-      // only a real error fails.
-      if (tjGetErrorCode(tj.h) == TJERR_FATAL) {
-        error = std::string("jpeg: ") + tjGetErrorStr2(tj.h);
-        return false;
-      }
-    }
-    out = {std::move(px), w, h};
-    return true;
   }
+  if (cmyk) CmykARgba(px);
+  out = {std::move(px), w, h};
+  return true;
+}
+
+}  // namespace
+
+bool DecodeImage(const uint8_t* data, size_t size, RgbaImage& out, std::string& error, int atLeastW, int atLeastH) {
+  // Every decode of an outside picture passes here: the size its header
+  // claims is judged before a single pixel is allocated.
+  auto checked = CheckPictureHeader(data, size);
+  if (!checked) {
+    error = checked.error();
+    return false;
+  }
+  const ImageHeader* header = &*checked;
+  if (header->format == ImageFormat::Jpeg) return DecodeJpeg(data, size, *header, out, error, atLeastW, atLeastH);
   {
     PngDirectInfo info;
     if (PngDirectEligible(data, size, info)) {

@@ -44,28 +44,27 @@ bool DecodeAndScalePng(const uint8_t* data, size_t size, int outW, int outH, Rgb
 }  // namespace
 
 bool LoadPicture(const std::string& path, int maxSize, RgbaImage& out, std::string& error) {
-  auto bytes = files::ReadWholeFile(path);
+  auto bytes = files::ReadFileUpTo(path, kMaxPictureFileBytes);
   if (!bytes) {
-    error = "cannot read the file";
+    error = bytes.error();
     return false;
   }
-  auto header = ReadImageHeader(bytes->data(), bytes->size());
+  return LoadPictureBytes(bytes->data(), bytes->size(), maxSize, out, error);
+}
+
+bool LoadPictureBytes(const uint8_t* data, size_t size, int maxSize, RgbaImage& out, std::string& error) {
+  auto header = CheckPictureHeader(data, size);
   if (!header) {
-    error = "not a PNG or JPEG picture";
-    return false;
-  }
-  if (static_cast<long long>(header->width) * header->height > kMaxPixels) {
-    error = "the picture has " + std::to_string(header->width) + " x " + std::to_string(header->height) +
-            " pixels, more than 50 megapixels";
+    error = header.error();
     return false;
   }
   int w = 0, h = 0;
   FitSize(header->width, header->height, maxSize, w, h);
   if (header->format == ImageFormat::Png && (w != header->width || h != header->height) &&
-      DecodeAndScalePng(bytes->data(), bytes->size(), w, h, out))
+      DecodeAndScalePng(data, size, w, h, out))
     return true;
   RgbaImage full;
-  if (!DecodeImage(bytes->data(), bytes->size(), full, error, w, h)) return false;
+  if (!DecodeImage(data, size, full, error, w, h)) return false;
   // A DCT-scaled JPEG is still at least w × h, so the target keeps the
   // proportions of the full picture.
   out = ScaleDown(full, w, h);

@@ -1,8 +1,10 @@
 #pragma once
-// Loading a picture the user picked: the size is read from the file's header
-// first, so a file that is not a PNG or JPEG, or a picture over
-// kMaxPixels, is refused before anything is decoded; otherwise it is decoded
-// and scaled with an area filter so that neither side exceeds maxSize,
+// Loading a picture from outside (picked, dropped, a character file's
+// background): the file is read only when it is a regular file within
+// kMaxPictureFileBytes, and the size is read from its header first, so a
+// file that is not a PNG or JPEG, or a picture over kMaxPixels, is refused
+// before anything is decoded (PictureLimits); otherwise it is decoded and
+// scaled with an area filter so that neither side exceeds maxSize,
 // proportions kept. LoadPicture is pure and safe from any thread;
 // PictureLoad runs it on a worker thread so that no frame waits for it.
 #include <future>
@@ -10,13 +12,14 @@
 #include <string>
 
 #include "platform/imaging/JpegCodec.h"
+#include "platform/imaging/PictureLimits.h"
 
 namespace tav::imaging {
 
-inline constexpr long long kMaxPixels = 50'000'000;
-
 // False with a one-line reason on failure.
 bool LoadPicture(const std::string& path, int maxSize, RgbaImage& out, std::string& error);
+// The same for a picture already in memory.
+bool LoadPictureBytes(const uint8_t* data, size_t size, int maxSize, RgbaImage& out, std::string& error);
 
 class PictureLoad {
  public:

@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 
 namespace tav {
@@ -14,6 +15,9 @@ BackgroundWriter::~BackgroundWriter() {
   {
     std::lock_guard<std::mutex> lock(m_);
     stop_ = true;
+    const auto quit = std::chrono::steady_clock::now() + kQuitPatience;
+    if (!failing_ || giveUpAt_ > quit) giveUpAt_ = quit;
+    failing_ = true;  // from now on every retry is bounded by the quit
   }
   cv_.notify_all();
   worker_.join();
@@ -30,6 +34,11 @@ void BackgroundWriter::Write(const std::string& key, std::string value) {
 void BackgroundWriter::Flush() {
   std::unique_lock<std::mutex> lock(m_);
   cv_.wait(lock, [this] { return pending_.empty() && !busy_; });
+}
+
+bool BackgroundWriter::Flush(std::chrono::milliseconds within) {
+  std::unique_lock<std::mutex> lock(m_);
+  return cv_.wait_for(lock, within, [this] { return pending_.empty() && !busy_; });
 }
 
 int BackgroundWriter::writes() const {
@@ -57,7 +66,11 @@ void BackgroundWriter::Run() {
     int done = 0;
     std::map<std::string, std::string> failed;
     if (!store) {
-      auto opened = PreferenceStore::OpenAt(dir_);
+      // A short wait per attempt: retries are what wait, so closing can
+      // always give up in time.
+      PreferenceStore::OpenOptions options;
+      options.wait = std::chrono::milliseconds(500);
+      auto opened = PreferenceStore::OpenAt(dir_, options);
       if (opened)
         store = std::move(*opened);
       else
@@ -79,16 +92,31 @@ void BackgroundWriter::Run() {
     lock.lock();
     busy_ = false;
     writes_ += done;
-    if (!error.empty()) lastError_ = error;
+    // The failure not yet overcome: a round that writes everything it was
+    // given clears it.
+    lastError_ = error;
+    const auto now = std::chrono::steady_clock::now();
+    if (failed.empty()) {
+      if (!stop_) failing_ = false;
+    } else if (!failing_) {
+      failing_ = true;
+      giveUpAt_ = now + kPatience;
+    }
     bool retry = false;
-    for (auto& [key, value] : failed)
-      if (retries_ < kMaxRetries && !pending_.count(key)) {
-        pending_.emplace(key, std::move(value));
-        retry = true;
+    for (auto& [key, value] : failed) {
+      if (pending_.count(key)) continue;
+      if (now >= giveUpAt_) {
+        Log::Write("prefs: gave up writing '" + key + "' (" + error + "); it was not saved");
+        continue;
       }
-    retries_ = failed.empty() ? 0 : retries_ + 1;
+      pending_.emplace(key, std::move(value));
+      retry = true;
+    }
     cv_.notify_all();
-    if (retry && !stop_) cv_.wait_for(lock, std::chrono::milliseconds(100), [this] { return stop_; });
+    if (retry) {
+      const bool stopping = stop_;
+      cv_.wait_for(lock, std::chrono::milliseconds(100), [this, stopping] { return stop_ != stopping; });
+    }
   }
 }
 

@@ -13,6 +13,8 @@
 #include "platform/log/Log.h"
 #include "platform/prefs/StoreCheck.h"
 #include "platform/prefs/StoreLock.h"
+#include "platform/prefs/StoreRestore.h"
+#include "platform/locale/Catalogue.h"
 
 namespace tav {
 namespace {
@@ -26,6 +28,16 @@ constexpr size_t kLongValueBytes = 64 * 1024;
 // Marks our databases so that another program's SQLite file in the data
 // folder is recognised as foreign instead of being written into.
 constexpr int kApplicationId = 0x54617672;  // "Tavr"
+// The browser's file system keeps files in memory and copies the folder to
+// persistent storage on each sync; it has no shared memory for a WAL index.
+// A rollback journal is safe there: a commit is complete before the sync
+// that follows it copies the folder in one transaction.
+#ifdef __EMSCRIPTEN__
+constexpr const char* kJournalMode = "delete";
+#else
+constexpr const char* kJournalMode = "wal";
+#endif
+
 // PRAGMA user_version of a store whose next open must run the full check.
 constexpr int kFullCheckAsked = 1;
 int gBackgroundCheckOneIn = 16;
@@ -151,9 +163,10 @@ Attempt TryOpen(const std::string& path, const std::string& vfs, const Scope& sc
     if (!fresh || others != "0") return fail(SQLITE_NOTADB, path + " belongs to another program");
   }
 
-  if ((rc = QueryText(a.db, "PRAGMA journal_mode=WAL", text)) != SQLITE_OK)
+  if ((rc = QueryText(a.db, (std::string("PRAGMA journal_mode=") + kJournalMode).c_str(), text)) != SQLITE_OK)
     return fail(rc, "cannot use " + path);
-  if (text != "wal") return fail(SQLITE_BUSY, "cannot switch " + path + " to WAL (mode " + text + ")");
+  if (text != kJournalMode)
+    return fail(SQLITE_BUSY, "cannot switch " + path + " to journal mode " + kJournalMode + " (mode " + text + ")");
   if ((rc = ExecRc(a.db, "PRAGMA synchronous=FULL")) != SQLITE_OK) return fail(rc, "cannot set synchronous");
   sqlite3_wal_autocheckpoint(a.db, 0);
   if (fresh) {
@@ -336,6 +349,7 @@ Result<std::unique_ptr<PreferenceStore>> PreferenceStore::OpenAt(const std::stri
   scope.alone = lock->TryExclusive(std::chrono::milliseconds(0));
   Attempt a = TryOpen(path, vfs, scope);
   std::optional<std::string> notice;
+  std::string setAsideName;
   if (!a.db && a.damaged) {
     // Only proven damage is set aside: with every other connection closed
     // (waiting for them within the bound), and after the full check.
@@ -348,8 +362,9 @@ Result<std::unique_ptr<PreferenceStore>> PreferenceStore::OpenAt(const std::stri
       Log::Write("prefs: " + a.error);
       Result<std::string> kept = SetAside(path);
       if (!kept) return Fail(a.error + "; " + kept.error());
-      notice = "The saved data could not be read and was kept as " + fs::path(*kept).filename().string() +
-               "; starting with fresh data.";
+      setAsideName = fs::path(*kept).filename().string();
+      notice = TrFormat("The saved data could not be read and was kept as {1}; starting with fresh data.",
+                        setAsideName);
       Log::Write("prefs: set aside as " + *kept);
       scope.fullCheck = false;
       a = TryOpen(path, vfs, scope);
@@ -374,6 +389,10 @@ Result<std::unique_ptr<PreferenceStore>> PreferenceStore::OpenAt(const std::stri
   }
   if (!a.db) return Fail(a.error);
 
+  if (scope.alone) {
+    const std::string skip = notice ? setAsideName : std::string();
+    if (auto back = RestoreSetAside(a.db, path, skip)) notice = notice ? *notice + " " + *back : *back;
+  }
   std::unique_ptr<PreferenceStore> store(new PreferenceStore(a.db, path));
   lock->Share();
   store->lock_ = std::move(*lock);

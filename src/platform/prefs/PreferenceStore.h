@@ -89,9 +89,9 @@ class PreferenceStore {
   PreferenceStore(const PreferenceStore&) = delete;
   PreferenceStore& operator=(const PreferenceStore&) = delete;
 
-  // Set when Open found a damaged store and set it aside: a one-line message
-  // for the user naming the file that was kept. Stays set for the life of
-  // this store object.
+  // Set when Open found a damaged store and set it aside, or brought back a
+  // set-aside one that was sound after all (StoreRestore.h): a message for
+  // the user naming the files. Stays set for the life of this store object.
   const std::optional<std::string>& DamageNotice() const { return damageNotice_; }
   // Set when the store was opened read-only: kReadOnlyText (or, when the
   // disk was already too full to open it for writing, a sentence saying so).

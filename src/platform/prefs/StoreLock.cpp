@@ -18,7 +18,12 @@ constexpr auto kPoll = std::chrono::milliseconds(10);
 // another one on the file does not drop them) and converted atomically, so
 // turning exclusive back to shared never lets another process in between.
 bool Lock(int fd, short type) {
-#ifdef F_OFD_SETLK
+#if defined(__EMSCRIPTEN__)
+  // The browser build's file system lives in this page's memory: no other
+  // process can open the file, and it has no locks to take.
+  (void)fd, (void)type;
+  return true;
+#elif defined(F_OFD_SETLK)
   struct flock fl {};
   fl.l_type = type;
   fl.l_whence = SEEK_SET;

@@ -1,3 +1,4 @@
+#include "platform/render/PixelMath.h"
 #include "platform/render/DrawList.h"
 
 #include <algorithm>
@@ -149,8 +150,8 @@ Vec2 DrawList::MeasureText(const std::string& text, const TextStyle& style, floa
 void DrawList::PushClip(Vec2 worldMin, Vec2 worldMax) {
   // The renderer's rounding of a clip to pixels.
   const Vec2 a = Screen::CanvasToScreen(worldMin), b = Screen::CanvasToScreen(worldMax);
-  ScreenBox c{static_cast<int>(std::lround(std::min(a.x, b.x))), static_cast<int>(std::lround(std::min(a.y, b.y))),
-              static_cast<int>(std::lround(std::max(a.x, b.x))), static_cast<int>(std::lround(std::max(a.y, b.y)))};
+  ScreenBox c{RoundPx(std::min(a.x, b.x)), RoundPx(std::min(a.y, b.y)),
+              RoundPx(std::max(a.x, b.x)), RoundPx(std::max(a.y, b.y))};
   clips_.push_back(c.Intersect(clips_.back()));
 }
 

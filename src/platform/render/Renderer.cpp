@@ -1,3 +1,4 @@
+#include "platform/render/PixelMath.h"
 #include "platform/render/Renderer.h"
 
 #include <SDL.h>
@@ -85,24 +86,26 @@ void Renderer::DrawScene(Scene& scene) {
   }
 
   float s = Screen::scale();
-  Vec2 o = Screen::offset();
+  const Vec2 areaMin = Screen::areaMin(), areaSize = Screen::areaSize();
+  const Vec2 areaTopLeft = Screen::CanvasToScreen({areaMin.x, areaMin.y + areaSize.y});
+  Clip canvas{RoundPx(areaTopLeft.x), RoundPx(areaTopLeft.y), RoundPx(areaTopLeft.x + areaSize.x * s),
+              RoundPx(areaTopLeft.y + areaSize.y * s)};
   // The letterbox bars: the camera's pattern tiled over the whole screen
-  // (the canvas is drawn over its own area next).
-  if (Camera* cam = Camera::main();
-      cam && cam->letterboxPattern && cam->letterboxTile > 0 && s > 0 && (o.x >= 1 || o.y >= 1)) {
+  // (the canvas is drawn over its own area next). Each tile reaches one
+  // screen pixel into the next, so rounding never leaves a seam between them.
+  if (Camera* cam = Camera::main(); cam && cam->letterboxPattern && cam->letterboxTile > 0 && s > 0 &&
+                                    (canvas.x0 > 0 || canvas.y0 > 0 || canvas.x1 < ow || canvas.y1 < oh)) {
     const float tile = cam->letterboxTile;
+    const float drawn = tile + 1.0f / s;
     const Vec2 a = Screen::ScreenToCanvas({0, 0}), b = Screen::ScreenToCanvas({static_cast<float>(ow), static_cast<float>(oh)});
     const float x0 = std::floor(std::min(a.x, b.x) / tile) * tile, y0 = std::floor(std::min(a.y, b.y) / tile) * tile;
     for (float y = y0; y < std::max(a.y, b.y); y += tile)
       for (float x = x0; x < std::max(a.x, b.x); x += tile)
-        DrawSprite(*cam->letterboxPattern, Affine::TRS({x, y, 0}, Quat{}, {1, 1, 1}), {0, 0}, {tile, tile},
-                   Color::White(), 1.0f);
+        DrawSprite(*cam->letterboxPattern, Affine::TRS({x, y, 0}, Quat{}, {drawn / tile, drawn / tile, 1}), {0, 0},
+                   {tile, tile}, Color::White(), 1.0f);
   }
 
   // The canvas area: everything below is clipped to it.
-  Clip canvas{static_cast<int>(std::lround(o.x)), static_cast<int>(std::lround(o.y)),
-              static_cast<int>(std::lround(o.x + Screen::kReferenceWidth * s)),
-              static_cast<int>(std::lround(o.y + Screen::kReferenceHeight * s))};
   if (region_)
     canvas = {std::max(canvas.x0, region_->x0), std::max(canvas.y0, region_->y0), std::min(canvas.x1, region_->x1),
               std::min(canvas.y1, region_->y1)};
@@ -279,8 +282,8 @@ uint64_t Renderer::Signature(Scene& scene) {
 
 void Renderer::PushClip(Vec2 worldMin, Vec2 worldMax) {
   Vec2 a = Screen::CanvasToScreen(worldMin), b = Screen::CanvasToScreen(worldMax);
-  Clip c{static_cast<int>(std::lround(std::min(a.x, b.x))), static_cast<int>(std::lround(std::min(a.y, b.y))),
-         static_cast<int>(std::lround(std::max(a.x, b.x))), static_cast<int>(std::lround(std::max(a.y, b.y)))};
+  Clip c{RoundPx(std::min(a.x, b.x)), RoundPx(std::min(a.y, b.y)),
+         RoundPx(std::max(a.x, b.x)), RoundPx(std::max(a.y, b.y))};
   if (!clips_.empty()) {
     const Clip& p = clips_.back();
     c = {std::max(c.x0, p.x0), std::max(c.y0, p.y0), std::min(c.x1, p.x1), std::min(c.y1, p.y1)};
@@ -428,7 +431,7 @@ void Renderer::DrawSpriteNow(const Sprite& sprite, const Affine& world, Vec2 rec
   if (fillAmount < 1) {
     float visible = fillAmount * fw - fx0;  // trimmed pixels left of the cut
     if (visible <= 0) return;
-    src.w = std::min(src.w, static_cast<int>(std::lround(visible)));
+    src.w = std::min(src.w, RoundPx(visible));
     if (src.w <= 0) return;
   }
   float fx1 = fx0 + static_cast<float>(src.w), fy1 = fy0 + static_cast<float>(src.h);
@@ -440,7 +443,7 @@ void Renderer::DrawSpriteNow(const Sprite& sprite, const Affine& world, Vec2 rec
   // the memory budget.
   if (software_ && !offscreen_ && q.ortho && q.angle == 0) {
     // Upright: blend a copy made at the size it has on screen.
-    int w = static_cast<int>(std::lround(q.w)), h = static_cast<int>(std::lround(q.h));
+    int w = RoundPx(q.w), h = RoundPx(q.h);
     if (w <= 0 || h <= 0) return;
     uint32_t rgb = static_cast<uint32_t>(Channel(tint.r)) << 16 | static_cast<uint32_t>(Channel(tint.g)) << 8 |
                    Channel(tint.b);
@@ -457,7 +460,7 @@ void Renderer::DrawSpriteNow(const Sprite& sprite, const Affine& world, Vec2 rec
       tex = scaled_.Get(key, pixels);
     }
     if (!tex) return;
-    SDL_Rect dst{static_cast<int>(std::lround(q.cx - q.w * 0.5f)), static_cast<int>(std::lround(q.cy - q.h * 0.5f)), w, h};
+    SDL_Rect dst{RoundPx(q.cx - q.w * 0.5f), RoundPx(q.cy - q.h * 0.5f), w, h};
     if (probe_) {
       return ProbeBox(static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.x + w),
                       static_cast<float>(dst.y + h));
@@ -510,9 +513,9 @@ void Renderer::DrawText(const std::string& text, const TextStyle& style, const A
   float sx = Len(world.m[0][0], world.m[1][0]) * Screen::scale();
   float sy = Len(world.m[0][1], world.m[1][1]) * Screen::scale();
   if (sx <= 0 || sy <= 0) return;
-  int px = static_cast<int>(std::lround(static_cast<float>(style.size) * sy));
+  int px = RoundPx(static_cast<float>(style.size) * sy);
   if (px <= 0) return;
-  int wrapPx = style.wrap ? std::max(1, static_cast<int>(std::floor(rectSize.x * sx))) : 0;
+  int wrapPx = style.wrap ? std::max(1, FloorPx(rectSize.x * sx)) : 0;
   const TextCache::Entry* e = texts_.Get(text, style, px, wrapPx);
   if (!e || !e->texture) return;
   Trace('t', text, style.fontPath, style.size, style.color, style.align, style.wrap, style.bold, px, wrapPx, world.m,
@@ -528,8 +531,8 @@ void Renderer::DrawText(const std::string& text, const TextStyle& style, const A
 
 Vec2 Renderer::MeasureText(const std::string& text, const TextStyle& style, float wrapWidth) {
   float s = Screen::scale();
-  int px = static_cast<int>(std::lround(static_cast<float>(style.size) * s));
-  int wrapPx = wrapWidth > 0 ? std::max(1, static_cast<int>(std::floor(wrapWidth * s))) : 0;
+  int px = RoundPx(static_cast<float>(style.size) * s);
+  int wrapPx = wrapWidth > 0 ? std::max(1, FloorPx(wrapWidth * s)) : 0;
   const TextCache::Entry* e = texts_.Get(text, style, px, wrapPx);
   if (!e || !e->texture) return {};
   return {static_cast<float>(e->w) / s, static_cast<float>(e->h) / s};

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/PixelMath.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 
@@ -26,8 +27,8 @@ constexpr int kPad = 2;
 }  // namespace
 
 void Renderer::ProbeBox(float x0, float y0, float x1, float y1) {
-  int ix0 = static_cast<int>(std::floor(x0)) - kPad, iy0 = static_cast<int>(std::floor(y0)) - kPad;
-  int ix1 = static_cast<int>(std::ceil(x1)) + kPad, iy1 = static_cast<int>(std::ceil(y1)) + kPad;
+  int ix0 = FloorPx(x0) - kPad, iy0 = FloorPx(y0) - kPad;
+  int ix1 = CeilPx(x1) + kPad, iy1 = CeilPx(y1) + kPad;
   if (!clips_.empty()) {
     const Clip& c = clips_.back();
     ix0 = std::max(ix0, c.x0);

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "platform/log/Log.h"
@@ -69,8 +70,38 @@ TextCache::Entry* TextCache::Find(const std::string& key) {
   return &it->second;
 }
 
+namespace {
+
+// Rasterising takes time with the length of a text and, for many lines,
+// more than that; no text the app shows comes near these, so a text past
+// them (one from outside that got by every other limit) is drawn cut, with
+// an ellipsis, in a bounded time.
+constexpr size_t kMaxDrawnBytes = 4096;
+constexpr size_t kMaxDrawnLines = 64;
+
+// `text` cut at the bounds above (on a character boundary), or nullopt
+// when it is within them.
+std::optional<std::string> Bounded(const std::string& text) {
+  size_t lines = 1, cut = std::string::npos;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' && ++lines > kMaxDrawnLines) {
+      cut = i;
+      break;
+    }
+  }
+  if (cut == std::string::npos && text.size() <= kMaxDrawnBytes) return std::nullopt;
+  if (cut == std::string::npos || cut > kMaxDrawnBytes) {
+    cut = kMaxDrawnBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  }
+  return text.substr(0, cut) + "\u2026";
+}
+
+}  // namespace
+
 const TextCache::Entry* TextCache::Get(const std::string& text, const TextStyle& style, int pixelSize, int wrapPx) {
   if (text.empty() || pixelSize <= 0) return nullptr;
+  if (auto cut = Bounded(text)) return Get(*cut, style, pixelSize, wrapPx);
   int halign = static_cast<int>(style.align) % 3;  // left, centre, right
   // Entries are stored under the font used. The choice depends only on the
   // asked-for font and the text, and a font chosen for a text is also chosen

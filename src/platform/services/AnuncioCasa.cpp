@@ -38,6 +38,8 @@ void AnuncioCasa::Present(RewardedAds::ResultFn onResult) {
   shown_.clear();
   for (const auto& sp : sprites) shown_.push_back(TrimmedSprite(sp));
   for (auto& img : escaparate) base_.push_back(img ? img->transform().localPosition() : Vec3{});
+  baseMarcos_.clear();
+  for (auto& m : marcos) baseMarcos_.push_back(m ? m->transform().localPosition() : Vec3{});
   gameObject()->SetActive(true);
   Animate();
 }
@@ -72,11 +74,13 @@ void AnuncioCasa::Animate() {
     if (!img) continue;
     img->sprite = shown_[(i + step * n) % shown_.size()];
     float phase = kDosPi * (t_ * 0.7f + static_cast<float>(i) / static_cast<float>(n));
-    Vec3 p = base_[i];
-    p.y += 24 * std::sin(phase);
-    img->transform().SetLocalPosition(p);
-    float s = 1.0f + 0.08f * std::sin(phase * 2);
+    const float dy = 24 * std::sin(phase), s = 1.0f + 0.08f * std::sin(phase * 2);
+    img->transform().SetLocalPosition(base_[i] + Vec3{0, dy, 0});
     img->transform().SetLocalScale({s, s, 1});
+    if (Image* m = i < marcos.size() ? marcos[i].get() : nullptr) {
+      m->transform().SetLocalPosition(baseMarcos_[i] + Vec3{0, dy, 0});
+      m->transform().SetLocalScale({s, s, 1});
+    }
   }
 }
 
@@ -86,6 +90,11 @@ void AnuncioCasa::End(ShowResult r) {
     if (Image* img = escaparate[i].get()) {
       img->transform().SetLocalPosition(base_[i]);
       img->transform().SetLocalScale({1, 1, 1});
+    }
+  for (size_t i = 0; i < marcos.size() && i < baseMarcos_.size(); ++i)
+    if (Image* m = marcos[i].get()) {
+      m->transform().SetLocalPosition(baseMarcos_[i]);
+      m->transform().SetLocalScale({1, 1, 1});
     }
   gameObject()->SetActive(false);
   auto fn = std::move(onResult_);
@@ -98,6 +107,7 @@ void AnuncioCasa::Describe(ComponentInfo& d) {
       .Field("contador", &AnuncioCasa::contador)
       .Field("barra", &AnuncioCasa::barra)
       .Field("escaparate", &AnuncioCasa::escaparate)
+      .Field("marcos", &AnuncioCasa::marcos)
       .Field("sprites", &AnuncioCasa::sprites)
       .Method("Cerrar", &AnuncioCasa::Cerrar);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The house advert's full-screen overlay: while shown it puts the sprites of
-// `sprites` in motion in the images of `escaparate`, counts down `duracion`
+// `sprites` in motion in the images of `escaparate` (each bobbing and
+// breathing together with its frame, the same index of `marcos`, so a picture
+// never leaves its frame), counts down `duracion`
 // seconds in `contador` and fills `barra`. Watched to the end it hides and
 // reports Finished; its close button (bound to Cerrar) hides it early and
 // reports Skipped. The object stays inactive until Present.
@@ -44,6 +46,7 @@ class AnuncioCasa : public Component {
   Ref<Text> contador;
   Ref<Image> barra;
   std::vector<Ref<Image>> escaparate;
+  std::vector<Ref<Image>> marcos;  // optional; may be shorter than escaparate
   std::vector<SpritePtr> sprites;
 
  private:
@@ -51,7 +54,7 @@ class AnuncioCasa : public Component {
   void End(ShowResult r);
 
   RewardedAds::ResultFn onResult_;
-  std::vector<Vec3> base_;
+  std::vector<Vec3> base_, baseMarcos_;
   std::vector<SpritePtr> shown_;  // `sprites` cut to their drawn pixels
   float t_ = 0;
   bool showing_ = false;

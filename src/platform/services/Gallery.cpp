@@ -48,6 +48,14 @@ Status DesktopGallery::SavePicture(const std::string&, const std::string& fileNa
   return files::WriteFileAtomic((std::filesystem::path(folder_) / fileName).string(), bytes);
 }
 
+Result<std::string> DesktopGallery::SaveNewPicture(const std::string&, const files::NameFor& nameFor,
+                                                   const std::vector<uint8_t>& bytes) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder_, ec);
+  if (ec) return Fail("cannot make the album folder " + folder_ + ": " + ec.message());
+  return files::WriteNewFileAtomic(folder_, nameFor, bytes);
+}
+
 bool DesktopStoragePermission::Granted() {
   std::error_code ec;
   std::filesystem::create_directories(folder_, ec);

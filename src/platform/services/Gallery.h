@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/AtomicFile.h"
 #include "platform/prefs/Result.h"
 
 namespace tav {
@@ -28,6 +29,16 @@ class GalleryService {
   // Saves `bytes` as `fileName` in `album`, replacing a picture of that name.
   virtual Status SavePicture(const std::string& album, const std::string& fileName,
                              const std::vector<uint8_t>& bytes) = 0;
+  // Saves `bytes` as a new picture in `album` under the first name of
+  // `nameFor` that no picture has; never replaces one. Returns the file name
+  // used. (This default, for galleries that cannot tell, saves under
+  // nameFor(0).)
+  virtual Result<std::string> SaveNewPicture(const std::string& album, const files::NameFor& nameFor,
+                                             const std::vector<uint8_t>& bytes) {
+    const std::string name = nameFor(0);
+    if (Status s = SavePicture(album, name, bytes); !s) return s.failure();
+    return name;
+  }
   // Where the album's pictures live on this device ("" when not a folder).
   virtual std::string AlbumDir(const std::string& album) const = 0;
 
@@ -39,6 +50,8 @@ class DesktopGallery : public GalleryService {
  public:
   explicit DesktopGallery(std::string folder) : folder_(std::move(folder)) {}
   Status SavePicture(const std::string& album, const std::string& fileName, const std::vector<uint8_t>& bytes) override;
+  Result<std::string> SaveNewPicture(const std::string& album, const files::NameFor& nameFor,
+                                     const std::vector<uint8_t>& bytes) override;
   std::string AlbumDir(const std::string&) const override { return folder_; }
 
  private:

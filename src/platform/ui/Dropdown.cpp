@@ -85,8 +85,9 @@ void Dropdown::Show() {
   while (top->parent()) top = top->parent();
 
   GameObject* root = scene.CreateObject("Dropdown List", top);
-  root->transform().SetPosition({Screen::kReferenceWidth / 2, Screen::kReferenceHeight / 2, 0});
-  root->transform().SetSize({Screen::kReferenceWidth, Screen::kReferenceHeight});
+  const Vec2 areaMin = Screen::areaMin(), areaSize = Screen::areaSize();
+  root->transform().SetPosition({areaMin.x + areaSize.x / 2, areaMin.y + areaSize.y / 2, 0});
+  root->transform().SetSize(areaSize);
   list_ = root;
 
   GameObject* blocker = scene.CreateObject("Blocker", root);
@@ -110,8 +111,8 @@ void Dropdown::Show() {
   // bottom and there is more room above, it stands on top of it instead, so
   // every option stays on screen and can be chosen.
   const float listHeight = h * static_cast<float>(options.size());
-  const float roomAbove = Screen::kReferenceHeight - upperLeft.y;
-  const bool upward = lowerLeft.y - listHeight < 0 && roomAbove > lowerLeft.y;
+  const float roomAbove = areaMin.y + areaSize.y - upperLeft.y;
+  const bool upward = lowerLeft.y - listHeight < areaMin.y && roomAbove > lowerLeft.y - areaMin.y;
   const float listTop = upward ? upperLeft.y + listHeight : lowerLeft.y;
   TextStyle style;
   if (Text* c = captionText.get()) style = c->style();

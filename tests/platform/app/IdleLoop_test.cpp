@@ -85,7 +85,8 @@ const char* const kScene = R"(<scene name="Idle">
 struct WindowRun {
   bool started = false;
   double calledAt = -1, arrivedAt = -1;
-  uint64_t drawnBeforeCall = 0, skippedBeforeCall = 0, drawnDuringMove = 0;
+  uint64_t drawnBeforeCall = 0, skippedBeforeCall = 0;
+  uint64_t drawnDuringMove = 0, skippedDuringMove = 0;  // from the call to the arrival
 };
 
 // Runs in a child process: the video libraries an SDL window loads keep
@@ -115,10 +116,13 @@ WindowRun RunWindow() {
   });
   runner.Loop(-1, [&] {
     const double now = static_cast<double>(SDL_GetTicks64() - start) / 1000.0;
-    if (r.arrivedAt < 0 && box->transform().localPosition().x >= 300) r.arrivedAt = now;
-    return now > 1.6;
+    if (r.arrivedAt < 0 && box->transform().localPosition().x >= 300) {
+      r.arrivedAt = now;
+      r.drawnDuringMove = runner.framesDrawn() - r.drawnBeforeCall;
+      r.skippedDuringMove = runner.framesSkipped() - r.skippedBeforeCall;
+    }
+    return now > 2.5 || (r.arrivedAt >= 0 && now > r.arrivedAt + 0.1);
   });
-  r.drawnDuringMove = runner.framesDrawn() - r.drawnBeforeCall;
   return r;
 }
 
@@ -142,11 +146,18 @@ TEST(IdleLoop, AnIdleWindowSleepsYetRunsADelayedCallAndAnAnimationOnTime) {
   ASSERT_EQ(got, static_cast<ssize_t>(sizeof r)) << "the window run did not report";
   if (!r.started) GTEST_SKIP() << "no off-screen window";
 
-  EXPECT_NEAR(r.calledAt, 0.6, 0.06) << "the delayed call ran on time";
+  // Wall-clock bounds with room for a busy machine (a sleeping loop may wake
+  // late, never early); how the frames went is judged by counts that do not
+  // depend on how fast the machine is.
+  EXPECT_GE(r.calledAt, 0.58) << "the delayed call did not run early";
+  EXPECT_LE(r.calledAt, 0.6 + 0.3) << "the delayed call ran on time";
   EXPECT_LE(r.drawnBeforeCall, 3u) << "nothing changed before it: the window did not draw again";
   EXPECT_GE(r.skippedBeforeCall, 1u) << "its frames found the screen unchanged";
-  EXPECT_NEAR(r.arrivedAt, 1.1, 0.1) << "the animation reached its end on time";
-  EXPECT_GE(r.drawnDuringMove, 15u) << "and was drawn frame by frame";
+  ASSERT_GE(r.arrivedAt, 0) << "the animation reached its end";
+  EXPECT_GE(r.arrivedAt - r.calledAt, 0.45) << "a half-second animation";
+  EXPECT_LE(r.arrivedAt - r.calledAt, 0.5 + 0.4) << "reached its end on time";
+  EXPECT_LE(r.skippedDuringMove, 1u) << "every frame of the move was drawn (but the one that set it off)";
+  EXPECT_GE(r.drawnDuringMove, 5u) << "frame by frame, not in one jump";
 }
 
 }  // namespace

@@ -3,7 +3,11 @@
 // and Flush returns only once everything is on disk.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "data/DataTestSupport.h"
 #include "platform/prefs/BackgroundWriter.h"
@@ -34,6 +38,35 @@ TEST(BackgroundWriterThread, BurstsEndWithTheLatestValueOfEachKeyOnDisk) {
   auto store = tav::PreferenceStore::OpenAt(dir.path());
   ASSERT_TRUE(store);
   EXPECT_EQ((*store)->GetString("c"), std::optional<std::string>("last"));
+}
+
+}  // namespace
+
+namespace {
+
+// Another process holds the store's write lock for good: the writer keeps
+// trying for a bounded time only, and closing it (quitting the app) gives up
+// within seconds, saying why, instead of retrying for minutes.
+TEST(BackgroundWriterThread, ABusyStoreIsGivenUpWithinSecondsWhenClosing) {
+  tav::test::TempDir dir;
+  ASSERT_TRUE(tav::PreferenceStore::OpenAt(dir.path()));
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open((dir / tav::PreferenceStore::kFileName).c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  std::string error;
+  const auto start = std::chrono::steady_clock::now();
+  {
+    tav::BackgroundWriter writer(dir.path());
+    writer.Write("autosave", "x");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(writer.Flush(std::chrono::milliseconds(1500))) << "nothing could be written";
+    error = writer.lastError();
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_LT(seconds, 8.0);
+  EXPECT_NE(error.find("in use"), std::string::npos) << error;
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
 }
 
 }  // namespace

@@ -1,0 +1,139 @@
+// The page around the web build: data folder in persistent storage,
+// progress while the app downloads, the phone's keyboard, sound on the first
+// touch, the service worker. The app itself is tavrelo.js / tavrelo.wasm.
+'use strict';
+(function () {
+  const statusEl = document.getElementById('status');
+  const fill = document.getElementById('fill');
+  const notice = document.getElementById('notice');
+  const canvas = document.getElementById('canvas');
+
+  function showNotice(text) {
+    notice.textContent = text;
+    notice.style.display = 'block';
+  }
+
+  // Persistent storage: the data folder is copied to IndexedDB after every
+  // durable write (the C library's fsync lands in tavrelo.persist). The copy
+  // starts after the current task, once the whole commit is written; requests
+  // that arrive while one runs are folded into one more copy after it. A file
+  // that vanished during a copy (a journal deleted by the next commit) makes
+  // it run again; storage that refuses the copy is reported to the user.
+  let syncing = false, again = false, scheduled = false, retries = 0;
+  function persist() {
+    if (syncing) { again = true; return; }
+    if (scheduled) return;
+    scheduled = true;
+    setTimeout(runSync, 0);
+  }
+  function runSync() {
+    scheduled = false;
+    syncing = true;
+    FS.syncfs(false, function (err) {
+      syncing = false;
+      if (err && err instanceof FS.ErrnoError && retries < 5) {
+        retries++;
+        again = true;
+      } else if (err) {
+        console.error('tavrelo: storage sync failed', err);
+        showNotice('This browser could not store the last change; it will be lost when the page closes.');
+      } else {
+        retries = 0;
+      }
+      if (again) { again = false; persist(); }
+    });
+  }
+
+  window.tavrelo = {
+    persist: persist,
+    syncing: function () { return syncing || again || scheduled; },
+    ready: false,
+  };
+
+  // ?scene=Editor starts in that scene (measurements, tests).
+  const args = ['--data-dir', '/data', '--gallery-dir', '/data/album'];
+  const scene = new URLSearchParams(location.search).get('scene');
+  if (scene && /^[A-Za-z]+$/.test(scene)) args.push('--scene', scene);
+
+  window.Module = {
+    canvas: canvas,
+    arguments: args,
+    preRun: [function () {
+      FS.mkdir('/data');
+      FS.mount(IDBFS, {}, '/data');
+      Module.addRunDependency('tavrelo-storage');
+      FS.syncfs(true, function (err) {
+        if (err) {
+          console.error('tavrelo: cannot read stored data', err);
+          showNotice('This browser keeps no storage for the app: characters will not be kept.');
+        }
+        try { FS.mkdir('/data/album'); } catch (e) { /* already there */ }
+        Module.removeRunDependency('tavrelo-storage');
+      });
+    }],
+    onRuntimeInitialized: function () {
+      document.getElementById('loading').style.display = 'none';
+      window.tavrelo.ready = true;
+    },
+    setStatus: function (text) {
+      // "Downloading data... (12/34)"
+      const m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text);
+      if (m) {
+        const pct = Math.round(100 * Number(m[1]) / Number(m[2]));
+        fill.style.width = pct + '%';
+        statusEl.textContent = 'Loading… ' + pct + '%';
+      } else if (text) {
+        statusEl.textContent = text.replace(/\.\.\./, '…');
+      }
+    },
+    print: function (t) { console.log(t); },
+    printErr: function (t) { console.warn(t); },
+  };
+
+  // Sound may start only after a user gesture: resume SDL's audio then.
+  function resumeAudio() {
+    const sdl = window.Module && Module.SDL2;
+    if (sdl && sdl.audioContext && sdl.audioContext.state === 'suspended') sdl.audioContext.resume();
+  }
+  ['pointerdown', 'touchstart', 'keydown'].forEach(function (ev) {
+    window.addEventListener(ev, resumeAudio, { capture: true, passive: true });
+  });
+
+  // The page never scrolls or zooms under the fingers.
+  document.addEventListener('touchmove', function (e) { e.preventDefault(); }, { passive: false });
+  document.addEventListener('gesturestart', function (e) { e.preventDefault(); });
+
+  // The phone's on-screen keyboard: while the app edits text, a hidden field
+  // holds the focus so the keyboard opens; what it types goes to the app.
+  const keys = document.getElementById('keys');
+  function textActive() {
+    return window.tavrelo.ready && Module._tavrelo_text_active && Module._tavrelo_text_active() !== 0;
+  }
+  function typeText(s) {
+    const n = lengthBytesUTF8(s) + 1, p = Module._malloc(n);
+    stringToUTF8(s, p, n);
+    Module._tavrelo_type_text(p);
+    Module._free(p);
+  }
+  keys.addEventListener('input', function (e) {
+    if (e.inputType === 'deleteContentBackward') Module._tavrelo_type_key(8);
+    else if (e.data) typeText(e.data);
+    keys.value = '';
+  });
+  keys.addEventListener('keydown', function (e) {
+    // Physical keys reach the app through the window's own listeners; this
+    // field only turns the on-screen keyboard's text into input.
+    if (e.key === 'Enter') { Module._tavrelo_type_key(13); e.preventDefault(); }
+  });
+  window.addEventListener('pointerup', function (e) {
+    if (e.pointerType === 'mouse') return;
+    setTimeout(function () {
+      if (textActive()) keys.focus({ preventScroll: true });
+      else if (document.activeElement === keys) keys.blur();
+    }, 50);
+  });
+
+  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+    navigator.serviceWorker.register('sw.js').catch(function (e) { console.warn('tavrelo: no offline copy', e); });
+  }
+})();
