@@ -1,6 +1,7 @@
 // Fuzz target for the two ways a character arrives from outside: share codes
 // and character files. Beyond "no crash, no sanitizer report": whatever is
-// accepted makes a code again, and that code reads back to the same record.
+// accepted lies within the editor's limits and makes a code again, and that
+// code reads back to the same record.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -10,9 +11,16 @@
 #include "data/ArchivoPersonaje.h"
 #include "data/CodigoPersonaje.h"
 #include "data/Helper.h"
+#include "data/LimitesPersonaje.h"
 
 namespace {
 void Again(const Personaje& p) {
+  // What is accepted lies within the editor's limits: a second pass changes nothing.
+  Personaje otra = p.Clone();
+  if (!LimitesPersonaje::Acotar(otra).empty()) {
+    std::fprintf(stderr, "accepted character is not within the editor's limits\n");
+    std::abort();
+  }
   auto code = CodigoPersonaje::Codificar(p);
   if (!code) {
     std::fprintf(stderr, "accepted character makes no code: %s\n", code.error().c_str());

@@ -1,5 +1,7 @@
 #include "data/ArchivoPersonaje.h"
 
+#include <string.h>
+
 #include "data/Base64.h"
 #include "data/Helper.h"
 #include "data/LimitesPersonaje.h"
@@ -9,6 +11,24 @@ namespace ArchivoPersonaje {
 namespace {
 constexpr std::string_view kAbre = "<!--tavrelo-fondo:";
 constexpr std::string_view kCierra = "-->";
+
+// The picture makes a file megabytes long and it is read on the frame that
+// opens it: these searches go at memory speed in every build, where the
+// generic ones compare a position at a time.
+size_t UltimoInicio(std::string_view s) {
+  for (size_t fin = s.size(); fin > 0;) {
+    const void* p = ::memrchr(s.data(), kAbre[0], fin);
+    if (!p) break;
+    const size_t i = static_cast<size_t>(static_cast<const char*>(p) - s.data());
+    if (s.substr(i, kAbre.size()) == kAbre) return i;
+    fin = i;
+  }
+  return std::string_view::npos;
+}
+size_t PrimerCierre(std::string_view s) {
+  const void* p = ::memmem(s.data(), s.size(), kCierra.data(), kCierra.size());
+  return p ? static_cast<size_t>(static_cast<const char*>(p) - s.data()) : std::string_view::npos;
+}
 // The store's documents name the string's character form ("utf-16", as they
 // always have); a file's bytes are UTF-8, and say so.
 constexpr std::string_view kDeclaracionGuardada = R"(<?xml version="1.0" encoding="utf-16"?>)";
@@ -37,10 +57,10 @@ tav::Result<std::string> Escribir(const Personaje& p, const std::optional<std::s
 }
 
 std::string_view SoloDocumento(std::string_view archivo) {
-  const size_t i = archivo.rfind(kAbre);
+  const size_t i = UltimoInicio(archivo);
   if (i == std::string_view::npos) return archivo;
   std::string_view resto = archivo.substr(i);
-  const size_t fin = resto.find(kCierra);
+  const size_t fin = PrimerCierre(resto);
   if (fin == std::string_view::npos) return archivo;
   // Only a comment that ends the file (trailing white space aside) is ours.
   for (char c : resto.substr(fin + kCierra.size()))
@@ -63,8 +83,8 @@ tav::Result<Contenido> Leer(std::string_view archivo) {
   Contenido c{std::move(*p), std::nullopt, {}};
   c.ajustes = LimitesPersonaje::Acotar(c.personaje);
   if (doc.size() != archivo.size()) {
-    std::string_view resto = archivo.substr(archivo.rfind(kAbre) + kAbre.size());
-    resto = resto.substr(0, resto.find(kCierra));
+    std::string_view resto = archivo.substr(UltimoInicio(archivo) + kAbre.size());
+    resto = resto.substr(0, PrimerCierre(resto));
     auto bytes = Base64::Decodificar(resto, Base64::Alfabeto::Estandar);
     if (!bytes) return tav::Fail("This file's background picture is damaged.");
     c.fondoJpeg = std::string(bytes->begin(), bytes->end());

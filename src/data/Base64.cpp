@@ -32,18 +32,31 @@ std::optional<std::vector<unsigned char>> Decodificar(std::string_view s, Alfabe
   for (int8_t& v : valor) v = -1;
   const char* t = Tabla(a);
   for (int i = 0; i < 64; ++i) valor[static_cast<unsigned char>(t[i])] = static_cast<int8_t>(i);
-  std::vector<unsigned char> out;
-  out.reserve(s.size() * 3 / 4);
+  // Written by index into a buffer of the final size: a character file's
+  // picture is megabytes, decoded on the frame that opens it.
+  std::vector<unsigned char> out(s.size() / 4 * 3 + (s.size() % 4 == 0 ? 0 : s.size() % 4 - 1));
+  unsigned char* o = out.data();
+  const auto* c = reinterpret_cast<const unsigned char*>(s.data());
+  size_t i = 0;
+  for (; i + 4 <= s.size(); i += 4) {
+    const int8_t a0 = valor[c[i]], a1 = valor[c[i + 1]], a2 = valor[c[i + 2]], a3 = valor[c[i + 3]];
+    if ((a0 | a1 | a2 | a3) < 0) return std::nullopt;
+    const uint32_t v = static_cast<uint32_t>(a0) << 18 | static_cast<uint32_t>(a1) << 12 |
+                       static_cast<uint32_t>(a2) << 6 | static_cast<uint32_t>(a3);
+    *o++ = static_cast<unsigned char>(v >> 16);
+    *o++ = static_cast<unsigned char>(v >> 8);
+    *o++ = static_cast<unsigned char>(v);
+  }
   uint32_t acc = 0;
   int bits = 0;
-  for (char c : s) {
-    const int8_t v = valor[static_cast<unsigned char>(c)];
+  for (; i < s.size(); ++i) {
+    const int8_t v = valor[c[i]];
     if (v < 0) return std::nullopt;
     acc = (acc << 6) | static_cast<uint32_t>(v);
     bits += 6;
     if (bits >= 8) {
       bits -= 8;
-      out.push_back(static_cast<unsigned char>((acc >> bits) & 0xff));
+      *o++ = static_cast<unsigned char>((acc >> bits) & 0xff);
     }
   }
   return out;

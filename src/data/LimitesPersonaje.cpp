@@ -70,10 +70,30 @@ void AcotarObjeto(ObjetoDragable& o, Ajustes& a) {
   const float m = kMaxCoordenadaSticker;
   o.SetX(EnRango(Finito(o.X(), 0, numeros), -m, m, lejos));
   o.SetY(EnRango(Finito(o.Y(), 0, numeros), -m, m, lejos));
+  // Size and turn: the limits the editor keeps them within.
+  const float escala = ObjetoDragable::EscalaValida(o.Escala()), giro = ObjetoDragable::RotacionValida(o.Rotacion());
+  if (!std::isfinite(o.Escala()) || !std::isfinite(o.Rotacion())) numeros = true;
+  if (escala != o.Escala() || giro != o.Rotacion()) {
+    o.SetEscala(escala);
+    o.SetRotacion(giro);
+    a.Anotar(tav::Tr("sticker sizes and turns were brought within the editor's range"));
+  }
   if (numeros) a.Anotar(tav::Tr("numbers that were not numbers were replaced"));
   if (lejos) a.Anotar(tav::Tr("stickers far outside the picture were brought back"));
   ObjetoDragableLetra* l = o.AsLetra();
   if (!l) return;
+  if (l->Color()) {
+    // A label's own colour: components within 0 to 1 (alpha 1 when no number).
+    bool cambiado = false;
+    const ::Color c = *l->Color();
+    const float tope = 1;
+    ::Color v{EnRango(Finito(c.r, 0, cambiado), 0, tope, cambiado), EnRango(Finito(c.g, 0, cambiado), 0, tope, cambiado),
+              EnRango(Finito(c.b, 0, cambiado), 0, tope, cambiado), EnRango(Finito(c.a, 1, cambiado), 0, tope, cambiado)};
+    if (cambiado) {
+      l->SetColor(v);
+      a.Anotar("label colours were brought within range");
+    }
+  }
   std::optional<std::string> texto = l->Texto();
   if (RecortarCampo(texto, kMaxTextoEtiqueta)) {
     l->SetTexto(std::move(texto));

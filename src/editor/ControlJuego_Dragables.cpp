@@ -16,6 +16,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/Text.h"
+#include "stage/Dialogos.h"
 #include "stickers/AspectoDragable.h"
 #include "stickers/ColorEtiqueta.h"
 #include "stickers/LugarLibre.h"
@@ -69,6 +70,17 @@ void ControlJuego::CrearDragables(std::string categoria) {
   tav::Scene& scene = tav::Scene::Current();
   tav::GameObject* capa = CapaDragables();
   if (!capa) return;
+  // No more than a saved character may carry, so that what is saved opens
+  // again whole.
+  size_t puestos = 0;
+  for (const auto& hijo : capa->children())
+    if (!hijo->destroyed()) ++puestos;
+  if (puestos >= LimitesPersonaje::kMaxObjetos) {
+    Dialogos::Mensaje(*this, "NO ROOM LEFT",
+                      "A character can carry at most " + std::to_string(LimitesPersonaje::kMaxObjetos) +
+                          " stickers and labels; delete one to add another.");
+    return;
+  }
 
   if (categoria == "texto") {
     tav::GameObject* etiqueta = scene.Instantiate(TextoDrag, capa);

@@ -89,12 +89,6 @@ void Historial::PostUpdate() {
     Recuperar();
     ActualizarBotones();
   }
-  if (!tav::Input::textEntryWanted()) {
-    using tav::Key;
-    if (tav::Input::KeyPressed(Key::Z, tav::kModCtrl)) Deshacer();
-    if (tav::Input::KeyPressed(Key::Z, tav::kModCtrl | tav::kModShift) || tav::Input::KeyPressed(Key::Y, tav::kModCtrl))
-      Rehacer();
-  }
   if (tav::Input::pointerHeld() || tav::Input::touchCount() > 0) return;
   Registrar();
   if (guardadoPendiente_) {

@@ -43,7 +43,8 @@ void IntercambioPersonaje::Describe(tav::ComponentInfo& d) {
   d.Method("ExportarArchivo", &IntercambioPersonaje::ExportarArchivo)
       .Method("ImportarArchivo", &IntercambioPersonaje::ImportarArchivo)
       .Method("CopiarCodigo", &IntercambioPersonaje::CopiarCodigo)
-      .Method("PegarCodigo", &IntercambioPersonaje::PegarCodigo);
+      .Method("PegarCodigo", &IntercambioPersonaje::PegarCodigo)
+      .Method("PegarSobreCampo", &IntercambioPersonaje::PegarSobreCampo);
 }
 TAV_REGISTER_COMPONENT(IntercambioPersonaje)
 
@@ -212,23 +213,21 @@ void IntercambioPersonaje::Abrir(const Personaje& p, std::optional<tav::imaging:
 void IntercambioPersonaje::Update() {
   for (const std::string& path : tav::Input::droppedFiles())
     if (EsArchivoDePersonaje(path)) AbrirArchivo(path);
-  // Ctrl+V over the character field opens a code (a text field takes its
-  // own paste).
-  if (tav::Input::KeyPressed(tav::Key::Paste) && !tav::Input::textEntryWanted()) {
-    EscenaEditor* cj = EscenaEditor::Find();
-    tav::GameObject* campo = cj ? cj->campoPersonaje.get() : nullptr;
-    bool encima = !campo;
-    if (campo) {
-      const tav::Vec2 p = tav::Screen::ScreenToCanvas(tav::Input::pointerPosition());
-      const tav::Vec3 c = campo->transform().position();
-      const tav::Vec2 s = campo->transform().size();
-      encima = std::abs(p.x - c.x) <= s.x / 2 && std::abs(p.y - c.y) <= s.y / 2;
-    }
-    if (encima) {
-      std::string texto = tav::Input::clipboard();
-      if (texto.empty())
-        if (auto t = tav::Clipboard::Current().GetText()) texto = *t;
-      if (!texto.empty()) AbrirCodigo(texto);
-    }
+}
+
+void IntercambioPersonaje::PegarSobreCampo() {
+  EscenaEditor* cj = EscenaEditor::Find();
+  tav::GameObject* campo = cj ? cj->campoPersonaje.get() : nullptr;
+  bool encima = !campo;
+  if (campo) {
+    const tav::Vec2 p = tav::Screen::ScreenToCanvas(tav::Input::pointerPosition());
+    const tav::Vec3 c = campo->transform().position();
+    const tav::Vec2 s = campo->transform().size();
+    encima = std::abs(p.x - c.x) <= s.x / 2 && std::abs(p.y - c.y) <= s.y / 2;
   }
+  if (!encima) return;
+  std::string texto = tav::Input::clipboard();
+  if (texto.empty())
+    if (auto t = tav::Clipboard::Current().GetText()) texto = *t;
+  if (!texto.empty()) AbrirCodigo(texto);
 }

@@ -33,6 +33,9 @@ class IntercambioPersonaje : public tav::Component {
   void ImportarArchivo();
   void CopiarCodigo();
   void PegarCodigo();
+  // The paste key's call: with the pointer over the character field, opens
+  // the pasted text as a code (a text field takes its own paste).
+  void PegarSobreCampo();
 
   // Opens a file's bytes / a code; false (told to the user) when refused.
   bool AbrirArchivo(const std::string& path);

@@ -11,7 +11,6 @@
 #include "stage/Dialogos.h"
 #include "media/PNGUploader.h"
 #include "platform/imaging/PngCodec.h"
-#include "platform/input/core/Input.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Renderer.h"
@@ -145,11 +144,10 @@ void ExportarPNG::Update() {
     if (trabajo_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) Terminar(trabajo_.get());
     return;
   }
-  // Escape closes the panel, unless the message panel over it takes the key.
-  if (tav::Input::KeyPressed(tav::Key::Escape) && Dialogos::Visible(panelExportar.get())) {
-    EscenaEditor* cj = EscenaEditor::Find();
-    if (!cj || !Dialogos::Visible(cj->panelConfirmacion.get())) cerrarPanel();
-  }
+}
+
+void ExportarPNG::cerrarSiNoExporta() {
+  if (!exportando()) cerrarPanel();
 }
 
 void ExportarPNG::esperarExportacion() {
@@ -206,6 +204,7 @@ void ExportarPNG::Describe(tav::ComponentInfo& d) {
       .Field("textoExportar", &ExportarPNG::textoExportar)
       .Method("abrirPanel", &ExportarPNG::abrirPanel)
       .Method("cerrarPanel", &ExportarPNG::cerrarPanel)
+      .Method("cerrarSiNoExporta", &ExportarPNG::cerrarSiNoExporta)
       .Method("exportar", &ExportarPNG::exportar);
 }
 

@@ -42,6 +42,8 @@ class ExportarPNG : public tav::Component {
 
   void abrirPanel();
   void cerrarPanel();
+  // cerrarPanel, unless an export is under way (the Escape key's call).
+  void cerrarSiNoExporta();
   void exportar();
   void Update() override;
 

@@ -33,6 +33,10 @@ Personaje Hostil() {
   Personaje::ListaObjetos objetos;
   objetos.push_back(std::make_shared<ObjetoDragableLetra>(nan, inf, "textoDrag1", "../../../../usr/share/fonts/x", lineas, 9999));
   objetos.push_back(std::make_shared<ObjetoDragableLetra>(1e30f, -inf, "textoDrag2", "arial", "\xC3\xA9t\xC3\xA9\tok", -5));
+  auto girado = std::make_shared<ObjetoDragable>(1.0f, 2.0f, "broche_1");
+  girado->SetEscala(inf);
+  girado->SetRotacion(900);
+  objetos.push_back(girado);
   for (int i = 0; i < 1200; ++i) objetos.push_back(std::make_shared<ObjetoDragable>(1.0f, 2.0f, "broche_1"));
   p.SetObjetosD(std::move(objetos));
   Personaje::ListaElementos partes;
@@ -66,6 +70,8 @@ void EsperarDentro(const Personaje& p) {
   EXPECT_EQ(b->Tamano(), 20);
   EXPECT_TRUE(std::isfinite(b->X()) && std::isfinite(b->Y()));
   EXPECT_LT(std::abs(b->X()), 1e6f);
+  EXPECT_EQ(o[2]->Escala(), 1.0f) << "a size that is no number is the template's";
+  EXPECT_EQ(o[2]->Rotacion(), 180.0f);
   ASSERT_TRUE(p.Elementos());
   EXPECT_LE(p.Elementos()->size(), 64u);
   const Elemento& piel = p.Elementos()->front();

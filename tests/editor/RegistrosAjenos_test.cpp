@@ -10,8 +10,10 @@
 #include <limits>
 #include <memory>
 
+#include "data/LimitesPersonaje.h"
 #include "editor/EditorFixture.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "stickers/VolverAlCampo.h"
 
@@ -122,6 +124,46 @@ TEST_F(RegistrosAjenosTest, PositionsThatAreNoNumbersOrFarAwayEndInsideTheFieldA
   renderer_->Present();
   std::vector<uint8_t> rgb;
   EXPECT_TRUE(renderer_->ReadPixels(0, 0, 540, 960, rgb));
+}
+
+// A record from outside is held to what the editor's own fields take: the
+// limits are those of the Editor scene's input fields.
+TEST_F(RegistrosAjenosTest, TheRecordLimitsAreTheEditorsFieldLimits) {
+  namespace L = LimitesPersonaje;
+  const struct {
+    const char* campo;
+    size_t limite;
+  } campos[] = {{"InputDragText", L::kMaxTextoEtiqueta}, {"InputAge", L::kMaxEdad},        {"InputLikes", L::kMaxGustos},
+                {"InputDislikes", L::kMaxDisgustos},     {"InputSummary", L::kMaxResumen}};
+  for (const auto& c : campos) {
+    SCOPED_TRACE(c.campo);
+    GameObject* go = Obj(c.campo);
+    ASSERT_NE(go, nullptr);
+    InputField* f = go->GetComponent<InputField>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(static_cast<size_t>(f->characterLimit), c.limite);
+  }
+  EXPECT_LE(static_cast<size_t>(Obj("InputName")->GetComponent<InputField>()->characterLimit), L::kMaxNombre);
+}
+
+// The editor places no more stickers and labels than a record may carry,
+// so whatever it saves opens again whole.
+TEST_F(RegistrosAjenosTest, TheEditorPlacesNoMoreStickersThanARecordCarries) {
+  Personaje::ListaObjetos muchos;
+  for (size_t i = 0; i < LimitesPersonaje::kMaxObjetos; ++i)
+    muchos.push_back(std::make_shared<ObjetoDragable>(0.0f, 0.0f, "broche_1"));
+  cj->colocarObjetoDragrable(muchos);
+  ASSERT_EQ(Dragables().size(), LimitesPersonaje::kMaxObjetos);
+  Open("letras");
+  Press("btnAgregarTexto");
+  EXPECT_EQ(Dragables().size(), LimitesPersonaje::kMaxObjetos);
+  bool dice = false;
+  Scene::Current().Walk([&](GameObject* g) {
+    Text* t = g->GetComponent<Text>();
+    if (t && g->activeInHierarchy() && t->text.find("at most 500") != std::string::npos) dice = true;
+    return !dice;
+  });
+  EXPECT_TRUE(dice) << "the user is told why nothing was added";
 }
 
 // Whatever a text holds, drawing it takes a bounded time: a label given

@@ -33,16 +33,18 @@ bool HasLetter(const std::string& s) {
   return false;
 }
 
-// Texts of the Text components of every scene and template file.
+// Shown texts of every scene and template file.
 void SceneTexts(std::vector<Source>& out) {
   for (const char* folder : {"scenes", "templates"})
     for (const auto& e : fs::directory_iterator(fs::path(TAVRELO_SOURCE_DIR) / "assets" / folder)) {
       pugi::xml_document doc;
       ASSERT_TRUE(doc.load_file(e.path().c_str())) << e.path();
-      for (const pugi::xpath_node& n : doc.select_nodes("//Text[@text]")) {
-        const std::string t = n.node().attribute("text").value();
-        if (HasLetter(t)) out.push_back({t, e.path().filename().string()});
-      }
+      // Text components, and the keyboard help's lines and footer.
+      for (const char* query : {"//Text/@text", "//tecla/@ayuda", "//Teclado/@pieAyuda"})
+        for (const pugi::xpath_node& n : doc.select_nodes(query)) {
+          const std::string t = n.attribute().value();
+          if (HasLetter(t)) out.push_back({t, e.path().filename().string()});
+        }
     }
 }
 

@@ -251,6 +251,13 @@ bool ScenarioDriver::Execute(const std::string& cmd, const std::vector<std::stri
     TouchFrame(static_cast<int>(TouchPhase::Ended), {x2, y2});
     return true;
   }
+  if (cmd == "hover") {
+    float x, y;
+    if (a.size() != 2 || !ParseFloat(a[0], x) || !ParseFloat(a[1], y)) return usage("hover X Y");
+    const Vec2 p = CanvasPixelToScreen(x, y);
+    runner_.Step(Runner::kFrameTime, [&] { Input::HoverPointer(p); });
+    return true;
+  }
   if (cmd == "wheel") {
     float x, y, steps;
     if (a.size() < 3 || a.size() > 4 || !ParseFloat(a[0], x) || !ParseFloat(a[1], y) || !ParseFloat(a[2], steps) ||

@@ -5,7 +5,8 @@
 // Coordinates are reference-canvas pixels, origin top-left, y down. Frames
 // are 1/60 s. Commands:
 //   press NAME [N] | press-path A/B/NAME | tap X Y | touch PHASE X Y |
-//   drag X1 Y1 X2 Y2 [STEPS] | wheel X Y STEPS [shift] | type NAME TEXT... |
+//   drag X1 Y1 X2 Y2 [STEPS] | hover X Y | wheel X Y STEPS [shift] |
+//   type NAME TEXT... |
 //   choose NAME INDEX |
 //   toggle NAME on|off | wait SECONDS | wait-until OBJECT.PROPERTY VALUE |
 //   clock HOURS | next-pick PATH|cancel |

@@ -21,8 +21,9 @@ inline constexpr size_t kMaxPictureFileBytes = size_t{100} << 20;
 inline constexpr int kMaxJpegScans = 500;
 
 // The header of a PNG or JPEG within the limits; otherwise a plain-words
-// reason: not a PNG or JPEG picture, or "the picture has W x H pixels, more
-// than 50 megapixels".
+// reason: not a PNG or JPEG picture, "the picture has W x H pixels, more
+// than 50 megapixels", or a JPEG of more than kMaxJpegScans scans (their
+// markers are counted; nothing is decoded).
 Result<ImageHeader> CheckPictureHeader(const uint8_t* data, size_t size);
 
 }  // namespace tav::imaging

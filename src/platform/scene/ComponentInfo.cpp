@@ -183,6 +183,54 @@ bool ParseValue(const FieldInput& in, TemplatePtr& out, std::string& err) {
   return out != nullptr;
 }
 
+bool ParseBoundCall(const pugi::xml_node& call, LoadContext& ctx, Event& out, std::string& err) {
+  PersistentCall pc;
+  pc.targetName = call.attribute("target").value();
+  pc.component = call.attribute("component").value();
+  pc.method = call.attribute("method").value();
+  if (pc.targetName.empty() || pc.component.empty() || pc.method.empty()) {
+    err = "a bound call needs target, component and method";
+    return false;
+  }
+  if (auto a = call.attribute("string")) pc.arg = Arg(std::string(a.value()));
+  else if (auto ai = call.attribute("int")) {
+    int v = 0;
+    if (!ParseValue(FieldInput{ai.value()}, v, err)) return false;
+    pc.arg = Arg(v);
+  } else if (auto af = call.attribute("float")) {
+    float v = 0;
+    if (!ParseValue(FieldInput{af.value()}, v, err)) return false;
+    pc.arg = Arg(v);
+  } else if (auto ab = call.attribute("bool")) {
+    bool v = false;
+    if (!ParseValue(FieldInput{ab.value()}, v, err)) return false;
+    pc.arg = Arg(v);
+  }
+  const ComponentInfo* info = ComponentRegistry::Find(pc.component);
+  if (!info) {
+    err = "bound call to unknown component type " + pc.component;
+    return false;
+  }
+  const ComponentInfo::MethodEntry* m = info->FindMethod(pc.method);
+  if (!m) {
+    err = "component " + pc.component + " has no bindable method " + pc.method;
+    return false;
+  }
+  static const ArgKind kinds[] = {ArgKind::None, ArgKind::String, ArgKind::Int, ArgKind::Float, ArgKind::Bool};
+  if (kinds[pc.arg.value.index()] != m->arg) {
+    err = "argument of " + pc.component + "." + pc.method + " has the wrong type";
+    return false;
+  }
+  size_t index = out.persistent().size();
+  out.AddPersistent(pc);
+  Event* ev = &out;
+  std::string target = pc.targetName;
+  ctx.ResolveLater(target, [ev, index](GameObject* go) {
+    const_cast<PersistentCall&>(ev->persistent()[index]).target = go;
+  });
+  return true;
+}
+
 // <Button><onClick target="ControlJuego" component="ControlJuego" method="X" string="a"/></Button>
 // The field's attribute text names the child elements to read (the field name).
 bool ParseValue(const FieldInput& in, Event& out, std::string& err) {
@@ -190,52 +238,8 @@ bool ParseValue(const FieldInput& in, Event& out, std::string& err) {
     err = "an event field needs child elements";
     return false;
   }
-  for (pugi::xml_node call : in.node->children(in.text.c_str())) {
-    PersistentCall pc;
-    pc.targetName = call.attribute("target").value();
-    pc.component = call.attribute("component").value();
-    pc.method = call.attribute("method").value();
-    if (pc.targetName.empty() || pc.component.empty() || pc.method.empty()) {
-      err = "a bound call needs target, component and method";
-      return false;
-    }
-    if (auto a = call.attribute("string")) pc.arg = Arg(std::string(a.value()));
-    else if (auto ai = call.attribute("int")) {
-      int v = 0;
-      if (!ParseValue(FieldInput{ai.value()}, v, err)) return false;
-      pc.arg = Arg(v);
-    } else if (auto af = call.attribute("float")) {
-      float v = 0;
-      if (!ParseValue(FieldInput{af.value()}, v, err)) return false;
-      pc.arg = Arg(v);
-    } else if (auto ab = call.attribute("bool")) {
-      bool v = false;
-      if (!ParseValue(FieldInput{ab.value()}, v, err)) return false;
-      pc.arg = Arg(v);
-    }
-    const ComponentInfo* info = ComponentRegistry::Find(pc.component);
-    if (!info) {
-      err = "bound call to unknown component type " + pc.component;
-      return false;
-    }
-    const ComponentInfo::MethodEntry* m = info->FindMethod(pc.method);
-    if (!m) {
-      err = "component " + pc.component + " has no bindable method " + pc.method;
-      return false;
-    }
-    static const ArgKind kinds[] = {ArgKind::None, ArgKind::String, ArgKind::Int, ArgKind::Float, ArgKind::Bool};
-    if (kinds[pc.arg.value.index()] != m->arg) {
-      err = "argument of " + pc.component + "." + pc.method + " has the wrong type";
-      return false;
-    }
-    size_t index = out.persistent().size();
-    out.AddPersistent(pc);
-    Event* ev = &out;
-    std::string target = pc.targetName;
-    in.ctx->ResolveLater(target, [ev, index](GameObject* go) {
-      const_cast<PersistentCall&>(ev->persistent()[index]).target = go;
-    });
-  }
+  for (pugi::xml_node call : in.node->children(in.text.c_str()))
+    if (!ParseBoundCall(call, *in.ctx, out, err)) return false;
   return true;
 }
 

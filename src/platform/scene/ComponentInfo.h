@@ -79,6 +79,13 @@ bool ParseValue(const FieldInput& in, AudioClipPtr& out, std::string& err);
 bool ParseValue(const FieldInput& in, MaterialPtr& out, std::string& err);
 bool ParseValue(const FieldInput& in, TemplatePtr& out, std::string& err);
 bool ParseValue(const FieldInput& in, Event& out, std::string& err);
+// Appends the call one element describes (attributes target, component,
+// method and an optional string/int/float/bool argument, as in
+// <onClick target="A" component="T" method="M" int="1"/>) to `out`; the
+// target resolves once the whole tree exists, so `out` must not move until
+// then. False with a message when the call names no such method or the
+// argument's type is not the method's.
+bool ParseBoundCall(const pugi::xml_node& call, LoadContext& ctx, Event& out, std::string& err);
 // Object references resolve to the named object; component references to
 // the first component of that type on it.
 template <class T>

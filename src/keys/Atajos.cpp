@@ -1,9 +1,8 @@
-#include "history/Atajos.h"
+#include "keys/Atajos.h"
 
 #include <vector>
 
 #include "stage/EscenaEditor.h"
-#include "platform/input/core/Input.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -15,7 +14,9 @@
 void Atajos::Describe(tav::ComponentInfo& d) {
   d.Field("panelAyuda", &Atajos::panelAyuda)
       .Field("contenidoCategorias", &Atajos::contenidoCategorias)
-      .Method("AlternarAyuda", &Atajos::AlternarAyuda);
+      .Method("AlternarAyuda", &Atajos::AlternarAyuda)
+      .Method("CambiarCategoria", &Atajos::CambiarCategoria)
+      .Method("BorrarSticker", &Atajos::BorrarSticker);
 }
 TAV_REGISTER_COMPONENT(Atajos)
 
@@ -61,29 +62,4 @@ bool Atajos::BorrarArrastrado() {
     return true;
   }
   return false;
-}
-
-void Atajos::Update() {
-  using tav::Input;
-  using tav::Key;
-  if (Input::KeyPressed(Key::F1) || Input::KeyPressed(Key::Question)) {
-    AlternarAyuda();
-    return;
-  }
-  if (Input::textEntryWanted()) return;
-  if (Input::KeyPressed(Key::Escape) && panelAyuda && panelAyuda->activeSelf()) panelAyuda->SetActive(false);
-  EscenaEditor* cj = EscenaEditor::Find();
-  if (!cj) return;
-  if (Input::KeyPressed(Key::R, tav::kModNone)) cj->generadorRandom();
-  if (Input::KeyPressed(Key::F, tav::kModNone)) {
-    if (tav::GameObject* bpp = tav::Scene::Current().FindIncludingInactive("BotonPanelPartes"))
-      for (auto& c : bpp->components())
-        if (c->IsAlive() && c->CallMethod("rotarObjetoActivo", tav::Arg{})) break;
-  }
-  const bool movible = cj->pposicion && cj->pposicion->activeInHierarchy();
-  if (movible && Input::KeyPressed(Key::Up, tav::kModNone)) cj->moverItem(1);
-  if (movible && Input::KeyPressed(Key::Down, tav::kModNone)) cj->moverItem(0);
-  if (Input::KeyPressed(Key::Delete)) BorrarArrastrado();
-  if (Input::KeyPressed(Key::Tab, tav::kModNone)) CambiarCategoria(1);
-  if (Input::KeyPressed(Key::Tab, tav::kModShift)) CambiarCategoria(-1);
 }

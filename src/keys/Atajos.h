@@ -1,10 +1,8 @@
 #pragma once
-// Keyboard shortcuts of the editor, on the scene object "Atajos": R rolls a
-// random character, F flips the open part, Up and Down move it, Delete
-// removes the sticker or label being dragged, Tab and Shift+Tab open the
-// next and previous category, F1 or "?" show and hide the help overlay
-// "panelAyuda" that lists them. Undo and redo keys belong to the history.
-// Nothing fires while a text field has the focus.
+// What the editor's shortcut keys do that no button does, on the scene
+// object "Atajos": show and hide the help overlay "panelAyuda", walk the
+// category bar, remove the sticker or label being dragged. Which key does
+// what is the keymap's (Teclado); these are its bindable targets.
 #include <string>
 
 #include "platform/scene/ComponentInfo.h"
@@ -12,7 +10,6 @@
 class Atajos : public tav::Component {
  public:
   static void Describe(tav::ComponentInfo& d);
-  void Update() override;
 
   void AlternarAyuda();
   // Opens the category `paso` places after (1) or before (-1) the open one
@@ -20,6 +17,7 @@ class Atajos : public tav::Component {
   void CambiarCategoria(int paso);
   // Removes the sticker or label being dragged; false when none is.
   bool BorrarArrastrado();
+  void BorrarSticker() { BorrarArrastrado(); }
 
   tav::Ref<tav::GameObject> panelAyuda, contenidoCategorias;
 };
