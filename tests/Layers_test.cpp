@@ -4,7 +4,7 @@
 //   1 catalog/           category keys, sprite library, premium catalogue
 //   2 data/              records, their XML, the data manager
 //   3 stage/             what the rooms share of the editor scene
-//   4 economy/ history/ keys/ library/ media/ stickers/ shell/   the rooms (peers)
+//   4 economy/ history/ keys/ library/ media/ random/ stickers/ shell/   the rooms (peers)
 //   5 editor/            the editor controller, above every room
 //   6 cli/ and src/*.cpp the entry points
 // data/ and catalog/ also include no screen code of the engine (UI,
@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 const std::map<std::string, int>& Niveles() {
   static const std::map<std::string, int> m = {
       {"platform", 0}, {"catalog", 1}, {"data", 2},    {"stage", 3},   {"economy", 4}, {"history", 4}, {"library", 4},
-      {"media", 4},    {"stickers", 4}, {"shell", 4}, {"keys", 4},   {"editor", 5},  {"cli", 6},     {".", 6}};
+      {"media", 4},    {"stickers", 4}, {"shell", 4}, {"keys", 4}, {"random", 4},   {"editor", 5},  {"cli", 6},     {".", 6}};
   return m;
 }
 

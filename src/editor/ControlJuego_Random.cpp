@@ -6,7 +6,7 @@
 #include "editor/ControlJuego.h"
 #include "editor/PrevisionSprites.h"
 #include "stage/Slot.h"
-#include "history/Bloqueos.h"
+#include "random/Bloqueos.h"
 #include "platform/log/Log.h"
 
 void ControlJuego::generadorRandom() {

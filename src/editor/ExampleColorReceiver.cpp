@@ -1,7 +1,7 @@
 #include "editor/ExampleColorReceiver.h"
 
 #include "stage/Slot.h"
-#include "history/TinteEditor.h"
+#include "editor/TinteEditor.h"
 #include "stickers/ColorEtiqueta.h"
 
 void ExampleColorReceiver::Describe(tav::ComponentInfo& d) {

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/TiradaRandom.h"
+#include "random/TiradaRandom.h"
 #include "platform/resources/Resources.h"
 
 class ControlJuego;

@@ -1,7 +1,7 @@
 #include "editor/colorController.h"
 
 #include "stage/Slot.h"
-#include "history/TinteEditor.h"
+#include "editor/TinteEditor.h"
 #include "stickers/ColorEtiqueta.h"
 
 void colorController::Describe(tav::ComponentInfo& d) {

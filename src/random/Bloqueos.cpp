@@ -1,4 +1,4 @@
-#include "history/Bloqueos.h"
+#include "random/Bloqueos.h"
 
 #include <sstream>
 

@@ -1,7 +1,7 @@
 // Colours that follow the user: the linked hair switch, the recent colours
 // and the typed colour.
 #include "editor/EditorFixture.h"
-#include "history/TinteEditor.h"
+#include "editor/TinteEditor.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Toggle.h"

@@ -1,9 +1,9 @@
-#include "history/Sorpresa.h"
+#include "random/Sorpresa.h"
 
 #include "catalog/Categorias.h"
 #include "stage/EscenaEditor.h"
 #include "stage/Slot.h"
-#include "history/Bloqueos.h"
+#include "random/Bloqueos.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/GameObject.h"
 

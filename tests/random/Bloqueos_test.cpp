@@ -5,9 +5,9 @@
 
 #include "catalog/Categorias.h"
 #include "editor/EditorFixture.h"
-#include "history/Bloqueos.h"
+#include "random/Bloqueos.h"
 #include "history/EstadoEditor.h"
-#include "history/Sorpresa.h"
+#include "random/Sorpresa.h"
 #include "platform/ui/Toggle.h"
 
 namespace tav::test {

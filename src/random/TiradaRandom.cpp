@@ -1,4 +1,4 @@
-#include "editor/TiradaRandom.h"
+#include "random/TiradaRandom.h"
 
 #include "platform/time/Random.h"
 

@@ -1,4 +1,4 @@
-#include "history/TinteEditor.h"
+#include "editor/TinteEditor.h"
 
 #include <algorithm>
 #include <any>
