@@ -43,6 +43,7 @@ fuzz: build
 	cmake --build --preset fuzz -j $(JOBS)
 
 bench: deps
+	@bash bench/setup
 	cmake --preset bench >/dev/null
 	cmake --build --preset bench -j $(JOBS)
 

@@ -217,10 +217,25 @@ bool Animator::playing() const {
   return c >= 0 && !finished();
 }
 
+namespace {
+double gLoopStep = 0;
+}  // namespace
+
+void Animator::SetLoopStep(double seconds) { gLoopStep = seconds > 0 ? seconds : 0; }
+double Animator::loopStep() { return gLoopStep; }
+
+float Animator::LoopTime(const AnimClip& clip) const {
+  if (clip.length <= 0) return time_;
+  const float t = std::fmod(time_, clip.length);
+  if (gLoopStep <= 0) return t;
+  const double step = gLoopStep;
+  return static_cast<float>(std::floor(static_cast<double>(t) / step + 1e-6) * step);
+}
+
 double Animator::SecondsPoseHolds() const {
   if (!playing()) return std::numeric_limits<double>::infinity();
   const AnimClip& clip = clips_[static_cast<size_t>(states_[static_cast<size_t>(current_)].clip)];
-  const float t = clip.loop && clip.length > 0 ? std::fmod(time_, clip.length) : time_;
+  const float t = clip.loop ? LoopTime(clip) : time_;
   double holds = std::numeric_limits<double>::infinity();
   for (const AnimTrack& tr : clip.tracks) {
     const std::vector<AnimKey>& k = tr.keys;
@@ -235,6 +250,14 @@ double Animator::SecondsPoseHolds() const {
                                                            : std::equal(k[i].v, k[i].v + 4, k[i + 1].v);
     // Sprites step at keys; numbers move between unequal keys.
     holds = std::min(holds, same || tr.property == AnimProperty::Sprite ? static_cast<double>(k[i + 1].time - t) : 0.0);
+  }
+  if (clip.loop && gLoopStep > 0 && clip.length > 0) {
+    // Posed at samples only: the next change is the first sample after
+    // this one at or past the end of the hold (the wrap is a sample too).
+    const double now = std::fmod(static_cast<double>(time_), static_cast<double>(clip.length));
+    const double next = std::min(static_cast<double>(t) + std::max(gLoopStep, std::ceil(holds / gLoopStep - 1e-6) * gLoopStep),
+                                 static_cast<double>(clip.length));
+    return std::max(0.0, next - now);
   }
   return std::max(0.0, holds);
 }
@@ -265,7 +288,7 @@ void Animator::Update() {
   if (st.clip < 0) return;
   const AnimClip& clip = clips_[static_cast<size_t>(st.clip)];
   const bool done = !clip.loop && time_ >= clip.length;
-  Apply(clip.loop ? std::fmod(time_, clip.length) : std::min(time_, clip.length));
+  Apply(clip.loop ? LoopTime(clip) : std::min(time_, clip.length));
   if (done && !st.next.empty()) Enter(FindState(st.next));
 }
 

@@ -101,8 +101,16 @@ class Animator : public Component {
   bool playing() const;
   // Seconds during which the pose stays as it is now (every track between
   // two equal keys): 0 while it moves, infinity when not playing. An idle
-  // window sleeps that long.
+  // window sleeps that long. With a loop step, a looping clip's pose holds
+  // until the next sample that differs.
   double SecondsPoseHolds() const;
+  // Looping clips (idle animations: a flutter, a blink) are posed at
+  // multiples of `seconds` of their own time only, so they change the
+  // picture at most 1 / seconds times a second; 0 (the default) poses them
+  // every frame. One-shot clips (a panel opening) always move every frame.
+  // For all animators; the window loop sets it from the window's focus.
+  static void SetLoopStep(double seconds);
+  static double loopStep();
 
   // Reads the XML form above from the component element; false with a message.
   bool Load(const pugi::xml_node& element, std::string& err);
@@ -124,6 +132,9 @@ class Animator : public Component {
   void Enter(int state);
   void Apply(float t);
   void CheckTransitions();
+  // The time of a looping clip the pose is taken at: time_ within the clip,
+  // down to a multiple of the loop step.
+  float LoopTime(const AnimClip& clip) const;
   bool Holds(const Transition& tr) const;
   void NoAnimation(const std::string& what) const;
   GameObject* Target(const std::string& path) const;

@@ -5,7 +5,10 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 
 #include "platform/anim/Animator.h"
@@ -40,6 +43,25 @@ bool RasterisesOnTheCpu(SDL_Renderer* r) {
   for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
     if (n.find(soft) != std::string::npos) return true;
   return false;
+}
+
+// Whether any OpenGL this process could get would rasterise on the
+// processor, known without making a context: on a desktop Linux with no GPU
+// device node (no DRM render node or card, no NVIDIA device), or with Mesa
+// told to draw in software, every driver left is llvmpipe or softpipe.
+// Making a GL renderer only to learn that costs a large share of the start.
+bool GlCanOnlyBeSoftware() {
+#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+  if (const char* v = std::getenv("LIBGL_ALWAYS_SOFTWARE"); v && *v && std::strcmp(v, "0") != 0) return true;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return false;
+  }
+  return !std::filesystem::exists("/dev/nvidia0", ec) && !std::filesystem::exists("/dev/nvidiactl", ec);
+#else
+  return false;
+#endif
 }
 }  // namespace
 
@@ -108,8 +130,14 @@ bool Runner::Init(const AppOptions& options, std::string& error) {
     } else {
       Log::Write("app: no window icon at " + iconPath);
     }
-    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (sdlRenderer_ && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && RasterisesOnTheCpu(sdlRenderer_)) {
+    const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    if (!chosen && GlCanOnlyBeSoftware()) {
+      Log::Write("app: no graphics device for OpenGL; using the software renderer");
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    } else {
+      sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    }
+    if (sdlRenderer_ && !chosen && RasterisesOnTheCpu(sdlRenderer_)) {
       // A GL driver drawing on the processor (no graphics card, a virtual
       // display) is much slower at this 2D work than SDL's own renderer,
       // and wakes a thread per core for every frame. Draw in software and
@@ -241,6 +269,13 @@ bool Runner::Step(float dt, const std::function<void()>& script) {
     }
     drewLast_ = true;
     unchangedFrames_ = 0;
+    if (window_ && framesDrawn_ == 0) {
+      // For start-time measurements from outside (the same clock as
+      // CLOCK_MONOTONIC, which a launcher can read before it starts us).
+      const auto now = std::chrono::steady_clock::now().time_since_epoch();
+      Log::Write("app: first frame presented at monotonic ms " +
+                 std::to_string(std::chrono::duration<double, std::milli>(now).count()));
+    }
     ++framesDrawn_;
   }
   return running && !Application::quitRequested();
@@ -260,6 +295,10 @@ void Runner::Loop(int frames, const std::function<bool()>& stop) {
       dt = std::clamp(static_cast<float>(static_cast<double>(now - last) / static_cast<double>(freq)), 0.0f, cap);
       waitedMs = 0;
       last = now;
+    }
+    if (window_) {
+      const bool focused = (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0;
+      Animator::SetLoopStep(focused ? kLoopStepFocused : kLoopStepUnfocused);
     }
     uint64_t begin = SDL_GetPerformanceCounter();
     if (!Step(dt)) break;
@@ -290,6 +329,9 @@ void Runner::Loop(int frames, const std::function<bool()>& stop) {
 }
 
 void Runner::Shutdown() {
+  if (window_)
+    Log::Write("app: " + std::to_string(framesDrawn_) + " window frames drawn, " + std::to_string(framesSkipped_) +
+               " found unchanged");
   presenter_.reset();
   renderer_.reset();
   input_.reset();

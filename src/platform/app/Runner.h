@@ -77,6 +77,12 @@ class Runner {
   // changing the picture counts as held once kFramesToTrustStillness frames
   // in a row were unchanged.
   static constexpr int kIdleWakeMs = 250;
+  // A window poses looping idle animations (a flutter, a blink) this often
+  // (Animator::SetLoopStep): 15 times a second while it has the focus, 6
+  // without, so an idle window redraws a few small regions a second. One-
+  // shot clips and everything the user does still move every frame.
+  static constexpr double kLoopStepFocused = 1.0 / 15.0;
+  static constexpr double kLoopStepUnfocused = 1.0 / 6.0;
   static constexpr int kFramesToTrustStillness = 3;
   static int IdleWaitMs(bool drew, double secondsToNext);
 

@@ -18,6 +18,11 @@ struct TextStyle {
   TextAlign align = TextAlign::MiddleCenter;
   bool wrap = true;
   bool bold = false;
+  // Copies of the text in outlineColor drawn under it, shifted this far
+  // (local units) in eight directions; 0: none.
+  float outline = 0;
+  Color outlineColor = Color::White();
+  bool outlined() const { return outline > 0 && outlineColor.a > 0; }
 };
 
 class DrawContext {

@@ -1,7 +1,5 @@
 #include "platform/imaging/JpegCodec.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <turbojpeg.h>
 
 #include <cstring>
@@ -11,21 +9,6 @@
 
 namespace tav::imaging {
 namespace {
-
-// Walks the chunk list of a PNG: each chunk (length, type, data, CRC) lies
-// inside the buffer, and IEND comes before its end.
-bool PngChunksWhole(const uint8_t* d, size_t n) {
-  if (n < 8) return false;
-  size_t pos = 8;
-  while (n - pos >= 12) {
-    const uint32_t len = (uint32_t{d[pos]} << 24) | (uint32_t{d[pos + 1]} << 16) | (uint32_t{d[pos + 2]} << 8) | d[pos + 3];
-    if (len > 0x7FFFFFFFu || len > n - pos - 12) return false;
-    const bool iend = d[pos + 4] == 'I' && d[pos + 5] == 'E' && d[pos + 6] == 'N' && d[pos + 7] == 'D';
-    pos += 12 + len;
-    if (iend) return true;
-  }
-  return false;
-}
 
 struct TjHandle {
   explicit TjHandle(bool compress) : h(compress ? tjInitCompress() : tjInitDecompress()) {}
@@ -169,71 +152,11 @@ bool DecodeImage(const uint8_t* data, size_t size, RgbaImage& out, std::string& 
   }
   const ImageHeader* header = &*checked;
   if (header->format == ImageFormat::Jpeg) return DecodeJpeg(data, size, *header, out, error, atLeastW, atLeastH);
-  {
-    PngDirectInfo info;
-    if (PngDirectEligible(data, size, info)) {
-      RgbaImage img;
-      img.width = info.width;
-      img.height = info.height;
-      img.rgba.resize(info.bufferSize);
-      if (DecodePngDirect(data, size, img.rgba.data(), img.rgba.size(), {})) {
-        img.rgba.resize(static_cast<size_t>(info.width) * static_cast<size_t>(info.height) * 4);
-        out = std::move(img);
-        return true;
-      }
-    }
-  }
-  // Every other PNG, and any the direct decoder declined as damaged.
-  // The PNG reader keeps reading past the end of a cut-off file (it gets
-  // back the bytes it read last, and a damaged ancillary chunk only warns),
-  // so it never returns: a PNG is decoded only when its chunks are whole,
-  // up to IEND.
-  if (!PngChunksWhole(data, size)) {
-    error = "png: the file is cut off or its chunks are damaged";
-    return false;
-  }
-  SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
-  SDL_Surface* s = rw ? IMG_LoadTyped_RW(rw, 1, "PNG") : nullptr;
-  if (!s) {
-    error = std::string("png: ") + IMG_GetError();
-    return false;
-  }
   RgbaImage img;
-  img.width = s->w;
-  img.height = s->h;
-  img.rgba.resize(static_cast<size_t>(s->w) * static_cast<size_t>(s->h) * 4);
-  const size_t rowBytes = static_cast<size_t>(s->w) * 4;
-  if (s->format->format == SDL_PIXELFORMAT_RGB24 || s->format->format == SDL_PIXELFORMAT_RGBA32) {
-    // The two layouts PNGs decode to: copied in one pass, no conversion.
-    const bool rgb = s->format->format == SDL_PIXELFORMAT_RGB24;
-    for (int y = 0; y < s->h; ++y) {
-      const uint8_t* src = static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
-      uint8_t* dst = img.rgba.data() + static_cast<size_t>(y) * rowBytes;
-      if (!rgb) {
-        std::memcpy(dst, src, rowBytes);
-        continue;
-      }
-      for (int x = 0; x < s->w; ++x, src += 3, dst += 4) {
-        dst[0] = src[0];
-        dst[1] = src[1];
-        dst[2] = src[2];
-        dst[3] = 255;
-      }
-    }
-    SDL_FreeSurface(s);
-    out = std::move(img);
-    return true;
-  }
-  SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);  // bytes R, G, B, A
-  SDL_FreeSurface(s);
-  if (!c) {
-    error = std::string("png: ") + SDL_GetError();
-    return false;
-  }
-  for (int y = 0; y < c->h; ++y)
-    std::memcpy(img.rgba.data() + static_cast<size_t>(y) * rowBytes,
-                static_cast<const uint8_t*>(c->pixels) + static_cast<ptrdiff_t>(y) * c->pitch, rowBytes);
-  SDL_FreeSurface(c);
+  img.width = header->width;
+  img.height = header->height;
+  img.rgba.resize(static_cast<size_t>(header->width) * static_cast<size_t>(header->height) * 4);
+  if (!DecodePngRgba(data, size, img.width, img.height, img.rgba.data(), error)) return false;
   out = std::move(img);
   return true;
 }

@@ -12,17 +12,13 @@
 namespace tav::imaging {
 namespace {
 
-// A PNG the direct decoder takes, scaled while it decodes: the scaler
-// works through finished rows on other threads. False (out untouched)
-// when the decoder declines or the file turns out damaged; the general
-// path then decides.
-bool DecodeAndScalePng(const uint8_t* data, size_t size, int outW, int outH, RgbaImage& out) {
-  PngDirectInfo info;
-  if (!PngDirectEligible(data, size, info)) return false;
-  const int w = info.width, h = info.height;
-  const size_t n = info.bufferSize;
+// A PNG decoded and scaled at once: the scaler works through finished rows
+// on other threads while the decoder goes on. False (out untouched, the
+// reason in `error`) when the file turns out damaged.
+bool DecodeAndScalePng(const uint8_t* data, size_t size, int w, int h, int outW, int outH, RgbaImage& out,
+                       std::string& error) {
   // Left uninitialised: the decoder writes every byte before a row is published.
-  std::unique_ptr<uint8_t[]> px(new uint8_t[n]);
+  std::unique_ptr<uint8_t[]> px(new uint8_t[static_cast<size_t>(w) * static_cast<size_t>(h) * 4]);
   RowFeed feed;
   auto scaled = std::async(std::launch::async, [&] { return ScaleDownStreamed(px.get(), w, h, outW, outH, feed); });
   struct EndFeed {
@@ -33,7 +29,7 @@ bool DecodeAndScalePng(const uint8_t* data, size_t size, int outW, int outH, Rgb
   bool ok = false;
   {
     EndFeed end{feed};
-    ok = DecodePngDirect(data, size, px.get(), n, [&](int rows) { feed.Publish(rows); });
+    ok = DecodePngRgba(data, size, w, h, px.get(), error, [&](int rows) { feed.Publish(rows); });
   }
   std::optional<RgbaImage> r = scaled.get();
   if (!ok || !r) return false;
@@ -60,9 +56,8 @@ bool LoadPictureBytes(const uint8_t* data, size_t size, int maxSize, RgbaImage& 
   }
   int w = 0, h = 0;
   FitSize(header->width, header->height, maxSize, w, h);
-  if (header->format == ImageFormat::Png && (w != header->width || h != header->height) &&
-      DecodeAndScalePng(data, size, w, h, out))
-    return true;
+  if (header->format == ImageFormat::Png && (w != header->width || h != header->height))
+    return DecodeAndScalePng(data, size, header->width, header->height, w, h, out, error);
   RgbaImage full;
   if (!DecodeImage(data, size, full, error, w, h)) return false;
   // A DCT-scaled JPEG is still at least w × h, so the target keeps the

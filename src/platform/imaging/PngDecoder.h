@@ -1,38 +1,32 @@
 #pragma once
-// A direct decoder for the PNGs photos and screenshots are saved as: 8-bit
-// RGB or RGBA, not interlaced, without a transparent colour. It inflates
-// the whole stream at once and reverses the row filters straight into the
-// RGBA buffer the caller reads, reporting finished rows as it goes so that
-// scaling can start before the picture is complete. Anything else (other
-// layouts, unknown critical chunks, a bad checksum, a truncated or
-// malformed stream) is declined, and the caller falls back to the general
-// decoder, which then decodes or refuses the file as it always did. For the
-// layouts it accepts, the pixels are exactly the file's: PNG is lossless
-// and no gamma or colour correction is applied. Pure; safe from any thread.
+// PNG decoding through libpng: every PNG layout (grey, palette, RGB, with
+// or without alpha or a transparent colour, 1 to 16 bits, interlaced or
+// not) to 8-bit RGBA, rows top to bottom. The pixels are the file's own: a
+// transparent colour becomes alpha 0, 16-bit samples keep their high byte,
+// and no gamma or colour correction is applied. A damaged or cut-off file
+// (a bad critical checksum, a broken stream, a missing end) is refused.
+//
+// Size limits stay with the caller: the picture's size is read from its
+// header (ReadImageHeader) and checked before this is called, and the
+// decoder refuses a file whose own header disagrees with the size it is
+// given. Sides over kMaxPngSide and ancillary chunks over kMaxPngChunk
+// bytes are refused inside the decoder too. Pure; safe from any thread.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace tav::imaging {
 
-struct PngDirectInfo {
-  int width = 0, height = 0;
-  // What the buffer given to DecodePngDirect must hold: a little more than
-  // the picture, as the compressed rows are inflated into its far end and
-  // unfiltered forward over themselves, with no second buffer.
-  size_t bufferSize = 0;
-};
+inline constexpr int kMaxPngSide = 1'000'000;
+inline constexpr size_t kMaxPngChunk = 16u << 20;
 
-// Whether the bytes are a PNG this decoder takes on, judged from its chunks
-// (checksums of the critical ones included).
-bool PngDirectEligible(const uint8_t* data, size_t size, PngDirectInfo& info);
-
-// Decodes into `buffer` (info.bufferSize bytes): the first width × height × 4
-// bytes end up the RGBA pixels, rows top to bottom; the rest is scratch.
-// `rowsDone(n)` is called with the count of finished rows, rising to the
-// height; it may be empty. False when declined or when the file turns out
-// to be damaged: the rows written so far are then meaningless.
-bool DecodePngDirect(const uint8_t* data, size_t size, uint8_t* buffer, size_t bufferSize,
-                     const std::function<void(int)>& rowsDone);
+// Decodes the PNG in `data` into `rgba` (width × height × 4 bytes, as its
+// header says). `rowsDone(n)` (may be empty) is told the count of finished
+// rows as they come, rising to the height: row by row for a plain file, at
+// once at the end for an interlaced one. False with a one-line reason; the
+// buffer's bytes are then meaningless.
+bool DecodePngRgba(const uint8_t* data, size_t size, int width, int height, uint8_t* rgba, std::string& error,
+                   const std::function<void(int)>& rowsDone = {});
 
 }  // namespace tav::imaging

@@ -133,14 +133,15 @@ void DrawList::DrawText(const std::string& text, const TextStyle& style, const A
   if (text.empty() || style.color.a <= 0) return;
   Hasher h;
   h.Add('t').Add(text).Add(style.fontPath).Add(style.size).Add(style.color).Add(style.align).Add(style.wrap);
-  h.Add(style.bold).AddPlace(world, rectMin, rectSize);
+  h.Add(style.bold).Add(style.outline).Add(style.outlineColor).AddPlace(world, rectMin, rectSize);
   // A text is laid out at its own size and aligned in its rectangle, past
   // whose sides it may reach: widen the box by what it can stick out.
   const float sx = std::hypot(world.m[0][0], world.m[1][0]), sy = std::hypot(world.m[0][1], world.m[1][1]);
   const Vec2 m = measure_.MeasureText(text, style, style.wrap ? std::fabs(rectSize.x) * sx : 0);
   const float lw = sx > 0 ? m.x / sx : 0, lh = sy > 0 ? m.y / sy : 0;
-  Push(h.hash, world, rectMin, rectSize, std::max(0.0f, lw * 1.25f - std::fabs(rectSize.x)) + 2,
-       std::max(0.0f, lh * 1.25f - std::fabs(rectSize.y)) + 2);
+  const float outline = style.outlined() ? style.outline + 1 : 0;  // plus the pixel its copies round to
+  Push(h.hash, world, rectMin, rectSize, std::max(0.0f, lw * 1.25f - std::fabs(rectSize.x)) + 2 + outline,
+       std::max(0.0f, lh * 1.25f - std::fabs(rectSize.y)) + 2 + outline);
 }
 
 Vec2 DrawList::MeasureText(const std::string& text, const TextStyle& style, float wrapWidth) {

@@ -83,6 +83,13 @@ class Renderer : public DrawContext {
   void DrawIfStale(Scene& scene);
   // Shows the drawn frame (window runs).
   void Present();
+  // Whether this is SDL's software renderer drawing into a window's surface
+  // (whose pixels stay as drawn between presents).
+  bool drawsIntoWindowSurface() const;
+  // Shows only the pixels [x0, x1) × [y0, y1) of what was drawn into the
+  // window's surface (drawsIntoWindowSurface); the rest of the window keeps
+  // what it showed. Otherwise the same as Present.
+  void PresentRegion(int x0, int y0, int x1, int y1);
   // A hash of everything DrawScene would draw now: screen size, letterbox
   // and background colours, and every sprite, rectangle, text and clip with
   // its place and colour. Equal signatures draw equal pictures, so a window
@@ -187,6 +194,10 @@ class Renderer : public DrawContext {
     Sprite sprite;  // without its name
     uint64_t frame = 0;
   };
+  // An outlined text at `at` (local units, size `size`) rasterised at
+  // `px`: one finished picture of text and outline (TextCache::GetOutlined).
+  void DrawOutlinedText(const std::string& text, const TextStyle& style, const Affine& world, Vec2 at, Vec2 size,
+                        int px, int wrapPx);
   // Frees the least recently drawn pixels until the budget holds again.
   void TrimMemory();
   // A CachedLayer object: probed (what it would draw, where), then copied

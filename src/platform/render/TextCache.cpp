@@ -99,38 +99,31 @@ std::optional<std::string> Bounded(const std::string& text) {
 
 }  // namespace
 
-const TextCache::Entry* TextCache::Get(const std::string& text, const TextStyle& style, int pixelSize, int wrapPx) {
-  if (text.empty() || pixelSize <= 0) return nullptr;
-  if (auto cut = Bounded(text)) return Get(*cut, style, pixelSize, wrapPx);
-  int halign = static_cast<int>(style.align) % 3;  // left, centre, right
-  // Entries are stored under the font used. The choice depends only on the
-  // asked-for font and the text, and a font chosen for a text is also chosen
-  // when that font is asked for (it has the glyphs, or is the fallback), so
-  // an entry under the asked-for font is the right one without checking glyphs.
-  std::string key = EntryKey(style.fontPath, pixelSize, style.bold, wrapPx, halign, text);
-  if (Entry* hit = Find(key)) return hit;
+bool TextCache::LayOut(const std::string& text, const TextStyle& style, int pixelSize, Layout& out) {
   TTF_Font* own = FontFor(style.fontPath, pixelSize);
-  if (!own) return nullptr;
+  if (!own) return false;
   // The font chain: the text's own font, then the fallbacks it lacks.
   std::vector<std::string> paths{style.fontPath};
   for (const char* f : {kFallbackFont, kEmojiFont})
     if (style.fontPath != f) paths.emplace_back(f);
-  std::vector<TTF_Font*> chain{own};
-  for (size_t k = 1; k < paths.size(); ++k) chain.push_back(FontFor(paths[k], pixelSize));
-  std::vector<TextRun> runs = SplitTextRuns(text, chain);
-  const bool mixed = runs.size() > 1;
-  std::string used = paths[runs.empty() ? 0 : runs[0].font];
-  if (mixed) {
-    used.clear();
+  out.chain.assign(1, own);
+  for (size_t k = 1; k < paths.size(); ++k) out.chain.push_back(FontFor(paths[k], pixelSize));
+  out.runs = SplitTextRuns(text, out.chain);
+  out.mixed = out.runs.size() > 1;
+  out.used = paths[out.runs.empty() ? 0 : out.runs[0].font];
+  if (out.mixed) {
+    out.used.clear();
     for (size_t k = 0; k < paths.size(); ++k)
-      if (std::any_of(runs.begin(), runs.end(), [k](const TextRun& r) { return r.font == k; }))
-        used += (used.empty() ? "" : "+") + paths[k];
-  } else if (used != style.fontPath) {
-    key = EntryKey(used, pixelSize, style.bold, wrapPx, halign, text);
-    if (Entry* hit = Find(key)) return hit;
+      if (std::any_of(out.runs.begin(), out.runs.end(), [k](const TextRun& r) { return r.font == k; }))
+        out.used += (out.used.empty() ? "" : "+") + paths[k];
   }
-  TTF_Font* font = chain[runs.empty() ? 0 : runs[0].font];
-  for (TTF_Font* f : chain)
+  return true;
+}
+
+SDL_Surface* TextCache::Draw(const std::string& text, const TextStyle& style, const Layout& layout, int wrapPx) {
+  const int halign = static_cast<int>(style.align) % 3;
+  TTF_Font* font = layout.chain[layout.runs.empty() ? 0 : layout.runs[0].font];
+  for (TTF_Font* f : layout.chain)
     if (f) {
       TTF_SetFontStyle(f, style.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
       TTF_SetFontWrappedAlign(f, halign == 0   ? TTF_WRAPPED_ALIGN_LEFT
@@ -138,26 +131,141 @@ const TextCache::Entry* TextCache::Get(const std::string& text, const TextStyle&
                                                : TTF_WRAPPED_ALIGN_RIGHT);
     }
   SDL_Color white{255, 255, 255, 255};
-  SDL_Surface* s = mixed ? RenderTextRuns(runs, chain, wrapPx, halign)
-                         : TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapPx));
+  SDL_Surface* s = layout.mixed
+                       ? RenderTextRuns(layout.runs, layout.chain, wrapPx, halign)
+                       : TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapPx));
   ++rasterisations_;
+  if (!s) Log::Write(std::string("render: cannot rasterise text: ") + TTF_GetError());
+  return s;
+}
+
+TextCache::Entry TextCache::MakeEntry(SDL_Surface* s, std::string font) {
   Entry e;
   e.lastUsed = frame_;
-  e.font = std::move(used);
-  if (s) {
-    e.texture = SDL_CreateTextureFromSurface(renderer_, s);
-    e.w = s->w;
-    e.h = s->h;
-    SDL_FreeSurface(s);
-    if (e.texture) {
-      SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
-      SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
-    }
-  } else {
-    Log::Write(std::string("render: cannot rasterise text: ") + TTF_GetError());
+  e.font = std::move(font);
+  if (!s) return e;
+  e.texture = SDL_CreateTextureFromSurface(renderer_, s);
+  e.w = s->w;
+  e.h = s->h;
+  SDL_FreeSurface(s);
+  if (e.texture) {
+    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
   }
+  return e;
+}
+
+const TextCache::Entry* TextCache::Get(const std::string& text, const TextStyle& style, int pixelSize, int wrapPx) {
+  if (text.empty() || pixelSize <= 0) return nullptr;
+  if (auto cut = Bounded(text)) return Get(*cut, style, pixelSize, wrapPx);
+  const int halign = static_cast<int>(style.align) % 3;  // left, centre, right
+  // Entries are stored under the font used. The choice depends only on the
+  // asked-for font and the text, and a font chosen for a text is also chosen
+  // when that font is asked for (it has the glyphs, or is the fallback), so
+  // an entry under the asked-for font is the right one without checking glyphs.
+  std::string key = EntryKey(style.fontPath, pixelSize, style.bold, wrapPx, halign, text);
+  if (Entry* hit = Find(key)) return hit;
+  Layout layout;
+  if (!LayOut(text, style, pixelSize, layout)) return nullptr;
+  if (!layout.mixed && layout.used != style.fontPath) {
+    key = EntryKey(layout.used, pixelSize, style.bold, wrapPx, halign, text);
+    if (Entry* hit = Find(key)) return hit;
+  }
+  SDL_Surface* s = Draw(text, style, layout, wrapPx);
   // Failures are kept too, so they are not retried every frame.
-  return &entries_.emplace(std::move(key), e).first->second;
+  return &entries_.emplace(std::move(key), MakeEntry(s, std::move(layout.used))).first->second;
+}
+
+namespace {
+
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+// Lays `raster` (white, coverage in alpha) tinted `c` over `out`
+// (premultiplied, 4 floats a pixel, `ow` pixels a row) with its top-left
+// corner at (x, y) of `out`.
+void Over(const SDL_Surface* raster, Color c, int x, int y, std::vector<float>& out, int ow) {
+  const float cr = Byte(c.r) / 255.0f, cg = Byte(c.g) / 255.0f, cb = Byte(c.b) / 255.0f, ca = Byte(c.a) / 255.0f;
+  for (int j = 0; j < raster->h; ++j) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(raster->pixels) + j * raster->pitch);
+    float* d = &out[(static_cast<size_t>(y + j) * static_cast<size_t>(ow) + static_cast<size_t>(x)) * 4];
+    for (int i = 0; i < raster->w; ++i, d += 4) {
+      const uint32_t p = row[i];
+      const float a = static_cast<float>(p >> 24) / 255.0f * ca;
+      if (a <= 0) continue;
+      const float keep = 1.0f - a;
+      d[0] = static_cast<float>((p >> 16) & 0xff) / 255.0f * cr * a + d[0] * keep;
+      d[1] = static_cast<float>((p >> 8) & 0xff) / 255.0f * cg * a + d[1] * keep;
+      d[2] = static_cast<float>(p & 0xff) / 255.0f * cb * a + d[2] * keep;
+      d[3] = a + d[3] * keep;
+    }
+  }
+}
+
+}  // namespace
+
+const TextCache::Entry* TextCache::GetOutlined(const std::string& text, const TextStyle& style, int pixelSize,
+                                               int wrapPx, const std::vector<Offset>& offsets) {
+  if (text.empty() || pixelSize <= 0) return nullptr;
+  if (auto cut = Bounded(text)) return GetOutlined(*cut, style, pixelSize, wrapPx, offsets);
+  std::string key = EntryKey(style.fontPath, pixelSize, style.bold, wrapPx, static_cast<int>(style.align) % 3, text);
+  key.push_back('\x1e');
+  for (Color c : {style.color, style.outlineColor})
+    for (float v : {c.r, c.g, c.b, c.a}) key.push_back(static_cast<char>(Byte(v)));
+  for (const Offset& o : offsets) key.append(std::to_string(o.x)).append(",").append(std::to_string(o.y)).append(";");
+  if (Entry* hit = Find(key)) return hit;
+  Layout layout;
+  if (!LayOut(text, style, pixelSize, layout)) return nullptr;
+  SDL_Surface* drawn = Draw(text, style, layout, wrapPx);
+  SDL_Surface* raster = drawn ? SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+  if (drawn) SDL_FreeSurface(drawn);
+  Entry e;
+  if (raster) {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    for (const Offset& o : offsets) {
+      x0 = std::min(x0, o.x);
+      y0 = std::min(y0, o.y);
+      x1 = std::max(x1, o.x);
+      y1 = std::max(y1, o.y);
+    }
+    const int w = raster->w + x1 - x0, h = raster->h + y1 - y0;
+    std::vector<float> acc(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0.0f);
+    if (SDL_LockSurface(raster) == 0) {
+      for (const Offset& o : offsets) Over(raster, style.outlineColor, o.x - x0, o.y - y0, acc, w);
+      Over(raster, style.color, -x0, -y0, acc, w);
+      SDL_UnlockSurface(raster);
+    }
+    SDL_FreeSurface(raster);
+    // Only the rows and columns that hold a pixel are kept: blending the
+    // empty rest (line spacing above and below the glyphs) costs as much.
+    int bx0 = w, by0 = h, bx1 = 0, by1 = 0;
+    for (int j = 0; j < h; ++j)
+      for (int i = 0; i < w; ++i)
+        if (Byte(acc[(static_cast<size_t>(j) * static_cast<size_t>(w) + static_cast<size_t>(i)) * 4 + 3]) > 0) {
+          bx0 = std::min(bx0, i), by0 = std::min(by0, j);
+          bx1 = std::max(bx1, i + 1), by1 = std::max(by1, j + 1);
+        }
+    if (bx1 <= bx0) bx0 = by0 = 0, bx1 = by1 = 1;  // nothing drawn: one clear pixel
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, bx1 - bx0, by1 - by0, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (out) {
+      for (int j = 0; j < out->h; ++j) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + j * out->pitch);
+        const float* p = &acc[(static_cast<size_t>(j + by0) * static_cast<size_t>(w) + static_cast<size_t>(bx0)) * 4];
+        for (int i = 0; i < out->w; ++i, p += 4) {
+          const float a = p[3];
+          // Straight alpha, as SDL blends it.
+          const float k = a > 0 ? 1.0f / a : 0.0f;
+          row[i] = static_cast<uint32_t>(Byte(a)) << 24 | static_cast<uint32_t>(Byte(p[0] * k)) << 16 |
+                   static_cast<uint32_t>(Byte(p[1] * k)) << 8 | Byte(p[2] * k);
+        }
+      }
+    }
+    e = MakeEntry(out, layout.used);
+    e.x = -x0 - bx0;
+    e.y = -y0 - by0;
+  } else {
+    e.lastUsed = frame_;
+  }
+  return &entries_.emplace(std::move(key), std::move(e)).first->second;
 }
 
 void TextCache::EndFrame() {

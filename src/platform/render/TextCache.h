@@ -14,16 +14,26 @@
 // (Latin in "arial" with kana from the pixel font) is laid out run by run
 // (TextRuns.h) and cached under its own font. Measuring a text (same key)
 // always matches drawing it.
+//
+// An outlined text (a label over the character) is kept as one finished
+// picture instead: its copies in the outline colour and the text in its own
+// colour composed once, so drawing it is one plain blend rather than nine
+// tinted ones. That picture is keyed by everything that changes its pixels
+// (the raster's key, both colours, the outline's offsets in pixels); moving
+// it changes none of these.
 #include <cstdint>
 #include <map>
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "platform/draw/DrawContext.h"
+#include "platform/render/TextRuns.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
 
 namespace tav {
@@ -41,6 +51,10 @@ class TextCache {
     int w = 0, h = 0;  // pixels
     uint64_t lastUsed = 0;
     std::string font;  // resource path of the font the text was rasterised in ("a+b": runs in both)
+    int x = 0, y = 0;  // an outlined picture: where the text's own raster sits in it
+  };
+  struct Offset {
+    int x, y;  // pixels, y down
   };
 
   explicit TextCache(SDL_Renderer* renderer);
@@ -52,6 +66,11 @@ class TextCache {
   // at line breaks); nullptr for empty text or when the font cannot be opened
   // (logged once).
   const Entry* Get(const std::string& text, const TextStyle& style, int pixelSize, int wrapPx);
+  // The text in style.color over copies of it in style.outlineColor at each
+  // of `offsets` from it, straight alpha; Entry::x/y place the text's own
+  // raster in it. nullptr as for Get.
+  const Entry* GetOutlined(const std::string& text, const TextStyle& style, int pixelSize, int wrapPx,
+                           const std::vector<Offset>& offsets);
   // Ends a frame: frees entries unused for kKeepFrames frames.
   void EndFrame();
   void Clear();
@@ -60,8 +79,21 @@ class TextCache {
   size_t size() const { return entries_.size(); }
 
  private:
+  // The fonts a text is drawn in and the runs of each.
+  struct Layout {
+    std::vector<TTF_Font*> chain;
+    std::vector<TextRun> runs;
+    std::string used;  // the Entry::font of the result
+    bool mixed = false;
+  };
   TTF_Font* FontFor(const std::string& fontPath, int pixelSize);
   Entry* Find(const std::string& key);
+  // False when the text's own font cannot be opened.
+  bool LayOut(const std::string& text, const TextStyle& style, int pixelSize, Layout& out);
+  // The text drawn white (coverage in alpha); nullptr (logged) on failure.
+  SDL_Surface* Draw(const std::string& text, const TextStyle& style, const Layout& layout, int wrapPx);
+  // Takes `s` (may be nullptr: a failure kept so it is not retried).
+  Entry MakeEntry(SDL_Surface* s, std::string font);
 
   SDL_Renderer* renderer_;
   uint64_t frame_ = 0;

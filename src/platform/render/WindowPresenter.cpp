@@ -10,7 +10,8 @@
 
 namespace tav {
 
-WindowPresenter::WindowPresenter(Renderer& renderer) : renderer_(renderer), a_(renderer), b_(renderer) {}
+WindowPresenter::WindowPresenter(Renderer& renderer)
+    : renderer_(renderer), a_(renderer), b_(renderer), direct_(renderer.drawsIntoWindowSurface()) {}
 
 WindowPresenter::~WindowPresenter() {
   if (frame_) SDL_DestroyTexture(frame_);
@@ -72,13 +73,20 @@ bool WindowPresenter::EnsureFrame(int w, int h) {
 bool WindowPresenter::Show(Scene& scene, bool force) {
   Record(scene, *next_);
   const ScreenBox all = next_->screen();
-  const bool kept = EnsureFrame(all.x1, all.y1);
+  const bool kept = direct_ || EnsureFrame(all.x1, all.y1);
   const bool whole = force || !anyShown_ || renderer_.incomplete();
   region_ = whole ? all : DrawList::Damage(*shown_, *next_);
   std::swap(shown_, next_);
   if (region_.empty()) return false;
   anyShown_ = true;
   SDL_Renderer* sdl = renderer_.sdl();
+  if (direct_) {
+    // The window's own surface keeps the picture: draw the region into it
+    // and hand the display only those pixels.
+    renderer_.DrawSceneIn(scene, region_.x0, region_.y0, region_.x1, region_.y1);
+    renderer_.PresentRegion(region_.x0, region_.y0, region_.x1, region_.y1);
+    return true;
+  }
   if (!kept) {
     region_ = all;
     renderer_.DrawScene(scene);

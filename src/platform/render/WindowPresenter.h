@@ -11,8 +11,11 @@
 // The whole picture is drawn when nothing was shown yet, the size changed,
 // the caller forces it (a window event), or the last frame still stood in
 // for sprites being decoded. A renderer without target textures draws every
-// frame whole straight into the window. Main thread only; the renderer must
-// outlive it.
+// frame whole straight into the window. SDL's software renderer on a window
+// draws into the window's own surface, which keeps its pixels between
+// presents: there the region is drawn into it directly and only the
+// region's pixels are handed to the display. Main thread only; the renderer
+// must outlive it.
 #include <cstdint>
 
 #include "platform/render/DrawList.h"
@@ -52,6 +55,7 @@ class WindowPresenter {
   SDL_Texture* frame_ = nullptr;
   int frameW_ = 0, frameH_ = 0;
   ScreenBox region_;
+  bool direct_ = false;  // the window surface is the kept picture
 };
 
 }  // namespace tav

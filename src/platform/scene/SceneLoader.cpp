@@ -48,7 +48,7 @@ class Builder : public LoadContext {
   }
 
   bool Fail(const pugi::xml_node& n, const std::string& msg) {
-    if (error_.empty()) error_ = file_ + ":" + std::to_string(LineAt(text_, n.offset_debug())) + ": " + msg;
+    if (error_.empty()) error_ = file_ + ":" + std::to_string(LineOf(n.offset_debug())) + ": " + msg;
     return false;
   }
   const std::string& error() const { return error_; }
@@ -99,7 +99,7 @@ class Builder : public LoadContext {
     const ComponentInfo* info = ComponentRegistry::Find(n.name());
     if (!info) return Fail(n, std::string("unknown component type <") + n.name() + ">");
     Component* c = info->add(go);
-    currentLine_ = LineAt(text_, n.offset_debug());
+    currentLine_ = LineOf(n.offset_debug());
     for (pugi::xml_attribute a : n.attributes()) {
       std::string field = a.name();
       if (field == "enabled") {
@@ -253,6 +253,21 @@ class Builder : public LoadContext {
   std::vector<GameObject*> made_;
   std::string error_;
   int currentLine_ = 0;
+  // LineOf's place: the line at text_[lineOffset_].
+  ptrdiff_t lineOffset_ = 0;
+  int line_ = 1;
+  // The line of `offset`, counted on from the offset asked for last: nodes
+  // are visited in document order, so a whole load reads the text once.
+  int LineOf(ptrdiff_t offset) {
+    if (offset < lineOffset_) {
+      lineOffset_ = 0;
+      line_ = 1;
+    }
+    const ptrdiff_t end = std::min(offset, static_cast<ptrdiff_t>(text_.size()));
+    for (; lineOffset_ < end; ++lineOffset_)
+      if (text_[static_cast<size_t>(lineOffset_)] == '\n') ++line_;
+    return line_;
+  }
 };
 
 }  // namespace

@@ -83,6 +83,10 @@ TextStyle Text::style() const {
   s.align = alignment;
   s.wrap = wrap;
   s.bold = bold;
+  if (outline > 0 && outlineColor.a > 0) {
+    s.outline = outline;
+    s.outlineColor = Shade(outlineColor);
+  }
   return s;
 }
 
@@ -90,16 +94,6 @@ void Text::Draw(DrawContext& ctx) {
   const Transform& t = transform();
   const Affine world = t.WorldMatrix();
   const TextStyle s = style();
-  if (!text.empty() && outline > 0 && outlineColor.a > 0) {
-    // The outline: the same raster tinted, drawn around the text first.
-    TextStyle o = s;
-    o.color = Shade(outlineColor);
-    for (int k = 0; k < 8; ++k) {
-      const float a = static_cast<float>(k) * 0.785398f;
-      const Vec2 at{t.RectMin().x + std::cos(a) * outline, t.RectMin().y + std::sin(a) * outline};
-      ctx.DrawText(text, o, world, at, t.size());
-    }
-  }
   if (!text.empty()) ctx.DrawText(text, s, world, t.RectMin(), t.size());
   if (caret_ < 0) return;
   // The caret sits after the measured prefix of a single laid-out line.

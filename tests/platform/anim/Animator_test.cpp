@@ -161,6 +161,42 @@ TEST_F(AnimatorTest, LoopRunsOnlyWhileItsBoolHolds) {
   EXPECT_GT(pupil->transform().localPosition().y, 2.5f);
 }
 
+TEST_F(AnimatorTest, WithALoopStepLoopsMoveOnlyAtItsMultiplesAndSayWhenTheyMoveNext) {
+  GameObject* pupil = Obj("pupil");
+  Animator::SetLoopStep(0.1);
+  struct Reset {
+    ~Reset() { Animator::SetLoopStep(0); }
+  } reset;
+  Frames(1);  // posed at a sample
+  // Frames of 1/60 s: the pose changes only when the loop's time crosses a
+  // tenth, and the next change is announced for that moment.
+  float last = pupil->transform().localPosition().y;
+  int changes = 0;
+  for (int i = 0; i < 60; ++i) {
+    const double holds = anim("ojos").SecondsPoseHolds();
+    const float before = anim("ojos").stateTime();
+    EXPECT_GT(holds, 0) << "a stepped loop always holds until its next sample";
+    EXPECT_LE(holds, 0.1 + 1e-4);
+    Frames(1);
+    const float y = pupil->transform().localPosition().y;
+    if (y != last) {
+      ++changes;
+      // A change comes in the first frame at or past the announced time.
+      EXPECT_GE(anim("ojos").stateTime() - before + 1e-4, holds);
+    }
+    last = y;
+  }
+  EXPECT_GE(changes, 9);
+  EXPECT_LE(changes, 11) << "one pose a tenth of a second, not one a frame";
+  // The one-shot clips still move every frame.
+  GameObject* panel = Obj("Panel");
+  anim("Panel").SetTrigger("isClose");
+  Frames(2);
+  const float a = panel->transform().localScale().x;
+  Frames(1);
+  EXPECT_LT(panel->transform().localScale().x, a);
+}
+
 TEST_F(AnimatorTest, AnimatorWithoutStatesOnlyLogs) {
   GameObject* go = scene().CreateObject("Canvas");
   go->transform().SetLocalPosition({1, 2, 3});

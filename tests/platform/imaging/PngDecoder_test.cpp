@@ -1,7 +1,7 @@
-// PNG decoding: the direct decoder and the general one must give the same
-// bytes for every kind of PNG, whichever of them takes the file; damaged
-// files are refused; a picked PNG scaled while it decodes comes out exactly
-// as decoding and then scaling makes it.
+// PNG decoding: every kind of PNG decodes to the bytes libpng (through
+// SDL_image) gives, and plain 8-bit files to the very samples written;
+// damaged files are refused; a picked PNG scaled while it decodes comes out
+// exactly as decoding and then scaling makes it.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -14,7 +14,6 @@
 #include "platform/files/AtomicFile.h"
 #include "platform/imaging/JpegCodec.h"
 #include "platform/imaging/PictureLoader.h"
-#include "platform/imaging/PngDecoder.h"
 #include "platform/imaging/Resize.h"
 #include "platform/imaging/PngWriter.h"
 
@@ -24,7 +23,7 @@ namespace {
 using test::PngForma;
 using test::WritePng;
 
-// What decoding gave before the direct decoder: SDL_image, then RGBA bytes
+// The reference decoding: SDL_image (libpng), then RGBA bytes
 // (RGB and RGBA surfaces copied as they are, any other converted).
 std::optional<RgbaImage> SdlImageDecode(const std::vector<uint8_t>& png) {
   SDL_RWops* rw = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
@@ -60,16 +59,19 @@ long FirstDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& 
   return -1;
 }
 
-TEST(PngDecoderTest, EveryKindOfPngDecodesToTheGeneralDecodersBytes) {
+TEST(PngDecoderTest, EveryKindOfPngDecodesToLibpngsBytesOrTheWrittenSamples) {
   struct Case {
     PngForma forma;
-    bool direct;  // taken by the direct decoder
+    // 8-bit RGB or RGBA: checked against the written samples. An RGB file's
+    // transparent colour becomes alpha 0 (SDL_image leaves it opaque, so
+    // that one is not compared with libpng).
+    bool samples;
   } cases[] = {
       {{"rgb", 67, 41, 2, 8}, true},
       {{"rgba split over chunks", 53, 37, 6, 8, false, false, 5}, true},
       {{"rgb one column", 1, 19, 2, 8}, true},
       {{"rgba one row", 29, 1, 6, 8}, true},
-      {{"rgb, a transparent colour", 31, 17, 2, 8, false, true}, false},
+      {{"rgb, a transparent colour", 31, 17, 2, 8, false, true}, true},
       {{"palette 8-bit", 45, 30, 3, 8}, false},
       {{"palette 4-bit, transparent entries", 33, 21, 3, 4, false, true}, false},
       {{"grey 8-bit", 40, 25, 0, 8}, false},
@@ -77,34 +79,43 @@ TEST(PngDecoderTest, EveryKindOfPngDecodesToTheGeneralDecodersBytes) {
       {{"grey + alpha", 26, 18, 4, 8}, false},
       {{"rgb 16-bit", 35, 22, 2, 16}, false},
       {{"rgba 16-bit", 24, 27, 6, 16}, false},
-      {{"rgb interlaced", 43, 29, 2, 8, true}, false},
+      {{"rgb interlaced", 43, 29, 2, 8, true}, true},
       {{"rgba interlaced", 13, 9, 6, 8, true}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.forma.name);
     const std::vector<uint8_t> png = WritePng(c.forma);
-    std::optional<RgbaImage> before = SdlImageDecode(png);
-    ASSERT_TRUE(before);
-    PngDirectInfo info;
-    EXPECT_EQ(PngDirectEligible(png.data(), png.size(), info), c.direct);
     RgbaImage now;
     std::string err;
     ASSERT_TRUE(DecodeImage(png.data(), png.size(), now, err)) << err;
     EXPECT_EQ(now.width, c.forma.width);
     EXPECT_EQ(now.height, c.forma.height);
-    EXPECT_EQ(FirstDifference(now.rgba, before->rgba), -1);
-    if (!c.direct) continue;
+    if (!c.forma.transparentColour || c.forma.colorType == 3) {
+      std::optional<RgbaImage> libpng = SdlImageDecode(png);
+      ASSERT_TRUE(libpng);
+      EXPECT_EQ(FirstDifference(now.rgba, libpng->rgba), -1);
+    }
+    if (!c.samples) continue;
     // The written samples themselves, independently of either decoder.
     const int ch = test::Channels(c.forma.colorType);
+    auto sample = [&](int x, int y, int k) { return k < ch ? test::Sample(c.forma, x, y, k) : 255u; };
+    int clear = 0;
     for (int y = 0; y < c.forma.height; ++y)
-      for (int x = 0; x < c.forma.width; ++x)
+      for (int x = 0; x < c.forma.width; ++x) {
+        const bool keyed = c.forma.transparentColour && sample(x, y, 0) == sample(0, 0, 0) &&
+                           sample(x, y, 1) == sample(0, 0, 1) && sample(x, y, 2) == sample(0, 0, 2);
+        clear += keyed ? 1 : 0;
         for (int k = 0; k < 4; ++k) {
-          const uint32_t want = k < ch ? test::Sample(c.forma, x, y, k) : 255;
+          const uint32_t want = k == 3 && keyed ? 0 : sample(x, y, k);
           ASSERT_EQ(now.rgba[(static_cast<size_t>(y) * static_cast<size_t>(c.forma.width) + static_cast<size_t>(x)) * 4 +
                              static_cast<size_t>(k)],
                     want)
               << x << "," << y << " channel " << k;
         }
+      }
+    if (c.forma.transparentColour) {
+      EXPECT_GT(clear, 0);
+    }
   }
 }
 
@@ -173,7 +184,7 @@ TEST(PngDecoderTest, DamagedFilesAreRefusedAsBefore) {
     std::string err;
     EXPECT_FALSE(DecodeImage(d.bytes.data(), d.bytes.size(), img, err));
     EXPECT_FALSE(err.empty());
-    EXPECT_FALSE(SdlImageDecode(d.bytes)) << "the general decoder refuses it too";
+    EXPECT_FALSE(SdlImageDecode(d.bytes)) << "libpng refuses it too";
   }
 }
 

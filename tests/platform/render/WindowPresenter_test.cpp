@@ -35,6 +35,7 @@ class PartialRedraw : public RenderTest {
       n += a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2];
     return n + (a.size() != b.size());
   }
+  void EditsRedrawOnlyTheirRegion();
   // The picture a whole draw of the current scene gives.
   std::vector<uint8_t> WholeFrame() {
     renderer_->DrawScene(Scene::Current());
@@ -43,7 +44,42 @@ class PartialRedraw : public RenderTest {
   }
 };
 
-TEST_F(PartialRedraw, EachEditRedrawsASmallRegionWithTheSamePixelsAsAWholeDraw) {
+// The same edits on the screen of a window: SDL's software renderer then
+// draws into the window's own surface, and the presenter redraws the region
+// there and presents only it.
+class PartialRedrawInAWindow : public PartialRedraw {
+ protected:
+  void SetUp() override {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    PartialRedraw::SetUp();
+    renderer_.reset();
+    SDL_DestroyRenderer(sdl_);
+    SDL_FreeSurface(surface_);
+    window_ = SDL_CreateWindow("t", 0, 0, 270, 480, 0);
+    ASSERT_NE(window_, nullptr) << SDL_GetError();
+    sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    ASSERT_NE(sdl_, nullptr) << SDL_GetError();
+    surface_ = SDL_GetWindowSurface(window_);
+    renderer_ = std::make_unique<Renderer>(sdl_);
+  }
+  void TearDown() override {
+    surface_ = nullptr;  // the window's
+    PartialRedraw::TearDown();
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  SDL_Window* window_ = nullptr;
+};
+
+TEST_F(PartialRedraw, EachEditRedrawsASmallRegionWithTheSamePixelsAsAWholeDraw) { EditsRedrawOnlyTheirRegion(); }
+
+TEST_F(PartialRedrawInAWindow, EachEditRedrawsASmallRegionOfTheWindowWithTheSamePixelsAsAWholeDraw) {
+  ASSERT_TRUE(renderer_->drawsIntoWindowSurface());
+  EditsRedrawOnlyTheirRegion();
+}
+
+void PartialRedraw::EditsRedrawOnlyTheirRegion() {
   TempFonts fonts;
   const SpritePtr quads = MakeSprite(QuadrantTexture(8, 8), {0, 0, 8, 8}, {0, 0, 8, 8});
   // Trimmed: the pixels sit in the upper-right part of a larger frame.
@@ -77,7 +113,8 @@ TEST_F(PartialRedraw, EachEditRedrawsASmallRegionWithTheSamePixelsAsAWholeDraw) 
 
   WindowPresenter presenter(*renderer_);
   ASSERT_TRUE(presenter.Show(Scene::Current(), false));
-  ASSERT_TRUE(presenter.keepsFrame()) << "the software renderer offers target textures";
+  ASSERT_TRUE(presenter.keepsFrame() || renderer_->drawsIntoWindowSurface())
+      << "the software renderer offers target textures";
   EXPECT_EQ(presenter.lastRegion(), (ScreenBox{0, 0, 270, 480})) << "the first frame is drawn whole";
   EXPECT_FALSE(presenter.Show(Scene::Current(), false)) << "nothing changed: nothing drawn";
 
