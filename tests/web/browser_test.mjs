@@ -2,7 +2,8 @@
 // sized): a first-time user opens the app, picks a part, saves the character
 // under a name, comes back after a reload, finds it in the list and loads it;
 // the loaded picture must match what the native build draws after the same
-// steps. Then the page must start again with the network cut.
+// steps. A picture taken is handed over as a download and stays in the
+// album. Then the page must start again with the network cut.
 //
 //   node tests/web/browser_test.mjs --site build/web --native build/dev/src/tavrelo --out DIR
 // Environment: CHROMIUM names the browser (default: chromium on PATH).
@@ -136,7 +137,7 @@ const browser = await chromium.launch({ executablePath: findBrowser(), args });
 let status = 0;
 try {
   const ctx = await browser.newContext({ viewport: { width: W, height: H }, deviceScaleFactor: 1, hasTouch: true,
-    isMobile: true });
+    isMobile: true, acceptDownloads: true });
   const page = await ctx.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
@@ -175,6 +176,19 @@ try {
   log(`difference to the native picture: ${d.toFixed(4)} (allowed ${TOLERANCE})`);
   if (!(d <= TOLERANCE)) fail(`the loaded character differs from the native picture (${d}); see ${out}`);
 
+  log('a picture: downloaded and kept in the album');
+  await tap(page, 'btnCerrarInfo').catch(() => {});
+  const download = page.waitForEvent('download', { timeout: 20000 });
+  await tap(page, 'btnFoto');
+  const file = await download;
+  log(`download ${file.suggestedFilename()}`);
+  if (!/^capture\d+\.JPG$/.test(file.suggestedFilename())) fail(`unexpected download ${file.suggestedFilename()}`);
+  const saved = path.join(out, 'downloaded.jpg');
+  await file.saveAs(saved);
+  const head = fs.readFileSync(saved).subarray(0, 3);
+  if (head[0] !== 0xff || head[1] !== 0xd8 || head[2] !== 0xff) fail('the downloaded picture is not a JPEG');
+  await idleStorage(page);
+
   log('offline start');
   await until(page, 'the offline copy', async () => {
     const r = await navigator.serviceWorker.getRegistration();
@@ -191,6 +205,8 @@ try {
   await tap(page, 'btnMenu');
   await tap(page, 'btnMenuLoad');
   await locate(page, `${NAME}Panel/btnCargar`).catch(() => fail(`${NAME} is not listed offline`));
+  const album = await page.evaluate(() => FS.readdir('/data/album').filter((n) => /JPG$/.test(n)));
+  if (!album.includes(file.suggestedFilename())) fail(`the album lost the picture (has ${album.join(', ')})`);
   await page.locator('#canvas').screenshot({ path: path.join(out, 'web-offline.png') });
   log('the page starts offline with the stored character');
   const real = errors.filter((e) => !/GL Driver Message|ScriptProcessorNode/.test(e));

@@ -12,6 +12,7 @@
 
 #include "platform/app/Runner.h"
 #include "platform/draw/Screen.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/EventSystem.h"
@@ -123,6 +124,33 @@ EMSCRIPTEN_KEEPALIVE const char* tavrelo_locate(const char* name, int step) {
   }
   if (n > 0) tav::gText = std::to_string(std::lround(sx / n)) + " " + std::to_string(std::lround(sy / n));
   return tav::gText.c_str();
+}
+
+// Mean milliseconds of `n` full editor frames: scene frame, the whole scene
+// drawn (no unchanged-region skipping) and one pixel read back so that the
+// GPU has finished. The measure of the benchmarks; the next frame redraws.
+EMSCRIPTEN_KEEPALIVE double tavrelo_bench_frames(int n) {
+  if (!tav::gLoop || n < 1) return 0;
+  tav::Renderer& r = tav::gLoop->runner->renderer();
+  tav::Scene& scene = tav::Scene::Current();
+  Uint32 pixel = 0;
+  const SDL_Rect one{0, 0, 1, 1};
+  const double t0 = emscripten_get_now();
+  for (int i = 0; i < n; ++i) {
+    scene.Frame(tav::Runner::kFrameTime);
+    r.DrawScene(scene);
+    SDL_RenderReadPixels(r.sdl(), &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+  }
+  return (emscripten_get_now() - t0) / n;
+}
+
+// A file the page wrote into the file system (dropped on it, or chosen):
+// reaches the app as a dropped file, as on the desktop.
+EMSCRIPTEN_KEEPALIVE void tavrelo_drop_file(const char* path) {
+  SDL_Event e{};
+  e.type = SDL_DROPFILE;
+  e.drop.file = SDL_strdup(path);
+  if (SDL_PushEvent(&e) != 1) SDL_free(e.drop.file);
 }
 
 // The phone's on-screen keyboard, through the page's hidden text field.
