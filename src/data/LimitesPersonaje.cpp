@@ -53,6 +53,16 @@ void Ajustes::Anotar(std::string linea) {
   if (std::find(lineas.begin(), lineas.end(), linea) == lineas.end()) lineas.push_back(std::move(linea));
 }
 
+namespace {
+// Keeps the first `max` entries of a list.
+template <class Lista>
+void Cortar(Lista& lista, size_t max, const char* nota, Ajustes& a) {
+  if (lista.size() <= max) return;
+  a.Anotar(tav::TrFormat(nota, std::to_string(max), std::to_string(lista.size())));
+  lista.resize(max);
+}
+}  // namespace
+
 float Finito(float v, float sustituto, bool& cambiado) {
   if (std::isfinite(v)) return v;
   cambiado = true;
@@ -131,22 +141,14 @@ std::vector<std::string> Acotar(Personaje& p) {
 
   if (p.ObjetosD()) {
     Personaje::ListaObjetos objetos = *p.ObjetosD();
-    if (objetos.size() > kMaxObjetos) {
-      a.Anotar(tav::TrFormat("only the first {1} of its {2} stickers and labels were kept", std::to_string(kMaxObjetos),
-                             std::to_string(objetos.size())));
-      objetos.resize(kMaxObjetos);
-    }
+    Cortar(objetos, kMaxObjetos, tav::N_("only the first {1} of its {2} stickers and labels were kept"), a);
     for (auto& o : objetos)
       if (o) AcotarObjeto(*o, a);
     p.SetObjetosD(std::move(objetos));
   }
   if (p.Elementos()) {
     Personaje::ListaElementos partes = *p.Elementos();
-    if (partes.size() > kMaxElementos) {
-      a.Anotar(tav::TrFormat("only the first {1} of its {2} parts were kept", std::to_string(kMaxElementos),
-                             std::to_string(partes.size())));
-      partes.resize(kMaxElementos);
-    }
+    Cortar(partes, kMaxElementos, tav::N_("only the first {1} of its {2} parts were kept"), a);
     for (Elemento& e : partes) {
       bool numeros = false, lejos = false;
       ::Color c = e.Color();
