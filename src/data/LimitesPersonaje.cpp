@@ -54,7 +54,7 @@ void Ajustes::Anotar(std::string linea) {
 }
 
 namespace {
-// Keeps the first `max` entries of a list.
+// Keeps the first `max` entries of a list; `nota` ({1} kept of {2}) tells so.
 template <class Lista>
 void Cortar(Lista& lista, size_t max, const char* nota, Ajustes& a) {
   if (lista.size() <= max) return;
