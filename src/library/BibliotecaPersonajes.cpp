@@ -53,11 +53,30 @@ void BibliotecaPersonajes::PreguntaGuardar(EscenaEditor& cj) {
   if (nombre.empty()) {
     PreguntaNombre(cj);
   } else if (Existe(cj, nombre)) {
-    Dialogos::Preguntar(cj, std::string("ALREADY EXISTS"), "You will lose the existing character if you override.",
-                        false, [c] { GuardarPersonaje(*c, true); });
+    Dialogos::Preguntar(cj, std::string("ALREADY EXISTS"), TextoSobrescribir(nombre), true,
+                        [c, nombre] { GuardarComo(*c, nombre); });
+    if (tav::InputField* campo = Dialogos::CampoNombre(cj)) campo->SetText(nombre);
   } else {
     GuardarPersonaje(cj, false);
   }
+}
+
+std::string BibliotecaPersonajes::TextoSobrescribir(const std::string& nombre) {
+  return "You will lose the existing character \"" + nombre +
+         "\" if you override. Type another name to keep both.";
+}
+
+void BibliotecaPersonajes::GuardarComo(EscenaEditor& cj, const std::string& nombre) {
+  tav::InputField* campo = Dialogos::CampoNombre(cj);
+  const std::string escrito = campo ? campo->text() : nombre;
+  if (escrito.empty() || escrito == nombre) {
+    GuardarPersonaje(cj, true);
+    return;
+  }
+  // Another name: saved under it, unless it is refused or taken (then the
+  // question asks again, about that name).
+  cj.personaje->SetName(std::nullopt);
+  GuardarPersonaje(cj, false);
 }
 
 void BibliotecaPersonajes::GuardarPersonaje(EscenaEditor& cj, bool overr) {
@@ -102,6 +121,7 @@ void BibliotecaPersonajes::GuardarPersonaje(EscenaEditor& cj, bool overr) {
   if (PNGUploader* u = Uploader(cj)) u->capturarImagen("icon", nombre);
   else tav::Log::Write("save: no picture component for the thumbnail");
   p.SetName(std::nullopt);
+  cj.nombreGuardado = nombre;
 }
 
 void BibliotecaPersonajes::ListaVacia(EscenaEditor& cj, const std::string& titulo, const std::string& cuerpo) {
