@@ -1,7 +1,10 @@
 #include "economy/TiendaItems.h"
 
+#include "catalog/NombresCategorias.h"
+
 #include <algorithm>
 
+#include "catalog/NombresCategorias.h"
 #include "economy/CurrencyController.h"
 #include "economy/Mensajes.h"
 #include "economy/StoreControl.h"
@@ -100,6 +103,19 @@ void MoverIzquierdaDerecha(EscenaEditor& cj, const std::string& direccion) {
   }
 }
 
+std::string NombreItem(const ItemIndividual& item) {
+  return Categorias::NombreVisible(item.Categoria().value_or("")) + " " + std::to_string(item.Indice() + 1);
+}
+
+std::string TextoCompra(const ItemIndividual& item) {
+  return NombreItem(item) + " for " + std::to_string(item.Precio()) + " coins: this action can not be undone";
+}
+
+std::string TextoSinMonedas(const ItemIndividual& item, int monedas) {
+  return NombreItem(item) + " costs " + std::to_string(item.Precio()) + " coins; you have " + std::to_string(monedas) +
+         ". Watch an advert or open the daily chest for more.";
+}
+
 void comprar(EscenaEditor& cj, const std::optional<std::string>& id) {
   if (!id) {
     tav::Log::Write("the item does not exist");
@@ -112,6 +128,11 @@ void comprar(EscenaEditor& cj, const std::optional<std::string>& id) {
     return;
   }
   std::shared_ptr<ItemIndividual> item = *it;
+  // An item the wallet cannot pay for is told as such, not offered.
+  if (CurrencyController* wallet = CurrencyController::Instance(); wallet && wallet->dinero() < item->Precio()) {
+    Mensajes::Mostrar(cj.panelConfirmacion.get(), kTituloSinMonedas, TextoSinMonedas(*item, wallet->dinero()));
+    return;
+  }
   tav::GameObject* panel = cj.panelConfirmar.get();
   if (!panel) {
     tav::Log::Write("shop: no confirmation panel");
@@ -120,7 +141,7 @@ void comprar(EscenaEditor& cj, const std::optional<std::string>& id) {
   panel->SetActive(true);
   if (cj.inputNombre) cj.inputNombre->SetActive(false);
   Mensajes::Poner(panel, "texto1", kTituloCompra);
-  Mensajes::Poner(panel, "texto2", "this action can not be undone");
+  Mensajes::Poner(panel, "texto2", TextoCompra(*item));
   tav::GameObject* confirmar = EncontrarObjetoInactivo::EncontrarObjeto(panel, "btnConfirmar");
   auto* b = confirmar ? confirmar->GetComponent<tav::Button>() : nullptr;
   if (!b) {
