@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Text.h"
+#include "platform/locale/Catalogue.h"
 
 namespace fs = std::filesystem;
 
@@ -85,8 +86,9 @@ void ElegirImagen::Mostrar(const tav::PickRequest& r, tav::PickDone done) {
     const bool personajes =
         std::find(r.types.begin(), r.types.end(), "application/x-tavrelo") != r.types.end();
     t->text = !archivos.empty() ? ""
-              : personajes      ? "No character files (.tavrelo) in your Pictures, Downloads, Documents or home folder."
-                                : "No PNG or JPEG pictures in " + carpeta;
+              : personajes
+                  ? tav::Tr("No character files (.tavrelo) in your Pictures, Downloads, Documents or home folder.")
+                  : tav::TrFormat("No PNG or JPEG pictures in {1}", carpeta);
   }
   if (auto* g = lista->GetComponent<tav::LayoutGroup>()) g->LayoutNow();
   gameObject()->SetActive(true);
