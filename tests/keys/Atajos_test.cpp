@@ -24,13 +24,20 @@ TEST_F(AtajosTest, KeysRollFlipMoveAndWalkTheCategories) {
   Tecla(Key::Down);
   EXPECT_EQ(PosOf("cabelloFrente").y, p.y + 1);
 
-  // Tab opens the next category of the bar, Shift+Tab the one before.
-  Tecla(Key::Tab);
+  // The first arrow shows the focus ring on the open category; then Right
+  // opens the next category of the bar, Left the one before.
+  Tecla(Key::Right);
+  EXPECT_EQ(ControlJuego::CategoriaAbierta(), "cabelloFrente");
+  Tecla(Key::Right);
   EXPECT_EQ(ControlJuego::CategoriaAbierta(), "cabelloAtras");
-  Tecla(Key::Tab, kModShift);
-  Tecla(Key::Tab, kModShift);
+  Tecla(Key::Left);
+  Tecla(Key::Left);
   EXPECT_NE(ControlJuego::CategoriaAbierta(), "cabelloAtras");
   EXPECT_NE(ControlJuego::CategoriaAbierta(), "cabelloFrente");
+  // With the ring shown Up and Down move the mark, not the part.
+  const Vec3 q = PosOf("cabelloFrente");
+  Tecla(Key::Up);
+  EXPECT_EQ(PosOf("cabelloFrente").y, q.y);
 
   RandomSource::OverrideDefaultSeed(true, 3);
   Tecla(Key::R);

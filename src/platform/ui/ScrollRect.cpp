@@ -63,6 +63,31 @@ Vec2 ScrollRect::WorldToView(Vec2 worldDelta) const {
   return {v.x, v.y};
 }
 
+void ScrollRect::ShowWorldRect(Vec2 worldMin, Vec2 worldMax) {
+  if (!View()) return;
+  const Affine inv = View()->transform().WorldMatrix().Inverse();
+  const Vec3 a = inv.Apply({worldMin.x, worldMin.y, 0}), b = inv.Apply({worldMax.x, worldMax.y, 0});
+  const Box v = ViewBox();
+  const Vec2 lo{std::min(a.x, b.x), std::min(a.y, b.y)}, hi{std::max(a.x, b.x), std::max(a.y, b.y)};
+  // Per axis: the shift that puts [lo, hi] inside [vmin, vmax]; the left and
+  // top edges win when the rectangle is larger than the view.
+  auto shift = [](float l, float h, float vmin, float vmax, bool lowFirst) {
+    if (lowFirst) {
+      if (l < vmin) return vmin - l;
+      if (h > vmax) return std::max(vmax - h, vmin - l);
+    } else {
+      if (h > vmax) return vmax - h;
+      if (l < vmin) return std::min(vmin - l, vmax - h);
+    }
+    return 0.0f;
+  };
+  Vec2 d = Mask({shift(lo.x, hi.x, v.min.x, v.max.x, true), shift(lo.y, hi.y, v.min.y, v.max.y, false)});
+  d = d + OutOfRangeAfter(d);
+  StopMovement();
+  MoveContent(d);
+  SyncScrollbar();
+}
+
 void ScrollRect::MoveContent(Vec2 viewDelta) {
   GameObject* c = content.get();
   if (!c || (viewDelta.x == 0 && viewDelta.y == 0)) return;

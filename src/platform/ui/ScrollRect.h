@@ -39,6 +39,10 @@ class ScrollRect : public Component, public DragHandler, public ScrollHandler {
   // another scroll view is taken away from it.
   void SetVerticalScrollbar(Scrollbar* bar);
   Scrollbar* verticalScrollbar() const { return verticalScrollbar_.get(); }
+  // Scrolls the least distance that brings the world rectangle into the
+  // viewport (as much of it as fits; its top/left edge first), within range.
+  void ShowWorldRect(Vec2 worldMin, Vec2 worldMax);
+
   Vec2 velocity() const { return velocity_; }
   void StopMovement() { velocity_ = {}; }
   bool isDragging() const { return dragging_; }
