@@ -19,7 +19,7 @@
   // that arrive while one runs are folded into one more copy after it. A file
   // that vanished during a copy (a journal deleted by the next commit) makes
   // it run again; storage that refuses the copy is reported to the user.
-  let syncing = false, again = false, scheduled = false, retries = 0;
+  let syncing = false, again = false, scheduled = false, retries = 0, dirty = false;
   function persist() {
     if (syncing) { again = true; return; }
     if (scheduled) return;
@@ -72,8 +72,16 @@
       });
     }],
     onRuntimeInitialized: function () {
+      // Files the app writes without an fsync (pictures, thumbnails,
+      // backgrounds: written whole, then renamed into place) are copied to
+      // storage at their rename, and anything else written within a second.
+      const rename = FS.rename, write = FS.write;
+      FS.rename = function () { const r = rename.apply(FS, arguments); persist(); return r; };
+      FS.write = function () { dirty = true; return write.apply(FS, arguments); };
+      setInterval(function () { if (dirty) { dirty = false; persist(); } }, 1000);
       document.getElementById('loading').style.display = 'none';
       window.tavrelo.ready = true;
+      offerNewPictures();
     },
     setStatus: function (text) {
       // "Downloading data... (12/34)"
@@ -132,6 +140,105 @@
       else if (document.activeElement === keys) keys.blur();
     }, 50);
   });
+
+  // The clipboard: the app reads the page's copy of it (a paste event's text,
+  // or the clipboard read at the user's last touch when the browser allows).
+  function clipboardSeen(text) {
+    if (!window.tavrelo.ready || typeof text !== 'string') return;
+    const n = lengthBytesUTF8(text) + 1, p = Module._malloc(n);
+    stringToUTF8(text, p, n);
+    Module._tavrelo_clipboard_seen(p);
+    Module._free(p);
+  }
+  document.addEventListener('paste', function (e) {
+    clipboardSeen(e.clipboardData && e.clipboardData.getData('text/plain'));
+  });
+  window.addEventListener('pointerdown', function () {
+    if (!navigator.clipboard || !navigator.clipboard.readText || !navigator.permissions) return;
+    // Only when already allowed: no permission prompt on every touch.
+    navigator.permissions.query({ name: 'clipboard-read' }).then(function (st) {
+      if (st.state === 'granted') return navigator.clipboard.readText().then(clipboardSeen);
+    }).catch(function () { /* not offered by this browser */ });
+  }, { capture: true, passive: true });
+
+  // Files dropped on the page (a background picture, a character file) are
+  // written under /data/dropped and handed to the app as a dropped file.
+  let dropped = 0;
+  function giveFile(file, dir) {
+    return file.arrayBuffer().then(function (buf) {
+      try { FS.mkdir(dir); } catch (e) { /* already there */ }
+      const name = (++dropped) + '-' + file.name.replace(/[^A-Za-z0-9._-]/g, '_');
+      const path = dir + '/' + name;
+      FS.writeFile(path, new Uint8Array(buf));
+      const n = lengthBytesUTF8(path) + 1, p = Module._malloc(n);
+      stringToUTF8(path, p, n);
+      Module._tavrelo_drop_file(p);
+      Module._free(p);
+    });
+  }
+  window.tavrelo.giveFile = giveFile;
+
+  // The app's picker: the browser's file chooser; the chosen file is copied
+  // under /data/picked and its path answered, a closed chooser cancels.
+  function answerPick(path) {
+    if (path === null) { Module._tavrelo_pick_answer(0); return; }
+    const n = lengthBytesUTF8(path) + 1, p = Module._malloc(n);
+    stringToUTF8(path, p, n);
+    Module._tavrelo_pick_answer(p);
+    Module._free(p);
+  }
+  window.tavrelo.pickFile = function (accept) {
+    const input = document.createElement('input');
+    input.type = 'file';
+    if (accept) input.accept = accept;
+    input.addEventListener('change', function () {
+      const f = input.files && input.files[0];
+      if (!f) { answerPick(null); return; }
+      f.arrayBuffer().then(function (buf) {
+        try { FS.mkdir('/data/picked'); } catch (e) { /* already there */ }
+        const path = '/data/picked/' + (++dropped) + '-' + f.name.replace(/[^A-Za-z0-9._-]/g, '_');
+        FS.writeFile(path, new Uint8Array(buf));
+        answerPick(path);
+      }, function () { answerPick(null); });
+    });
+    input.addEventListener('cancel', function () { answerPick(null); });
+    input.click();
+  };
+  window.addEventListener('dragover', function (e) { e.preventDefault(); });
+  window.addEventListener('drop', function (e) {
+    e.preventDefault();
+    if (!window.tavrelo.ready || !e.dataTransfer) return;
+    Array.from(e.dataTransfer.files).forEach(function (f) { giveFile(f, '/data/dropped'); });
+  });
+
+  // Pictures and GIFs the app saves into its album (kept in browser storage)
+  // are also handed to the user as downloads.
+  let albumKnown = null;
+  function albumFiles() {
+    try {
+      return FS.readdir('/data/album').filter(function (n) { return /^[^.].*\.(jpe?g|png|gif)$/i.test(n); });
+    } catch (e) { return []; }
+  }
+  function offerNewPictures() {
+    if (!window.tavrelo.ready) return;
+    const now = albumFiles();
+    if (albumKnown === null) { albumKnown = new Set(now); return; }
+    now.filter(function (n) { return !albumKnown.has(n); }).forEach(function (n) {
+      albumKnown.add(n);
+      const bytes = FS.readFile('/data/album/' + n);
+      const type = /gif$/i.test(n) ? 'image/gif' : /png$/i.test(n) ? 'image/png' : 'image/jpeg';
+      const url = URL.createObjectURL(new Blob([bytes], { type: type }));
+      const a = document.createElement('a');
+      a.href = url;
+      a.download = n;
+      document.body.appendChild(a);
+      a.click();
+      a.remove();
+      setTimeout(function () { URL.revokeObjectURL(url); }, 10000);
+    });
+  }
+  window.tavrelo.offerNewPictures = offerNewPictures;
+  setInterval(offerNewPictures, 1000);
 
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
     navigator.serviceWorker.register('sw.js').catch(function (e) { console.warn('tavrelo: no offline copy', e); });

@@ -3,7 +3,9 @@
 #include "platform/log/Log.h"
 #include "platform/scene/ComponentInfo.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
 
 namespace {
 StoreControl*& Live() {
@@ -37,6 +39,22 @@ void StoreControl::cambiarPantalla(std::string tipo) {
   if (items) items->SetActive(!alCofre);
   if (cofre) cofre->SetActive(alCofre);
   if (btnsItems) btnsItems->SetActive(!alCofre);
+  MarcarPestanas(alCofre);
+}
+
+void StoreControl::Start() { MarcarPestanas(!items || !items->activeSelf()); }
+
+void StoreControl::MarcarPestanas(bool alCofre) {
+  auto marcar = [&](tav::GameObject* tab, bool abierta) {
+    if (!tab) return;
+    if (auto* img = tab->GetComponent<tav::Image>()) {
+      if (tav::SpritePtr sp = abierta ? spriteAbierta : spriteCerrada) img->sprite = sp;
+    }
+    if (tav::GameObject* t = tab->FindChild("texto"))
+      if (auto* text = t->GetComponent<tav::Text>()) text->color = abierta ? colorAbierta : colorCerrada;
+  };
+  marcar(tabCofre.get(), alCofre);
+  marcar(tabItems.get(), !alCofre);
 }
 
 void StoreControl::Describe(tav::ComponentInfo& d) {
@@ -46,6 +64,12 @@ void StoreControl::Describe(tav::ComponentInfo& d) {
       .Field("btnsItems", &StoreControl::btnsItems)
       .Field("itemsPaneles", &StoreControl::itemsPaneles)
       .Field("scrollbarT", &StoreControl::scrollbarT)
+      .Field("tabCofre", &StoreControl::tabCofre)
+      .Field("tabItems", &StoreControl::tabItems)
+      .Field("spriteAbierta", &StoreControl::spriteAbierta)
+      .Field("spriteCerrada", &StoreControl::spriteCerrada)
+      .Field("colorAbierta", &StoreControl::colorAbierta)
+      .Field("colorCerrada", &StoreControl::colorCerrada)
       .Method("cambiarPantalla", &StoreControl::cambiarPantalla);
 }
 

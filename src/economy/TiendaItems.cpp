@@ -1,7 +1,10 @@
 #include "economy/TiendaItems.h"
 
+#include "catalog/NombresCategorias.h"
+
 #include <algorithm>
 
+#include "catalog/NombresCategorias.h"
 #include "economy/CurrencyController.h"
 #include "economy/Mensajes.h"
 #include "economy/StoreControl.h"
@@ -14,6 +17,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/locale/Catalogue.h"
 
 namespace TiendaItems {
 namespace {
@@ -100,6 +104,19 @@ void MoverIzquierdaDerecha(EscenaEditor& cj, const std::string& direccion) {
   }
 }
 
+std::string NombreItem(const ItemIndividual& item) {
+  return Categorias::NombreVisible(item.Categoria().value_or("")) + " " + std::to_string(item.Indice() + 1);
+}
+
+std::string TextoCompra(const ItemIndividual& item) {
+  return tav::TrFormat("{1} for {2} coins: this action can not be undone", NombreItem(item), std::to_string(item.Precio()));
+}
+
+std::string TextoSinMonedas(const ItemIndividual& item, int monedas) {
+  return tav::TrFormat("{1} costs {2} coins; you have {3}. Watch an advert or open the daily chest for more.",
+                       NombreItem(item), std::to_string(item.Precio()), std::to_string(monedas));
+}
+
 void comprar(EscenaEditor& cj, const std::optional<std::string>& id) {
   if (!id) {
     tav::Log::Write("the item does not exist");
@@ -112,6 +129,11 @@ void comprar(EscenaEditor& cj, const std::optional<std::string>& id) {
     return;
   }
   std::shared_ptr<ItemIndividual> item = *it;
+  // An item the wallet cannot pay for is told as such, not offered.
+  if (CurrencyController* wallet = CurrencyController::Instance(); wallet && wallet->dinero() < item->Precio()) {
+    Mensajes::Mostrar(cj.panelConfirmacion.get(), tav::Tr(kTituloSinMonedas), TextoSinMonedas(*item, wallet->dinero()));
+    return;
+  }
   tav::GameObject* panel = cj.panelConfirmar.get();
   if (!panel) {
     tav::Log::Write("shop: no confirmation panel");
@@ -119,8 +141,8 @@ void comprar(EscenaEditor& cj, const std::optional<std::string>& id) {
   }
   panel->SetActive(true);
   if (cj.inputNombre) cj.inputNombre->SetActive(false);
-  Mensajes::Poner(panel, "texto1", kTituloCompra);
-  Mensajes::Poner(panel, "texto2", "this action can not be undone");
+  Mensajes::Poner(panel, "texto1", tav::Tr(kTituloCompra));
+  Mensajes::Poner(panel, "texto2", TextoCompra(*item));
   tav::GameObject* confirmar = EncontrarObjetoInactivo::EncontrarObjeto(panel, "btnConfirmar");
   auto* b = confirmar ? confirmar->GetComponent<tav::Button>() : nullptr;
   if (!b) {
@@ -151,7 +173,7 @@ void comprarItemIndividual(EscenaEditor& cj, const std::shared_ptr<ItemIndividua
   // failed write never leaves coins spent on an item still locked.
   tav::PreferenceStore::Transaction tx(tav::PreferenceStore::Current());
   if (!wallet->RemoveCurrency(obj->Precio())) {
-    Mensajes::Poner(panel, "texto2", "You don't have enough coins to buy this item.");
+    Mensajes::Poner(panel, "texto2", tav::Tr("You don't have enough coins to buy this item."));
     return;
   }
   tav::Status st = cj.manager ? cj.manager->actualizarItemCompra(Nombre(*obj), true)
@@ -163,7 +185,7 @@ void comprarItemIndividual(EscenaEditor& cj, const std::shared_ptr<ItemIndividua
     // would take away.
     tav::Log::Write("shop: the purchase could not be stored: " + st.error());
     wallet->RemoveCurrency(-obj->Precio());
-    Mensajes::Poner(panel, "texto2", "The item could not be saved. Your coins were not spent.");
+    Mensajes::Poner(panel, "texto2", tav::Tr("The item could not be saved. Your coins were not spent."));
     return;
   }
   tav::Log::Write("you bought the item" + obj->Categoria().value_or(""));

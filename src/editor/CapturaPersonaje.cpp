@@ -165,6 +165,7 @@ void CapturaPersonaje::reestablecerPersonaje() {
     Slot::SetColor(slot, kColorReinicio);
   }
   p.SetName(std::nullopt);
+  cj_.nombreGuardado.clear();
   p.SetGustos(std::nullopt);
   p.SetDisgustos(std::nullopt);
   p.SetEdad(std::nullopt);

@@ -12,6 +12,7 @@ void ColorIndicator::Describe(tav::ComponentInfo& d) {
 }
 
 void ColorIndicator::Start() {
+  if (recibido_) return;
   tav::Image* img = gameObject()->GetComponent<tav::Image>();
   color = HSBColor::FromColor(img ? img->color : tav::Color::White());
   tav::BroadcastMessage(gameObject()->parent(), "SetColor", std::any(color));
@@ -29,6 +30,7 @@ void ColorIndicator::SetSaturationBrightness(tav::Vec2 sb) {
 }
 
 void ColorIndicator::SetColor(HSBColor c) {
+  recibido_ = true;
   color = c;
   if (tav::Image* img = gameObject()->GetComponent<tav::Image>()) img->color = color.ToColor();
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The picker's preview swatch. It holds the picker's current colour, shows
 // it, and tells the receiver ("OnColorChange") whenever the hue strip or
-// the square changes it. At the picker's start the colour is taken from
-// the swatch's own graphic and sent to the widgets ("SetColor").
+// the square changes it. At the picker's start, unless a colour was given
+// before it ("SetColor": the colour of the part being coloured), the colour
+// is taken from the swatch's own graphic and sent to the widgets.
 #include "stage/HSBColor.h"
 #include "platform/scene/ComponentInfo.h"
 
@@ -21,4 +22,5 @@ class ColorIndicator : public tav::Component {
 
  private:
   void Aplicar();
+  bool recibido_ = false;
 };

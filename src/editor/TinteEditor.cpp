@@ -87,7 +87,11 @@ void TinteEditor::Enlazar(tav::GameObject* slot, tav::Color c) {
 }
 
 void TinteEditor::Recordar(tav::Color c) {
-  auto it = std::find(recientes_.begin(), recientes_.end(), c);
+  // One colour is one swatch: compared as stored (#RRGGBBAA), since a
+  // picked colour and the same one read back from the store differ in their
+  // last float bits.
+  const std::string hex = ComoHex(c);
+  auto it = std::find_if(recientes_.begin(), recientes_.end(), [&](const tav::Color& r) { return ComoHex(r) == hex; });
   if (it != recientes_.end()) recientes_.erase(it);
   recientes_.push_front(c);
   while (recientes_.size() > kRecientes) recientes_.pop_back();

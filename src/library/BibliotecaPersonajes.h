@@ -21,6 +21,9 @@ class BibliotecaPersonajes {
   // The "save" command: the name question, the overwrite question, or a
   // save at once when the character has a name nobody uses.
   static void PreguntaGuardar(EscenaEditor& cj);
+  // The overwrite question's body: it names the character and says that
+  // another name keeps both ("Save as").
+  static std::string TextoSobrescribir(const std::string& nombre);
   static void GuardarPersonaje(EscenaEditor& cj, bool overr);
   // Fills the list of the load panel, or shows the empty-list message.
   static void CargarPersonajes(EscenaEditor& cj);
@@ -33,5 +36,9 @@ class BibliotecaPersonajes {
 
  private:
   static void PreguntaNombre(EscenaEditor& cj);
+  // The overwrite question's confirm: the name in its field (prefilled with
+  // the character's) overwrites when unchanged, else saves under the new
+  // name (asking again if that one is taken too).
+  static void GuardarComo(EscenaEditor& cj, const std::string& nombre);
   static void ListaVacia(EscenaEditor& cj, const std::string& titulo, const std::string& cuerpo);
 };

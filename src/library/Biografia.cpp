@@ -61,6 +61,7 @@ void Biografia::Guardar(EscenaEditor& cj) {
   Personaje& p = *cj.personaje;
   for (const Campo& c : kCampos)
     if (tav::InputField* f = Entrada(form, c.input)) (p.*c.escribir)(f->text());
+  cj.nombreGuardado.clear();  // the form's name is the one that counts now
   CierrePaneles::Cerrar(cj);
 }
 
@@ -77,6 +78,7 @@ void BioPantalla::Refrescar() {
     if (!t) continue;
     const auto& v = (cj->personaje.get()->*c.leer)();
     std::string texto = v && !v->empty() ? *v : "-";
+    if (c.leer == &Personaje::Name && texto == "-" && !cj->nombreGuardado.empty()) texto = cj->nombreGuardado;
     if (t->text != texto) t->text = std::move(texto);
   }
 }

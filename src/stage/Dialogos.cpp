@@ -6,6 +6,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 
@@ -68,6 +69,14 @@ void Dialogos::Preguntar(EscenaEditor& cj, const std::optional<std::string>& tit
   if (titulo) Dialogos::EscribirEn(cj.panelConfirmar.get(), "texto1", *titulo);
   Dialogos::EscribirEn(cj.panelConfirmar.get(), "texto2", cuerpo);
   Mostrar(cj.inputNombre.get(), conNombre);
+  // A question with the name field gives it the keyboard: typing goes there
+  // without a click first.
+  if (conNombre)
+    if (tav::InputField* campo = CampoNombre(cj))
+      if (tav::EventSystem* es = tav::EventSystem::current()) {
+        es->SetSelectedGameObject(nullptr);
+        es->SetSelectedGameObject(campo->gameObject());
+      }
   if (tav::Button* b = BotonConfirmar(cj)) {
     b->onClick.RemoveAllListeners();
     b->onClick.AddListener(std::move(accion));

@@ -68,6 +68,10 @@ class EscenaEditor : public tav::Component {
 
   // ---- state (names as the rest of the editor knows them)
   std::shared_ptr<Personaje> personaje;
+  // The name the working character was last saved under (a save clears the
+  // record's own name); the biography card shows it. Cleared by a reset and
+  // by a biography saved with another name.
+  std::string nombreGuardado;
   std::vector<std::string> categorias;
   std::string itemsColor;
   std::vector<std::shared_ptr<ItemIndividual>> itemsCompra;

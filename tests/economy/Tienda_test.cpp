@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "economy/EconomyFixture.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace tav::test {
 namespace {
@@ -109,8 +111,28 @@ TEST_F(ShopTest, PagingOverThirtyLockedItems) {
   Press("btnIzquierda");
   EXPECT_EQ(Page(), Expected(0, 25));
   // A panel asks to buy the item it shows now.
+  Wallet().AddCurrency(5000);
   Press("panelItem3");
   EXPECT_TRUE(Shown("panelConfirmar"));
+}
+
+TEST_F(ShopTest, TheOpenTabIsDrawnAsOpen) {
+  auto look = [&](const char* tab) {
+    const auto* img = Obj(tab)->GetComponent<Image>();
+    return img && img->sprite ? img->sprite->name : std::string("none");
+  };
+  auto words = [&](const char* tab) { return Obj(tab)->FindChild("texto")->GetComponent<Text>()->color; };
+  Press("btnTienda");
+  const std::string abierta = look("btnTabCofre"), cerrada = look("btnTabItems");
+  ASSERT_NE(abierta, cerrada) << "the chest pane opens first and its tab looks open";
+  const Color colorAbierta = words("btnTabCofre");
+  Press("btnTabItems");
+  EXPECT_EQ(look("btnTabItems"), abierta);
+  EXPECT_EQ(look("btnTabCofre"), cerrada);
+  EXPECT_EQ(words("btnTabItems"), colorAbierta);
+  Press("btnTabCofre");
+  EXPECT_EQ(look("btnTabCofre"), abierta);
+  EXPECT_EQ(look("btnTabItems"), cerrada);
 }
 
 TEST_F(ShopTest, FourHundredLockedItemsReachOnlyFifteenPages) {
@@ -153,11 +175,26 @@ TEST_F(ShopTest, BuyWithExactlyEnoughCoinsThenWithOneCoinShort) {
   ASSERT_TRUE(Wallet().RemoveCurrency(1));  // 99 coins
   OpenItemsTab();
 
+  // One coin short: the panel says so instead of asking.
+  Press("panelItem0");
+  EXPECT_FALSE(Shown("panelConfirmar"));
+  EXPECT_TRUE(Shown("panelConfirmacion"));
+  EXPECT_EQ(Line("panelConfirmacion", "texto1"), "NOT ENOUGH COINS");
+  const std::string nombreVisible = "Hat " + std::to_string(hat->Indice() + 1);
+  EXPECT_EQ(Line("panelConfirmacion", "texto2"),
+            nombreVisible + " costs 100 coins; you have 99. Watch an advert or open the daily chest for more.");
+  Press("btnCerrarConfirmacion");
+  Frames(60);
+
+  // With enough the question names the item and its price; coins spent
+  // elsewhere before the confirm still leave it locked.
+  Wallet().AddCurrency(1);
   Press("panelItem0");
   EXPECT_TRUE(Shown("panelConfirmar"));
   EXPECT_FALSE(Obj("inputNombre")->activeSelf());
   EXPECT_EQ(Line("panelConfirmar", "texto1"), "BUY THIS ITEM?");
-  EXPECT_EQ(Line("panelConfirmar", "texto2"), "this action can not be undone");
+  EXPECT_EQ(Line("panelConfirmar", "texto2"), nombreVisible + " for 100 coins: this action can not be undone");
+  ASSERT_TRUE(Wallet().RemoveCurrency(1));
   PressConfirm();
   EXPECT_EQ(Line("panelConfirmar", "texto2"), "You don't have enough coins to buy this item.");
   EXPECT_TRUE(Shown("panelConfirmar"));
@@ -227,11 +264,12 @@ TEST_F(ShopTest, ConfirmingAnItemUnlockedMeanwhileChargesNothing) {
   Locked(2);
   OpenItemsTab();
   cj->cargarPagina(0);
+  Wallet().AddCurrency(1000);
   Press("panelItem0");
   cj->itemsCompra.push_back(cj->itemNoComprados.front());
   cj->itemNoComprados.erase(cj->itemNoComprados.begin());
   PressConfirm();
-  EXPECT_EQ(Wallet().dinero(), 100);
+  EXPECT_EQ(Wallet().dinero(), 1100);
   EXPECT_EQ(std::count(cj->itemsCompra.begin(), cj->itemsCompra.end(), cj->itemsCompra.back()), 1);
   EXPECT_FALSE(Shown("panelConfirmar"));
 }

@@ -6,6 +6,9 @@
 #include "editor/Draggable.h"
 #include "editor/EditorFixture.h"
 #include "editor/ExampleColorReceiver.h"
+#include "history/Historial.h"
+#include "editor/TinteEditor.h"
+#include "platform/ui/InputField.h"
 #include "stage/HSBColor.h"
 #include "platform/physics/BoxCollider.h"
 
@@ -154,8 +157,54 @@ TEST_F(ColorTest, ApplyPutsTheLastPickedColourOnTheCategoryOpenNow) {
   Open("colitas");
   Press("btnAplicarColor");
   EXPECT_EQ(TintOf("colitas"), kept);
-  Press("btnCerrarPicker");
+  EXPECT_FALSE(Obj("selectorColor")->activeSelf()) << "Apply closes the picker";
+}
+
+TEST_F(ColorTest, ThePickerOpensOnThePartsOwnColourAndItsHexFieldFollowsThePick) {
+  Open("cabelloFrente");
+  Press("btnColor");
+  Press("swatch4");
+  const Color tint = TintOf("cabelloFrente");
+  Press("btnPicker");
+  Frames(1);
+  const Color preview = Obj("ColorIndicator")->GetComponent<Image>()->color;
+  EXPECT_NEAR(preview.r, tint.r, 1e-3);
+  EXPECT_NEAR(preview.g, tint.g, 1e-3);
+  EXPECT_NEAR(preview.b, tint.b, 1e-3);
+  auto hex = [] { return Obj("InputHex")->GetComponent<InputField>()->text(); };
+  EXPECT_EQ(hex(), ExampleColorReceiver::Hex(tint));
+  EXPECT_EQ(hex().size(), 7u) << "an opaque colour reads #RRGGBB";
+  const Bounds sb = BoundsOf("SBPicker");
+  Drag(sb.center, {sb.center + Vec3(-60, 40, 0)});
+  EXPECT_EQ(hex(), ExampleColorReceiver::Hex(TintOf("cabelloFrente")));
+  EXPECT_NE(hex(), ExampleColorReceiver::Hex(tint));
+}
+
+TEST_F(ColorTest, ApplyWithNothingChangedAddsNoStepAndNoRecentColour) {
+  Open("cabelloFrente");
+  Press("btnColor");
+  Press("swatch4");
+  Frames(2);
+  const size_t pasos = Historial::Instance()->historia().pasos();
+  const auto recientes = TinteEditor::Instance()->recientes();
+  Press("btnPicker");
+  Frames(1);
+  Press("btnAplicarColor");
+  Frames(2);
   EXPECT_FALSE(Obj("selectorColor")->activeSelf());
+  EXPECT_EQ(Historial::Instance()->historia().pasos(), pasos);
+  EXPECT_EQ(TinteEditor::Instance()->recientes(), recientes);
+  // A colour already among the recent ones, even with other float bits
+  // (as read back from the store), stays one swatch.
+  const Color picked(0.5f, 0.3f, 0.7f, 1);
+  TinteEditor::Aplicado(nullptr, picked);
+  Frames(1);
+  const size_t n = TinteEditor::Instance()->recientes().size();
+  const Color otra = *TinteEditor::LeerHex(TinteEditor::ComoHex(picked));
+  ASSERT_NE(otra, picked);
+  TinteEditor::Aplicado(nullptr, otra);
+  Frames(1);
+  EXPECT_EQ(TinteEditor::Instance()->recientes().size(), n);
 }
 
 TEST_F(ColorTest, ColourToolsCloseWithTheColourButtonAndStayShutUntilItIsPressedAgain) {

@@ -7,7 +7,9 @@
 
 #include "data/Helper.h"
 #include "data/NombreArchivo.h"
+#include "library/BibliotecaPersonajes.h"
 #include "library/LibraryFixture.h"
+#include "support/RecordingDrawContext.h"
 #include "platform/files/AtomicFile.h"
 #include "library/ListaPersonajes.h"
 #include "library/NombrePersonaje.h"
@@ -24,6 +26,7 @@ class BibliotecaTest : public LibraryTest {
     return r ? *r : "<" + r.error() + ">";
   }
   void OpenList() { Menu("btnMenuLoad"); }
+  static std::string OverwriteText(const std::string& name) { return BibliotecaPersonajes::TextoSobrescribir(name); }
   // Presses a button of the list entry of `name`.
   void PressEntry(const std::string& name, const char* button) {
     GameObject* entry = nullptr;
@@ -75,8 +78,9 @@ TEST_F(BibliotecaTest, ATakenNameAsksToOverrideAndKeepsItsPlaceInTheList) {
   TypeName("Ana");
   Press("btnConfirmar");
   EXPECT_EQ(Line("panelConfirmar", "texto1"), "ALREADY EXISTS");
-  EXPECT_EQ(Line("panelConfirmar", "texto2"), "You will lose the existing character if you override.");
-  EXPECT_FALSE(Shown("inputNombre"));
+  EXPECT_EQ(Line("panelConfirmar", "texto2"), OverwriteText("Ana"));
+  EXPECT_TRUE(Shown("inputNombre")) << "another name can be typed instead";
+  EXPECT_EQ(Field("inputNombre").text(), "Ana");
   const auto before = *ManejadorDatos::Instance().Cargar("Ana");
 
   Press("btnCancelar");  // closing leaves the stored one untouched
@@ -88,6 +92,39 @@ TEST_F(BibliotecaTest, ATakenNameAsksToOverrideAndKeepsItsPlaceInTheList) {
   Press("btnConfirmar");
   EXPECT_NE(Xml(**ManejadorDatos::Instance().Cargar("Ana")), Xml(*before));
   EXPECT_EQ(Saved(), (std::vector<std::string>{"Ana", "Bea"}));
+}
+
+// The overwrite question names the character and offers to save under
+// another name ("Save as"); the name field has the keyboard focus whenever
+// a save question shows it.
+TEST_F(BibliotecaTest, TheOverwriteQuestionSavesUnderAnotherNameWhenOneIsTyped) {
+  Menu("btnMenuSave");
+  EXPECT_TRUE(Field("inputNombre").isFocused()) << "typing goes to the name at once";
+  TypeName("Ana");
+  Press("btnConfirmar");
+  Wait(2.2f);
+  const auto ana = *ManejadorDatos::Instance().Cargar("Ana");
+  OpenList();
+  PressEntry("Ana", "btnCargar");
+  Wait(0.8f);
+  cj->generadorRandom();
+  Menu("btnMenuSave");
+  EXPECT_EQ(Line("panelConfirmar", "texto2"), OverwriteText("Ana"));
+  EXPECT_TRUE(Field("inputNombre").isFocused());
+  TypeName("Ana copy");
+  Press("btnConfirmar");
+  Wait(2.2f);
+  EXPECT_EQ(Saved(), (std::vector<std::string>{"Ana", "Ana copy"}));
+  EXPECT_EQ(Xml(**ManejadorDatos::Instance().Cargar("Ana")), Xml(*ana)) << "the first one is untouched";
+  EXPECT_TRUE(FileExists(NombreArchivoSeguro("Ana copy") + ".JPG")) << "with its own thumbnail";
+
+  // Another taken name asks again, naming that one.
+  cj->personaje->SetName("Ana copy");
+  Menu("btnMenuSave");
+  TypeName("Ana");
+  Press("btnConfirmar");
+  EXPECT_TRUE(Shown("panelConfirmar"));
+  EXPECT_EQ(Line("panelConfirmar", "texto2"), OverwriteText("Ana"));
 }
 
 TEST_F(BibliotecaTest, ALoadedCharacterKeepsItsNameAndBiography) {
@@ -115,6 +152,38 @@ TEST_F(BibliotecaTest, ANameFromTheBiographyDecidesTheNextSave) {
   FillBio("");
   Menu("btnMenuSave");
   EXPECT_EQ(Line("panelConfirmar", "texto2"), "give your character a name:");
+}
+
+// The biography card keeps every value in its row: a long one is cut with
+// "...", and the name stays shown after the character is saved under it.
+TEST_F(BibliotecaTest, TheBiographyCardKeepsEveryValueInItsRow) {
+  Menu("btnMenuBio");
+  EventSystem::current()->SetText(Field("InputName"), "Ana");
+  EventSystem::current()->SetText(Field("InputLikes"), "strawberries, long walks and the stars at night");
+  EventSystem::current()->SetText(Field("InputSummary"), std::string(300, 'x'));
+  Press("btnGuardarBio");
+  Wait(0.8f);
+  Menu("btnMenuSave");  // a new name: saved without a question
+  ASSERT_TRUE(Stored("Ana"));
+  Wait(2.2f);
+  cj->OcultarMostrar("Bio");
+  Frames(1);
+  ASSERT_TRUE(Shown("bio"));
+  RecordingDrawContext ctx;
+  for (const char* campo : {"bioNombre", "bioEdad", "bioGustos", "bioDisgustos", "bioResumen"}) {
+    SCOPED_TRACE(campo);
+    Text* t = Obj(campo)->GetComponent<Text>();
+    ctx.calls.clear();
+    t->Draw(ctx);
+    ASSERT_EQ(ctx.calls.size(), 1u);
+    TextStyle st = t->style();
+    EXPECT_LE(ctx.MeasureText(ctx.calls[0].what, st, -1).x, Obj(campo)->transform().size().x) << ctx.calls[0].what;
+    EXPECT_FALSE(st.wrap) << "one line: it never runs into the next row";
+  }
+  EXPECT_EQ(Obj("bioNombre")->GetComponent<Text>()->text, "Ana") << "the saved character's name";
+  ctx.calls.clear();
+  Obj("bioGustos")->GetComponent<Text>()->Draw(ctx);
+  EXPECT_EQ(ctx.calls[0].what.substr(ctx.calls[0].what.size() - 3), "...");
 }
 
 TEST_F(BibliotecaTest, BiographyFormShowsAndTakesTheCurrentValues) {

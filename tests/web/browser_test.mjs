@@ -2,7 +2,8 @@
 // sized): a first-time user opens the app, picks a part, saves the character
 // under a name, comes back after a reload, finds it in the list and loads it;
 // the loaded picture must match what the native build draws after the same
-// steps. Then the page must start again with the network cut.
+// steps. A picture taken is handed over as a download and stays in the
+// album. Then the page must start again with the network cut.
 //
 //   node tests/web/browser_test.mjs --site build/web --native build/dev/src/tavrelo --out DIR
 // Environment: CHROMIUM names the browser (default: chromium on PATH).
@@ -136,7 +137,7 @@ const browser = await chromium.launch({ executablePath: findBrowser(), args });
 let status = 0;
 try {
   const ctx = await browser.newContext({ viewport: { width: W, height: H }, deviceScaleFactor: 1, hasTouch: true,
-    isMobile: true });
+    isMobile: true, acceptDownloads: true });
   const page = await ctx.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
@@ -175,6 +176,42 @@ try {
   log(`difference to the native picture: ${d.toFixed(4)} (allowed ${TOLERANCE})`);
   if (!(d <= TOLERANCE)) fail(`the loaded character differs from the native picture (${d}); see ${out}`);
 
+  log('a picture: downloaded and kept in the album');
+  await tap(page, 'btnCerrarInfo').catch(() => {});
+  const download = page.waitForEvent('download', { timeout: 20000 });
+  await tap(page, 'btnFoto');
+  const file = await download;
+  log(`download ${file.suggestedFilename()}`);
+  if (!/^capture\d+\.JPG$/.test(file.suggestedFilename())) fail(`unexpected download ${file.suggestedFilename()}`);
+  const saved = path.join(out, 'downloaded.jpg');
+  await file.saveAs(saved);
+  const head = fs.readFileSync(saved).subarray(0, 3);
+  if (head[0] !== 0xff || head[1] !== 0xd8 || head[2] !== 0xff) fail('the downloaded picture is not a JPEG');
+  await idleStorage(page);
+
+  log('a background from the file chooser');
+  await tap(page, 'btnCerrarInfoGuardado').catch(() => {});
+  // The category strip scrolls: its right arrow brings the background's button.
+  for (let i = 0; i < 12 && !(await locate(page, 'Btnfondo', 300).catch(() => null)); i++) await tap(page, 'btnCategoriasDer');
+  await tap(page, 'Btnfondo');
+  const chooser = page.waitForEvent('filechooser', { timeout: 10000 });
+  await tap(page, 'fondo_none');
+  const here = path.dirname(new URL(import.meta.url).pathname);
+  await (await chooser).setFiles(path.join(here, '..', 'e2e', 'fixtures', 'fondo_elegido.png'));
+  await until(page, 'the picked background', () => {
+    try { return FS.readdir('/data/picked').length > 0; } catch (e) { return false; }
+  }, 10000);
+  const sprite = await until(page, 'the background to change', () => {
+    const n = lengthBytesUTF8('fondo') + 1, p = Module._malloc(n);
+    stringToUTF8('fondo', p, n);
+    const name = Module.UTF8ToString(Module._tavrelo_sprite(p));
+    Module._free(p);
+    return name === 'LoadedFondo' && name;
+  }, 10000);
+  await page.waitForTimeout(1000);
+  await page.locator('#canvas').screenshot({ path: path.join(out, 'web-background.png') });
+  log(`the background shows the picked picture (${sprite})`);
+
   log('offline start');
   await until(page, 'the offline copy', async () => {
     const r = await navigator.serviceWorker.getRegistration();
@@ -191,6 +228,8 @@ try {
   await tap(page, 'btnMenu');
   await tap(page, 'btnMenuLoad');
   await locate(page, `${NAME}Panel/btnCargar`).catch(() => fail(`${NAME} is not listed offline`));
+  const album = await page.evaluate(() => FS.readdir('/data/album').filter((n) => /JPG$/.test(n)));
+  if (!album.includes(file.suggestedFilename())) fail(`the album lost the picture (has ${album.join(', ')})`);
   await page.locator('#canvas').screenshot({ path: path.join(out, 'web-offline.png') });
   log('the page starts offline with the stored character');
   const real = errors.filter((e) => !/GL Driver Message|ScriptProcessorNode/.test(e));
@@ -198,6 +237,8 @@ try {
   log(`passed (pictures in ${out})`);
 } catch (e) {
   console.error(`browser-test: FAILED: ${e.message}`);
+  for (const p of browser.contexts().flatMap((c) => c.pages()))
+    await p.screenshot({ path: path.join(out, 'failure.png') }).catch(() => {});
   status = 1;
 } finally {
   await browser.close();

@@ -82,8 +82,10 @@ void DrawLegs(cairo_t* cr, Rgb base, Rgb shade, Rgb line) {
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_restore(cr);
     cairo_pattern_t* light = cairo_pattern_create_radial(knee.x + side * 2, knee.y - 6, 0, knee.x + side * 2, knee.y - 6, 11);
-    cairo_pattern_add_color_stop_rgba(light, 0, 1, 1, 1, 0.45);
-    cairo_pattern_add_color_stop_rgba(light, 1, 1, 1, 1, 0);
+    // Lighter than the skin, not white, so deep tones get no glowing spot.
+    const Rgb glow = Mix(base, Grey(1), 0.3);
+    cairo_pattern_add_color_stop_rgba(light, 0, glow.r, glow.g, glow.b, 0.6);
+    cairo_pattern_add_color_stop_rgba(light, 1, glow.r, glow.g, glow.b, 0);
     cairo_set_source(cr, light);
     cairo_fill(cr);
     cairo_pattern_destroy(light);

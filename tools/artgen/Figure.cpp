@@ -144,7 +144,9 @@ void HeadPath(cairo_t* cr, double g) {
 }
 
 void TorsoPath(cairo_t* cr, double g, double bottomY) {
-  const double sh = kShoulderHalf + g, wa = kWaistHalf + g, hi = kHipHalf + g;
+  // The bare hips are a little narrower than the clothes' (kHipHalf), so the
+  // body runs into the thighs instead of bulging out over them.
+  const double sh = kShoulderHalf + g, wa = kWaistHalf + g, hi = kHipHalf - 5 + g;
   cairo_new_sub_path(cr);
   cairo_move_to(cr, kCx, kNeckBottom - 14 - g);
   cairo_curve_to(cr, kCx + 30, kNeckBottom - 14 - g, kCx + sh - 10, kShoulderY - 8 - g, kCx + sh, kShoulderY + 14);

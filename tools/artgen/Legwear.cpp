@@ -25,9 +25,11 @@ void DrawTrousers(cairo_t* cr, int i) {
   Cloth(cr, shape, f, kWaistY, kAnkleY);
   const Rgb ink = InkOf(f.base);
   for (int s = -1; s <= 1; s += 2) {
+    // The hem line spans the trouser leg, not beyond it.
     const Pt p = Along(LegLine(s), end);
-    cairo_move_to(cr, p.x - 30 - loose, p.y - 4);
-    cairo_line_to(cr, p.x + 30 + loose, p.y - 4);
+    const double half = (60 - 18 * end) / 2 + loose + (i == 2 ? 6 * end : 0) - 2;
+    cairo_move_to(cr, p.x - half, p.y - 4);
+    cairo_line_to(cr, p.x + half, p.y - 4);
     StrokeColor(cr, ink, 3);
     if (i == 0 || i == 1) {  // jeans seams
       cairo_move_to(cr, kCx + s * 50, kHipY);

@@ -12,9 +12,11 @@
 
 #include "platform/app/Runner.h"
 #include "platform/draw/Screen.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Selectable.h"
 
 namespace tav {
@@ -123,6 +125,42 @@ EMSCRIPTEN_KEEPALIVE const char* tavrelo_locate(const char* name, int step) {
   }
   if (n > 0) tav::gText = std::to_string(std::lround(sx / n)) + " " + std::to_string(std::lround(sy / n));
   return tav::gText.c_str();
+}
+
+// Mean milliseconds of `n` full editor frames: scene frame, the whole scene
+// drawn (no unchanged-region skipping) and one pixel read back so that the
+// GPU has finished. The measure of the benchmarks; the next frame redraws.
+EMSCRIPTEN_KEEPALIVE double tavrelo_bench_frames(int n) {
+  if (!tav::gLoop || n < 1) return 0;
+  tav::Renderer& r = tav::gLoop->runner->renderer();
+  tav::Scene& scene = tav::Scene::Current();
+  Uint32 pixel = 0;
+  const SDL_Rect one{0, 0, 1, 1};
+  const double t0 = emscripten_get_now();
+  for (int i = 0; i < n; ++i) {
+    scene.Frame(tav::Runner::kFrameTime);
+    r.DrawScene(scene);
+    SDL_RenderReadPixels(r.sdl(), &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+  }
+  return (emscripten_get_now() - t0) / n;
+}
+
+// The name of the sprite an object's image shows ("" when the object or its
+// image is missing): what the page's test reads back after a pick.
+EMSCRIPTEN_KEEPALIVE const char* tavrelo_sprite(const char* name) {
+  tav::gText.clear();
+  if (tav::GameObject* g = tav::Scene::Current().FindIncludingInactive(name))
+    if (auto* image = g->GetComponent<tav::Image>(); image && image->sprite) tav::gText = image->sprite->name;
+  return tav::gText.c_str();
+}
+
+// A file the page wrote into the file system (dropped on it, or chosen):
+// reaches the app as a dropped file, as on the desktop.
+EMSCRIPTEN_KEEPALIVE void tavrelo_drop_file(const char* path) {
+  SDL_Event e{};
+  e.type = SDL_DROPFILE;
+  e.drop.file = SDL_strdup(path);
+  if (SDL_PushEvent(&e) != 1) SDL_free(e.drop.file);
 }
 
 // The phone's on-screen keyboard, through the page's hidden text field.

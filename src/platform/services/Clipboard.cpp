@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/services/BrowserClipboard.h"
+
 namespace tav {
 namespace {
 std::unique_ptr<Clipboard>& Slot() {
@@ -11,7 +13,11 @@ std::unique_ptr<Clipboard>& Slot() {
 }  // namespace
 
 Clipboard& Clipboard::Current() {
+#ifdef __EMSCRIPTEN__
+  if (!Slot()) Slot() = std::make_unique<BrowserClipboard>();
+#else
   if (!Slot()) Slot() = std::make_unique<DesktopClipboard>();
+#endif
   return *Slot();
 }
 

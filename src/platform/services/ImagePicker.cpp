@@ -1,7 +1,10 @@
 #include "platform/services/ImagePicker.h"
 
+#include "platform/services/BrowserImagePicker.h"
+
 #include <algorithm>
 
+#include "platform/locale/Catalogue.h"
 #include "platform/log/Log.h"
 #include "platform/services/Gallery.h"
 
@@ -34,7 +37,11 @@ std::string TrimLine(std::string s) {
 }  // namespace
 
 ImagePicker& ImagePicker::Current() {
+#ifdef __EMSCRIPTEN__
+  if (!PickerPtr()) PickerPtr() = std::make_unique<BrowserImagePicker>();
+#else
   if (!PickerPtr()) PickerPtr() = std::make_unique<DesktopImagePicker>();
+#endif
   return *PickerPtr();
 }
 void ImagePicker::SetCurrent(std::unique_ptr<ImagePicker> p) { PickerPtr() = std::move(p); }
@@ -77,7 +84,7 @@ std::vector<std::string> DesktopImagePicker::ChooserCommand(const PickRequest& r
     if (t == "image/jpeg" || t == "image/jpg") globs += " *.jpg *.jpeg *.JPG *.JPEG";
     if (t == "application/x-tavrelo") globs += " *.tavrelo *.xml";
   }
-  const std::string label = globs.find(".tavrelo") != std::string::npos ? "Characters" : "Pictures";
+  const std::string label = globs.find(".tavrelo") != std::string::npos ? Tr("Characters") : Tr("Pictures");
   if (globs.empty()) globs = " *";
   globs.erase(0, 1);
   if (ChildProcess::Find("zenity"))

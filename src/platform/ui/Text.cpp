@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <vector>
 
+#include "platform/locale/Catalogue.h"
 #include "platform/scene/ComponentInfo.h"
 #include "platform/scene/GameObject.h"
 
@@ -52,12 +54,18 @@ bool ParseTextAlign(const std::string& name, TextAlign& out) {
 }
 
 void Text::Describe(ComponentInfo& d) {
-  d.Field("text", &Text::text)
+  // A scene's text is English and shows in the user's language.
+  d.FieldFn<Text>("text",
+                  [](Text& t, const FieldInput& in, std::string&) {
+                    t.text = Tr(in.text);
+                    return true;
+                  })
       .Field("material", &Text::material)
       .Field("fontPath", &Text::fontPath)
       .Field("fontSize", &Text::fontSize)
       .Field("color", &Text::color)
       .Field("wrap", &Text::wrap)
+      .Field("ellipsis", &Text::ellipsis)
       .Field("bold", &Text::bold)
       .Field("outline", &Text::outline)
       .Field("outlineColor", &Text::outlineColor)
@@ -84,11 +92,33 @@ TextStyle Text::style() const {
   return s;
 }
 
+std::string Text::Elide(const std::string& text, float width, const std::function<float(const std::string&)>& measure) {
+  if (measure(text) <= width) return text;
+  static const std::string kDots = "...";
+  // Cut points: every start of a UTF-8 character, searched by halves.
+  std::vector<size_t> cuts;
+  for (size_t i = 0; i < text.size(); ++i)
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) cuts.push_back(i);
+  size_t lo = 0, hi = cuts.size();  // cuts[k] for k < lo fit; from hi on they do not
+  while (lo < hi) {
+    const size_t mid = (lo + hi) / 2;
+    if (measure(text.substr(0, cuts[mid]) + kDots) <= width) lo = mid + 1;
+    else hi = mid;
+  }
+  return lo == 0 ? kDots : text.substr(0, cuts[lo - 1]) + kDots;
+}
+
 void Text::Draw(DrawContext& ctx) {
   const Transform& t = transform();
   const Affine world = t.WorldMatrix();
   const TextStyle s = style();
-  if (!text.empty()) ctx.DrawText(text, s, world, t.RectMin(), t.size());
+  if (ellipsis && !text.empty() && (elidedFrom_ != text || elidedWidth_ != t.size().x)) {
+    elidedFrom_ = text;
+    elidedWidth_ = t.size().x;
+    elided_ = Elide(text, t.size().x, [&](const std::string& x) { return ctx.MeasureText(x, s, -1).x; });
+  }
+  const std::string& shown = ellipsis && !text.empty() ? elided_ : text;
+  if (!shown.empty()) ctx.DrawText(shown, s, world, t.RectMin(), t.size());
   if (caret_ < 0) return;
   // The caret sits after the measured prefix of a single laid-out line.
   const size_t at = std::min(static_cast<size_t>(caret_), text.size());

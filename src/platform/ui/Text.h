@@ -8,7 +8,12 @@
 // an outlined text is drawn over copies of itself in the outline colour,
 // shifted that far all round, so it reads on any background.
 //
+// ellipsis: a text wider than its rectangle is cut at a character and ends
+// in "..." (one line; for texts with wrap off), so it never runs out of its
+// row.
+//
 // An input field that owns this text shows its caret here (SetCaret).
+#include <functional>
 #include <string>
 
 #include "platform/draw/Graphic.h"
@@ -40,9 +45,17 @@ class Text : public Graphic {
   bool bold = false;
   float outline = 0;
   Color outlineColor = Color::White();
+  bool ellipsis = false;
+
+  // The longest start of `text` (whole UTF-8 characters) that, followed by
+  // "...", measures at most `width`; `text` itself when it fits.
+  static std::string Elide(const std::string& text, float width, const std::function<float(const std::string&)>& measure);
 
  private:
   int caret_ = -1;
+  // The last cut text, for the text and width it was made for.
+  std::string elidedFrom_, elided_;
+  float elidedWidth_ = -1;
 };
 
 }  // namespace tav
