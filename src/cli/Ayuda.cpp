@@ -5,6 +5,7 @@
 
 #include "cli/PrefsCli.h"
 #include "platform/app/AppOptions.h"
+#include "platform/app/ScenarioDriver.h"
 
 #ifndef TAVRELO_VERSION
 #define TAVRELO_VERSION "0"
@@ -13,10 +14,15 @@
 namespace cli {
 
 bool AyudaOVersion(int argc, char** argv, std::ostream& out) {
-  bool help = false, version = false;
+  bool help = false, version = false, scenario = false;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) help = true;
     if (std::strcmp(argv[i], "--version") == 0) version = true;
+    if (std::strcmp(argv[i], "--scenario-help") == 0) scenario = true;
+  }
+  if (scenario && !help) {
+    out << tav::ScenarioDriver::Help();
+    return true;
   }
   if (help) {
     out << "Usage: tavrelo [OPTION]...\n"

@@ -1,7 +1,8 @@
 #pragma once
 // --help and --version of the tavrelo binary, answered before anything else
 // starts: help on standard output (options, commands, environment, files),
-// the version as "tavrelo X.Y.Z". Both exit 0.
+// the version as "tavrelo X.Y.Z", --scenario-help the scenario commands.
+// All exit 0.
 #include <iosfwd>
 
 namespace cli {

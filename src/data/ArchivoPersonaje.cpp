@@ -1,6 +1,6 @@
 #include "data/ArchivoPersonaje.h"
 
-#include <string.h>
+#include <cstring>
 
 #include "data/Base64.h"
 #include "data/Helper.h"
@@ -12,27 +12,31 @@ namespace {
 constexpr std::string_view kAbre = "<!--tavrelo-fondo:";
 constexpr std::string_view kCierra = "-->";
 
-// The picture makes a file megabytes long and it is read on the frame that
-// opens it: these searches go at memory speed in every build, where the
-// generic ones compare a position at a time.
-size_t UltimoInicio(std::string_view s) {
-  for (size_t fin = s.size(); fin > 0;) {
-    const void* p = ::memrchr(s.data(), kAbre[0], fin);
-    if (!p) break;
-    const size_t i = static_cast<size_t>(static_cast<const char*>(p) - s.data());
-    if (s.substr(i, kAbre.size()) == kAbre) return i;
-    fin = i;
-  }
-  return std::string_view::npos;
-}
-size_t PrimerCierre(std::string_view s) {
-  const void* p = ::memmem(s.data(), s.size(), kCierra.data(), kCierra.size());
-  return p ? static_cast<size_t>(static_cast<const char*>(p) - s.data()) : std::string_view::npos;
-}
 // The store's documents name the string's character form ("utf-16", as they
 // always have); a file's bytes are UTF-8, and say so.
 constexpr std::string_view kDeclaracionGuardada = R"(<?xml version="1.0" encoding="utf-16"?>)";
 constexpr std::string_view kDeclaracionArchivo = R"(<?xml version="1.0" encoding="utf-8"?>)";
+
+// The picture makes a file megabytes long and it is read on the frame that
+// opens it: these searches go at memory speed in every build (memchr on the
+// first character), where the generic ones compare a position at a time.
+// Buscar: the first position at or after `desde` where `patron` starts.
+size_t Buscar(std::string_view s, std::string_view patron, size_t desde) {
+  while (desde < s.size()) {
+    const void* p = std::memchr(s.data() + desde, patron[0], s.size() - desde);
+    if (!p) break;
+    const size_t i = static_cast<size_t>(static_cast<const char*>(p) - s.data());
+    if (s.substr(i, patron.size()) == patron) return i;
+    desde = i + 1;
+  }
+  return std::string_view::npos;
+}
+size_t UltimoInicio(std::string_view s) {
+  size_t ultimo = std::string_view::npos;
+  for (size_t i = Buscar(s, kAbre, 0); i != std::string_view::npos; i = Buscar(s, kAbre, i + 1)) ultimo = i;
+  return ultimo;
+}
+size_t PrimerCierre(std::string_view s) { return Buscar(s, kCierra, 0); }
 }  // namespace
 
 std::string ComoArchivo(std::string documento) {

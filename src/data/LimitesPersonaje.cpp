@@ -52,6 +52,17 @@ void Ajustes::Anotar(std::string linea) {
   if (std::find(lineas.begin(), lineas.end(), linea) == lineas.end()) lineas.push_back(std::move(linea));
 }
 
+namespace {
+// Keeps the first `max` entries of a list.
+template <class Lista>
+void Cortar(Lista& lista, size_t max, const char* que, Ajustes& a) {
+  if (lista.size() <= max) return;
+  a.Anotar("only the first " + std::to_string(max) + " of its " + std::to_string(lista.size()) + " " + que +
+           " were kept");
+  lista.resize(max);
+}
+}  // namespace
+
 float Finito(float v, float sustituto, bool& cambiado) {
   if (std::isfinite(v)) return v;
   cambiado = true;
@@ -130,22 +141,14 @@ std::vector<std::string> Acotar(Personaje& p) {
 
   if (p.ObjetosD()) {
     Personaje::ListaObjetos objetos = *p.ObjetosD();
-    if (objetos.size() > kMaxObjetos) {
-      a.Anotar("only the first " + std::to_string(kMaxObjetos) + " of its " + std::to_string(objetos.size()) +
-               " stickers and labels were kept");
-      objetos.resize(kMaxObjetos);
-    }
+    Cortar(objetos, kMaxObjetos, "stickers and labels", a);
     for (auto& o : objetos)
       if (o) AcotarObjeto(*o, a);
     p.SetObjetosD(std::move(objetos));
   }
   if (p.Elementos()) {
     Personaje::ListaElementos partes = *p.Elementos();
-    if (partes.size() > kMaxElementos) {
-      a.Anotar("only the first " + std::to_string(kMaxElementos) + " of its " + std::to_string(partes.size()) +
-               " parts were kept");
-      partes.resize(kMaxElementos);
-    }
+    Cortar(partes, kMaxElementos, "parts", a);
     for (Elemento& e : partes) {
       bool numeros = false, lejos = false;
       ::Color c = e.Color();

@@ -9,15 +9,11 @@
 #include "data/ArchivoPersonaje.h"
 #include "data/CodigoPersonaje.h"
 #include "data/Helper.h"
+#include "library/NombrePersonaje.h"
 
 namespace {
 
-size_t CodePoints(const std::string& s) {
-  size_t n = 0;
-  for (char c : s)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-  return n;
-}
+size_t CodePoints(const std::string& s) { return NombrePersonaje::Caracteres(s); }
 
 // What no outside record may bring, whatever path it took.
 Personaje Hostil() {

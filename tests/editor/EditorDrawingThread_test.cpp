@@ -8,28 +8,13 @@
 #include <memory>
 #include <vector>
 
-#include "editor/EditorFixture.h"
-#include "platform/render/Renderer.h"
+#include "editor/EditorScreenFixture.h"
 
 namespace tav::test {
 namespace {
 
-class EditorDrawingTest : public EditorTest {
+class EditorDrawingTest : public EditorScreenTest {
  protected:
-  void SetUp() override {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGB888);
-    sdl_ = SDL_CreateSoftwareRenderer(surface_);
-    Screen::SetSize(540, 960);
-    renderer_ = std::make_unique<Renderer>(sdl_);
-    EditorTest::SetUp();
-    Screen::SetSize(540, 960);
-  }
-  void TearDown() override {
-    EditorTest::TearDown();
-    renderer_.reset();
-    SDL_DestroyRenderer(sdl_);
-    SDL_FreeSurface(surface_);
-  }
   // The finished picture of the current frame (waits for decodes).
   std::vector<uint8_t> Picture() {
     std::vector<uint8_t> rgb;
@@ -45,9 +30,6 @@ class EditorDrawingTest : public EditorTest {
     return {px, px + static_cast<size_t>(surface_->pitch) * 960};
   }
 
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* sdl_ = nullptr;
-  std::unique_ptr<Renderer> renderer_;
 };
 
 TEST_F(EditorDrawingTest, BudgetHoldsWhileEveryPanelIsOpenedAndReleasedPixelsDrawTheSame) {

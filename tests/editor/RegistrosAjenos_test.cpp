@@ -3,16 +3,13 @@
 // under the character field and nothing else of the scene, its labels use
 // the app's fonts, and positions that are no numbers or lie far away end up
 // inside the field and draw like any other.
-#include <SDL.h>
-
 #include <chrono>
 #include <cmath>
 #include <limits>
 #include <memory>
 
 #include "data/LimitesPersonaje.h"
-#include "editor/EditorFixture.h"
-#include "platform/render/Renderer.h"
+#include "editor/EditorScreenFixture.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "stickers/VolverAlCampo.h"
@@ -20,30 +17,14 @@
 namespace tav::test {
 namespace {
 
-class RegistrosAjenosTest : public EditorTest {
+class RegistrosAjenosTest : public EditorScreenTest {
  protected:
-  void SetUp() override {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGB888);
-    sdl_ = SDL_CreateSoftwareRenderer(surface_);
-    renderer_ = std::make_unique<Renderer>(sdl_);
-    EditorTest::SetUp();
-    Screen::SetSize(540, 960);
-  }
-  void TearDown() override {
-    EditorTest::TearDown();
-    renderer_.reset();
-    SDL_DestroyRenderer(sdl_);
-    SDL_FreeSurface(surface_);
-  }
   std::vector<GameObject*> Dragables() {
     std::vector<GameObject*> v;
     for (auto& ch : Obj("ObjetosDrag")->children())
       if (!ch->destroyed()) v.push_back(ch.get());
     return v;
   }
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* sdl_ = nullptr;
-  std::unique_ptr<Renderer> renderer_;
 };
 
 TEST_F(RegistrosAjenosTest, EntriesReachOnlyTheSlotsUnderTheCharacter) {
@@ -123,7 +104,7 @@ TEST_F(RegistrosAjenosTest, PositionsThatAreNoNumbersOrFarAwayEndInsideTheFieldA
   Frames(1);
   renderer_->Present();
   std::vector<uint8_t> rgb;
-  EXPECT_TRUE(renderer_->ReadPixels(0, 0, 540, 960, rgb));
+  EXPECT_TRUE(renderer_->ReadPixels(0, 0, kAncho, kAlto, rgb));
 }
 
 // A record from outside is held to what the editor's own fields take: the

@@ -61,7 +61,7 @@ const OptionSpec kOptions[] = {
      }},
     {"--screenshot", "FILE", "write a PNG of the screen after the last frame",
      [](AppOptions& o, const std::string& v, std::string&) { return o.screenshot = v, true; }},
-    {"--screenshot-dir", "DIR", "folder for relative screenshot paths",
+    {"--screenshot-dir", "DIR", "folder for relative screenshot paths (a scenario's default: screenshots/ in the build tree)",
      [](AppOptions& o, const std::string& v, std::string&) { return o.screenshotDir = v, true; }},
     {"--frames", "N", "headless: frames to run (default 1, or until the scenario ends)", ApplyFrames},
     {"--fresh", nullptr, "empty the folders named on the command line first",
@@ -73,7 +73,7 @@ const OptionSpec kOptions[] = {
 bool ParseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--help" || a == "-h" || a == "--version") continue;
+    if (a == "--help" || a == "-h" || a == "--version" || a == "--scenario-help") continue;
     const OptionSpec* spec = nullptr;
     for (const OptionSpec& s : kOptions)
       if (a == s.name) spec = &s;
@@ -104,6 +104,7 @@ std::string AppOptionsHelp() {
   for (const OptionSpec& s : kOptions) line(std::string(s.name) + (s.value ? std::string(" ") + s.value : ""), s.help);
   line("-h, --help", "show this help and exit");
   line("--version", "show the version and exit");
+  line("--scenario-help", "list the commands of a scenario file and exit");
   return out;
 }
 

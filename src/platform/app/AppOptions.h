@@ -15,7 +15,9 @@ struct AppOptions {
   std::string scene = "Start";  // the first scene of the app
   std::string scenario;
   std::string screenshot;   // written after the last frame
-  std::string screenshotDir;  // where relative screenshot paths of a scenario go
+  // Where relative screenshot paths of a scenario go; empty: the build
+  // tree's "screenshots" folder.
+  std::string screenshotDir;
   int frames = -1;          // headless: frames to run (-1: until the scenario ends, or 1)
   bool fresh = false;       // start with an empty data folder (tests)
 };

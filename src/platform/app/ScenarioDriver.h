@@ -3,18 +3,9 @@
 //
 // One command a line; a '#' at the start of a word begins a comment.
 // Coordinates are reference-canvas pixels, origin top-left, y down. Frames
-// are 1/60 s. Commands:
-//   press NAME [N] | press-path A/B/NAME | tap X Y | touch PHASE X Y |
-//   drag X1 Y1 X2 Y2 [STEPS] | hover X Y | wheel X Y STEPS [shift] |
-//   type NAME TEXT... |
-//   choose NAME INDEX |
-//   toggle NAME on|off | wait SECONDS | wait-until OBJECT.PROPERTY VALUE |
-//   clock HOURS | next-pick PATH|cancel |
-//   next-ad finished|skipped|failed|not-ready | permission granted|denied |
-//   expect OBJECT.PROPERTY VALUE | expect-same A.PROPERTY B.PROPERTY |
-//   mark OBJECT | expect-offset OBJECT DX,DY,DZ | expect-pref KEY VALUE |
-//   expect-no-pref KEY | expect-file ROOT:/PATH | expect-no-file ROOT:/PATH |
-//   expect-log TEXT | screenshot FILE | dump FILE
+// are 1/60 s. The commands are one table, Commands() (name, usage, what it
+// does, handler; ScenarioCommands.cpp); Help() lists it, and
+// `tavrelo --scenario-help` prints that list.
 // press, type, choose and toggle act inside the next frame and run it.
 // next-pick takes an absolute path, ROOT:/PATH, or a path relative to the
 // scenario file's folder.
@@ -48,6 +39,35 @@ class ScenarioDriver {
  private:
   struct Failure {
     std::string expected, actual, message;
+  };
+  struct Call;
+  struct Handlers;
+
+ public:
+  struct Command {
+    const char* name;
+    const char* usage;
+    const char* help;
+    bool (*run)(Call&);
+  };
+  // Every command, in the order Help lists them.
+  static const std::vector<Command>& Commands();
+  // One line a command: its usage and what it does.
+  static std::string Help();
+
+ private:
+  // One command line being run: what its handler reads and how it fails.
+  struct Call {
+    ScenarioDriver& d;
+    const Command& command;
+    const std::string& cmd;
+    const std::vector<std::string>& args;
+    const std::string& line;
+    Failure& f;
+    bool fail(std::string msg);
+    bool usage();  // "usage: " + the command's usage
+    bool mismatch(std::string expected, std::string actual);
+    bool done(const std::string& error);  // true when `error` is empty
   };
   // Empty optional-like: ok when message, expected and actual are empty.
   bool Execute(const std::string& cmd, const std::vector<std::string>& args, const std::string& rest,

@@ -256,3 +256,27 @@ TEST_F(ScenarioDriverTest, AQuitEndsTheScenarioAndALineAfterItFailsWithTheReason
 
 }  // namespace
 }  // namespace tav::test
+
+namespace tav::test {
+namespace {
+
+// Every command of the table answers a line with too many words by its own
+// usage (so each name reaches its own handler and usage), and the help
+// lists each usage. Left out: crash ends the process, and type, expect-log
+// and expect-pref take any number of words.
+TEST_F(ScenarioDriverTest, EveryCommandAnswersAMalformedLineWithItsOwnUsageAndIsListed) {
+  const std::string help = ScenarioDriver::Help();
+  for (const ScenarioDriver::Command& c : ScenarioDriver::Commands()) {
+    SCOPED_TRACE(c.name);
+    EXPECT_NE(help.find(std::string("  ") + c.usage + "  "), std::string::npos) << help;
+    const std::string name = c.name;
+    if (name == "crash" || name == "type" || name == "expect-log" || name == "expect-pref") continue;
+    EXPECT_EQ(RunText(name + " 1 2 3 4 5 6 7\n"), 1);
+    EXPECT_NE(errors().find("\n  usage: " + std::string(c.usage) + "\n"), std::string::npos) << errors();
+  }
+  EXPECT_EQ(RunText("frobnicate\n"), 1);
+  EXPECT_NE(errors().find("unknown command frobnicate"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tav::test
