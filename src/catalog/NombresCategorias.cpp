@@ -1,12 +1,13 @@
 #include "catalog/NombresCategorias.h"
 
 #include "catalog/TablaCategorias.h"
+#include "platform/locale/Catalogue.h"
 
 namespace Categorias {
 
 std::string NombreVisible(std::string_view key) {
   const Fila* f = Buscar(key);
-  return std::string(f && !f->nombre.empty() ? f->nombre : key);
+  return f && !f->nombre.empty() ? tav::Tr(f->nombre) : std::string(key);
 }
 
 }  // namespace Categorias

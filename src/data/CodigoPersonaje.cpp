@@ -12,6 +12,7 @@
 #include "data/Helper.h"
 #include "data/LimitesPersonaje.h"
 #include "data/XmlReader.h"
+#include "platform/locale/Catalogue.h"
 
 namespace CodigoPersonaje {
 namespace {
@@ -45,8 +46,8 @@ uint32_t Crc(const std::vector<unsigned char>& b) {
   return static_cast<uint32_t>(crc32(0L, b.data(), static_cast<uInt>(b.size())));
 }
 
-const char* kNoEsCodigo = "This is not a Tavrelo character code.";
-const char* kDanado = "This code is damaged or incomplete; copy the whole code again.";
+const char* kNoEsCodigo = tav::N_("This is not a Tavrelo character code.");
+const char* kDanado = tav::N_("This code is damaged or incomplete; copy the whole code again.");
 
 }  // namespace
 
@@ -89,7 +90,7 @@ tav::Result<Personaje> Decodificar(std::string_view entrada, std::vector<std::st
   }
   if (digitos == 0 || i >= codigo.size() || codigo[i] != '-') return tav::Fail(kNoEsCodigo);
   if (version > kVersion)
-    return tav::Fail("This code was made by a newer version of Tavrelo; update the app to open it.");
+    return tav::Fail(tav::N_("This code was made by a newer version of Tavrelo; update the app to open it."));
   if (version < 1) return tav::Fail(kNoEsCodigo);
   const size_t guion = codigo.rfind('-');
   if (guion == i || codigo.size() - guion - 1 != 8) return tav::Fail(kDanado);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/ObjetoDragableLetra.h"
+#include "platform/locale/Catalogue.h"
 
 namespace LimitesPersonaje {
 namespace {
@@ -53,12 +54,11 @@ void Ajustes::Anotar(std::string linea) {
 }
 
 namespace {
-// Keeps the first `max` entries of a list.
+// Keeps the first `max` entries of a list; `nota` ({1} kept of {2}) tells so.
 template <class Lista>
-void Cortar(Lista& lista, size_t max, const char* que, Ajustes& a) {
+void Cortar(Lista& lista, size_t max, const char* nota, Ajustes& a) {
   if (lista.size() <= max) return;
-  a.Anotar("only the first " + std::to_string(max) + " of its " + std::to_string(lista.size()) + " " + que +
-           " were kept");
+  a.Anotar(tav::TrFormat(nota, std::to_string(max), std::to_string(lista.size())));
   lista.resize(max);
 }
 }  // namespace
@@ -86,10 +86,10 @@ void AcotarObjeto(ObjetoDragable& o, Ajustes& a) {
   if (escala != o.Escala() || giro != o.Rotacion()) {
     o.SetEscala(escala);
     o.SetRotacion(giro);
-    a.Anotar("sticker sizes and turns were brought within the editor's range");
+    a.Anotar(tav::Tr("sticker sizes and turns were brought within the editor's range"));
   }
-  if (numeros) a.Anotar("numbers that were not numbers were replaced");
-  if (lejos) a.Anotar("stickers far outside the picture were brought back");
+  if (numeros) a.Anotar(tav::Tr("numbers that were not numbers were replaced"));
+  if (lejos) a.Anotar(tav::Tr("stickers far outside the picture were brought back"));
   ObjetoDragableLetra* l = o.AsLetra();
   if (!l) return;
   if (l->Color()) {
@@ -107,17 +107,17 @@ void AcotarObjeto(ObjetoDragable& o, Ajustes& a) {
   std::optional<std::string> texto = l->Texto();
   if (RecortarCampo(texto, kMaxTextoEtiqueta)) {
     l->SetTexto(std::move(texto));
-    a.Anotar("label texts were cut to one line of " + std::to_string(kMaxTextoEtiqueta) + " characters");
+    a.Anotar(tav::TrFormat("label texts were cut to one line of {1} characters", std::to_string(kMaxTextoEtiqueta)));
   }
   if (l->TipoLetra() && !EsFuente(*l->TipoLetra())) {
     l->SetTipoLetra(std::string(kFuentePorDefecto));
-    a.Anotar("unknown fonts were replaced by the " + std::string(kFuentePorDefecto) + " font");
+    a.Anotar(tav::TrFormat("unknown fonts were replaced by the {1} font", std::string(kFuentePorDefecto)));
   }
   const int32_t t = std::clamp(l->Tamano(), kTamanoMinimo, kTamanoMaximo);
   if (t != l->Tamano()) {
     l->SetTamano(t);
-    a.Anotar("font sizes were brought within " + std::to_string(kTamanoMinimo) + " to " +
-             std::to_string(kTamanoMaximo));
+    a.Anotar(tav::TrFormat("font sizes were brought within {1} to {2}", std::to_string(kTamanoMinimo),
+                           std::to_string(kTamanoMaximo)));
   }
 }
 
@@ -128,7 +128,7 @@ std::vector<std::string> Acotar(Personaje& p) {
     std::optional<std::string> v = actual;
     if (RecortarCampo(v, max, unaLinea)) {
       (p.*set)(std::move(v));
-      a.Anotar("biography texts were cut to the lengths of the biography form");
+      a.Anotar(tav::Tr("biography texts were cut to the lengths of the biography form"));
     }
   };
   // The name is also the key a character is saved under: it is only cut,
@@ -141,14 +141,14 @@ std::vector<std::string> Acotar(Personaje& p) {
 
   if (p.ObjetosD()) {
     Personaje::ListaObjetos objetos = *p.ObjetosD();
-    Cortar(objetos, kMaxObjetos, "stickers and labels", a);
+    Cortar(objetos, kMaxObjetos, tav::N_("only the first {1} of its {2} stickers and labels were kept"), a);
     for (auto& o : objetos)
       if (o) AcotarObjeto(*o, a);
     p.SetObjetosD(std::move(objetos));
   }
   if (p.Elementos()) {
     Personaje::ListaElementos partes = *p.Elementos();
-    Cortar(partes, kMaxElementos, "parts", a);
+    Cortar(partes, kMaxElementos, tav::N_("only the first {1} of its {2} parts were kept"), a);
     for (Elemento& e : partes) {
       bool numeros = false, lejos = false;
       ::Color c = e.Color();
@@ -161,8 +161,8 @@ std::vector<std::string> Acotar(Personaje& p) {
         e.SetColor(c);
         e.SetPosicion(v);
       }
-      if (numeros) a.Anotar("numbers that were not numbers were replaced");
-      if (lejos) a.Anotar("parts moved far outside the picture were brought back");
+      if (numeros) a.Anotar(tav::Tr("numbers that were not numbers were replaced"));
+      if (lejos) a.Anotar(tav::Tr("parts moved far outside the picture were brought back"));
     }
     p.SetElementos(std::move(partes));
   }

@@ -9,6 +9,7 @@
 #include "platform/scene/ComponentInfo.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
+#include "platform/locale/Catalogue.h"
 
 #ifndef TAVRELO_ADS_GAME_ID
 #define TAVRELO_ADS_GAME_ID ""
@@ -57,14 +58,14 @@ void AdsController::ShowRewardedAd(bool chest) {
     ads.Show(kPlacement, [this](tav::ShowResult r) { HandleShowResult(r); });
     return;
   }
-  Mensajes::Mostrar(panelConfirmacion.get(), "Try it again", "The ad is not ready!");
+  Mensajes::Mostrar(panelConfirmacion.get(), tav::Tr("Try it again"), tav::Tr("The ad is not ready!"));
 }
 
 void AdsController::showTimeLeft(uint64_t t) {
   float restante = EsperaDiaria::SegundosRestantes(tav::Time::NowTicks(), t, msToWait);
   std::string texto = EsperaDiaria::TextoCuentaAtras(restante);
   if (panelCofre) panelCofre->SetActive(false);
-  Mensajes::Mostrar(panelConfirmacion.get(), "Comeback tomorrow!", "Time left: " + texto);
+  Mensajes::Mostrar(panelConfirmacion.get(), tav::Tr("Comeback tomorrow!"), tav::TrFormat("Time left: {1}", texto));
 }
 
 void AdsController::HandleShowResult(tav::ShowResult result) {

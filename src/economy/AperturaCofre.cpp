@@ -15,6 +15,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/time/Random.h"
 #include "platform/ui/Image.h"
+#include "platform/locale/Catalogue.h"
 
 namespace AperturaCofre {
 namespace {
@@ -26,7 +27,7 @@ void MostrarPremio(EscenaEditor& cj, const tav::SpritePtr& sprite, const std::st
   } else {
     tav::Log::Write("chest: no ImageChest in the prize panel");
   }
-  Mensajes::Poner(panel, "texto1", "Congratulations!");
+  Mensajes::Poner(panel, "texto1", tav::Tr("Congratulations!"));
   Mensajes::Poner(panel, "texto2", cuerpo);
 }
 
@@ -62,7 +63,7 @@ void activarPanelConfirmacion(EscenaEditor& cj) {
     return;
   }
   if (chest->precioReal != 0 && chest->addchest != 1) {
-    Mensajes::Mostrar(cj.panelConfirmacion.get(), "SORRY!", "Comeback tomorrow to unlock another chest!.");
+    Mensajes::Mostrar(cj.panelConfirmacion.get(), tav::Tr("SORRY!"), tav::Tr("Comeback tomorrow to unlock another chest!."));
     tav::Log::Write("you dont have enough");
     return;
   }
@@ -73,7 +74,7 @@ void activarPanelConfirmacion(EscenaEditor& cj) {
   } else {
     chest->clickButton();
     if (chest->adButton) chest->adButton->SetActive(true);
-    if (chest->textoAdd) chest->textoAdd->text = "watch an ad to get another FREE  chance!";
+    if (chest->textoAdd) chest->textoAdd->text = tav::Tr("watch an ad to get another FREE  chance!");
   }
   if (cj.panelCofre) cj.panelCofre->SetActive(true);
 
@@ -85,11 +86,11 @@ void activarPanelConfirmacion(EscenaEditor& cj) {
     cj.itemNoComprados.erase(cj.itemNoComprados.begin() + static_cast<long>(k));
     cj.itemsCompra.push_back(item);
     MostrarPremio(cj, tav::TrimmedSprite(cj.obtenerSprite(item->Categoria().value_or("") + "Compra", item->Indice())),
-                  "you unlock a new item!");
+                  tav::Tr("you unlock a new item!"));
     return;
   }
   int monedas = MonedasPorSorteo(tav::GlobalRandom().Range(1, 99));
-  std::string cuerpo = "You won " + std::to_string(monedas) + " Coins!";
+  std::string cuerpo = tav::TrFormat("You won {1} Coins!", std::to_string(monedas));
   MostrarPremio(cj, Moneda(), cuerpo);
   if (CurrencyController* w = CurrencyController::Instance()) w->AddCurrency(monedas);
 }

@@ -5,6 +5,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
+#include "platform/locale/Catalogue.h"
 
 namespace {
 ChestScript*& Live() {
@@ -41,7 +42,7 @@ void ChestScript::Update() {
     if (price) price->text = "00";
     freechest = true;
     precioReal = 0;
-    if (chestTimer) chestTimer->text = "GET FOR FREE!";
+    if (chestTimer) chestTimer->text = tav::Tr("GET FOR FREE!");
     return;
   }
   if (price) price->text = "30";

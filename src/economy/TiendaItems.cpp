@@ -17,6 +17,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/locale/Catalogue.h"
 
 namespace TiendaItems {
 namespace {
@@ -108,12 +109,12 @@ std::string NombreItem(const ItemIndividual& item) {
 }
 
 std::string TextoCompra(const ItemIndividual& item) {
-  return NombreItem(item) + " for " + std::to_string(item.Precio()) + " coins: this action can not be undone";
+  return tav::TrFormat("{1} for {2} coins: this action can not be undone", NombreItem(item), std::to_string(item.Precio()));
 }
 
 std::string TextoSinMonedas(const ItemIndividual& item, int monedas) {
-  return NombreItem(item) + " costs " + std::to_string(item.Precio()) + " coins; you have " + std::to_string(monedas) +
-         ". Watch an advert or open the daily chest for more.";
+  return tav::TrFormat("{1} costs {2} coins; you have {3}. Watch an advert or open the daily chest for more.",
+                       NombreItem(item), std::to_string(item.Precio()), std::to_string(monedas));
 }
 
 void comprar(EscenaEditor& cj, const std::optional<std::string>& id) {
@@ -130,7 +131,7 @@ void comprar(EscenaEditor& cj, const std::optional<std::string>& id) {
   std::shared_ptr<ItemIndividual> item = *it;
   // An item the wallet cannot pay for is told as such, not offered.
   if (CurrencyController* wallet = CurrencyController::Instance(); wallet && wallet->dinero() < item->Precio()) {
-    Mensajes::Mostrar(cj.panelConfirmacion.get(), kTituloSinMonedas, TextoSinMonedas(*item, wallet->dinero()));
+    Mensajes::Mostrar(cj.panelConfirmacion.get(), tav::Tr(kTituloSinMonedas), TextoSinMonedas(*item, wallet->dinero()));
     return;
   }
   tav::GameObject* panel = cj.panelConfirmar.get();
@@ -140,7 +141,7 @@ void comprar(EscenaEditor& cj, const std::optional<std::string>& id) {
   }
   panel->SetActive(true);
   if (cj.inputNombre) cj.inputNombre->SetActive(false);
-  Mensajes::Poner(panel, "texto1", kTituloCompra);
+  Mensajes::Poner(panel, "texto1", tav::Tr(kTituloCompra));
   Mensajes::Poner(panel, "texto2", TextoCompra(*item));
   tav::GameObject* confirmar = EncontrarObjetoInactivo::EncontrarObjeto(panel, "btnConfirmar");
   auto* b = confirmar ? confirmar->GetComponent<tav::Button>() : nullptr;
@@ -172,7 +173,7 @@ void comprarItemIndividual(EscenaEditor& cj, const std::shared_ptr<ItemIndividua
   // failed write never leaves coins spent on an item still locked.
   tav::PreferenceStore::Transaction tx(tav::PreferenceStore::Current());
   if (!wallet->RemoveCurrency(obj->Precio())) {
-    Mensajes::Poner(panel, "texto2", "You don't have enough coins to buy this item.");
+    Mensajes::Poner(panel, "texto2", tav::Tr("You don't have enough coins to buy this item."));
     return;
   }
   tav::Status st = cj.manager ? cj.manager->actualizarItemCompra(Nombre(*obj), true)
@@ -184,7 +185,7 @@ void comprarItemIndividual(EscenaEditor& cj, const std::shared_ptr<ItemIndividua
     // would take away.
     tav::Log::Write("shop: the purchase could not be stored: " + st.error());
     wallet->RemoveCurrency(-obj->Precio());
-    Mensajes::Poner(panel, "texto2", "The item could not be saved. Your coins were not spent.");
+    Mensajes::Poner(panel, "texto2", tav::Tr("The item could not be saved. Your coins were not spent."));
     return;
   }
   tav::Log::Write("you bought the item" + obj->Categoria().value_or(""));

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "catalog/ItemIndividual.h"
+#include "platform/locale/Catalogue.h"
 
 class EscenaEditor;
 namespace tav {
@@ -23,9 +24,9 @@ namespace TiendaItems {
 
 inline constexpr int kPorPagina = 25;
 // Title of the confirmation panel while an item is being bought.
-inline constexpr const char* kTituloCompra = "BUY THIS ITEM?";
+inline constexpr const char* kTituloCompra = tav::N_("BUY THIS ITEM?");
 // Title of the message panel when an item costs more than the wallet holds.
-inline constexpr const char* kTituloSinMonedas = "NOT ENOUGH COINS";
+inline constexpr const char* kTituloSinMonedas = tav::N_("NOT ENOUGH COINS");
 
 // What the user reads of an item: its category's shown name and its number
 // ("Front hair 4"), the buy question's body naming it and its price, and the

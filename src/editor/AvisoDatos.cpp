@@ -1,5 +1,6 @@
 #include "editor/AvisoDatos.h"
 
+#include "platform/locale/Catalogue.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/GameObject.h"
@@ -27,7 +28,7 @@ void AvisoDatos::Mostrar(const std::string& aviso) {
     tav::Log::Write("no hint line to show: " + aviso);
     return;
   }
-  texto->text = aviso;
+  texto->text = tav::Tr(aviso);
   texto->color = tav::Color(0.78f, 0.25f, 0.35f, 1);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "stickers/ColorEtiqueta.h"
+#include "platform/locale/Catalogue.h"
 
 const std::string ControlJuego::itemsNoP = std::string(Categorias::kItemsNoP);
 
@@ -69,7 +70,7 @@ void ControlJuego::AvisarProblemasDeDatos() {
     if (const auto& notice = tav::PreferenceStore::Current().AccessNotice()) agregar(*notice);
   }
   if (!errorCatalogo.empty())
-    agregar("Your premium items could not be read, so none are shown. They were not changed.");
+    agregar(tav::Tr("Your premium items could not be read, so none are shown. They were not changed."));
   AvisoDatos::VigilarEscrituras();
   if (!aviso.empty()) AvisoDatos::Mostrar(aviso);
 }

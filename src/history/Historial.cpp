@@ -15,6 +15,7 @@
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "platform/locale/Catalogue.h"
 
 namespace {
 Historial* gInstance = nullptr;
@@ -27,7 +28,7 @@ tav::Text* LineaPista() {
 // unless another message (a data warning) has taken the line meanwhile.
 void DevolverPista(std::optional<std::string>& previa) {
   if (!previa) return;
-  if (tav::Text* t = LineaPista(); t && t->text == Historial::kMensajeRecuperado) t->text = *previa;
+  if (tav::Text* t = LineaPista(); t && t->text == tav::Tr(Historial::kMensajeRecuperado)) t->text = *previa;
   previa.reset();
 }
 }  // namespace
@@ -191,7 +192,7 @@ void Historial::Recuperar() {
   Registrar();
   if (tav::Text* t = LineaPista()) {
     pistaPrevia_ = t->text;
-    t->text = kMensajeRecuperado;
+    t->text = tav::Tr(kMensajeRecuperado);
   }
   tav::Log::Write("history: the last character was restored");
 }

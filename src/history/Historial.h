@@ -21,6 +21,7 @@
 #include "history/EstadoEditor.h"
 #include "history/Historia.h"
 #include "platform/scene/ComponentInfo.h"
+#include "platform/locale/Catalogue.h"
 
 namespace tav {
 class BackgroundWriter;
@@ -35,7 +36,7 @@ class Historial : public tav::Component {
 
   static constexpr const char* kClaveRecuperacion = "editor.recuperacion";
   static constexpr const char* kClaveCierre = "editor.cierreLimpio";
-  static constexpr const char* kMensajeRecuperado = "Your last character was restored.";
+  static constexpr const char* kMensajeRecuperado = tav::N_("Your last character was restored.");
   // Seconds between the last change and its autosave.
   static constexpr float kDemoraAutoguardado = 0.5f;
 

@@ -14,6 +14,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "platform/locale/Catalogue.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ std::string Teclado::Ayuda() const {
   for (const auto& [ayuda, teclas] : lineas) {
     if (!texto.empty()) texto += "\n";
     for (size_t i = 0; i < teclas.size(); ++i) texto += (i ? ", " : "") + teclas[i];
-    texto += "  " + ayuda;
+    texto += "  " + tav::Tr(ayuda);
   }
   return texto;
 }
@@ -106,7 +107,7 @@ void Teclado::Start() {
   tav::GameObject* go = textoAyuda.get();
   tav::Text* t = go ? go->GetComponent<tav::Text>() : nullptr;
   if (!t) return;
-  t->text = Ayuda() + (pieAyuda.empty() ? "" : "\n\n" + pieAyuda);
+  t->text = Ayuda() + (pieAyuda.empty() ? "" : "\n\n" + tav::Tr(pieAyuda));
 }
 
 bool Teclado::Pulsada(const Atajo& a) const {

@@ -28,7 +28,8 @@
 //            line, their chords listed in order.
 //
 // The help list (`textoAyuda`'s text) is written from the bindings at start:
-// one line per `ayuda`, then a blank line and `pieAyuda`.
+// one line per `ayuda`, then a blank line and `pieAyuda`, both English and
+// shown in the user's language (Tr), with the keys' names in it too.
 //
 // No key acts while a picture is being taken, and while the house advert
 // plays (it lies over everything) Escape skips it and nothing else acts.

@@ -18,6 +18,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
+#include "platform/locale/Catalogue.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ std::string BibliotecaPersonajes::NombreActual(const EscenaEditor& cj) {
 
 void BibliotecaPersonajes::PreguntaNombre(EscenaEditor& cj) {
   EscenaEditor* c = &cj;
-  Dialogos::Preguntar(cj, std::string("ARE YOU SURE?"), "give your character a name:", true,
+  Dialogos::Preguntar(cj, std::string(tav::Tr("ARE YOU SURE?")), tav::Tr("give your character a name:"), true,
                       [c] { GuardarPersonaje(*c, false); });
 }
 
@@ -53,7 +54,7 @@ void BibliotecaPersonajes::PreguntaGuardar(EscenaEditor& cj) {
   if (nombre.empty()) {
     PreguntaNombre(cj);
   } else if (Existe(cj, nombre)) {
-    Dialogos::Preguntar(cj, std::string("ALREADY EXISTS"), TextoSobrescribir(nombre), true,
+    Dialogos::Preguntar(cj, tav::Tr("ALREADY EXISTS"), TextoSobrescribir(nombre), true,
                         [c, nombre] { GuardarComo(*c, nombre); });
     if (tav::InputField* campo = Dialogos::CampoNombre(cj)) campo->SetText(nombre);
   } else {
@@ -62,8 +63,8 @@ void BibliotecaPersonajes::PreguntaGuardar(EscenaEditor& cj) {
 }
 
 std::string BibliotecaPersonajes::TextoSobrescribir(const std::string& nombre) {
-  return "You will lose the existing character \"" + nombre +
-         "\" if you override. Type another name to keep both.";
+  return tav::TrFormat("You will lose the existing character \"{1}\" if you override. Type another name to keep both.",
+                       nombre);
 }
 
 void BibliotecaPersonajes::GuardarComo(EscenaEditor& cj, const std::string& nombre) {
@@ -108,8 +109,8 @@ void BibliotecaPersonajes::GuardarPersonaje(EscenaEditor& cj, bool overr) {
     const bool abierta = Dialogos::Visible(cj.panelConfirmar.get());
     // A read-only folder or a full disk is told in its own words.
     const std::string cuerpo =
-        s.problem() != tav::Problem::Other ? s.error() : std::string("Your character could not be saved.");
-    Dialogos::Preguntar(cj, abierta ? std::nullopt : std::optional<std::string>("ARE YOU SURE?"), cuerpo, false,
+        s.problem() != tav::Problem::Other ? tav::Tr(s.error()) : std::string(tav::Tr("Your character could not be saved."));
+    Dialogos::Preguntar(cj, abierta ? std::nullopt : std::optional<std::string>(tav::Tr("ARE YOU SURE?")), cuerpo, false,
                         [c] { GuardarPersonaje(*c, true); });
     return;
   }
@@ -135,11 +136,11 @@ void BibliotecaPersonajes::CargarPersonajes(EscenaEditor& cj) {
   auto nombres = cj.manager->ObtenerPersonajes();
   if (!nombres) {
     tav::Log::Write("list of characters: " + nombres.error());
-    ListaVacia(cj, "SORRY!", "Your saved characters could not be read. Nothing was changed.");
+    ListaVacia(cj, tav::Tr("SORRY!"), tav::Tr("Your saved characters could not be read. Nothing was changed."));
     return;
   }
   if (nombres->empty()) {
-    ListaVacia(cj, "EMPTY LIST!", "There is no characters yet!");
+    ListaVacia(cj, tav::Tr("EMPTY LIST!"), tav::Tr("There is no characters yet!"));
     return;
   }
   ListaPersonajes* lista = ListaPersonajes::Buscar();
@@ -158,7 +159,7 @@ void BibliotecaPersonajes::CargarPersonaje(EscenaEditor& cj, const std::string& 
   auto r = cj.manager->Cargar(nombre);
   if (!r || !r->has_value()) {
     tav::Log::Write("load of \"" + nombre + "\": " + (r ? std::string("no record") : r.error()));
-    Dialogos::Mensaje(cj, nombre, "This character could not be loaded.");
+    Dialogos::Mensaje(cj, nombre, tav::Tr("This character could not be loaded."));
     return;
   }
   auto p = std::make_shared<Personaje>(std::move(**r));
@@ -170,7 +171,7 @@ void BibliotecaPersonajes::CargarPersonaje(EscenaEditor& cj, const std::string& 
 
 void BibliotecaPersonajes::BorrarPersonajePantalla(EscenaEditor& cj, const std::string& nombre) {
   EscenaEditor* c = &cj;
-  Dialogos::Preguntar(cj, std::string("ARE YOU SURE?"), "this action can not be undone.", false,
+  Dialogos::Preguntar(cj, std::string(tav::Tr("ARE YOU SURE?")), tav::Tr("this action can not be undone."), false,
                       [c, nombre] { BorrarPersonaje(*c, nombre); });
 }
 
@@ -185,8 +186,8 @@ void BibliotecaPersonajes::BorrarPersonaje(EscenaEditor& cj, const std::string& 
     }
   } else {
     tav::Log::Write("delete of \"" + nombre + "\": " + s.error());
-    Dialogos::Mensaje(cj, "SORRY!",
-                      s.problem() != tav::Problem::Other ? s.error() : std::string("This character could not be deleted."));
+    Dialogos::Mensaje(cj, tav::Tr("SORRY!"),
+                      s.problem() != tav::Problem::Other ? tav::Tr(s.error()) : std::string(tav::Tr("This character could not be deleted.")));
   }
   CargarPersonajes(cj);
 }

@@ -25,6 +25,7 @@
 #include "platform/services/Clipboard.h"
 #include "platform/services/Gallery.h"
 #include "platform/services/ImagePicker.h"
+#include "platform/locale/Catalogue.h"
 
 namespace {
 IntercambioPersonaje* gInstance = nullptr;
@@ -76,7 +77,7 @@ void IntercambioPersonaje::ExportarArchivo() {
   if (!cj) return;
   Pulsado(*cj);
   if (!tav::StoragePermission::Current().Granted()) {
-    Decir("NOT PERMISSION FOR THIS", "Go to your settings to set up storage permission");
+    Decir(tav::Tr("NOT PERMISSION FOR THIS"), tav::Tr("Go to your settings to set up storage permission"));
     return;
   }
   Personaje p = Actual();
@@ -96,7 +97,7 @@ void IntercambioPersonaje::ExportarArchivo() {
   }
   auto archivo = ArchivoPersonaje::Escribir(p, fondo);
   if (!archivo) {
-    Decir("SORRY!", "Your character could not be written: " + archivo.error());
+    Decir(tav::Tr("SORRY!"), tav::TrFormat("Your character could not be written: {1}", tav::Tr(archivo.error())));
     return;
   }
   // Named after the character when it has a name, else numbered.
@@ -117,29 +118,29 @@ void IntercambioPersonaje::ExportarArchivo() {
       kAlbum, tav::files::NumberedName(nombre, std::string(ArchivoPersonaje::kExtension)),
       std::vector<uint8_t>(archivo->begin(), archivo->end()));
   if (!usado) {
-    Decir("SORRY!", "Your character could not be written: " + usado.error());
+    Decir(tav::Tr("SORRY!"), tav::TrFormat("Your character could not be written: {1}", tav::Tr(usado.error())));
     return;
   }
   nombre = *usado;
   const std::string dir = tav::GalleryService::Current().AlbumDir(kAlbum);
   ultimo_ = dir.empty() ? nombre : (std::filesystem::path(dir) / nombre).string();
-  Decir("CHARACTER EXPORTED!", "Saved as " + nombre + " in your Pictures.");
+  Decir(tav::Tr("CHARACTER EXPORTED!"), tav::TrFormat("Saved as {1} in your Pictures.", nombre));
 }
 
 void IntercambioPersonaje::ImportarArchivo() {
   if (EscenaEditor* cj = EscenaEditor::Find()) Pulsado(*cj);
-  tav::ImagePicker::Open({"Open a character", {"application/x-tavrelo"}, 0},
+  tav::ImagePicker::Open({tav::Tr("Open a character"), {"application/x-tavrelo"}, 0},
                          [self = tav::Ref<IntercambioPersonaje>(this)](std::optional<std::string> path) {
                            if (auto* i = self.get(); i && path) i->AbrirArchivo(*path);
                          });
 }
 
 bool IntercambioPersonaje::AbrirArchivo(const std::string& path) {
-  constexpr const char* kNoAbierto = "THIS FILE WAS NOT OPENED";
+  const std::string kNoAbierto = tav::Tr("THIS FILE WAS NOT OPENED");
   auto bytes = tav::files::ReadFileUpTo(path, ArchivoPersonaje::kMaxArchivoBytes);
-  if (!bytes) return Decir(kNoAbierto, "The file could not be read: " + bytes.error() + "."), false;
+  if (!bytes) return Decir(kNoAbierto, tav::TrFormat("The file could not be read: {1}.", tav::Tr(bytes.error()))), false;
   auto c = ArchivoPersonaje::Leer(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
-  if (!c) return Decir(kNoAbierto, c.error()), false;
+  if (!c) return Decir(kNoAbierto, tav::Tr(c.error())), false;
   // The picture is judged and decoded before anything changes, held to the
   // limits of any picture from outside and to the background's size.
   std::optional<tav::imaging::RgbaImage> fondo;
@@ -148,7 +149,7 @@ bool IntercambioPersonaje::AbrirArchivo(const std::string& path) {
     std::string error;
     const auto* data = reinterpret_cast<const uint8_t*>(c->fondoJpeg->data());
     if (!tav::imaging::LoadPictureBytes(data, c->fondoJpeg->size(), PNGUploader::kLadoMaximo, img, error))
-      return Decir(kNoAbierto, "Its background picture cannot be opened: " + error + "."), false;
+      return Decir(kNoAbierto, tav::TrFormat("Its background picture cannot be opened: {1}.", tav::Tr(error))), false;
     fondo = std::move(img);
   }
   Abrir(c->personaje, std::move(fondo));
@@ -158,27 +159,27 @@ bool IntercambioPersonaje::AbrirArchivo(const std::string& path) {
 
 void IntercambioPersonaje::ContarAjustes(const std::vector<std::string>& ajustes) const {
   if (ajustes.empty()) return;
-  std::string cuerpo = "Some of it went beyond what the editor makes: ";
-  for (size_t i = 0; i < ajustes.size(); ++i) cuerpo += (i ? "; " : "") + ajustes[i];
-  Decir("CHARACTER OPENED", cuerpo + ".");
+  std::string lista;
+  for (size_t i = 0; i < ajustes.size(); ++i) lista += (i ? "; " : "") + ajustes[i];
+  Decir(tav::Tr("CHARACTER OPENED"), tav::TrFormat("Some of it went beyond what the editor makes: {1}.", lista));
 }
 
 void IntercambioPersonaje::CopiarCodigo() {
   if (EscenaEditor* cj = EscenaEditor::Find()) Pulsado(*cj);
   auto code = CodigoPersonaje::Codificar(Actual());
   if (!code) {
-    Decir("SORRY!", "No code could be made: " + code.error());
+    Decir(tav::Tr("SORRY!"), tav::TrFormat("No code could be made: {1}", tav::Tr(code.error())));
     return;
   }
   tav::Clipboard::Current().SetText(*code);
-  Decir("CODE COPIED!", "Paste it anywhere; Paste code in Tavrelo opens the character.");
+  Decir(tav::Tr("CODE COPIED!"), tav::Tr("Paste it anywhere; Paste code in Tavrelo opens the character."));
 }
 
 void IntercambioPersonaje::PegarCodigo() {
   if (EscenaEditor* cj = EscenaEditor::Find()) Pulsado(*cj);
   auto text = tav::Clipboard::Current().GetText();
   if (!text) {
-    Decir("NO CODE", "Copy a character code first.");
+    Decir(tav::Tr("NO CODE"), tav::Tr("Copy a character code first."));
     return;
   }
   AbrirCodigo(*text);
@@ -187,7 +188,7 @@ void IntercambioPersonaje::PegarCodigo() {
 bool IntercambioPersonaje::AbrirCodigo(const std::string& codigo) {
   std::vector<std::string> ajustes;
   auto p = CodigoPersonaje::Decodificar(codigo, &ajustes);
-  if (!p) return Decir("THIS CODE WAS NOT OPENED", p.error()), false;
+  if (!p) return Decir(tav::Tr("THIS CODE WAS NOT OPENED"), tav::Tr(p.error())), false;
   Abrir(*p, std::nullopt);
   ContarAjustes(ajustes);
   return true;

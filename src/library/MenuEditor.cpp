@@ -15,6 +15,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Text.h"
 #include "shell/introScript.h"
+#include "platform/locale/Catalogue.h"
 
 namespace {
 
@@ -45,15 +46,15 @@ void MenuEditor::CambioMenu(EscenaEditor& cj, const std::string& valor) {
     BibliotecaPersonajes::PreguntaGuardar(cj);
   } else if (valor == "load") {
     Dialogos::Mostrar(cj.infoGuardar.get(), true);
-    if (!Dialogos::EscribirEn(cj.infoGuardar.get(), "textoSave1", "LOAD CHARACTER") ||
-        !Dialogos::EscribirEn(cj.infoGuardar.get(), "textoSave2", "Load your character."))
+    if (!Dialogos::EscribirEn(cj.infoGuardar.get(), "textoSave1", tav::Tr("LOAD CHARACTER")) ||
+        !Dialogos::EscribirEn(cj.infoGuardar.get(), "textoSave2", tav::Tr("Load your character.")))
       tav::Log::Write("menu: the load panel lacks its title lines");
     BibliotecaPersonajes::CargarPersonajes(cj);
   } else if (valor == "Bio") {
     Biografia::Abrir(cj);
   } else if (valor == "exit") {
     EscenaEditor* c = &cj;
-    Dialogos::Preguntar(cj, std::string("ARE YOU SURE?"), "You will lose your character if you did not save.", false,
+    Dialogos::Preguntar(cj, std::string(tav::Tr("ARE YOU SURE?")), tav::Tr("You will lose your character if you did not save."), false,
                         [c] { CambioMenu(*c, "exit1"); });
   } else if (valor == "exit1") {
     // Outside a frame the scene changes at once and takes this controller
@@ -101,10 +102,10 @@ void MenuEditor::CambiarMusica(EscenaEditor&) {
   }
   if (musica->isPlaying()) {
     musica->Stop();
-    EtiquetaDe("btnSonido", "Music on");
+    EtiquetaDe("btnSonido", tav::Tr("Music on"));
   } else {
     musica->Play();
-    EtiquetaDe("btnSonido", "Music off");
+    EtiquetaDe("btnSonido", tav::Tr("Music off"));
   }
 }
 
@@ -119,7 +120,7 @@ void MenuEditor::MostrarMenu(EscenaEditor& cj) {
   // The music may have been switched on the start screen: the label names
   // what the next press does to the music as it is now.
   if (menu && menu->activeSelf())
-    if (tav::AudioSource* musica = Musica()) EtiquetaDe("btnSonido", musica->isPlaying() ? "Music off" : "Music on");
+    if (tav::AudioSource* musica = Musica()) EtiquetaDe("btnSonido", musica->isPlaying() ? tav::Tr("Music off") : tav::Tr("Music on"));
   cj.sonidoClick();
 }
 
@@ -132,7 +133,7 @@ void MenuEditor::OcultarMostrar(EscenaEditor& cj, const std::string& tema) {
       return;
     }
     const bool visible = bio->activeSelf();
-    EtiquetaDe("btnOcultar", visible ? "SHOW" : "HIDE");
+    EtiquetaDe("btnOcultar", visible ? tav::Tr("SHOW") : tav::Tr("HIDE"));
     bio->SetActive(!visible);
   } else if (tema == "pantallaCompleta") {
     MostrarOpciones(cj);

@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Text.h"
+#include "platform/locale/Catalogue.h"
 
 namespace fs = std::filesystem;
 
@@ -79,7 +80,7 @@ void ElegirImagen::Mostrar(const tav::PickRequest& r, tav::PickDone done) {
       });
   }
   if (auto* t = vacio.get()) {
-    t->text = archivos.empty() ? "No PNG or JPEG pictures in " + carpeta : "";
+    t->text = archivos.empty() ? tav::TrFormat("No PNG or JPEG pictures in {1}", carpeta) : "";
   }
   if (auto* g = lista->GetComponent<tav::LayoutGroup>()) g->LayoutNow();
   gameObject()->SetActive(true);

@@ -20,11 +20,12 @@
 #include "platform/time/Time.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/locale/Catalogue.h"
 
 namespace {
 
-const char* const kTextoBoton = "Export";
-const char* const kTextoOcupado = "Exporting...";
+const char* const kTextoBoton = tav::N_("Export");
+const char* const kTextoOcupado = tav::N_("Exporting...");
 
 bool Activo(const tav::Ref<tav::Toggle>& t, bool porDefecto) {
   const tav::Toggle* tg = t.get();
@@ -82,7 +83,7 @@ void ExportarPNG::exportar() {
   if (exportando()) return;
   if (EscenaEditor* cj = EscenaEditor::Find()) cj->sonidoClick();
   if (!tav::StoragePermission::Current().Granted()) {
-    Mensaje("NOT PERMISSION FOR THIS", "Go to your settings to set up storage permission");
+    Mensaje(tav::Tr("NOT PERMISSION FOR THIS"), tav::Tr("Go to your settings to set up storage permission"));
     return;
   }
   tav::Renderer* renderer = tav::Renderer::Current();
@@ -90,7 +91,7 @@ void ExportarPNG::exportar() {
   tav::GameObject* figura = personaje.get();
   if (!renderer || !campo || !figura) {
     tav::Log::Write("exportar: no renderer or no character field");
-    Mensaje("EXPORT FAILED", "The PNG could not be made, please try again");
+    Mensaje(tav::Tr("EXPORT FAILED"), tav::Tr("The PNG could not be made, please try again"));
     return;
   }
   // Everything of the character but its background, in drawing order.
@@ -113,11 +114,11 @@ void ExportarPNG::exportar() {
   if (!(ancho > 0) || !renderer->DrawOffscreen(objetos, {std::min(a.x, b.x), std::max(a.y, b.y)},
                                                static_cast<float>(lado) / ancho, lado, lado, img, error)) {
     tav::Log::Write("exportar: " + error);
-    Mensaje("EXPORT FAILED", "The PNG could not be made, please try again");
+    Mensaje(tav::Tr("EXPORT FAILED"), tav::Tr("The PNG could not be made, please try again"));
     return;
   }
   const int numero = SiguienteNumero();
-  if (tav::Text* txt = textoExportar.get()) txt->text = kTextoOcupado;
+  if (tav::Text* txt = textoExportar.get()) txt->text = tav::Tr(kTextoOcupado);
   const int margen = Activo(tgRecortar, false) ? lado / 64 : -1;
   tav::GalleryService* galeria = &tav::GalleryService::Current();
   trabajo_ = std::async(std::launch::async, [img = std::move(img), margen, galeria, numero]() mutable {
@@ -154,17 +155,17 @@ void ExportarPNG::esperarExportacion() {
 }
 
 void ExportarPNG::Terminar(Resultado r) {
-  if (tav::Text* txt = textoExportar.get()) txt->text = kTextoBoton;
+  if (tav::Text* txt = textoExportar.get()) txt->text = tav::Tr(kTextoBoton);
   if (!r.ok) {
     tav::Log::Write("exportar: " + r.error);
-    Mensaje("EXPORT FAILED", "The PNG could not be saved, please try again");
+    Mensaje(tav::Tr("EXPORT FAILED"), tav::Tr("The PNG could not be saved, please try again"));
     return;
   }
   archivo_ = r.archivo;
   NumeroUsado(archivo_);
   Dialogos::Mostrar(panelExportar.get(), false);
   Pausar(false);
-  Mensaje("PNG SAVED!", "Saved in Tavrelo as " + archivo_);
+  Mensaje(tav::Tr("PNG SAVED!"), tav::TrFormat("Saved in Tavrelo as {1}", archivo_));
 }
 
 void ExportarPNG::Mensaje(const std::string& titulo, const std::string& cuerpo) {

@@ -23,6 +23,7 @@
 #include "platform/services/Gallery.h"
 #include "platform/services/ShareSheet.h"
 #include "platform/ui/Text.h"
+#include "platform/locale/Catalogue.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ void PNGUploader::capturarImagen(std::string tipoIn, std::string nombreIn) {
   Activar(principal, false);
   Activar(objetosItems, true);
   administrarAnimaciones(true);
-  Estado("Please wait, do not touch any button");
+  Estado(tav::Tr("Please wait, do not touch any button"));
   ++rutinas_;
   Invoke(2.0f, [this] {
     --rutinas_;
@@ -122,7 +123,7 @@ tav::Routine PNGUploader::UploadPNG(std::string tipoCaptura) {
     r = Guardar(tipoCaptura, jpeg);
   }
 
-  Estado("Done");
+  Estado(tav::Tr("Done"));
   administrarAnimaciones(false);
   Activar(botones, true);
   Activar(principal, true);
@@ -137,15 +138,15 @@ tav::Routine PNGUploader::UploadPNG(std::string tipoCaptura) {
   }
   if (r == Resultado::Fallo && tipoCaptura == "icon")
     // The record was stored before its picture: the character is saved.
-    MostrarInfo("CHARACTER SAVED!", kTextoSinMiniatura);
+    MostrarInfo(tav::Tr("CHARACTER SAVED!"), tav::Tr(kTextoSinMiniatura));
   else if (r == Resultado::Fallo)
-    MostrarInfo("SAVE FAILED", "The picture could not be saved, please try again");
+    MostrarInfo(tav::Tr("SAVE FAILED"), tav::Tr("The picture could not be saved, please try again"));
   else if (tipoCaptura == "icon")
-    MostrarInfo("CHARACTER SAVED!", "Your character has been saved sucessfully");
+    MostrarInfo(tav::Tr("CHARACTER SAVED!"), tav::Tr("Your character has been saved sucessfully"));
   else if (r == Resultado::SinPermiso)
-    MostrarInfo("NOT PERMISSION FOR THIS", "Go to your settings to set up storage permission");
+    MostrarInfo(tav::Tr("NOT PERMISSION FOR THIS"), tav::Tr("Go to your settings to set up storage permission"));
   else
-    MostrarInfo("Saved successfully", "Save direction:Tavrelo");
+    MostrarInfo(tav::Tr("Saved successfully"), tav::Tr("Save direction:Tavrelo"));
   --rutinas_;
 }
 
@@ -175,7 +176,7 @@ PNGUploader::Resultado PNGUploader::Guardar(const std::string& tipoCaptura, cons
     return Resultado::Fallo;
   }
   if (tipoCaptura == "send")
-    tav::ShareSheet::Current().Share({"share", "Here is my anime oc i made with: Tavrelo", "Dress up your anime oc!", ruta});
+    tav::ShareSheet::Current().Share({"share", tav::Tr("Here is my anime oc i made with: Tavrelo"), tav::Tr("Dress up your anime oc!"), ruta});
   return Resultado::Guardado;
 }
 

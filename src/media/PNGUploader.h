@@ -30,6 +30,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ComponentInfo.h"
+#include "platform/locale/Catalogue.h"
 
 namespace tav {
 class Text;
@@ -40,8 +41,8 @@ class PNGUploader : public tav::Component {
   // The body of "CHARACTER SAVED!" when the record is stored but its
   // thumbnail could not be written.
   static constexpr const char* kTextoSinMiniatura =
-      "Your character is saved, but its picture could not be written (is the disk full?). It will be made when "
-      "there is room.";
+      tav::N_("Your character is saved, but its picture could not be written (is the disk full?). It will be made "
+              "when there is room.");
   static void Describe(tav::ComponentInfo& d);
   // The uploader of the running scene (on the object "PNGUploader"), or nullptr.
   static PNGUploader* Find();

@@ -15,6 +15,7 @@
 #include "platform/services/ImagePicker.h"
 #include "platform/time/Time.h"
 #include "platform/scene/GameObject.h"
+#include "platform/locale/Catalogue.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ bool PNGUploader::guardarFondoPersonaje(const std::string& nombreIn) {
 }
 
 void PNGUploader::PickImage(int maxSize) {
-  tav::ImagePicker::Open({"Select a PNG image", {"image/png", "image/jpeg"}, maxSize},
+  tav::ImagePicker::Open({tav::Tr("Select a PNG image"), {"image/png", "image/jpeg"}, maxSize},
                          [self = tav::Ref<PNGUploader>(this), maxSize](std::optional<std::string> path) {
                            tav::Log::Write("Image path: " + path.value_or("null"));
                            PNGUploader* u = self.get();
@@ -168,7 +169,7 @@ void PNGUploader::SondearFondo() {
     tav::Log::Write("Couldn't load texture from " + carga->path() + " (" + r.error + ")");
     // A picture from outside can be refused for reasons the user can act on
     // (too large, not a picture): say which.
-    MostrarInfo("THIS PICTURE WAS NOT OPENED", "It cannot be used as a background: " + r.error + ".");
+    MostrarInfo(tav::Tr("THIS PICTURE WAS NOT OPENED"), tav::TrFormat("It cannot be used as a background: {1}.", tav::Tr(r.error)));
     return;
   }
   if (tav::GameObject* fondo = Slot::Buscar("fondo")) Slot::SetSprite(fondo, SpriteFondo(std::move(r.image), AspectoFondo()));

@@ -10,6 +10,7 @@
 #include "platform/services/DesktopTools.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/locale/Catalogue.h"
 
 PanelCompartir* PanelCompartir::Find() {
   tav::GameObject* go = tav::Scene::Current().FindIncludingInactive("panelCompartir");
@@ -45,7 +46,7 @@ void PanelCompartir::copiarImagen() {
   std::string error;
   bool ok = tav::DesktopTools::CopyPicture(archivo_, error);
   if (!ok) tav::Log::Write("share sheet: " + error);
-  if (auto* t = estado.get()) t->text = ok ? "Picture copied" : "The picture could not be copied";
+  if (auto* t = estado.get()) t->text = ok ? tav::Tr("Picture copied") : tav::Tr("The picture could not be copied");
 }
 
 void PanelCompartir::mostrarCarpeta() {
@@ -53,7 +54,7 @@ void PanelCompartir::mostrarCarpeta() {
   const std::string carpeta = std::filesystem::path(archivo_).parent_path().string();
   bool ok = tav::DesktopTools::ShowFolder(carpeta, error);
   if (!ok) tav::Log::Write("share sheet: " + error);
-  if (auto* t = estado.get()) t->text = ok ? "" : "The folder is " + carpeta;
+  if (auto* t = estado.get()) t->text = ok ? "" : tav::TrFormat("The folder is {1}", carpeta);
 }
 
 void PanelCompartir::cerrarCompartir() {

@@ -11,6 +11,7 @@
 #include "platform/log/Log.h"
 #include "platform/scene/ComponentInfo.h"
 #include "platform/time/Time.h"
+#include "platform/locale/Catalogue.h"
 
 // The part of the screen the GIF shows: the character field with its
 // background and stickers, not the buttons. On a 9:16 screen that is the
@@ -96,7 +97,7 @@ void Record::OcultarControles(bool ocultar) {
 void Record::empezaraCapturar() {
   if (grabaciones_++ == 0) OcultarControles(true);
   if (m_Recorder) m_Recorder->Record();
-  Mostrar("Processing GIF, do not touch any button");
+  Mostrar(tav::Tr("Processing GIF, do not touch any button"));
   contando = true;
   timer = 0;
   Invoke(kSegundosDeGrabacion, [this] { CapturarGif(); });
@@ -147,14 +148,14 @@ void Record::OnGUI() {
   if (m_IsSaving) Mostrar(TextoProgreso(m_Progress, tav::NumberFormat::DecimalSeparator()));
   std::lock_guard<std::mutex> lock(fileMutex_);
   if (!m_LastFile.empty()) {
-    Mostrar("File saved on Gallery, it might take a few minutes to show");
+    Mostrar(tav::Tr("File saved on Gallery, it might take a few minutes to show"));
     avisoQueda_ = kSegundosDelAviso;
     pasosAlAvisar_ = PasosDeHistoria();
     if (m_Recorder) m_Recorder->Pause();
     m_LastFile.clear();
   }
   if (fallo_) {
-    Mostrar(kTextoFallo);
+    Mostrar(tav::Tr(kTextoFallo));
     avisoQueda_ = kSegundosDelAviso;
     pasosAlAvisar_ = PasosDeHistoria();
     if (m_Recorder) m_Recorder->Pause();

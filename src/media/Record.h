@@ -19,6 +19,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
+#include "platform/locale/Catalogue.h"
 
 class Record : public tav::Component {
  public:
@@ -27,7 +28,7 @@ class Record : public tav::Component {
   // sooner): it is news, not a state of the editor.
   static constexpr float kSegundosDelAviso = 5.0f;
   static constexpr const char* kTextoFallo =
-      "The GIF could not be saved. Check the free space in your Pictures folder and try again.";
+      tav::N_("The GIF could not be saved. Check the free space in your Pictures folder and try again.");
   static void Describe(tav::ComponentInfo& d);
 
   // ---- scene fields

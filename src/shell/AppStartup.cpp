@@ -14,6 +14,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/files/AppFolders.h"
+#include "platform/locale/Catalogue.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/log/Log.h"
 #include "platform/services/Gallery.h"
@@ -22,6 +23,7 @@
 #include "platform/services/RewardedAds.h"
 #include "platform/services/Browser.h"
 #include "shell/PermisoAlmacenamiento.h"
+#include "shell/StartScript.h"
 
 namespace shell {
 namespace {
@@ -58,6 +60,10 @@ bool Start(const tav::AppOptions& o) {
   F().gallery = o.galleryDir.empty() ? DefaultGalleryDir() : o.galleryDir;
   F().camera = o.cameraDir.empty() ? F().gallery : o.cameraDir;
   tav::GifRecorder::SetDefaultSaveFolder(F().camera);
+  // The language, before the store's notices and the first scene's texts.
+  tav::locale::SetLanguage(tav::locale::Choose(
+      tav::locale::Remembered((std::filesystem::path(F().data) / StartScript::kArchivoIdioma).string()),
+      [](const char* name) { return Env(name); }));
   tav::Status st = tav::PreferenceStore::Open(F().data);
   // A store another run is checking (or holding while it sets a damaged
   // file aside) is waited for, a bounded number of times, each saying so.

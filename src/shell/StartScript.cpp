@@ -1,12 +1,14 @@
 #include "shell/StartScript.h"
 
 #include "platform/app/Application.h"
+#include "platform/files/AppFolders.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Text.h"
 #include "shell/introScript.h"
+#include "platform/locale/Catalogue.h"
 
 void StartScript::Describe(tav::ComponentInfo& d) {
   d.Field("panelMenu", &StartScript::panelMenu);
@@ -14,6 +16,7 @@ void StartScript::Describe(tav::ComponentInfo& d) {
   d.Method("showMenu", &StartScript::showMenu);
   d.Method("exitApp", &StartScript::exitApp);
   d.Method("musicControl", &StartScript::musicControl);
+  d.Method("cambiarIdioma", &StartScript::cambiarIdioma);
   d.Method("jugar", &StartScript::jugar);
 }
 
@@ -53,6 +56,16 @@ void StartScript::musicControl() {
   if (panelMenu) panelMenu->SetActive(false);
 }
 
+void StartScript::cambiarIdioma() {
+  const std::string idioma = tav::locale::Language() == "es" ? "en" : "es";
+  if (!tav::locale::SetLanguage(idioma)) return;  // logged; the screen stays as it is
+  if (!tav::files::DataFolder().empty()) tav::locale::Remember(tav::files::InDataFolder(kArchivoIdioma), idioma);
+  // Every text of the scene comes from its file in the new language; the
+  // load may replace this component before it returns.
+  tav::SceneLoadResult r = tav::SceneManager::LoadScene(tav::Scene::Current().name());
+  if (!r.ok) tav::Log::Write("StartScript: cannot reload the start screen: " + r.error);
+}
+
 void StartScript::jugar() {
   // The load may replace this component before it returns: keep nothing of it.
   const std::string escena = escenaCarga;
@@ -67,7 +80,7 @@ void StartScript::EtiquetaSonido(bool sonando) {
     tav::Log::Write("StartScript: no TextS label");
     return;
   }
-  t->text = sonando ? kSonidoOff : kSonidoOn;
+  t->text = tav::Tr(sonando ? kSonidoOff : kSonidoOn);
 }
 
 TAV_REGISTER_COMPONENT(StartScript)

@@ -3,11 +3,13 @@
 // (label "TextS") and the links, and quit.
 //
 // Labels name the action of the next press: "SOUND OFF" while the music
-// plays, "SOUND ON" while it is stopped.
+// plays, "SOUND ON" while it is stopped; the language button names the
+// other language, in that language.
 #include <string>
 
 #include "platform/scene/Component.h"
 #include "platform/scene/ComponentInfo.h"
+#include "platform/locale/Catalogue.h"
 
 namespace tav {
 class GameObject;
@@ -27,11 +29,16 @@ class StartScript : public tav::Component {
   void showMenu();
   void exitApp();
   void musicControl();
+  // The language button: English <-> Spanish, remembered in the data folder
+  // for the next start; the start screen is made again in the new language.
+  void cambiarIdioma();
   // The play button: brings up the loading screen `escenaCarga`.
   void jugar();
 
-  static constexpr const char* kSonidoOn = "SOUND ON";
-  static constexpr const char* kSonidoOff = "SOUND OFF";
+  static constexpr const char* kSonidoOn = tav::N_("SOUND ON");
+  static constexpr const char* kSonidoOff = tav::N_("SOUND OFF");
+  // The remembered language's file in the data folder.
+  static constexpr const char* kArchivoIdioma = "language.txt";
 
   // ---- set in the scene
   tav::Ref<tav::GameObject> panelMenu;

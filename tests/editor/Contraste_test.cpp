@@ -1,6 +1,7 @@
-// Every text the editor shows reads against what is drawn behind it (a 4.5:1
-// contrast ratio), and every button is at least 48 × 48 px on a 540 × 960
-// screen. Drawn with the software renderer: each state of the screen is drawn
+// Every text the editor shows fits its box and reads against what is drawn
+// behind it (a 4.5:1 contrast ratio), and every button is at least 48 × 48
+// px on a 540 × 960 screen, in English and in Spanish (whose texts run
+// longer). Drawn with the software renderer: each state of the screen is drawn
 // with its texts and without them, the pixels that differ are a text's glyphs,
 // and the pixels under them are its backdrop.
 #include <SDL.h>
@@ -12,6 +13,9 @@
 #include "economy/StoreControl.h"
 #include "editor/EditorFixture.h"
 #include "support/ScreenCheck.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/locale/Catalogue.h"
+#include "stage/EncontrarObjetoInactivo.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
@@ -21,9 +25,11 @@ namespace tav::test {
 namespace {
 
 
-class ContrastTest : public EditorTest {
+class ContrastTest : public EditorTest, public ::testing::WithParamInterface<const char*> {
  protected:
   void SetUp() override {
+    ResetEngine();
+    ASSERT_TRUE(locale::SetLanguage(GetParam())) << GetParam();
     EditorTest::SetUp();
     screen_ = std::make_unique<ScreenCheck>();
     ASSERT_TRUE(screen_->ok()) << SDL_GetError();
@@ -32,6 +38,7 @@ class ContrastTest : public EditorTest {
   void TearDown() override {
     screen_.reset();
     EditorTest::TearDown();
+    locale::SetLanguage("en");
   }
   // Every changed pixel counts as a glyph's (the editor's texts are judged
   // strictly), only texts and buttons inside `within` when given.
@@ -47,7 +54,7 @@ class ContrastTest : public EditorTest {
   std::unique_ptr<ScreenCheck> screen_;
 };
 
-TEST_F(ContrastTest, EveryShownTextReadsAgainstItsBackdrop) {
+TEST_P(ContrastTest, EveryShownTextReadsAgainstItsBackdrop) {
   CheckTexts("first screen");
   Open("cabelloFrente");
   CheckTexts("a category open");
@@ -59,7 +66,7 @@ TEST_F(ContrastTest, EveryShownTextReadsAgainstItsBackdrop) {
   CheckTexts("the text-label panel");
 }
 
-TEST_F(ContrastTest, EveryButtonIsAFingerWide) {
+TEST_P(ContrastTest, EveryButtonIsAFingerWide) {
   CheckTargets("first screen");
   Open("cabelloFrente");
   CheckTargets("a category open");
@@ -73,7 +80,7 @@ TEST_F(ContrastTest, EveryButtonIsAFingerWide) {
 }
 
 // The menu, the dialogs, the load list and the biography form.
-TEST_F(ContrastTest, LibraryPanelsReadAndAreFingerWide) {
+TEST_P(ContrastTest, LibraryPanelsReadAndAreFingerWide) {
   Press("btnOcultar");
   CheckTexts("the biography display", Obj("bio"));
   Press("btnMenu");
@@ -97,7 +104,7 @@ TEST_F(ContrastTest, LibraryPanelsReadAndAreFingerWide) {
 }
 
 // The shop's two tabs and the outcome of a saved picture.
-TEST_F(ContrastTest, TheShopAndTheCaptureOutcomeRead) {
+TEST_P(ContrastTest, TheShopAndTheCaptureOutcomeRead) {
   cj->mostrarTienda();
   Frames(20);
   CheckTexts("the shop's chest", Obj("tienda"));
@@ -110,13 +117,13 @@ TEST_F(ContrastTest, TheShopAndTheCaptureOutcomeRead) {
   GameObject* info = Scene::Current().FindIncludingInactive("infoGuardado");
   ASSERT_NE(info, nullptr);
   info->SetActive(true);
-  info->FindChild("texto1")->GetComponent<Text>()->text = "CHARACTER SAVED!";
-  info->FindChild("texto2")->GetComponent<Text>()->text = "Your character has been saved sucessfully";
+  info->FindChild("texto1")->GetComponent<Text>()->text = Tr("CHARACTER SAVED!");
+  info->FindChild("texto2")->GetComponent<Text>()->text = Tr("Your character has been saved sucessfully");
   Frames(5);
   CheckTexts("a saved character", Obj("infoGuardado"));
 }
 
-TEST_F(ContrastTest, ALongLabelStaysOnOneLineInsideItsBoxAndTheField) {
+TEST_P(ContrastTest, ALongLabelStaysOnOneLineInsideItsBoxAndTheField) {
   Open("letras");
   auto* field = Obj("InputDragText")->GetComponent<InputField>();
   ASSERT_TRUE(EventSystem::current()->SetText(*field, "Mika かわいい ★ my best OC"));
@@ -134,6 +141,62 @@ TEST_F(ContrastTest, ALongLabelStaysOnOneLineInsideItsBoxAndTheField) {
   const SDL_Rect r = ScreenCheck::ScreenRect(texto);
   EXPECT_LE(r.w, 1024 / 2) << "wider than the character field";
 }
+
+// Every panel's texts fit their boxes, and every title and sentence the
+// catalogue holds fits the lines of the shared message panels, in the
+// language under test: what the Parts put there is some of them, and a
+// longer translation must not spill out of the dialog.
+TEST_P(ContrastTest, EveryPanelAndEveryMessageFitsItsBoxes) {
+  for (const char* panel : {"panelMenu", "infoBio", "infoGuardar", "PanelInfo", "tienda", "panelCofre", "panelExportar",
+                            "panelConfirmar", "panelConfirmacion", "panelAyuda", "anuncioCasa", "infoGuardado",
+                            "panelCompartir", "panelElegirImagen", "selectorColor", "panelColores", "bio"}) {
+    SCOPED_TRACE(panel);
+    GameObject* g = Obj(panel);
+    ASSERT_NE(g, nullptr);
+    const bool was = g->activeSelf();
+    g->SetActive(true);
+    Frames(1);
+    screen_->CheckFits(g);
+    g->SetActive(was);
+  }
+  // The catalogue's texts in the language under test ({1} filled with a name).
+  std::vector<std::string> titles, sentences;
+  const auto bytes = files::ReadWholeFile(TAVRELO_RESOURCE_DIR "/locale/es.mo");
+  ASSERT_TRUE(bytes);
+  Catalogue es;
+  std::string error;
+  ASSERT_TRUE(es.Load(*bytes, error)) << error;
+  for (const auto& [english, spanish] : es.entries()) {
+    const std::string shown = TrFormat(english, "Ana");
+    if (shown.find('\n') != std::string::npos) continue;
+    bool lower = false;
+    for (char c : english) lower = lower || (c >= 'a' && c <= 'z');
+    if (!lower && english.size() >= 4) titles.push_back(shown);
+    if (lower && english.size() >= 24) sentences.push_back(shown);
+  }
+  ASSERT_GT(titles.size(), 15u);
+  ASSERT_GT(sentences.size(), 30u);
+  for (const char* panel : {"PanelInfo", "panelConfirmar", "panelConfirmacion", "infoGuardado"}) {
+    SCOPED_TRACE(panel);
+    GameObject* g = Obj(panel);
+    g->SetActive(true);
+    Text* title = EncontrarObjetoInactivo::EncontrarObjeto(g, "texto1")->GetComponent<Text>();
+    Text* body = EncontrarObjetoInactivo::EncontrarObjeto(g, "texto2")->GetComponent<Text>();
+    for (const std::string& t : titles) {
+      title->text = t;
+      body->text = "";
+      screen_->CheckFits(g);
+    }
+    title->text = "";
+    for (const std::string& b : sentences) {
+      body->text = b;
+      screen_->CheckFits(g);
+    }
+    g->SetActive(false);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ContrastTest, ::testing::Values("en", "es"));
 
 }  // namespace
 }  // namespace tav::test

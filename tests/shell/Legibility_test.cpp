@@ -1,14 +1,26 @@
-// The start and loading screens read as well as the editor: every text
-// against its backdrop, every button a finger wide at 540 × 960.
+// The start and loading screens read as well as the editor, in English and
+// in Spanish: every text inside its box and against its backdrop, every
+// button a finger wide at 540 × 960.
 #include "shell/ShellFixture.h"
 #include "support/ScreenCheck.h"
+#include "platform/locale/Catalogue.h"
 
 namespace tav::test {
 namespace {
 
-class ShellLegibility : public ShellTest {};
+class ShellLegibility : public ShellTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    ASSERT_TRUE(locale::SetLanguage(GetParam())) << GetParam();
+  }
+  void TearDown() override {
+    ShellTest::TearDown();
+    locale::SetLanguage("en");
+  }
+};
 
-TEST_F(ShellLegibility, StartAndLoadingScreensReadAndTheirButtonsAreFingerWide) {
+TEST_P(ShellLegibility, StartAndLoadingScreensReadAndTheirButtonsAreFingerWide) {
   ScreenCheck check;
   ASSERT_TRUE(check.ok()) << SDL_GetError();
   LoadStart();
@@ -34,6 +46,8 @@ TEST_F(ShellLegibility, StartAndLoadingScreensReadAndTheirButtonsAreFingerWide) 
   SCOPED_TRACE("loading screen");
   check.CheckTexts();
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShellLegibility, ::testing::Values("en", "es"));
 
 }  // namespace
 }  // namespace tav::test

@@ -1,10 +1,12 @@
 #pragma once
 // Puts the process-wide engine state back to a clean start before a test:
 // an empty scene tree (persistent objects too), the virtual clock at zero,
-// no input, an empty diagnostic log, no background load and no quit request.
+// no input, an empty diagnostic log, no background load, no quit request and
+// English texts.
 #include "platform/draw/Screen.h"
 #include "platform/app/Application.h"
 #include "platform/input/core/Input.h"
+#include "platform/locale/Catalogue.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -21,6 +23,7 @@ inline void ResetEngine() {
   Input::Reset();
   Screen::ResetArea();
   Log::Clear();
+  locale::SetLanguage("en");
 }
 
 }  // namespace tav::test

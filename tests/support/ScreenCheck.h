@@ -1,7 +1,8 @@
 #pragma once
 // Checks of what a screen shows, drawn with the software renderer at
-// 540 × 960: every shown text reads against what is drawn behind it (a
-// 4.5:1 contrast ratio), and every shown button is at least 48 × 48 px.
+// 540 × 960: every shown text fits its box and reads against what is drawn
+// behind it (a 4.5:1 contrast ratio), and every shown button is at least
+// 48 × 48 px.
 // Each screen is drawn with its texts and without them; the pixels that
 // differ clearly are a text's glyphs, and the pixels under them are its
 // backdrop.
@@ -54,6 +55,7 @@ class ScreenCheck {
       return true;
     });
     ASSERT_FALSE(texts.empty());
+    CheckFits(within);
     const std::vector<uint32_t> with = Draw();
     for (Text* t : texts) t->SetEnabled(false);
     const std::vector<uint32_t> without = Draw();
@@ -78,6 +80,28 @@ class ScreenCheck {
       std::sort(ratios.begin(), ratios.end());
       EXPECT_GE(ratios[ratios.size() / 20], 4.5) << "\"" << t->text << "\" on " << t->gameObject()->name();
     }
+  }
+
+  // Every shown text (inside `within` when given) fits its box: laid out as
+  // it is drawn (wrapped at the box's width when it wraps), it is no wider
+  // and no taller than the box. Measured in the box's own units, so a scaled
+  // panel changes nothing. A text that does not fit spills over its
+  // neighbours or is cut by a mask.
+  void CheckFits(const GameObject* within = nullptr) {
+    Scene::Current().Walk([&](GameObject* g) {
+      if (!g->activeInHierarchy()) return false;
+      if (within && g != within && !g->IsDescendantOf(within)) return true;
+      auto* t = g->GetComponent<Text>();
+      if (!t || !t->enabled() || t->text.empty()) return true;
+      const Vec2 box = g->transform().size();
+      const Vec2 m = renderer_->MeasureText(t->text, t->style(), t->wrap ? box.x : -1);
+      // One line may be taller than its box (the font's line spacing is more
+      // than its letters); more lines than the box holds spill out of it.
+      const float line = renderer_->MeasureText("Ag", t->style(), -1).y;
+      EXPECT_LE(m.x, box.x + 1) << "\"" << t->text << "\" is wider than " << g->name();
+      EXPECT_LE(m.y, std::max(box.y, line) + 1) << "\"" << t->text << "\" is taller than " << g->name();
+      return true;
+    });
   }
 
   // Every shown button (inside `within` when given).

@@ -273,7 +273,7 @@ void Bubble(cairo_t* cr) {
 
 // Plate of the drop-down menu.
 void MenuPlate(cairo_t* cr) {
-  const double w = 640, h = 720;
+  const double w = 640, h = 836;
   RoundRect(cr, 4, 4, w - 8, h - 8, 60);
   StrokeColor(cr, kInk, 8);
   RoundRect(cr, 4, 4, w - 8, h - 8, 60);
@@ -302,7 +302,7 @@ void AddStart(Library& lib) {
       {"barraCarga", 840, 96, BarTrack},     {"rellenoCarga", 840, 96, BarFill},
       {"iconoPolitica", 160, 160, Shield},   {"iconoTienda", 160, 160, Bag},
       {"iconoJuego", 160, 160, GameStar},    {"iconoSocial", 160, 160, Bubble},
-      {"panelMenuInicio", 640, 720, MenuPlate},
+      {"panelMenuInicio", 640, 836, MenuPlate},
   };
   for (const Def& d : defs) lib.AddSprite("Inicio", SpriteDef{d.name, d.w, d.h, d.draw});
 }

@@ -14,6 +14,7 @@
 #include "platform/prefs/StoreCheck.h"
 #include "platform/prefs/StoreLock.h"
 #include "platform/prefs/StoreRestore.h"
+#include "platform/locale/Catalogue.h"
 
 namespace tav {
 namespace {
@@ -362,8 +363,8 @@ Result<std::unique_ptr<PreferenceStore>> PreferenceStore::OpenAt(const std::stri
       Result<std::string> kept = SetAside(path);
       if (!kept) return Fail(a.error + "; " + kept.error());
       setAsideName = fs::path(*kept).filename().string();
-      notice = "The saved data could not be read and was kept as " + setAsideName +
-               "; starting with fresh data.";
+      notice = TrFormat("The saved data could not be read and was kept as {1}; starting with fresh data.",
+                        setAsideName);
       Log::Write("prefs: set aside as " + *kept);
       scope.fullCheck = false;
       a = TryOpen(path, vfs, scope);

@@ -36,6 +36,7 @@
 
 #include "platform/prefs/Result.h"
 #include "platform/prefs/StoreLock.h"
+#include "platform/locale/Catalogue.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -56,8 +57,8 @@ class PreferenceStore {
   };
 
   static constexpr const char* kFileName = "prefs.sqlite3";
-  static constexpr const char* kReadOnlyText = "The data folder is read-only; changes cannot be saved.";
-  static constexpr const char* kDiskFullText = "The disk is full; the change was not saved.";
+  static constexpr const char* kReadOnlyText = N_("The data folder is read-only; changes cannot be saved.");
+  static constexpr const char* kDiskFullText = N_("The disk is full; the change was not saved.");
   static constexpr const char* kInUseText = StoreLock::kInUseText;
 
   struct OpenOptions {

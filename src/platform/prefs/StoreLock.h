@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/prefs/Result.h"
+#include "platform/locale/Catalogue.h"
 
 namespace tav {
 
@@ -20,7 +21,7 @@ class StoreLock {
  public:
   static constexpr const char* kFileName = "prefs.sqlite3.lock";
   static constexpr const char* kInUseText =
-      "The data folder is in use by another Tavrelo; nothing was changed. Try again in a moment.";
+      N_("The data folder is in use by another Tavrelo; nothing was changed. Try again in a moment.");
 
   StoreLock() = default;
   ~StoreLock();

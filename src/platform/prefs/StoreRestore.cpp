@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/log/Log.h"
+#include "platform/locale/Catalogue.h"
 
 namespace tav {
 namespace {
@@ -150,7 +151,7 @@ std::optional<std::string> RestoreSetAside(sqlite3* db, const std::string& path,
     brought += (brought.empty() ? "" : ", ") + file.filename().string();
   }
   if (brought.empty()) return std::nullopt;
-  return "Your saved data in " + brought + " was sound after all and has been brought back.";
+  return TrFormat("Your saved data in {1} was sound after all and has been brought back.", brought);
 }
 
 }  // namespace tav

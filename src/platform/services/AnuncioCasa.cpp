@@ -7,6 +7,7 @@
 #include "platform/scene/ComponentInfo.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
+#include "platform/locale/Catalogue.h"
 
 namespace tav {
 namespace {
@@ -63,7 +64,7 @@ void AnuncioCasa::Update() {
 }
 
 void AnuncioCasa::Animate() {
-  if (contador) contador->text = "Reward in " + std::to_string(secondsLeft()) + "s";
+  if (contador) contador->text = TrFormat("Reward in {1}s", std::to_string(secondsLeft()));
   if (barra) barra->fillAmount = duracion > 0 ? std::min(1.0f, t_ / duracion) : 1.0f;
   if (shown_.empty()) return;
   size_t step = static_cast<size_t>(t_ / kSecondsPerSprite);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/locale/Catalogue.h"
 #include "platform/log/Log.h"
 #include "platform/services/Gallery.h"
 
@@ -77,7 +78,7 @@ std::vector<std::string> DesktopImagePicker::ChooserCommand(const PickRequest& r
     if (t == "image/jpeg" || t == "image/jpg") globs += " *.jpg *.jpeg *.JPG *.JPEG";
     if (t == "application/x-tavrelo") globs += " *.tavrelo *.xml";
   }
-  const std::string label = globs.find(".tavrelo") != std::string::npos ? "Characters" : "Pictures";
+  const std::string label = globs.find(".tavrelo") != std::string::npos ? Tr("Characters") : Tr("Pictures");
   if (globs.empty()) globs = " *";
   globs.erase(0, 1);
   if (ChildProcess::Find("zenity"))

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/locale/Catalogue.h"
 #include "platform/scene/ComponentInfo.h"
 #include "platform/scene/GameObject.h"
 
@@ -53,7 +54,12 @@ bool ParseTextAlign(const std::string& name, TextAlign& out) {
 }
 
 void Text::Describe(ComponentInfo& d) {
-  d.Field("text", &Text::text)
+  // A scene's text is English and shows in the user's language.
+  d.FieldFn<Text>("text",
+                  [](Text& t, const FieldInput& in, std::string&) {
+                    t.text = Tr(in.text);
+                    return true;
+                  })
       .Field("material", &Text::material)
       .Field("fontPath", &Text::fontPath)
       .Field("fontSize", &Text::fontSize)

@@ -1,5 +1,7 @@
 #include "platform/input/core/KeyChord.h"
 
+#include "platform/locale/Catalogue.h"
+
 #include <algorithm>
 #include <cctype>
 #include <utility>
@@ -47,24 +49,24 @@ std::optional<KeyChord> ParseKeyChord(const std::string& text) {
 std::string FormatKeyChord(const KeyChord& chord) {
   std::string s;
   if (chord.mods & kModCtrl) s += "Ctrl+";
-  if (chord.mods & kModShift) s += "Shift+";
+  if (chord.mods & kModShift) s += Tr("Shift") + "+";
   if (chord.mods & kModAlt) s += "Alt+";
   const int k = static_cast<int>(chord.key);
   if (k >= static_cast<int>(Key::A) && k <= static_cast<int>(Key::Z))
     return s + static_cast<char>('A' + (k - static_cast<int>(Key::A)));
   switch (chord.key) {
     case Key::Escape: return s + "Esc";
-    case Key::Backspace: return s + "Backspace";
-    case Key::Delete: return s + "Delete";
-    case Key::Left: return s + "Left";
-    case Key::Right: return s + "Right";
-    case Key::Home: return s + "Home";
-    case Key::End: return s + "End";
-    case Key::Enter: return s + "Enter";
+    case Key::Backspace: return s + Tr("Backspace");
+    case Key::Delete: return s + Tr("Delete");
+    case Key::Left: return s + Tr("Left");
+    case Key::Right: return s + Tr("Right");
+    case Key::Home: return s + Tr("Home");
+    case Key::End: return s + Tr("End");
+    case Key::Enter: return s + Tr("Enter");
     case Key::Paste: return s + "Ctrl+V";
     case Key::Save: return s + "Ctrl+S";
-    case Key::Up: return s + "Up";
-    case Key::Down: return s + "Down";
+    case Key::Up: return s + Tr("Up");
+    case Key::Down: return s + Tr("Down");
     case Key::Tab: return s + "Tab";
     case Key::F1: return s + "F1";
     case Key::Question: return s + "?";
