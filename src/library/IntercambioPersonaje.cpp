@@ -129,7 +129,23 @@ void IntercambioPersonaje::ExportarArchivo() {
 
 void IntercambioPersonaje::ImportarArchivo() {
   if (EscenaEditor* cj = EscenaEditor::Find()) Pulsado(*cj);
-  tav::ImagePicker::Open({tav::Tr("Open a character"), {"application/x-tavrelo"}, 0},
+  // Where a file list looks when the desktop has no chooser: the folder of
+  // the last export, then Downloads, Documents and home.
+  namespace fs = std::filesystem;
+  std::vector<std::string> carpetas;
+  const std::string album = tav::GalleryService::Current().AlbumDir(kAlbum);
+  if (!ultimo_.empty()) carpetas.push_back(fs::path(ultimo_).parent_path().string());
+  if (!album.empty()) carpetas.push_back(album);
+  for (const std::string& c : {tav::DesktopUserDir("DOWNLOAD", "Downloads"),
+                               tav::DesktopUserDir("DOCUMENTS", "Documents"), tav::DesktopHomeDir()})
+    carpetas.push_back(c);
+  for (size_t i = 0; i < carpetas.size(); ++i)
+    for (size_t j = 0; j < i; ++j)
+      if (fs::path(carpetas[i]).lexically_normal() == fs::path(carpetas[j]).lexically_normal()) {
+        carpetas.erase(carpetas.begin() + static_cast<long>(i--));
+        break;
+      }
+  tav::ImagePicker::Open({tav::Tr("Open a character"), {"application/x-tavrelo"}, 0, carpetas},
                          [self = tav::Ref<IntercambioPersonaje>(this)](std::optional<std::string> path) {
                            if (auto* i = self.get(); i && path) i->AbrirArchivo(*path);
                          });

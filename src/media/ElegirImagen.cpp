@@ -33,6 +33,7 @@ std::vector<std::string> ElegirImagen::Listar(const std::vector<std::string>& fo
     for (const auto& t : types) {
       if (t == "image/png" && ext == ".png") return true;
       if ((t == "image/jpeg" || t == "image/jpg") && (ext == ".jpg" || ext == ".jpeg")) return true;
+      if (t == "application/x-tavrelo" && ext == ".tavrelo") return true;
     }
     return false;
   };
@@ -69,7 +70,9 @@ void ElegirImagen::Mostrar(const tav::PickRequest& r, tav::PickDone done) {
   tav::Scene& scene = tav::Scene::Current();
   for (auto& ch : lista->children()) scene.Destroy(ch.get());
   const std::string carpeta = tav::DesktopPicturesDir();
-  const auto archivos = Listar({carpeta, (fs::path(carpeta) / "Tavrelo").string()}, r.types);
+  const std::vector<std::string> carpetas =
+      r.folders.empty() ? std::vector<std::string>{carpeta, (fs::path(carpeta) / "Tavrelo").string()} : r.folders;
+  const auto archivos = Listar(carpetas, r.types);
   for (const auto& path : archivos) {
     tav::GameObject* e = scene.Instantiate(plantilla, lista, "imagen_" + fs::path(path).filename().string());
     if (!e) continue;
@@ -80,7 +83,12 @@ void ElegirImagen::Mostrar(const tav::PickRequest& r, tav::PickDone done) {
       });
   }
   if (auto* t = vacio.get()) {
-    t->text = archivos.empty() ? tav::TrFormat("No PNG or JPEG pictures in {1}", carpeta) : "";
+    const bool personajes =
+        std::find(r.types.begin(), r.types.end(), "application/x-tavrelo") != r.types.end();
+    t->text = !archivos.empty() ? ""
+              : personajes
+                  ? tav::Tr("No character files (.tavrelo) in your Pictures, Downloads, Documents or home folder.")
+                  : tav::TrFormat("No PNG or JPEG pictures in {1}", carpeta);
   }
   if (auto* g = lista->GetComponent<tav::LayoutGroup>()) g->LayoutNow();
   gameObject()->SetActive(true);

@@ -2,8 +2,11 @@
 #include <fstream>
 
 #include "editor/EditorFixture.h"
+#include "data/ArchivoPersonaje.h"
+#include "library/IntercambioPersonaje.h"
 #include "media/ElegirImagen.h"
 #include "platform/services/ImagePicker.h"
+#include "platform/ui/Text.h"
 
 namespace tav::test {
 namespace {
@@ -48,6 +51,54 @@ TEST_F(ElegirImagenTest, ListsPicturesNewestFirstAndAnswersThePick) {
   Press("btnCancelarImagen");
   ASSERT_EQ(answers.size(), 2u);
   EXPECT_FALSE(answers[1]) << "cancel answers no picture";
+}
+
+// Stands in for a desktop without zenity or kdialog: every pick goes to the
+// in-app list, as DesktopImagePicker's fallback sends it.
+class ListOnlyPicker : public ImagePicker {
+ public:
+  void Pick(const PickRequest& r, PickDone done) override {
+    if (ElegirImagen* e = ElegirImagen::Find()) e->Mostrar(r, std::move(done));
+  }
+};
+
+TEST_F(ElegirImagenTest, ImportFileListsCharacterFilesWhereUsersKeepThem) {
+  namespace fs = std::filesystem;
+  const std::string home = dir_ / "home";
+  const char* before = std::getenv("HOME");
+  const std::string oldHome = before ? before : "";
+  for (const char* d : {"Downloads", "Documents", "Pictures"}) fs::create_directories(fs::path(home) / d);
+  setenv("HOME", home.c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
+  Personaje ana("Ana");
+  ana.SetElementos(Personaje::ListaElementos{});
+  std::ofstream(home + "/Downloads/Ana.tavrelo") << *ArchivoPersonaje::Escribir(ana, std::nullopt);
+  std::ofstream(home + "/Documents/Bea.tavrelo") << *ArchivoPersonaje::Escribir(Personaje("Bea"), std::nullopt);
+  std::ofstream(home + "/Cy.tavrelo") << *ArchivoPersonaje::Escribir(Personaje("Cy"), std::nullopt);
+  std::ofstream(home + "/Downloads/foto.png") << "x";
+  ImagePicker::SetCurrent(std::make_unique<ListOnlyPicker>());
+
+  IntercambioPersonaje::Instance()->ImportarArchivo();
+  Frames(1);
+  EXPECT_TRUE(Obj("panelElegirImagen")->activeSelf());
+  for (const char* n : {"imagen_Ana.tavrelo", "imagen_Bea.tavrelo", "imagen_Cy.tavrelo"}) EXPECT_TRUE(Obj(n)) << n;
+  EXPECT_FALSE(Obj("imagen_foto.png")) << "only character files";
+  Press("imagen_Ana.tavrelo");
+  Frames(1);
+  EXPECT_FALSE(Obj("panelElegirImagen")->activeSelf());
+  EXPECT_EQ(cj->personaje->Name(), std::optional<std::string>("Ana")) << "the picked file is opened";
+
+  // Nothing to show: the list says so instead of staying empty.
+  for (const char* f : {"/Downloads/Ana.tavrelo", "/Documents/Bea.tavrelo", "/Cy.tavrelo"}) fs::remove(home + f);
+  IntercambioPersonaje::Instance()->ImportarArchivo();
+  Frames(1);
+  const ElegirImagen* e = ElegirImagen::Find();
+  ASSERT_TRUE(e->vacio.get());
+  EXPECT_NE(e->vacio->text.find("No character files"), std::string::npos) << e->vacio->text;
+  Press("btnCancelarImagen");
+  ImagePicker::SetCurrent(nullptr);
+  unsetenv("XDG_CONFIG_HOME");
+  setenv("HOME", oldHome.c_str(), 1);
 }
 
 }  // namespace

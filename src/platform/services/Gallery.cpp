@@ -66,8 +66,9 @@ bool DesktopStoragePermission::Granted() {
   return ok;
 }
 
-std::string DesktopPicturesDir() {
-  std::string xdg = Env("XDG_PICTURES_DIR");
+std::string DesktopUserDir(const std::string& name, const std::string& fallback) {
+  const std::string var = "XDG_" + name + "_DIR";
+  std::string xdg = Env(var.c_str());
   if (!xdg.empty()) return xdg;
   namespace fs = std::filesystem;
   const std::string envHome = Env("HOME");
@@ -78,7 +79,7 @@ std::string DesktopPicturesDir() {
   std::ifstream in(config / "user-dirs.dirs");
   for (std::string line; std::getline(in, line);) {
     // XDG_PICTURES_DIR="$HOME/Pictures"
-    const std::string key = "XDG_PICTURES_DIR=";
+    const std::string key = var + "=";
     auto at = line.find_first_not_of(" \t");
     if (at == std::string::npos || line.compare(at, key.size(), key) != 0) continue;
     std::string v = line.substr(at + key.size());
@@ -91,7 +92,14 @@ std::string DesktopPicturesDir() {
         fs::path(v).lexically_normal() != (fs::path(home) / "").lexically_normal())
       return v;
   }
-  return (homePath / "Pictures").string();
+  return (homePath / fallback).string();
+}
+
+std::string DesktopPicturesDir() { return DesktopUserDir("PICTURES", "Pictures"); }
+
+std::string DesktopHomeDir() {
+  const std::string home = Env("HOME");
+  return home.empty() ? std::string(".") : home;
 }
 
 }  // namespace tav

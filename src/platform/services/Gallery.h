@@ -102,9 +102,13 @@ class FixedStoragePermission : public StoragePermission {
   bool granted_;
 };
 
-// The user's Pictures folder: $XDG_PICTURES_DIR, else the entry of the
-// user-dirs file ($XDG_CONFIG_HOME/user-dirs.dirs, else ~/.config/...), else
-// ~/Pictures.
+// A desktop user folder: $XDG_<NAME>_DIR, else the entry of the user-dirs
+// file ($XDG_CONFIG_HOME/user-dirs.dirs, else ~/.config/...), else
+// ~/<fallback> (e.g. "DOWNLOAD", "Downloads").
+std::string DesktopUserDir(const std::string& name, const std::string& fallback);
+// $HOME (the current folder when unset).
+std::string DesktopHomeDir();
+// The user's Pictures folder: DesktopUserDir("PICTURES", "Pictures").
 std::string DesktopPicturesDir();
 
 }  // namespace tav

@@ -25,6 +25,9 @@ struct PickRequest {
   std::string title;
   std::vector<std::string> types;  // MIME types offered, e.g. "image/png"
   int maxSize = 0;
+  // Where an in-app list looks, in order (empty: the Pictures folder and the
+  // app's album in it).
+  std::vector<std::string> folders{};
 };
 
 using PickDone = std::function<void(std::optional<std::string>)>;
