@@ -177,6 +177,33 @@
     });
   }
   window.tavrelo.giveFile = giveFile;
+
+  // The app's picker: the browser's file chooser; the chosen file is copied
+  // under /data/picked and its path answered, a closed chooser cancels.
+  function answerPick(path) {
+    if (path === null) { Module._tavrelo_pick_answer(0); return; }
+    const n = lengthBytesUTF8(path) + 1, p = Module._malloc(n);
+    stringToUTF8(path, p, n);
+    Module._tavrelo_pick_answer(p);
+    Module._free(p);
+  }
+  window.tavrelo.pickFile = function (accept) {
+    const input = document.createElement('input');
+    input.type = 'file';
+    if (accept) input.accept = accept;
+    input.addEventListener('change', function () {
+      const f = input.files && input.files[0];
+      if (!f) { answerPick(null); return; }
+      f.arrayBuffer().then(function (buf) {
+        try { FS.mkdir('/data/picked'); } catch (e) { /* already there */ }
+        const path = '/data/picked/' + (++dropped) + '-' + f.name.replace(/[^A-Za-z0-9._-]/g, '_');
+        FS.writeFile(path, new Uint8Array(buf));
+        answerPick(path);
+      }, function () { answerPick(null); });
+    });
+    input.addEventListener('cancel', function () { answerPick(null); });
+    input.click();
+  };
   window.addEventListener('dragover', function (e) { e.preventDefault(); });
   window.addEventListener('drop', function (e) {
     e.preventDefault();

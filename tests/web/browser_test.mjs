@@ -189,6 +189,29 @@ try {
   if (head[0] !== 0xff || head[1] !== 0xd8 || head[2] !== 0xff) fail('the downloaded picture is not a JPEG');
   await idleStorage(page);
 
+  log('a background from the file chooser');
+  await tap(page, 'btnCerrarInfoGuardado').catch(() => {});
+  // The category strip scrolls: its right arrow brings the background's button.
+  for (let i = 0; i < 12 && !(await locate(page, 'Btnfondo', 300).catch(() => null)); i++) await tap(page, 'btnCategoriasDer');
+  await tap(page, 'Btnfondo');
+  const chooser = page.waitForEvent('filechooser', { timeout: 10000 });
+  await tap(page, 'fondo_none');
+  const here = path.dirname(new URL(import.meta.url).pathname);
+  await (await chooser).setFiles(path.join(here, '..', 'e2e', 'fixtures', 'fondo_elegido.png'));
+  await until(page, 'the picked background', () => {
+    try { return FS.readdir('/data/picked').length > 0; } catch (e) { return false; }
+  }, 10000);
+  const sprite = await until(page, 'the background to change', () => {
+    const n = lengthBytesUTF8('fondo') + 1, p = Module._malloc(n);
+    stringToUTF8('fondo', p, n);
+    const name = Module.UTF8ToString(Module._tavrelo_sprite(p));
+    Module._free(p);
+    return name === 'LoadedFondo' && name;
+  }, 10000);
+  await page.waitForTimeout(1000);
+  await page.locator('#canvas').screenshot({ path: path.join(out, 'web-background.png') });
+  log(`the background shows the picked picture (${sprite})`);
+
   log('offline start');
   await until(page, 'the offline copy', async () => {
     const r = await navigator.serviceWorker.getRegistration();
@@ -214,6 +237,8 @@ try {
   log(`passed (pictures in ${out})`);
 } catch (e) {
   console.error(`browser-test: FAILED: ${e.message}`);
+  for (const p of browser.contexts().flatMap((c) => c.pages()))
+    await p.screenshot({ path: path.join(out, 'failure.png') }).catch(() => {});
   status = 1;
 } finally {
   await browser.close();

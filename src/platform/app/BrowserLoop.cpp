@@ -16,6 +16,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Selectable.h"
 
 namespace tav {
@@ -142,6 +143,15 @@ EMSCRIPTEN_KEEPALIVE double tavrelo_bench_frames(int n) {
     SDL_RenderReadPixels(r.sdl(), &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
   }
   return (emscripten_get_now() - t0) / n;
+}
+
+// The name of the sprite an object's image shows ("" when the object or its
+// image is missing): what the page's test reads back after a pick.
+EMSCRIPTEN_KEEPALIVE const char* tavrelo_sprite(const char* name) {
+  tav::gText.clear();
+  if (tav::GameObject* g = tav::Scene::Current().FindIncludingInactive(name))
+    if (auto* image = g->GetComponent<tav::Image>(); image && image->sprite) tav::gText = image->sprite->name;
+  return tav::gText.c_str();
 }
 
 // A file the page wrote into the file system (dropped on it, or chosen):

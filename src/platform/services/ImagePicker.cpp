@@ -1,5 +1,7 @@
 #include "platform/services/ImagePicker.h"
 
+#include "platform/services/BrowserImagePicker.h"
+
 #include <algorithm>
 
 #include "platform/locale/Catalogue.h"
@@ -35,7 +37,11 @@ std::string TrimLine(std::string s) {
 }  // namespace
 
 ImagePicker& ImagePicker::Current() {
+#ifdef __EMSCRIPTEN__
+  if (!PickerPtr()) PickerPtr() = std::make_unique<BrowserImagePicker>();
+#else
   if (!PickerPtr()) PickerPtr() = std::make_unique<DesktopImagePicker>();
+#endif
   return *PickerPtr();
 }
 void ImagePicker::SetCurrent(std::unique_ptr<ImagePicker> p) { PickerPtr() = std::move(p); }
