@@ -171,8 +171,7 @@ void KeyboardFocus::Focus(Selectable& s, int region) {
   // A control inside a scroll view is brought into sight.
   for (GameObject* g = s.gameObject()->parent(); g; g = g->parent())
     if (auto* sr = g->GetComponent<ScrollRect>()) {
-      const WorldBox b = BoxOf(*s.gameObject());
-      sr->ShowWorldRect(b.min, b.max);
+      sr->ScrollIntoView(*s.gameObject());
       break;
     }
 }

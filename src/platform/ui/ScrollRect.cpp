@@ -46,7 +46,11 @@ ScrollRect::Box ScrollRect::ViewBox() const {
 ScrollRect::Box ScrollRect::ContentBox() const {
   GameObject* c = content.get();
   if (!c) return ViewBox();
-  const Transform& t = c->transform();
+  return BoxOf(*c);
+}
+
+ScrollRect::Box ScrollRect::BoxOf(const GameObject& g) const {
+  const Transform& t = g.transform();
   const Affine m = View()->transform().WorldMatrix().Inverse() * t.WorldMatrix();
   const Vec2 mn = t.RectMin(), mx = t.RectMin() + t.size();
   Box b{{1e30f, 1e30f}, {-1e30f, -1e30f}};
@@ -63,29 +67,19 @@ Vec2 ScrollRect::WorldToView(Vec2 worldDelta) const {
   return {v.x, v.y};
 }
 
-void ScrollRect::ShowWorldRect(Vec2 worldMin, Vec2 worldMax) {
-  if (!View()) return;
-  const Affine inv = View()->transform().WorldMatrix().Inverse();
-  const Vec3 a = inv.Apply({worldMin.x, worldMin.y, 0}), b = inv.Apply({worldMax.x, worldMax.y, 0});
-  const Box v = ViewBox();
-  const Vec2 lo{std::min(a.x, b.x), std::min(a.y, b.y)}, hi{std::max(a.x, b.x), std::max(a.y, b.y)};
-  // Per axis: the shift that puts [lo, hi] inside [vmin, vmax]; the left and
-  // top edges win when the rectangle is larger than the view.
-  auto shift = [](float l, float h, float vmin, float vmax, bool lowFirst) {
-    if (lowFirst) {
-      if (l < vmin) return vmin - l;
-      if (h > vmax) return std::max(vmax - h, vmin - l);
-    } else {
-      if (h > vmax) return vmax - h;
-      if (l < vmin) return std::min(vmin - l, vmax - h);
-    }
+void ScrollRect::ScrollIntoView(const GameObject& child) {
+  if (!content || !child.IsDescendantOf(content.get())) return;
+  const Box v = ViewBox(), b = BoxOf(child);
+  auto need = [](float lo, float hi, float vlo, float vhi) {
+    if (hi - lo > vhi - vlo || lo < vlo) return vlo - lo;  // too big or past the start: its start in view
+    if (hi > vhi) return vhi - hi;
     return 0.0f;
   };
-  Vec2 d = Mask({shift(lo.x, hi.x, v.min.x, v.max.x, true), shift(lo.y, hi.y, v.min.y, v.max.y, false)});
-  d = d + OutOfRangeAfter(d);
+  Vec2 d = Mask({need(b.min.x, b.max.x, v.min.x, v.max.x), need(b.min.y, b.max.y, v.min.y, v.max.y)});
+  // Never past the content's own range.
+  d = d + Mask(OutOfRangeAfter(d));
   StopMovement();
   MoveContent(d);
-  SyncScrollbar();
 }
 
 void ScrollRect::MoveContent(Vec2 viewDelta) {

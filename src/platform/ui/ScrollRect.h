@@ -39,15 +39,16 @@ class ScrollRect : public Component, public DragHandler, public ScrollHandler {
   // another scroll view is taken away from it.
   void SetVerticalScrollbar(Scrollbar* bar);
   Scrollbar* verticalScrollbar() const { return verticalScrollbar_.get(); }
-  // Scrolls the least distance that brings the world rectangle into the
-  // viewport (as much of it as fits; its top/left edge first), within range.
-  void ShowWorldRect(Vec2 worldMin, Vec2 worldMax);
-
   Vec2 velocity() const { return velocity_; }
   void StopMovement() { velocity_ = {}; }
   bool isDragging() const { return dragging_; }
   // How far (viewport units) the content must move to be back in range.
   Vec2 OutOfRange() const { return OutOfRangeAfter({}); }
+
+  // Moves the content the least that shows all of `child` (a descendant of
+  // the content) inside the viewport, or its start when it is larger, within
+  // the content's range. Does nothing for an object outside the content.
+  void ScrollIntoView(const GameObject& child);
 
   void OnBeginDrag(Vec2 pressPoint) override;
   void OnDrag(Vec2 point, Vec2 delta) override;
@@ -77,6 +78,7 @@ class ScrollRect : public Component, public DragHandler, public ScrollHandler {
   // Rectangles in the viewport's local space.
   Box ViewBox() const;
   Box ContentBox() const;
+  Box BoxOf(const GameObject& g) const;
   // Moves the content by a vector of the viewport's local space.
   void MoveContent(Vec2 viewDelta);
   Vec2 WorldToView(Vec2 worldDelta) const;
