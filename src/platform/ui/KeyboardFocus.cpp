@@ -77,6 +77,7 @@ bool ReadRegion(const pugi::xml_node& n, LoadContext& ctx, std::vector<KeyboardF
   regions.back().roots.resize(list.size());
   regions.back().pressOnMove = n.attribute("pressOnMove").as_bool();
   regions.back().wrap = n.attribute("wrap").as_bool();
+  regions.back().start = n.attribute("start").as_bool();
   regions.back().dialog = dialog;
   for (size_t i = 0; i < list.size(); ++i)
     ctx.ResolveLater(list[i], [&regions, ri, i](GameObject* go) { regions[ri].roots[i] = go; });
@@ -223,6 +224,11 @@ bool KeyboardFocus::Settle() {
     EnterRegion(now, false);
     return true;
   }
+  for (size_t i = 0; i < regions_.size(); ++i)
+    if (regions_[i].start && !regions_[i].dialog && !Controls(regions_[i]).empty()) {
+      EnterRegion(static_cast<int>(i), false);
+      return true;
+    }
   for (size_t i = 0; i < regions_.size(); ++i)
     if (!regions_[i].dialog && !Controls(regions_[i]).empty()) {
       EnterRegion(static_cast<int>(i), false);

@@ -25,7 +25,8 @@
 // arrow shows it where the focus is, without moving it); Hide() puts it
 // away (a pointer press, for example). When the focused control goes away
 // (its panel closed), focus goes back to the control that had it before
-// the dialog opened, or to the first control of the first region with one.
+// the dialog opened, or into the region of the EventSystem's selected
+// object, or the start region (start="true"), or the first with controls.
 //
 // Draw this object last (the last root of the scene) so the ring lies over
 // everything. Main thread only.
@@ -55,6 +56,7 @@ class KeyboardFocus : public Graphic {
     std::vector<Ref<GameObject>> roots;
     bool pressOnMove = false;
     bool wrap = false;  // a move past the last control comes round to the first
+    bool start = false;  // where the focus goes first when nothing else says
     bool dialog = false;
     Ref<GameObject> last;  // the control last focused here
   };
