@@ -9,6 +9,7 @@
 
 #include "data/NombreArchivo.h"
 #include "stage/EncontrarObjetoInactivo.h"
+#include "stage/EscenaEditor.h"
 #include "stage/Slot.h"
 #include "media/CuadroCaptura.h"
 #include "platform/anim/Animator.h"
@@ -76,8 +77,24 @@ void PNGUploader::capturarImagen(std::string tipoIn, std::string nombreIn) {
   });
 }
 
+void PNGUploader::OcultarDialogos() {
+  // Whatever is open over the character when the picture is taken (a
+  // question opened during the wait, a panel left half-closed, the info of
+  // an earlier picture) closes: a picture never shows a dialog.
+  if (EscenaEditor* cj = EscenaEditor::Find()) {
+    for (tav::GameObject* panel : {cj->panelConfirmar.get(), cj->panelConfirmacion.get(), cj->infoGuardar.get(),
+                                   cj->infoBio.get(), cj->tienda.get(), cj->panelCofre.get(), cj->tutorial.get(),
+                                   cj->PanelInfo.get(), cj->panelMenu.get()})
+      if (panel && panel->activeSelf()) panel->SetActive(false);
+    // Some panels hide the character while they are open: it is the picture.
+    if (tav::GameObject* campo = cj->campoPersonaje.get(); campo && !campo->activeSelf()) campo->SetActive(true);
+  }
+  Activar(infoGuardado, false);
+}
+
 void PNGUploader::enviarImagen() {
   nombreArchivo = "sendFile";
+  OcultarDialogos();
   Activar(botones, false);
   Activar(principal, false);
   StartCoroutine(UploadPNG("send"));
@@ -99,7 +116,10 @@ void PNGUploader::administrarAnimaciones(bool si) {
     if (auto* a = pupila->GetComponent<tav::Animator>()) a->SetBool("Cicloo", !si);
 }
 
-void PNGUploader::metodoPngUpload() { StartCoroutine(UploadPNG(tipo)); }
+void PNGUploader::metodoPngUpload() {
+  OcultarDialogos();
+  StartCoroutine(UploadPNG(tipo));
+}
 
 tav::Routine PNGUploader::UploadPNG(std::string tipoCaptura) {
   ++rutinas_;
