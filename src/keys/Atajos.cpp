@@ -8,6 +8,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/ScrollRect.h"
 #include "stickers/DragButton.h"
 #include "stickers/DragScript.h"
 
@@ -41,7 +42,14 @@ void Atajos::CambiarCategoria(int paso) {
   if (botones.empty()) return;
   const int n = static_cast<int>(botones.size());
   const int destino = abierta < 0 ? (paso > 0 ? 0 : n - 1) : ((abierta + paso) % n + n) % n;
-  es->Press(*botones[static_cast<size_t>(destino)]);
+  tav::Button* b = botones[static_cast<size_t>(destino)];
+  // The bar scrolls so that the category chosen by key is in sight.
+  for (tav::GameObject* g = bar; g; g = g->parent())
+    if (auto* vista = g->GetComponent<tav::ScrollRect>()) {
+      vista->ScrollIntoView(*b->gameObject());
+      break;
+    }
+  es->Press(*b);
 }
 
 bool Atajos::BorrarArrastrado() {

@@ -9,6 +9,8 @@
 
 #include "data/NombreArchivo.h"
 #include "stage/EncontrarObjetoInactivo.h"
+#include "stage/Dialogos.h"
+#include "stage/EscenaEditor.h"
 #include "stage/Slot.h"
 #include "media/CuadroCaptura.h"
 #include "platform/anim/Animator.h"
@@ -76,8 +78,17 @@ void PNGUploader::capturarImagen(std::string tipoIn, std::string nombreIn) {
   });
 }
 
+void PNGUploader::OcultarDialogos() {
+  // Whatever is open over the character when the picture is taken (a
+  // question opened during the wait, a panel left half-closed, the info of
+  // an earlier picture) closes: a picture never shows a dialog.
+  if (EscenaEditor* cj = EscenaEditor::Find()) Dialogos::CerrarParaImagen(*cj);
+  Activar(infoGuardado, false);
+}
+
 void PNGUploader::enviarImagen() {
   nombreArchivo = "sendFile";
+  OcultarDialogos();
   Activar(botones, false);
   Activar(principal, false);
   StartCoroutine(UploadPNG("send"));
@@ -99,7 +110,10 @@ void PNGUploader::administrarAnimaciones(bool si) {
     if (auto* a = pupila->GetComponent<tav::Animator>()) a->SetBool("Cicloo", !si);
 }
 
-void PNGUploader::metodoPngUpload() { StartCoroutine(UploadPNG(tipo)); }
+void PNGUploader::metodoPngUpload() {
+  OcultarDialogos();
+  StartCoroutine(UploadPNG(tipo));
+}
 
 tav::Routine PNGUploader::UploadPNG(std::string tipoCaptura) {
   ++rutinas_;

@@ -109,6 +109,7 @@ class PNGUploader : public tav::Component {
   // Thumbnails of stored characters that could not be written yet, by
   // file name; each later capture tries them again.
   void EscribirMiniaturasPendientes();
+  void OcultarDialogos();
   std::map<std::string, std::vector<uint8_t>> miniaturasPendientes_;
   enum class Resultado { Guardado, SinPermiso, Fallo };
   Resultado Guardar(const std::string& tipoCaptura, const std::vector<uint8_t>& jpeg);

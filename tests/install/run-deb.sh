@@ -37,6 +37,16 @@ else
   sh -c "$run"
   echo "ran with $src in place (no private mount namespace here)"
 fi
+# A Spanish-speaking user of the installed copy reads Spanish: the catalogue
+# comes from the package too.
+cp "$src/tests/e2e/languages/es.scenario" "$tmp/es.scenario"
+spanish="cd / && env -u DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=es_ES.UTF-8 '$bin' --headless \
+  --scenario '$tmp/es.scenario' --data-dir '$tmp/data-es' --gallery-dir '$tmp/gallery-es' --fresh"
+if unshare -rm true 2>/dev/null; then
+  unshare -rm sh -c "mount -t tmpfs none '$src' && $spanish"
+else
+  sh -c "$spanish"
+fi
 size=$(wc -c <"$tmp/editor.png")
 [ "$size" -gt 200000 ] || { echo "editor screenshot is only $size bytes"; exit 1; }
 echo "package ok: $(basename "$deb")"

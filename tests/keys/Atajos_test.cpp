@@ -43,6 +43,34 @@ TEST_F(AtajosTest, KeysRollFlipMoveAndWalkTheCategories) {
   EXPECT_FALSE(Obj("panelAyuda")->activeSelf());
 }
 
+TEST_F(AtajosTest, TabScrollsTheBarSoTheChosenCategoryIsInSight) {
+  // Over the whole bar forwards, then back past the first: every category
+  // opened by key lies inside the bar's visible part.
+  const Transform& vista = Obj("vistaCategorias")->transform();
+  auto dentro = [&](const std::string& key) {
+    const Transform& b = Obj("Btn" + key)->transform();
+    const Affine w = b.WorldMatrix();
+    const Vec3 a = w.Apply({b.RectMin().x, 0, 0}), z = w.Apply({b.RectMin().x + b.size().x, 0, 0});
+    const Affine v = vista.WorldMatrix();
+    const Vec3 va = v.Apply({vista.RectMin().x, 0, 0}), vz = v.Apply({vista.RectMin().x + vista.size().x, 0, 0});
+    return a.x >= va.x - 0.5f && z.x <= vz.x + 0.5f;
+  };
+  const size_t n = Obj("contenidoCategorias")->childCount();
+  ASSERT_GT(n, 8u) << "more categories than the bar shows at once";
+  for (size_t i = 0; i < n + 2; ++i) {
+    Tecla(Key::Tab);
+    Frames(1);
+    const std::string abierta = ControlJuego::CategoriaAbierta().empty() ? "letras" : ControlJuego::CategoriaAbierta();
+    EXPECT_TRUE(dentro(abierta)) << abierta << " after " << i + 1 << " Tab presses";
+  }
+  for (int i = 0; i < 4; ++i) {
+    Tecla(Key::Tab, kModShift);
+    Frames(1);
+    const std::string abierta = ControlJuego::CategoriaAbierta().empty() ? "letras" : ControlJuego::CategoriaAbierta();
+    EXPECT_TRUE(dentro(abierta)) << abierta << " after Shift+Tab";
+  }
+}
+
 TEST_F(AtajosTest, NothingFiresWhileTextIsTyped) {
   Open("letras");
   ASSERT_TRUE(EventSystem::current()->PressObject(Obj("InputDragText")));

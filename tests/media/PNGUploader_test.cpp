@@ -7,6 +7,7 @@
 #include "data/ManejadorDatos.h"
 #include "editor/EditorFixture.h"
 #include "stage/EncontrarObjetoInactivo.h"
+#include "stage/EscenaEditor.h"
 #include "media/CuadroCaptura.h"
 #include "media/PNGUploader.h"
 #include "platform/anim/Animator.h"
@@ -294,6 +295,42 @@ TEST_F(CapturaImagenTest, AThumbnailThatCannotBeWrittenIsToldApartAndMadeLater) 
   auto hecha = files::ReadWholeFile(lleno);
   ASSERT_TRUE(hecha);
   EXPECT_EQ(JpegSize(*hecha), std::pair(1024, 1024));
+}
+
+// A dialog open when the picture is taken (a panel left over a save, a
+// question opened during the wait) is not in the thumbnail.
+TEST_F(CapturaImagenTest, AThumbnailNeverContainsADialog) {
+  auto tomar = [&](const std::string& nombre) {
+    up->capturarImagen("icon", nombre);
+    Wait(2.1f);
+    Press("btnCerrarInfoGuardado");
+    Frames(1);
+    imaging::RgbaImage img;
+    std::string error;
+    auto bytes = files::ReadWholeFile(dir_ / (nombre + ".JPG"));
+    EXPECT_TRUE(bytes && imaging::DecodeImage(bytes->data(), bytes->size(), img, error)) << error;
+    return img;
+  };
+  const imaging::RgbaImage limpia = tomar("Limpia");
+  cj->cambioMenu("Bio");  // the biography form over the character
+  Frames(30);
+  ASSERT_TRUE(Obj("infoBio")->activeInHierarchy());
+  const imaging::RgbaImage conDialogo = tomar("ConDialogo");
+  ASSERT_EQ(limpia.rgba.size(), conDialogo.rgba.size());
+  double diferencia = 0;
+  for (size_t i = 0; i < limpia.rgba.size(); ++i)
+    diferencia += std::abs(static_cast<int>(limpia.rgba[i]) - static_cast<int>(conDialogo.rgba[i]));
+  EXPECT_LT(diferencia / static_cast<double>(limpia.rgba.size()), 2.0) << "the same picture as without the dialog";
+}
+
+// The GIF records the character, never a dialog left open over it.
+TEST_F(CapturaImagenTest, AGifStartsWithNoDialogOverTheCharacter) {
+  cj->cambioMenu("Bio");
+  Frames(30);
+  ASSERT_TRUE(Obj("infoBio")->activeInHierarchy());
+  Press("btnGif");
+  EXPECT_FALSE(Obj("infoBio")->activeInHierarchy());
+  EXPECT_TRUE(Obj("campoPersonaje")->activeInHierarchy());
 }
 
 TEST_F(CapturaImagenTest, UnreadableScreenIsReportedNotCalledSaved) {

@@ -40,6 +40,13 @@ TEST_P(ShellLegibility, StartAndLoadingScreensReadAndTheirButtonsAreFingerWide) 
     check.CheckTexts();
     check.CheckTargets();
   }
+  // The sound button's other label, with the music stopped.
+  Press("btnSonidoInicio");
+  Press("btnMenuInicio");
+  {
+    SCOPED_TRACE("start menu, music stopped");
+    check.CheckTexts(Obj("panelMenu"));
+  }
   ASSERT_TRUE(SceneManager::LoadScene("Loading").ok);
   Frames(3);
   ASSERT_EQ(Scene::Current().name(), "Loading");

@@ -74,6 +74,26 @@ TEST_F(DragablesTest, TheTextLabelPanelHasTheFontAndSizeChoices) {
   ASSERT_NE(scene().FindIncludingInactive("InputDragText")->GetComponent<InputField>(), nullptr);
 }
 
+TEST_F(DragablesTest, TheOpenFontListMarksTheCurrentFont) {
+  ShowLabelPanel();
+  auto* fonts = scene().Find("Dropfont")->GetComponent<Dropdown>();
+  for (int actual : {1, 0}) {
+    SCOPED_TRACE(actual);
+    fonts->SetValue(actual);
+    ASSERT_TRUE(EventSystem::current()->PressObject(scene().Find("Dropfont")));
+    ASSERT_TRUE(fonts->isExpanded());
+    GameObject* list = fonts->list();
+    for (int i = 0; i < 2; ++i) {
+      GameObject* item = list->FindChild("Item " + std::to_string(i) + ": " + fonts->options[static_cast<size_t>(i)]);
+      ASSERT_NE(item, nullptr);
+      EXPECT_EQ(item->FindChild("Item Mark") != nullptr, i == actual) << "item " << i;
+      EXPECT_EQ(item->FindChild("Item Label")->GetComponent<Text>()->bold, i == actual) << "item " << i;
+    }
+    fonts->Hide();
+    Frames(1);
+  }
+}
+
 TEST_F(DragablesTest, LabelTakesFontAndSizeFromTheSelectedOptions) {
   struct Case {
     int font, size;

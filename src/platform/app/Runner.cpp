@@ -163,7 +163,10 @@ bool Runner::Init(const AppOptions& options, std::string& error) {
   SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
   Screen::SetSize(ow, oh);
   renderer_ = std::make_unique<Renderer>(sdlRenderer_);
-  if (window_) presenter_ = std::make_unique<WindowPresenter>(*renderer_);
+  if (window_) {
+    presenter_ = std::make_unique<WindowPresenter>(*renderer_);
+    renderer_->SetCopyBudget(kCopyBudgetPixels);
+  }
   input_ = std::make_unique<SdlInput>(window_, sdlRenderer_);
   Time::SetVirtual(headless_);
   // Headless, the wall clock starts at the real time and then moves with

@@ -24,6 +24,7 @@
 // for input until the next delayed call or routine is due (IdleWaitMs), so
 // frames, fixed steps, delayed calls and routines keep their times while an
 // unchanged screen costs almost nothing. Main thread only.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -83,6 +84,10 @@ class Runner {
   // shot clips and everything the user does still move every frame.
   static constexpr double kLoopStepFocused = 1.0 / 15.0;
   static constexpr double kLoopStepUnfocused = 1.0 / 6.0;
+  // A window's frame makes at most this many pixels of new pre-scaled
+  // sprite copies (Renderer::SetCopyBudget): a frame showing many new
+  // sprites at once stays short and the rest come in the next frames.
+  static constexpr int64_t kCopyBudgetPixels = 4'000'000;
   static constexpr int kFramesToTrustStillness = 3;
   static int IdleWaitMs(bool drew, double secondsToNext);
 

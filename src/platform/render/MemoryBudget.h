@@ -14,9 +14,10 @@ namespace tav {
 
 class MemoryBudget {
  public:
-  // 160 MB: every sprite an editor frame draws with its scaled copies, twice
-  // over, keeps the whole app well under 300 MB.
-  static constexpr size_t kDefaultLimit = size_t{160} << 20;
+  // 128 MB: an editor frame's sprites with their scaled copies, and room for
+  // a panel or two more; a 1080 × 1920 window with every panel opened stays
+  // under 200 MB. A frame that draws more still keeps all it draws.
+  static constexpr size_t kDefaultLimit = size_t{128} << 20;
 
   explicit MemoryBudget(size_t limit = kDefaultLimit) : limit_(limit) {}
   size_t limit() const { return limit_; }

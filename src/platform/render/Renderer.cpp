@@ -66,6 +66,9 @@ void Renderer::DrawScene(Scene& scene) {
     Screen::SetSize(ow, oh);
   stats_ = {};
   incomplete_ = false;
+  copyPixelsLeft_ = copyBudget_;
+  copyMade_ = false;
+  missing_ = {};
   trace_ = {};
   tracing_ = true;
   Trace(ow, oh, letterbox_);
@@ -179,6 +182,14 @@ void Renderer::PresentRegion(int x0, int y0, int x1, int y1) {
 }
 
 void Renderer::DrawIfStale(Scene& scene) {
+  // What is read back is the finished picture: every copy made at once.
+  const int64_t budget = copyBudget_;
+  copyBudget_ = 0;
+  struct Restore {
+    int64_t& to;
+    int64_t value;
+    ~Restore() { to = value; }
+  } restore{copyBudget_, budget};
   if (!everDrawn_ || presented_ || drawnFrame_ != Time::frameCount() || scene.inFrame() || incomplete_)
     DrawScene(scene);
   // Each pass may reveal sprites not asked for before (none stands in for
@@ -415,29 +426,51 @@ void Renderer::DrawSprite(const Sprite& sprite, const Affine& world, Vec2 rectMi
   if (sprite.texture < 0 || sprite.rect.w <= 0 || sprite.rect.h <= 0) return;
   const ShownKey key{graphic_, graphicCall_++};
   if (textures_.Ready(sprite.texture)) {
-    Shown& s = shown_[key];
-    s.sprite.texture = sprite.texture;
-    s.sprite.rect = sprite.rect;
-    s.sprite.frame = sprite.frame;
-    s.frame = memory_.frame();
-    DrawSpriteNow(sprite, world, rectMin, rectSize, tint, fillAmount);
-    return;
+    if (DrawSpriteNow(sprite, world, rectMin, rectSize, tint, fillAmount)) {
+      Shown& s = shown_[key];
+      s.sprite.texture = sprite.texture;
+      s.sprite.rect = sprite.rect;
+      s.sprite.frame = sprite.frame;
+      s.frame = memory_.frame();
+      return;
+    }
+    incomplete_ = true;  // its copy comes in a later frame
+  } else {
+    incomplete_ = incomplete_ || textures_.busy();
   }
-  incomplete_ = incomplete_ || textures_.busy();
+  if (!probe_) {
+    ScreenQuad q;
+    if (ToScreenQuad(world, rectMin, rectSize, q)) {
+      const float xs[4] = {q.tlx, q.tlx + q.e1x, q.tlx + q.e2x, q.tlx + q.e1x + q.e2x};
+      const float ys[4] = {q.tly, q.tly + q.e1y, q.tly + q.e2y, q.tly + q.e1y + q.e2y};
+      const Box b{static_cast<int>(std::floor(*std::min_element(xs, xs + 4))) - 2,
+                  static_cast<int>(std::floor(*std::min_element(ys, ys + 4))) - 2,
+                  static_cast<int>(std::ceil(*std::max_element(xs, xs + 4))) + 2,
+                  static_cast<int>(std::ceil(*std::max_element(ys, ys + 4))) + 2};
+      if (missing_.x1 <= missing_.x0) {
+        missing_ = b;
+      } else {
+        missing_ = {std::min(missing_.x0, b.x0), std::min(missing_.y0, b.y0), std::max(missing_.x1, b.x1),
+                    std::max(missing_.y1, b.y1)};
+      }
+    }
+  }
   if (probe_) probe_->missing = true;
   auto it = shown_.find(key);
   if (it == shown_.end() || !textures_.Ready(it->second.sprite.texture)) return;
   it->second.frame = memory_.frame();
+  standingIn_ = true;  // drawn whatever it costs: it is what the screen showed
   DrawSpriteNow(it->second.sprite, world, rectMin, rectSize, tint, fillAmount);
+  standingIn_ = false;
 }
 
-void Renderer::DrawSpriteNow(const Sprite& sprite, const Affine& world, Vec2 rectMin, Vec2 rectSize, Color tint,
+bool Renderer::DrawSpriteNow(const Sprite& sprite, const Affine& world, Vec2 rectMin, Vec2 rectSize, Color tint,
                              float fillAmount) {
-  if (fillAmount <= 0) return;
+  if (fillAmount <= 0) return true;
   // A sprite made without a frame fills the rectangle with its own pixels.
   RectI frame = sprite.frame;
   if (frame.w <= 0 || frame.h <= 0) frame = {0, 0, sprite.rect.w, sprite.rect.h};
-  if (tint.a <= 0 || (!clips_.empty() && clips_.back().empty())) return;
+  if (tint.a <= 0 || (!clips_.empty() && clips_.back().empty())) return true;
   Trace('s', sprite.texture, textures_.version(sprite.texture), sprite.rect, frame, world.m, world.t, rectMin,
         rectSize, tint, fillAmount);
   const float fw = static_cast<float>(frame.w), fh = static_cast<float>(frame.h);
@@ -446,21 +479,21 @@ void Renderer::DrawSpriteNow(const Sprite& sprite, const Affine& world, Vec2 rec
   SDL_Rect src{sprite.rect.x, sprite.rect.y, sprite.rect.w, sprite.rect.h};
   if (fillAmount < 1) {
     float visible = fillAmount * fw - fx0;  // trimmed pixels left of the cut
-    if (visible <= 0) return;
+    if (visible <= 0) return true;
     src.w = std::min(src.w, RoundPx(visible));
-    if (src.w <= 0) return;
+    if (src.w <= 0) return true;
   }
   float fx1 = fx0 + static_cast<float>(src.w), fy1 = fy0 + static_cast<float>(src.h);
   Vec2 mn{rectMin.x + fx0 / fw * rectSize.x, rectMin.y + (1 - fy1 / fh) * rectSize.y};
   Vec2 sz{(fx1 - fx0) / fw * rectSize.x, (fy1 - fy0) / fh * rectSize.y};
   ScreenQuad q;
-  if (!ToScreenQuad(world, mn, sz, q)) return;
+  if (!ToScreenQuad(world, mn, sz, q)) return true;
   // Off-screen pictures are drawn once: pre-scaled copies would only fill
   // the memory budget.
   if (software_ && !offscreen_ && q.ortho && q.angle == 0) {
     // Upright: blend a copy made at the size it has on screen.
     int w = RoundPx(q.w), h = RoundPx(q.h);
-    if (w <= 0 || h <= 0) return;
+    if (w <= 0 || h <= 0) return true;
     uint32_t rgb = static_cast<uint32_t>(Channel(tint.r)) << 16 | static_cast<uint32_t>(Channel(tint.g)) << 8 |
                    Channel(tint.b);
     SDL_Texture* tex = nullptr;
@@ -470,26 +503,40 @@ void Renderer::DrawSpriteNow(const Sprite& sprite, const Affine& world, Vec2 rec
       from = &src;
     } else {
       SDL_Surface* pixels = textures_.Surface(sprite.texture);
-      if (!pixels) return;
+      if (!pixels) return true;
       ScaledCache::Key key{sprite.texture, textures_.version(sprite.texture), src.x, src.y, src.w, src.h, w, h,
                            q.flip, rgb};
+      if (!standingIn_ && copyBudget_ > 0 && !scaled_.Has(key)) {
+        const int64_t cost = int64_t{w} * h;
+        if (copyMade_ && cost > copyPixelsLeft_) {
+          if (!probe_) return false;
+          // A layer waiting for a copy is drawn, not copied from its picture.
+          probe_->missing = true;
+          ProbeQuad(q);
+          return true;
+        }
+        copyPixelsLeft_ -= cost;
+        copyMade_ = true;
+      }
       tex = scaled_.Get(key, pixels);
     }
-    if (!tex) return;
+    if (!tex) return true;
     SDL_Rect dst{RoundPx(q.cx - q.w * 0.5f), RoundPx(q.cy - q.h * 0.5f), w, h};
     if (probe_) {
-      return ProbeBox(static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.x + w),
-                      static_cast<float>(dst.y + h));
+      ProbeBox(static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.x + w),
+               static_cast<float>(dst.y + h));
+      return true;
     }
     ++stats_.quads;
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, Channel(tint.a));
     SDL_RenderCopy(renderer_, tex, from, &dst);
-    return;
+    return true;
   }
   SDL_Texture* tex = textures_.Get(sprite.texture);
-  if (!tex) return;
+  if (!tex) return true;
   CopyQuad(tex, src, q, tint);
+  return true;
 }
 
 void Renderer::FillRect(const Affine& world, Vec2 rectMin, Vec2 rectSize, Color color) {

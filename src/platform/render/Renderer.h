@@ -75,6 +75,13 @@ class Renderer : public DrawContext {
   // Whether the last DrawScene left out or stood in for sprites still being
   // decoded (a window keeps drawing until they are in).
   bool incomplete() const { return incomplete_; }
+  // Screen pixels [x0, x1) × [y0, y1) of the last DrawScene's sprites that
+  // stood in for, or left out, sprites still being decoded or copied (empty
+  // box: x1 <= x0). A window redraws them once those are in.
+  struct Box {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  };
+  const Box& missingBox() const { return missing_; }
   // Draws only when the screen does not show the current frame yet: never
   // drawn, drawn in an earlier frame, presented since (a presented back
   // buffer is undefined), called from inside a frame (the scene may have
@@ -124,7 +131,14 @@ class Renderer : public DrawContext {
   bool DrawOffscreen(const std::vector<GameObject*>& objects, Vec2 canvasTopLeft, float pixelsPerUnit, int w, int h,
                      imaging::RgbaImage& out, std::string& error);
 
-  // Whether DrawScene reuses the pictures of CachedLayer objects (on by
+  // Pixels of new pre-scaled copies (software renderer) one DrawScene may
+  // make; 0 (the default): no limit. A sprite whose copy would pass the
+  // limit is stood in for, as one still being decoded is (the frame is
+  // incomplete() and the next frames make the rest), so a frame that shows
+  // many new sprites at once (a roll, a panel's first opening, a resize)
+  // spreads their copies over several frames. At least one copy is made in
+  // every frame. Read-backs (DrawIfStale) make every copy at once.
+  void SetCopyBudget(int64_t pixels) { copyBudget_ = pixels; }
   // default; off draws every layer, for comparisons).
   void SetLayerCaching(bool on) { layerCaching_ = on; }
   // Layer pictures taken so far (each a read-back of part of the screen).
@@ -176,7 +190,9 @@ class Renderer : public DrawContext {
   // a signature), clipping to masks.
   void DrawObject(GameObject& go, DrawContext& ctx);
   void ApplyClip();
-  void DrawSpriteNow(const Sprite& sprite, const Affine& world, Vec2 rectMin, Vec2 rectSize, Color tint,
+  // False when the sprite needs a copy this frame may not make any more
+  // (nothing drawn).
+  bool DrawSpriteNow(const Sprite& sprite, const Affine& world, Vec2 rectMin, Vec2 rectSize, Color tint,
                      float fillAmount);
   // The sprite the n-th DrawSprite call of a graphic drew last, stood in
   // while its new sprite is decoded.
@@ -226,6 +242,7 @@ class Renderer : public DrawContext {
   const void* graphic_ = nullptr;  // the Graphic drawing now
   int graphicCall_ = 0;
   bool incomplete_ = false;
+  Box missing_;
   const Clip* region_ = nullptr;  // DrawSceneIn's
   bool offscreen_ = false;  // drawing into DrawOffscreen's picture
   // Cached layers: the trace of the frame's draw calls so far (what a
@@ -241,6 +258,10 @@ class Renderer : public DrawContext {
   Probe* probe_ = nullptr;
   int layerDepth_ = 0;
   bool layerCaching_ = true;
+  int64_t copyBudget_ = 0;     // 0: no limit
+  int64_t copyPixelsLeft_ = 0;  // this DrawScene's
+  bool copyMade_ = false;       // this DrawScene made a copy
+  bool standingIn_ = false;     // drawing a stand-in: its copy is made whatever the budget
   LayerCache layers_;
   uint64_t drawnFrame_ = 0;
   bool everDrawn_ = false;

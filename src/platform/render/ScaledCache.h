@@ -39,6 +39,8 @@ class ScaledCache {
 
   // The copy for `key` made from `source` (ARGB8888); nullptr when SDL fails.
   SDL_Texture* Get(const Key& key, SDL_Surface* source);
+  // Whether the copy for `key` is made already.
+  bool Has(const Key& key) const { return entries_.count(key) != 0; }
   // Frees copies not drawn for kKeepFrames frames (called once a frame).
   void EndFrame();
   void Clear();

@@ -74,8 +74,13 @@ bool WindowPresenter::Show(Scene& scene, bool force) {
   Record(scene, *next_);
   const ScreenBox all = next_->screen();
   const bool kept = direct_ || EnsureFrame(all.x1, all.y1);
-  const bool whole = force || !anyShown_ || renderer_.incomplete();
+  const bool whole = force || !anyShown_;
   region_ = whole ? all : DrawList::Damage(*shown_, *next_);
+  // What the last frame stood in for is drawn again, now with what came in.
+  if (!whole && renderer_.incomplete()) {
+    const Renderer::Box& m = renderer_.missingBox();
+    region_.Add(ScreenBox{m.x0, m.y0, m.x1, m.y1}.Intersect(all));
+  }
   std::swap(shown_, next_);
   if (region_.empty()) return false;
   anyShown_ = true;

@@ -8,9 +8,10 @@
 // those of a full draw), the texture is copied to the window and presented.
 // A blinking eye costs the eye's pixels, not the screen's.
 //
-// The whole picture is drawn when nothing was shown yet, the size changed,
-// the caller forces it (a window event), or the last frame still stood in
-// for sprites being decoded. A renderer without target textures draws every
+// The whole picture is drawn when nothing was shown yet, the size changed
+// or the caller forces it (a window event). Where the last frame stood in
+// for sprites still being decoded or copied (Renderer::missingBox), the
+// next one draws again, with them. A renderer without target textures draws every
 // frame whole straight into the window. SDL's software renderer on a window
 // draws into the window's own surface, which keeps its pixels between
 // presents: there the region is drawn into it directly and only the

@@ -183,8 +183,25 @@ class Builder : public LoadContext {
       Fail(ch, err);
       return nullptr;
     }
-    Builder sub(*scene_, tpl->file(), tpl->text());
-    GameObject* inst = sub.BuildObject(tpl->root(), parent);
+    // Attributes beyond the instance's own are values for the template's
+    // ${NAME} placeholders: the template is built from its text with them
+    // filled in (same lines, so errors still name the template's line).
+    std::string text;
+    pugi::xml_document filled;
+    pugi::xml_node root = tpl->root();
+    if (!FillTemplate(ch, *tpl, text, err)) {
+      Fail(ch, err);
+      return nullptr;
+    }
+    if (!text.empty()) {
+      if (!filled.load_string(text.c_str(), pugi::parse_default)) {
+        Fail(ch, "template " + tname + " does not parse with these values");
+        return nullptr;
+      }
+      root = filled.child("template").child("object");
+    }
+    Builder sub(*scene_, tpl->file(), text.empty() ? tpl->text() : text);
+    GameObject* inst = sub.BuildObject(root, parent);
     made_.insert(made_.end(), sub.made_.begin(), sub.made_.end());
     if (!inst) {
       Fail(ch, "in template " + tname + ": " + sub.error());
@@ -196,6 +213,44 @@ class Builder : public LoadContext {
     // The instance's own references resolve inside it first.
     for (auto& p : sub.pending_) pending_.push_back({p.path, WrapLocal(inst, p.path, p.assign), p.line});
     return inst;
+  }
+
+  // The template's text with every ${NAME} replaced by the instance's
+  // attribute NAME (XML-escaped); "" when the instance gives no values.
+  // False when a value names no placeholder or a placeholder has no value.
+  static bool FillTemplate(const pugi::xml_node& inst, const Template& tpl, std::string& out, std::string& err) {
+    static const std::set<std::string> kOwn = {"template", "name", "pos",    "euler", "rot",
+                                               "scale",    "size", "pivot",  "tag",   "active"};
+    out.clear();
+    std::string text = tpl.text();
+    bool any = false;
+    for (pugi::xml_attribute a : inst.attributes()) {
+      if (kOwn.count(a.name())) continue;
+      const std::string token = std::string("${") + a.name() + "}";
+      if (text.find(token) == std::string::npos) {
+        err = "template " + tpl.name() + " has no " + token;
+        return false;
+      }
+      std::string value;
+      for (const char* c = a.value(); *c; ++c) switch (*c) {
+          case '&': value += "&amp;"; break;
+          case '<': value += "&lt;"; break;
+          case '>': value += "&gt;"; break;
+          case '"': value += "&quot;"; break;
+          case '\'': value += "&apos;"; break;
+          case '\n': value += "&#10;"; break;
+          default: value += *c;
+        }
+      for (size_t p = text.find(token); p != std::string::npos; p = text.find(token, p + value.size()))
+        text.replace(p, token.size(), value);
+      any = true;
+    }
+    if (size_t p = text.find("${"); p != std::string::npos) {
+      err = "no value for " + text.substr(p, text.find('}', p) - p + 1) + " of template " + tpl.name();
+      return false;
+    }
+    if (any) out = std::move(text);
+    return true;
   }
 
   std::function<void(GameObject*)> WrapLocal(GameObject* root, const std::string& path,

@@ -21,6 +21,17 @@
 // an event field are that event's bound calls (target, component, method and
 // an optional string / int / float / bool argument).
 //
+// An <instance> takes its template whole, renamed by `name` and placed by
+// its transform attributes. Its other attributes fill the template's
+// placeholders: ${NAME} anywhere in an attribute value of the template is
+// replaced by the instance's attribute NAME, so repeated objects that differ
+// in a few fields come from one template:
+//
+//   <instance template="botonCategoria" name="Btnojos" clave="ojos" icono="Sprites/botones/botones_11"/>
+//
+// A value that names no placeholder, or a placeholder left without a value,
+// is an error.
+//
 // Errors name the file, the line and the problem; nothing is half-built: on
 // an error the objects made so far are destroyed.
 #include <memory>

@@ -17,6 +17,7 @@ void Dropdown::Describe(ComponentInfo& d) {
       .Field("captionText", &Dropdown::captionText)
       .Field("itemHeight", &Dropdown::itemHeight)
       .Field("listColor", &Dropdown::listColor)
+      .Field("selectedColor", &Dropdown::selectedColor)
       .Field("onValueChanged", &Dropdown::onValueChangedBound)
       .FieldFn<Dropdown>("value", [](Dropdown& dd, const FieldInput& in, std::string& err) {
         return ParseValue(in, dd.value_, err);
@@ -122,8 +123,9 @@ void Dropdown::Show() {
     item->transform().SetSize({width, h});
     item->transform().SetPosition(
         {lowerLeft.x + width / 2, listTop - h * (static_cast<float>(i) + 0.5f), 0});
+    const bool actual = static_cast<int>(i) == value() && selectedColor.a > 0;
     Image& bg = item->AddComponent<Image>();
-    bg.color = listColor;
+    bg.color = actual ? selectedColor : listColor;
     Button& b = item->AddComponent<Button>();
     const int index = static_cast<int>(i);
     b.onClick.AddListener([self, index] {
@@ -140,6 +142,19 @@ void Dropdown::Show() {
     txt.color = style.color;
     txt.alignment = TextAlign::MiddleLeft;
     txt.raycastTarget = false;
+    if (actual) {
+      txt.bold = true;
+      // A mark in the words' colour in the margin before them.
+      GameObject* mark = scene.CreateObject("Item Mark", item);
+      const float side = std::min(14.0f, h / 3);
+      mark->transform().SetSize({side, side});
+      mark->transform().SetLocalPosition({-width / 2 + 10 + side / 2, 0, 0});
+      Image& m = mark->AddComponent<Image>();
+      m.color = style.color;
+      m.raycastTarget = false;
+      label->transform().SetLocalPosition({side + 6, 0, 0});
+      label->transform().SetSize({width - 26 - side, h});
+    }
   }
 }
 

@@ -11,7 +11,7 @@
 // Scene fields: those of Selectable, options (separated by '|', as string lists are),
 // optionFonts (a font path per option, '|'-separated: each option is listed,
 // and shown in the caption, in its own font; none: the caption's), value,
-// captionText, itemHeight (0: the drop-down's own height), listColor,
+// captionText, itemHeight (0: the drop-down's own height), listColor, selectedColor,
 // onValueChanged (bound calls).
 #include <string>
 #include <vector>
@@ -50,6 +50,9 @@ class Dropdown : public Selectable {
   Ref<Text> captionText;
   float itemHeight = 0;
   Color listColor = Color::White();
+  // The current option's entry in the open list: this background, bold
+  // words and a mark before them (an alpha of 0: drawn like the others).
+  Color selectedColor = Color::Clear();
   ValueEvent<int> onValueChanged;
   Event onValueChangedBound;
 

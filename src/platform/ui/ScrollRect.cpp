@@ -46,7 +46,11 @@ ScrollRect::Box ScrollRect::ViewBox() const {
 ScrollRect::Box ScrollRect::ContentBox() const {
   GameObject* c = content.get();
   if (!c) return ViewBox();
-  const Transform& t = c->transform();
+  return BoxOf(*c);
+}
+
+ScrollRect::Box ScrollRect::BoxOf(const GameObject& g) const {
+  const Transform& t = g.transform();
   const Affine m = View()->transform().WorldMatrix().Inverse() * t.WorldMatrix();
   const Vec2 mn = t.RectMin(), mx = t.RectMin() + t.size();
   Box b{{1e30f, 1e30f}, {-1e30f, -1e30f}};
@@ -61,6 +65,21 @@ ScrollRect::Box ScrollRect::ContentBox() const {
 Vec2 ScrollRect::WorldToView(Vec2 worldDelta) const {
   Vec3 v = View()->transform().WorldMatrix().Inverse().ApplyLinear({worldDelta.x, worldDelta.y, 0});
   return {v.x, v.y};
+}
+
+void ScrollRect::ScrollIntoView(const GameObject& child) {
+  if (!content || !child.IsDescendantOf(content.get())) return;
+  const Box v = ViewBox(), b = BoxOf(child);
+  auto need = [](float lo, float hi, float vlo, float vhi) {
+    if (hi - lo > vhi - vlo || lo < vlo) return vlo - lo;  // too big or past the start: its start in view
+    if (hi > vhi) return vhi - hi;
+    return 0.0f;
+  };
+  Vec2 d = Mask({need(b.min.x, b.max.x, v.min.x, v.max.x), need(b.min.y, b.max.y, v.min.y, v.max.y)});
+  // Never past the content's own range.
+  d = d + Mask(OutOfRangeAfter(d));
+  StopMovement();
+  MoveContent(d);
 }
 
 void ScrollRect::MoveContent(Vec2 viewDelta) {

@@ -45,6 +45,11 @@ class ScrollRect : public Component, public DragHandler, public ScrollHandler {
   // How far (viewport units) the content must move to be back in range.
   Vec2 OutOfRange() const { return OutOfRangeAfter({}); }
 
+  // Moves the content the least that shows all of `child` (a descendant of
+  // the content) inside the viewport, or its start when it is larger, within
+  // the content's range. Does nothing for an object outside the content.
+  void ScrollIntoView(const GameObject& child);
+
   void OnBeginDrag(Vec2 pressPoint) override;
   void OnDrag(Vec2 point, Vec2 delta) override;
   void OnEndDrag(Vec2 point) override;
@@ -73,6 +78,7 @@ class ScrollRect : public Component, public DragHandler, public ScrollHandler {
   // Rectangles in the viewport's local space.
   Box ViewBox() const;
   Box ContentBox() const;
+  Box BoxOf(const GameObject& g) const;
   // Moves the content by a vector of the viewport's local space.
   void MoveContent(Vec2 viewDelta);
   Vec2 WorldToView(Vec2 worldDelta) const;

@@ -149,6 +149,48 @@ void PartialRedraw::EditsRedrawOnlyTheirRegion() {
   }
 }
 
+TEST_F(PartialRedraw, NewSpritesOverTheCopyBudgetComeInLaterFramesAndEndAsAWholeDraw) {
+  // Six sprites drawn scaled (the screen is a quarter of the canvas): each
+  // needs a copy of 90 × 90 pixels; the budget allows two a frame.
+  std::vector<Quad*> quads;
+  for (int i = 0; i < 6; ++i) {
+    Quad& q = AddQuad("s", {200.0f + 130.0f * static_cast<float>(i % 3), 600.0f + 400.0f * static_cast<float>(i / 3)},
+                      {360, 360});
+    q.sprite = MakeSprite(SolidTexture(64, 64, {static_cast<uint8_t>(40 * i), 200, 90, 255}), {0, 0, 64, 64},
+                          {0, 0, 64, 64});
+    quads.push_back(&q);
+  }
+  renderer_->SetCopyBudget(2 * 90 * 90);
+  WindowPresenter presenter(*renderer_);
+  ASSERT_TRUE(presenter.Show(Scene::Current(), false));
+  SDL_RenderFlush(sdl_);
+  EXPECT_TRUE(renderer_->incomplete()) << "more copies than one frame may make";
+  int frames = 1;
+  while (renderer_->incomplete() && frames < 10) {
+    ASSERT_TRUE(presenter.Show(Scene::Current(), false)) << "the missing sprites are drawn when they come";
+    SDL_RenderFlush(sdl_);
+    ++frames;
+  }
+  EXPECT_FALSE(renderer_->incomplete());
+  EXPECT_GE(frames, 3);
+  EXPECT_LE(frames, 4);
+  const std::vector<uint8_t> shown = ScreenBytes();
+  renderer_->SetCopyBudget(0);
+  EXPECT_EQ(Differing(shown, WholeFrame()), 0) << "the end picture is the whole draw's";
+
+  // A new sprite for one of them: until its copy comes, the old one stands in.
+  renderer_->SetCopyBudget(1);
+  quads[0]->sprite = MakeSprite(SolidTexture(64, 64, {250, 250, 250, 255}), {0, 0, 64, 64}, {0, 0, 64, 64});
+  quads[1]->sprite = MakeSprite(SolidTexture(64, 64, {5, 5, 5, 255}), {0, 0, 64, 64}, {0, 0, 64, 64});
+  ASSERT_TRUE(presenter.Show(Scene::Current(), false));
+  SDL_RenderFlush(sdl_);
+  EXPECT_TRUE(renderer_->incomplete());
+  EXPECT_EQ(At({250, 600}), (Rgb{40, 200, 90})) << "the second sprite's old look stands in";
+  ASSERT_TRUE(presenter.Show(Scene::Current(), false));
+  SDL_RenderFlush(sdl_);
+  EXPECT_EQ(At({250, 600}), (Rgb{5, 5, 5}));
+}
+
 TEST_F(PartialRedraw, BackgroundsAndForcedFramesAreDrawnWhole) {
   Quad& box = AddQuad("box", {540, 960}, {100, 100});
   box.color = Color(1, 0, 0, 1);

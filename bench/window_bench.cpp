@@ -1,0 +1,173 @@
+// The editor in a window, as a user on a large screen meets it: SDL's
+// software renderer drawing into the window's surface (what a machine
+// without a graphics card uses) through the window presenter, the window
+// being SDL's off-screen "dummy" one so that no display is needed. A random
+// roll from the press to the presented frame at 3840 × 2160, and a resize
+// from 540 × 960 to 3840 × 2160 to the first frame at the new size. The
+// reference is a plain copy of a 4K frame (memcpy) in the same run. And the
+// peak memory of the process in a 1080 × 1920 window after every panel and
+// 100 rolls (run it alone: --benchmark_filter=PeakMemory, so that nothing
+// before it counts).
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <memory>
+#include <vector>
+
+#include "BenchEditor.h"
+#include "platform/app/Runner.h"
+#include "platform/render/WindowPresenter.h"
+
+namespace tav {
+namespace {
+
+double Ms(std::chrono::steady_clock::time_point t0) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? -1 : v[v.size() / 2];
+}
+
+struct WindowEditor {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* sdl = nullptr;
+  std::unique_ptr<Renderer> renderer;
+  std::unique_ptr<WindowPresenter> presenter;
+  std::unique_ptr<bench::BenchEditor> editor;
+
+  WindowEditor(int w, int h) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) std::abort();
+    window = SDL_CreateWindow("bench", 0, 0, w, h, SDL_WINDOW_RESIZABLE);
+    sdl = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+    if (!sdl) std::abort();
+    renderer = std::make_unique<Renderer>(sdl);
+    renderer->SetCopyBudget(Runner::kCopyBudgetPixels);  // as the window loop sets it
+    presenter = std::make_unique<WindowPresenter>(*renderer);
+    editor = std::make_unique<bench::BenchEditor>("window", bench::EditorOptions{.w = w, .h = h, .screen = false});
+    for (int k = 0; k < 3; ++k) Show();
+    Settle();
+  }
+  ~WindowEditor() {
+    editor.reset();
+    presenter.reset();
+    renderer.reset();
+    SDL_DestroyRenderer(sdl);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  // One frame as the window loop runs it.
+  void Show(bool force = false) {
+    Scene::Current().Frame(1.0f / 60.0f);
+    presenter->Show(Scene::Current(), force);
+    SDL_RenderFlush(sdl);
+  }
+  // Frames until every sprite is decoded and drawn.
+  void Settle() {
+    for (int k = 0; k < 60 && renderer->incomplete(); ++k) Show();
+    Show();
+  }
+};
+
+void BM_RollToPresent4K(benchmark::State& state) {
+  WindowEditor e(3840, 2160);
+  std::vector<double> times;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    bench::BenchEditor::Press("btnRandom");
+    e.Show();
+    times.push_back(Ms(t0));
+    state.PauseTiming();
+    e.Settle();
+    state.ResumeTiming();
+  }
+  state.counters["median_ms"] = Median(times);
+  state.counters["worst_ms"] = *std::max_element(times.begin(), times.end());
+  state.counters["aim_ms"] = 8;
+}
+BENCHMARK(BM_RollToPresent4K)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+void BM_ResizeTo4KFirstFrame(benchmark::State& state) {
+  WindowEditor e(540, 960);
+  std::vector<double> times;
+  int standIns = 0;  // first frames that stood in for sprites still being decoded
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    SDL_SetWindowSize(e.window, 3840, 2160);
+    SDL_PumpEvents();  // the size change reaches the renderer
+    e.Show(true);
+    times.push_back(Ms(t0));
+    state.PauseTiming();
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(e.sdl, &ow, &oh);
+    if (ow != 3840 || oh != 2160) state.SkipWithError("the window did not take the new size");
+    if (e.renderer->incomplete()) ++standIns;
+    e.Settle();
+    SDL_SetWindowSize(e.window, 540, 960);
+    SDL_PumpEvents();
+    e.Show(true);
+    e.Settle();
+    state.ResumeTiming();
+  }
+  state.counters["median_ms"] = Median(times);
+  state.counters["first_frames_incomplete"] = standIns;
+  state.counters["aim_ms"] = 33;
+}
+BENCHMARK(BM_ResizeTo4KFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Peak resident memory of the process while every category panel is opened
+// and 100 rolls are made in a 1080 × 1920 window.
+const char* const kCategories[] = {"piel",     "ojos",      "cejas",     "boca",     "nariz",        "cachetes",
+                                   "orejas",   "cuernos",   "cabelloFrente", "cabelloAtras", "colitas", "camiseta",
+                                   "sueter",   "vestido",   "pantalones", "calcetines", "zapatos",  "guantes",
+                                   "alas",     "cola",      "gorro",     "lentes",   "collar",       "adorno",
+                                   "manos",    "sostener",  "animal",    "extra",    "fondo",        "broche"};
+double PeakMB() {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  return 0;
+}
+void BM_PeakMemoryInAWindow(benchmark::State& state) {
+  double peak = 0;
+  for (auto _ : state) {
+    WindowEditor e(1080, 1920);
+    for (const char* c : kCategories) {
+      if (!bench::BenchEditor::Obj(std::string("Btn") + c)) continue;
+      bench::BenchEditor::Press(std::string("Btn") + c);
+      e.Show();
+    }
+    for (int i = 0; i < 100; ++i) {
+      bench::BenchEditor::Press("btnRandom");
+      e.Show();
+    }
+    peak = PeakMB();
+  }
+  state.counters["peak_MB"] = peak;
+  state.counters["aim_MB"] = 200;
+}
+BENCHMARK(BM_PeakMemoryInAWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The reference: copying one 4K frame of 32-bit pixels.
+void BM_Memcpy4KFrame(benchmark::State& state) {
+  std::vector<uint32_t> a(3840u * 2160u, 0x123456), b(a.size());
+  for (auto _ : state) {
+    std::memcpy(b.data(), a.data(), a.size() * 4);
+    benchmark::DoNotOptimize(b.data());
+  }
+}
+BENCHMARK(BM_Memcpy4KFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tav
+
+BENCHMARK_MAIN();
