@@ -240,6 +240,31 @@
   window.tavrelo.offerNewPictures = offerNewPictures;
   setInterval(offerNewPictures, 1000);
 
+  // Sharing: the system's share sheet with the picture where the browser
+  // has one for files (answers true: the app shows nothing more); else the
+  // picture is downloaded and the app opens its own sheet.
+  window.tavrelo.share = function (path, title, text) {
+    let bytes;
+    try { bytes = FS.readFile(path); } catch (e) { return false; }
+    const name = path.split('/').pop();
+    const file = new File([bytes], name, { type: /png$/i.test(name) ? 'image/png' : 'image/jpeg' });
+    if (navigator.canShare && navigator.canShare({ files: [file] })) {
+      navigator.share({ files: [file], title: title, text: text }).catch(function (e) {
+        if (e.name !== 'AbortError') console.warn('tavrelo: share failed', e);
+      });
+      return true;
+    }
+    const url = URL.createObjectURL(file);
+    const a = document.createElement('a');
+    a.href = url;
+    a.download = name;
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(function () { URL.revokeObjectURL(url); }, 10000);
+    return false;
+  };
+
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
     navigator.serviceWorker.register('sw.js').catch(function (e) { console.warn('tavrelo: no offline copy', e); });
   }

@@ -1,6 +1,7 @@
 #include "editor/Globo.h"
 
 #include "editor/Globos.h"
+#include "platform/locale/Catalogue.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
@@ -16,12 +17,12 @@ void Globo::Start() {
     t->onValueChanged.AddListener([self](bool on) {
       if (!self) return;
       const std::string& s = on ? self->hecho : self->hechoNo;
-      if (!s.empty()) Globos::Avisar(s);
+      if (!s.empty()) Globos::Avisar(tav::Tr(s));
     });
   } else if (auto* b = gameObject()->GetComponent<tav::Button>()) {
     tav::Ref<Globo> self = this;
     b->onClick.AddListener([self] {
-      if (self && !self->hecho.empty()) Globos::Avisar(self->hecho);
+      if (self && !self->hecho.empty()) Globos::Avisar(tav::Tr(self->hecho));
     });
   }
 }

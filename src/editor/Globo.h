@@ -4,7 +4,8 @@
 // press tells `hecho` on the hint plate; on a switch (Toggle), `hecho` is
 // told when it turns on and `hechoNo` when it turns off.
 //
-// Scene fields: texto, hecho, hechoNo.
+// Scene fields: texto, hecho, hechoNo (English; shown through the message
+// catalogue).
 #include <string>
 
 #include "platform/scene/ComponentInfo.h"

@@ -6,6 +6,7 @@
 #include "editor/Globo.h"
 #include "platform/draw/Screen.h"
 #include "platform/input/core/Input.h"
+#include "platform/locale/Catalogue.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
@@ -90,7 +91,7 @@ void Globos::MostrarGlobo() {
     if (plato->activeSelf()) plato->SetActive(false);
     return;
   }
-  PonerTexto(*plato, g->texto);
+  PonerTexto(*plato, tav::Tr(g->texto));
   // Just above the button, inside the shown area.
   const tav::Transform& b = g->transform();
   const tav::Vec3 centro = b.position();

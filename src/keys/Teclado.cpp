@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/Text.h"
 #include "platform/locale/Catalogue.h"
 
@@ -29,6 +30,7 @@ bool LeerAtajo(const pugi::xml_node& n, tav::LoadContext& ctx, Teclado::Atajo& a
   a.anyMods = n.attribute("anyMods").as_bool();
   a.enTexto = n.attribute("enTexto").as_bool();
   a.ayuda = n.attribute("ayuda").value();
+  if (auto nav = n.attribute("navegando")) a.navegando = nav.as_bool() ? 1 : 0;
   auto referencia = [&](const char* campo, tav::Ref<tav::GameObject>& ref) {
     if (auto at = n.attribute(campo)) ctx.ResolveLater(at.value(), [&ref](tav::GameObject* go) { ref = go; });
   };
@@ -117,6 +119,10 @@ bool Teclado::Pulsada(const Atajo& a) const {
 bool Teclado::Aplica(const Atajo& a, bool escribiendo) const {
   if (escribiendo && !a.enTexto) return false;
   if (a.tieneCuando && !(a.cuando && a.cuando->activeInHierarchy())) return false;
+  if (a.navegando >= 0) {
+    const tav::KeyboardFocus* kf = tav::KeyboardFocus::Instance();
+    if ((kf && kf->shown()) != (a.navegando == 1)) return false;
+  }
   if (a.tieneFoco) {
     if (!a.foco) return false;
     tav::InputField* campo = a.foco->GetComponentInChildren<tav::InputField>(true);

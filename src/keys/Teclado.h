@@ -23,6 +23,8 @@
 //            focus or the selection.
 //   enTexto  "true": also acts while a text field takes the keyboard;
 //            otherwise typing never fires it.
+//   navegando "true": applies only while the keyboard focus ring is shown;
+//            "false": only while it is hidden (KeyboardFocus).
 //   pulsar   presses this button as a click does; or else the bound call.
 //   ayuda    the help line's text; bindings with the same text share the
 //            line, their chords listed in order.
@@ -54,6 +56,7 @@ class Teclado : public tav::Component {
     bool enTexto = false;
     tav::Ref<tav::GameObject> cuando, foco, pulsar;
     bool tieneCuando = false, tieneFoco = false, tienePulsar = false;
+    int navegando = -1;  // -1 either way, 0 ring hidden, 1 ring shown
     tav::Event llamada;  // no call and no button: the binding only takes the key
     std::string ayuda;
   };

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "media/PNGUploader.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/Gallery.h"
+#include "platform/time/Time.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/locale/Catalogue.h"
@@ -69,10 +72,15 @@ void ElegirImagen::Mostrar(const tav::PickRequest& r, tav::PickDone done) {
   }
   tav::Scene& scene = tav::Scene::Current();
   for (auto& ch : lista->children()) scene.Destroy(ch.get());
+  pendientes_.clear();
+  carga_.reset();
   const std::string carpeta = tav::DesktopPicturesDir();
   const std::vector<std::string> carpetas =
       r.folders.empty() ? std::vector<std::string>{carpeta, (fs::path(carpeta) / "Tavrelo").string()} : r.folders;
   const auto archivos = Listar(carpetas, r.types);
+  const bool conMiniaturas = std::any_of(r.types.begin(), r.types.end(), [](const std::string& t) {
+    return t.rfind("image/", 0) == 0;
+  });
   for (const auto& path : archivos) {
     tav::GameObject* e = scene.Instantiate(plantilla, lista, "imagen_" + fs::path(path).filename().string());
     if (!e) continue;
@@ -81,6 +89,7 @@ void ElegirImagen::Mostrar(const tav::PickRequest& r, tav::PickDone done) {
     if (auto* b = e->GetComponent<tav::Button>()) b->onClick.AddListener([self, path] {
         if (auto* s = self.get()) s->elegir(path);
       });
+    if (conMiniaturas && pendientes_.size() < kMaxMiniaturas) pendientes_.push_back({e, path});
   }
   if (auto* t = vacio.get()) {
     const bool personajes =
@@ -94,7 +103,40 @@ void ElegirImagen::Mostrar(const tav::PickRequest& r, tav::PickDone done) {
   gameObject()->SetActive(true);
 }
 
+void ElegirImagen::Update() {
+  if (!carga_) {
+    SiguienteMiniatura();
+    return;
+  }
+  // Under virtual time (headless runs, scenarios) the load is awaited, so
+  // the same frames always show the same thumbnails.
+  if (!carga_->ready() && !tav::Time::isVirtual()) return;
+  auto r = carga_->Take();
+  carga_.reset();
+  tav::GameObject* e = cargando_.get();
+  tav::GameObject* m = e ? e->FindChild("miniatura") : nullptr;
+  if (r.ok && m)
+    if (auto* img = m->GetComponent<tav::Image>()) {
+      img->sprite = PNGUploader::SpriteDeImagen(std::move(r.image), "miniaturaImagen");
+      img->color = tav::Color::White();
+    }
+  if (!r.ok) tav::Log::Write("picture list: no thumbnail for " + (e ? e->name() : std::string()) + ": " + r.error);
+  SiguienteMiniatura();
+}
+
+void ElegirImagen::SiguienteMiniatura() {
+  while (!pendientes_.empty() && !carga_) {
+    Pendiente p = std::move(pendientes_.front());
+    pendientes_.pop_front();
+    if (!p.entrada) continue;
+    cargando_ = p.entrada;
+    carga_ = std::make_unique<tav::imaging::PictureLoad>(p.path, kLadoMiniatura);
+  }
+}
+
 void ElegirImagen::Terminar(std::optional<std::string> path) {
+  pendientes_.clear();
+  carga_.reset();
   gameObject()->SetActive(false);
   auto d = std::move(done_);
   done_ = nullptr;

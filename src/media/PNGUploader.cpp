@@ -9,6 +9,7 @@
 
 #include "data/NombreArchivo.h"
 #include "stage/EncontrarObjetoInactivo.h"
+#include "stage/Dialogos.h"
 #include "stage/EscenaEditor.h"
 #include "stage/Slot.h"
 #include "media/CuadroCaptura.h"
@@ -81,14 +82,7 @@ void PNGUploader::OcultarDialogos() {
   // Whatever is open over the character when the picture is taken (a
   // question opened during the wait, a panel left half-closed, the info of
   // an earlier picture) closes: a picture never shows a dialog.
-  if (EscenaEditor* cj = EscenaEditor::Find()) {
-    for (tav::GameObject* panel : {cj->panelConfirmar.get(), cj->panelConfirmacion.get(), cj->infoGuardar.get(),
-                                   cj->infoBio.get(), cj->tienda.get(), cj->panelCofre.get(), cj->tutorial.get(),
-                                   cj->PanelInfo.get(), cj->panelMenu.get()})
-      if (panel && panel->activeSelf()) panel->SetActive(false);
-    // Some panels hide the character while they are open: it is the picture.
-    if (tav::GameObject* campo = cj->campoPersonaje.get(); campo && !campo->activeSelf()) campo->SetActive(true);
-  }
+  if (EscenaEditor* cj = EscenaEditor::Find()) Dialogos::CerrarParaImagen(*cj);
   Activar(infoGuardado, false);
 }
 

@@ -138,7 +138,7 @@ bool PNGUploader::guardarFondoPersonaje(const std::string& nombreIn) {
 }
 
 void PNGUploader::PickImage(int maxSize) {
-  tav::ImagePicker::Open({tav::Tr("Select a PNG image"), {"image/png", "image/jpeg"}, maxSize},
+  tav::ImagePicker::Open({tav::Tr("Choose a picture"), {"image/png", "image/jpeg"}, maxSize},
                          [self = tav::Ref<PNGUploader>(this), maxSize](std::optional<std::string> path) {
                            tav::Log::Write("Image path: " + path.value_or("null"));
                            PNGUploader* u = self.get();

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "history/Historial.h"
+#include "stage/Dialogos.h"
+#include "stage/EscenaEditor.h"
 #include "media/CuadroCaptura.h"
 #include "platform/draw/Screen.h"
 #include "platform/files/AppFolders.h"
@@ -95,6 +97,8 @@ void Record::OcultarControles(bool ocultar) {
 }
 
 void Record::empezaraCapturar() {
+  // The GIF shows the character, never a dialog left open over it.
+  if (EscenaEditor* cj = EscenaEditor::Find()) Dialogos::CerrarParaImagen(*cj);
   if (grabaciones_++ == 0) OcultarControles(true);
   if (m_Recorder) m_Recorder->Record();
   Mostrar(tav::Tr("Processing GIF, do not touch any button"));

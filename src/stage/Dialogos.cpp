@@ -36,6 +36,15 @@ bool Dialogos::EscribirEn(tav::GameObject* panel, const std::string& nombre, con
   return true;
 }
 
+void Dialogos::CerrarParaImagen(EscenaEditor& cj) {
+  for (tav::GameObject* panel : {cj.panelConfirmar.get(), cj.panelConfirmacion.get(), cj.infoGuardar.get(),
+                                 cj.infoBio.get(), cj.tienda.get(), cj.panelCofre.get(), cj.tutorial.get(),
+                                 cj.PanelInfo.get(), cj.panelMenu.get()})
+    Mostrar(panel, false);
+  // Some panels hide the character while they are open: it is the picture.
+  Mostrar(cj.campoPersonaje.get(), true);
+}
+
 void Dialogos::Mostrar(tav::GameObject* go, bool visible) {
   if (go && go->activeSelf() != visible) go->SetActive(visible);
 }

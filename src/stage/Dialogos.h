@@ -40,6 +40,11 @@ class Dialogos {
   // The text input of `inputNombre`, or nullptr with a log line.
   static tav::InputField* CampoNombre(EscenaEditor& cj);
 
+  // Before a picture, thumbnail or GIF is taken: closes every dialog panel
+  // that could lie over the character and shows the character field, so no
+  // picture ever holds a dialog.
+  static void CerrarParaImagen(EscenaEditor& cj);
+
   static void Mostrar(tav::GameObject* go, bool visible);
   static bool Visible(const tav::GameObject* go);
 };

@@ -24,13 +24,20 @@ TEST_F(AtajosTest, KeysRollFlipMoveAndWalkTheCategories) {
   Tecla(Key::Down);
   EXPECT_EQ(PosOf("cabelloFrente").y, p.y + 1);
 
-  // Tab opens the next category of the bar, Shift+Tab the one before.
-  Tecla(Key::Tab);
+  // The first arrow shows the focus ring on the open category; then Right
+  // opens the next category of the bar, Left the one before.
+  Tecla(Key::Right);
+  EXPECT_EQ(ControlJuego::CategoriaAbierta(), "cabelloFrente");
+  Tecla(Key::Right);
   EXPECT_EQ(ControlJuego::CategoriaAbierta(), "cabelloAtras");
-  Tecla(Key::Tab, kModShift);
-  Tecla(Key::Tab, kModShift);
+  Tecla(Key::Left);
+  Tecla(Key::Left);
   EXPECT_NE(ControlJuego::CategoriaAbierta(), "cabelloAtras");
   EXPECT_NE(ControlJuego::CategoriaAbierta(), "cabelloFrente");
+  // With the ring shown Up and Down move the mark, not the part.
+  const Vec3 q = PosOf("cabelloFrente");
+  Tecla(Key::Up);
+  EXPECT_EQ(PosOf("cabelloFrente").y, q.y);
 
   RandomSource::OverrideDefaultSeed(true, 3);
   Tecla(Key::R);
@@ -43,7 +50,7 @@ TEST_F(AtajosTest, KeysRollFlipMoveAndWalkTheCategories) {
   EXPECT_FALSE(Obj("panelAyuda")->activeSelf());
 }
 
-TEST_F(AtajosTest, TabScrollsTheBarSoTheChosenCategoryIsInSight) {
+TEST_F(AtajosTest, ArrowsScrollTheBarSoTheChosenCategoryIsInSight) {
   // Over the whole bar forwards, then back past the first: every category
   // opened by key lies inside the bar's visible part.
   const Transform& vista = Obj("vistaCategorias")->transform();
@@ -57,17 +64,18 @@ TEST_F(AtajosTest, TabScrollsTheBarSoTheChosenCategoryIsInSight) {
   };
   const size_t n = Obj("contenidoCategorias")->childCount();
   ASSERT_GT(n, 8u) << "more categories than the bar shows at once";
+  Tecla(Key::Right);  // the first arrow shows the focus on the bar
   for (size_t i = 0; i < n + 2; ++i) {
-    Tecla(Key::Tab);
+    Tecla(Key::Right);
     Frames(1);
     const std::string abierta = ControlJuego::CategoriaAbierta().empty() ? "letras" : ControlJuego::CategoriaAbierta();
-    EXPECT_TRUE(dentro(abierta)) << abierta << " after " << i + 1 << " Tab presses";
+    EXPECT_TRUE(dentro(abierta)) << abierta << " after " << i + 1 << " Right presses";
   }
   for (int i = 0; i < 4; ++i) {
-    Tecla(Key::Tab, kModShift);
+    Tecla(Key::Left);
     Frames(1);
     const std::string abierta = ControlJuego::CategoriaAbierta().empty() ? "letras" : ControlJuego::CategoriaAbierta();
-    EXPECT_TRUE(dentro(abierta)) << abierta << " after Shift+Tab";
+    EXPECT_TRUE(dentro(abierta)) << abierta << " after Left";
   }
 }
 

@@ -109,7 +109,8 @@ TEST_F(TecladoEditorTest, TheHelpListIsWrittenFromTheEditorsBindings) {
   ASSERT_NE(texto, nullptr);
   EXPECT_EQ(texto->GetComponent<Text>()->text,
             "Ctrl+Z  undo\nCtrl+Shift+Z, Ctrl+Y  redo\nR  random character\nF  flip the open part\n"
-            "Up, Down  move the open part\nTab, Shift+Tab  next, previous category\n"
+            "Up, Down  move the open part\nTab, Shift+Tab  next, previous area\n"
+            "Left, Right, Up, Down  move the mark\nEnter, Space  press the marked button\n"
             "Delete  remove the sticker you hold\nCtrl+S  save\nEsc  close\nF1, ?  this list\n\n"
             "Right-click or hold a category\nto lock it for the random buttons.");
 }

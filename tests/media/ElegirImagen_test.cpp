@@ -5,6 +5,7 @@
 #include "data/ArchivoPersonaje.h"
 #include "library/IntercambioPersonaje.h"
 #include "media/ElegirImagen.h"
+#include "platform/imaging/JpegCodec.h"
 #include "platform/services/ImagePicker.h"
 #include "platform/ui/Text.h"
 
@@ -51,6 +52,37 @@ TEST_F(ElegirImagenTest, ListsPicturesNewestFirstAndAnswersThePick) {
   Press("btnCancelarImagen");
   ASSERT_EQ(answers.size(), 2u);
   EXPECT_FALSE(answers[1]) << "cancel answers no picture";
+}
+
+TEST_F(ElegirImagenTest, EachPictureShowsAThumbnailAndABrokenOneKeepsItsFrame) {
+  namespace fs = std::filesystem;
+  const std::string pics = dir_ / "Pictures";
+  fs::create_directories(pics);
+  // A real 40 x 20 JPEG, and a file that only has the name of a picture.
+  std::vector<uint8_t> rgba(40 * 20 * 4, 200), jpeg;
+  std::string error;
+  ASSERT_TRUE(imaging::EncodeJpegRgba(rgba.data(), 40, 20, 75, jpeg, error)) << error;
+  std::ofstream(pics + "/foto.jpg", std::ios::binary).write(reinterpret_cast<const char*>(jpeg.data()),
+                                                            static_cast<std::streamsize>(jpeg.size()));
+  std::ofstream(pics + "/rota.png") << "not a picture";
+  ElegirImagen* e = ElegirImagen::Find();
+  ASSERT_NE(e, nullptr);
+  setenv("XDG_PICTURES_DIR", pics.c_str(), 1);
+  e->Mostrar({"Choose a picture", {"image/png", "image/jpeg"}, 1080}, [](auto) {});
+  unsetenv("XDG_PICTURES_DIR");
+  Frames(3);
+  auto miniatura = [&](const char* file) {
+    GameObject* entrada = Obj(std::string("imagen_") + file);
+    EXPECT_NE(entrada, nullptr) << file << " is listed";
+    return entrada ? entrada->FindChild("miniatura")->GetComponent<Image>() : nullptr;
+  };
+  Image* buena = miniatura("foto.jpg");
+  Image* rota = miniatura("rota.png");
+  ASSERT_TRUE(buena && rota);
+  ASSERT_NE(buena->sprite, nullptr);
+  EXPECT_EQ(buena->sprite->rect.w, 40);
+  EXPECT_EQ(rota->sprite, nullptr);
+  Press("btnCancelarImagen");
 }
 
 // Stands in for a desktop without zenity or kdialog: every pick goes to the

@@ -323,6 +323,16 @@ TEST_F(CapturaImagenTest, AThumbnailNeverContainsADialog) {
   EXPECT_LT(diferencia / static_cast<double>(limpia.rgba.size()), 2.0) << "the same picture as without the dialog";
 }
 
+// The GIF records the character, never a dialog left open over it.
+TEST_F(CapturaImagenTest, AGifStartsWithNoDialogOverTheCharacter) {
+  cj->cambioMenu("Bio");
+  Frames(30);
+  ASSERT_TRUE(Obj("infoBio")->activeInHierarchy());
+  Press("btnGif");
+  EXPECT_FALSE(Obj("infoBio")->activeInHierarchy());
+  EXPECT_TRUE(Obj("campoPersonaje")->activeInHierarchy());
+}
+
 TEST_F(CapturaImagenTest, UnreadableScreenIsReportedNotCalledSaved) {
   renderer_.reset();
   Press("btnFoto");

@@ -74,7 +74,7 @@ TEST_F(PickImageTest, PickedPicturesBecomeTheBackgroundScaledAndCropped) {
   Pick(std::nullopt);
   EXPECT_EQ(SpriteOf("fondo"), "fondo_0") << "a cancelled pick changes nothing";
   ASSERT_EQ(picker->requests.size(), 1u);
-  EXPECT_EQ(picker->requests[0].title, "Select a PNG image");
+  EXPECT_EQ(picker->requests[0].title, "Choose a picture") << "the title says what the list holds";
   EXPECT_EQ(picker->requests[0].maxSize, 1080);
   EXPECT_EQ(picker->requests[0].types[0], "image/png");
   EXPECT_TRUE(Log::Contains("Permission result: "));

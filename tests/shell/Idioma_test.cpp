@@ -39,8 +39,10 @@ void SceneTexts(std::vector<Source>& out) {
     for (const auto& e : fs::directory_iterator(fs::path(TAVRELO_SOURCE_DIR) / "assets" / folder)) {
       pugi::xml_document doc;
       ASSERT_TRUE(doc.load_file(e.path().c_str())) << e.path();
-      // Text components, and the keyboard help's lines and footer.
-      for (const char* query : {"//Text/@text", "//tecla/@ayuda", "//Teclado/@pieAyuda"})
+      // Text components, the keyboard help's lines and footer, and the
+      // tooltips and hints of the icon buttons.
+      for (const char* query : {"//Text/@text", "//tecla/@ayuda", "//Teclado/@pieAyuda", "//Globo/@texto",
+                                "//Globo/@hecho", "//Globo/@hechoNo"})
         for (const pugi::xpath_node& n : doc.select_nodes(query)) {
           const std::string t = n.attribute().value();
           if (HasLetter(t)) out.push_back({t, e.path().filename().string()});

@@ -3,7 +3,8 @@
 // under a name, comes back after a reload, finds it in the list and loads it;
 // the loaded picture must match what the native build draws after the same
 // steps. A picture taken is handed over as a download and stays in the
-// album. Then the page must start again with the network cut.
+// album; a background comes from the file chooser; sharing falls back to a
+// download and the in-app sheet. Then the page must start again with the network cut.
 //
 //   node tests/web/browser_test.mjs --site build/web --native build/dev/src/tavrelo --out DIR
 // Environment: CHROMIUM names the browser (default: chromium on PATH).
@@ -211,6 +212,17 @@ try {
   await page.waitForTimeout(1000);
   await page.locator('#canvas').screenshot({ path: path.join(out, 'web-background.png') });
   log(`the background shows the picked picture (${sprite})`);
+
+  // This Chromium has no share sheet for files: the picture is downloaded
+  // and the in-app sheet opens.
+  log('sharing without a system share sheet');
+  const sharedDownload = page.waitForEvent('download', { timeout: 20000 });
+  await tap(page, 'btnMenu');
+  await tap(page, 'btnMenuShare');
+  const shared = await sharedDownload;
+  if (shared.suggestedFilename() !== 'sendFile.JPG') fail(`shared ${shared.suggestedFilename()}`);
+  await tap(page, 'btnCerrarCompartir').catch(() => fail('the in-app share sheet did not open'));
+  log('shared picture downloaded, in-app sheet shown');
 
   log('offline start');
   await until(page, 'the offline copy', async () => {

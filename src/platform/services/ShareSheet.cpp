@@ -1,5 +1,7 @@
 #include "platform/services/ShareSheet.h"
 
+#include "platform/services/BrowserShareSheet.h"
+
 #include "platform/log/Log.h"
 
 namespace tav {
@@ -15,7 +17,11 @@ DesktopShareSheet::Presenter& PresenterRef() {
 }  // namespace
 
 ShareSheet& ShareSheet::Current() {
+#ifdef __EMSCRIPTEN__
+  if (!SheetPtr()) SheetPtr() = std::make_unique<BrowserShareSheet>();
+#else
   if (!SheetPtr()) SheetPtr() = std::make_unique<DesktopShareSheet>();
+#endif
   return *SheetPtr();
 }
 void ShareSheet::SetCurrent(std::unique_ptr<ShareSheet> s) { SheetPtr() = std::move(s); }

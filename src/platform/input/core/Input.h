@@ -22,7 +22,7 @@ struct Touch {
 enum class Key {
   None, Escape, Backspace, Delete, Left, Right, Home, End, Enter, Paste,
   Save,  // Ctrl+S (Cmd+S on a Mac keyboard)
-  Up, Down, Tab, F1, Question,
+  Up, Down, Tab, F1, Question, Space,
   // Letters, contiguous so that Key::A + n is the n-th letter.
   A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z
 };

@@ -13,7 +13,8 @@ std::optional<KeyChord> ParseKeyChord(const std::string& text) {
       {"escape", Key::Escape}, {"esc", Key::Escape}, {"backspace", Key::Backspace}, {"delete", Key::Delete},
       {"left", Key::Left},     {"right", Key::Right}, {"up", Key::Up},             {"down", Key::Down},
       {"home", Key::Home},     {"end", Key::End},     {"enter", Key::Enter},       {"tab", Key::Tab},
-      {"f1", Key::F1},         {"?", Key::Question},  {"save", Key::Save},         {"paste", Key::Paste}};
+      {"f1", Key::F1},         {"?", Key::Question},  {"save", Key::Save},         {"paste", Key::Paste},
+      {"space", Key::Space}};
   std::string s = text;
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   KeyChord chord;
@@ -70,6 +71,7 @@ std::string FormatKeyChord(const KeyChord& chord) {
     case Key::Tab: return s + "Tab";
     case Key::F1: return s + "F1";
     case Key::Question: return s + "?";
+    case Key::Space: return s + Tr("Space");
     default: return s;
   }
 }

@@ -168,6 +168,7 @@ bool SdlInput::HandleEvent(const SDL_Event& e) {
         case SDLK_UP: Input::AddKey(Key::Up, mods); break;
         case SDLK_DOWN: Input::AddKey(Key::Down, mods); break;
         case SDLK_TAB: Input::AddKey(Key::Tab, mods); break;
+        case SDLK_SPACE: Input::AddKey(Key::Space, mods); break;
         case SDLK_F1: Input::AddKey(Key::F1, mods); break;
         case SDLK_QUESTION: Input::AddKey(Key::Question); break;
         case SDLK_SLASH:
