@@ -143,5 +143,17 @@ TEST_F(KeyboardFocusTest, WhenTheFocusedControlGoesTheFocusStaysInItsArea) {
   EXPECT_EQ(Said().size(), 1u) << "with the ring hidden a press only shows it again";
 }
 
+TEST_F(KeyboardFocusTest, APointerPressPutsTheRingAwayAndTheKeysGoOnFromThere) {
+  kf->Next();
+  ASSERT_EQ(Focused(), "G00");
+  Touch(TouchPhase::Began, {540, 860});  // on G11
+  EXPECT_FALSE(kf->shown());
+  Touch(TouchPhase::Ended, {540, 860});
+  ASSERT_EQ(Said(), (std::vector<std::string>{"G11"}));
+  kf->Next();
+  EXPECT_TRUE(kf->shown());
+  EXPECT_EQ(Focused(), "G11");
+}
+
 }  // namespace
 }  // namespace tav::test
