@@ -22,6 +22,8 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/services/RewardedAds.h"
 #include "platform/services/Browser.h"
+#include "platform/scene/SceneManager.h"
+#include "shell/EsperaAlmacen.h"
 #include "shell/PermisoAlmacenamiento.h"
 #include "shell/StartScript.h"
 
@@ -30,6 +32,7 @@ namespace {
 
 struct Folders {
   std::string data, gallery, camera;
+  bool waiting = false;  // the store was in use at the start: EsperaAlmacen goes first
 };
 Folders& F() {
   static Folders f;
@@ -47,34 +50,14 @@ std::string Home() {
 }
 
 constexpr double kIdleSecondsBeforeCheckpoint = 2.0;
-// Each open waits up to its own bound (PreferenceStore::OpenOptions::wait).
-constexpr int kOpenTries = 6;
 
 void CheckpointWhenIdle() {
   if (tav::PreferenceStore::HasCurrent())
     CheckpointIfIdle(tav::PreferenceStore::Current(), tav::Input::pointerHeld(), kIdleSecondsBeforeCheckpoint);
 }
 
-bool Start(const tav::AppOptions& o) {
-  F().data = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
-  F().gallery = o.galleryDir.empty() ? DefaultGalleryDir() : o.galleryDir;
-  F().camera = o.cameraDir.empty() ? F().gallery : o.cameraDir;
-  tav::GifRecorder::SetDefaultSaveFolder(F().camera);
-  // The language, before the store's notices and the first scene's texts.
-  tav::locale::SetLanguage(tav::locale::Choose(
-      tav::locale::Remembered((std::filesystem::path(F().data) / StartScript::kArchivoIdioma).string()),
-      [](const char* name) { return Env(name); }));
-  tav::Status st = tav::PreferenceStore::Open(F().data);
-  // A store another run is checking (or holding while it sets a damaged
-  // file aside) is waited for, a bounded number of times, each saying so.
-  for (int tries = 1; !st && st.problem() == tav::Problem::InUse && tries < kOpenTries; ++tries) {
-    std::fprintf(stderr, "tavrelo: %s (%s); trying again\n", st.error().c_str(), F().data.c_str());
-    st = tav::PreferenceStore::Open(F().data);
-  }
-  if (!st) {
-    std::fprintf(stderr, "tavrelo: cannot open the data folder %s: %s\n", F().data.c_str(), st.error().c_str());
-    return false;
-  }
+// The part of the start that needs the store open.
+void StartWithStore(const tav::AppOptions& o) {
   if (const auto& notice = tav::PreferenceStore::Current().DamageNotice()) tav::Log::Write(*notice);
   tav::files::SetDataFolder(F().data);
   // Partial files a killed run left (a GIF being written, a picture not yet
@@ -121,6 +104,37 @@ bool Start(const tav::AppOptions& o) {
     if (root == "camera") return F().camera;
     return {};
   };
+}
+
+
+bool Start(const tav::AppOptions& o) {
+  F().data = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
+  F().gallery = o.galleryDir.empty() ? DefaultGalleryDir() : o.galleryDir;
+  F().camera = o.cameraDir.empty() ? F().gallery : o.cameraDir;
+  tav::GifRecorder::SetDefaultSaveFolder(F().camera);
+  // The language, before the store's notices and the first scene's texts.
+  tav::locale::SetLanguage(tav::locale::Choose(
+      tav::locale::Remembered((std::filesystem::path(F().data) / StartScript::kArchivoIdioma).string()),
+      [](const char* name) { return Env(name); }));
+  auto store = tav::PreferenceStore::OpenAt(F().data);
+  if (store) {
+    tav::PreferenceStore::ReplaceCurrent(std::move(*store));
+    StartWithStore(o);
+    return true;
+  }
+  if (store.problem() != tav::Problem::InUse) {
+    std::fprintf(stderr, "tavrelo: cannot open the data folder %s: %s\n", F().data.c_str(), store.error().c_str());
+    return false;
+  }
+  // Another run is checking the store (or setting a damaged file aside):
+  // the window says so and tries again; the first scene waits for it.
+  std::fprintf(stderr, "tavrelo: %s (%s); trying again\n", store.error().c_str(), F().data.c_str());
+  F().waiting = true;
+  EsperaAlmacen::Preparar(F().data, [o] {
+    F().waiting = false;
+    StartWithStore(o);
+    tav::SceneManager::LoadScene(o.scene);
+  });
   return true;
 }
 
@@ -161,6 +175,7 @@ const std::string& CameraDir() { return F().camera; }
 void InstallAppHooks() {
   tav::SetAppStartHook(Start);
   tav::SetAppExitHook(Exit);
+  tav::SetAppFirstSceneHook([](const std::string& requested) { return F().waiting ? std::string("EsperaDatos") : requested; });
 }
 
 }  // namespace shell

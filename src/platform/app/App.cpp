@@ -22,6 +22,10 @@ std::function<bool(const AppOptions&)>& StartHook() {
   static std::function<bool(const AppOptions&)> h;
   return h;
 }
+std::function<std::string(const std::string&)>& FirstSceneHook() {
+  static std::function<std::string(const std::string&)> h;
+  return h;
+}
 std::function<void()>& ExitHook() {
   static std::function<void()> h;
   return h;
@@ -42,6 +46,7 @@ void EmptyFolders(const AppOptions& o) {
 
 void SetAppStartHook(std::function<bool(const AppOptions&)> hook) { StartHook() = std::move(hook); }
 void SetAppExitHook(std::function<void()> hook) { ExitHook() = std::move(hook); }
+void SetAppFirstSceneHook(std::function<std::string(const std::string&)> hook) { FirstSceneHook() = std::move(hook); }
 
 int RunApp(int argc, char** argv) {
   AppOptions opt;
@@ -60,7 +65,7 @@ int RunApp(int argc, char** argv) {
   }
   if (StartHook() && !StartHook()(opt)) return 1;
   runner.ShowWindow(files::DataFolder().empty() ? std::string() : files::InDataFolder("window.txt"));
-  SceneLoadResult r = SceneManager::LoadScene(opt.scene);
+  SceneLoadResult r = SceneManager::LoadScene(FirstSceneHook() ? FirstSceneHook()(opt.scene) : opt.scene);
   if (!r.ok) {
     std::fprintf(stderr, "tavrelo: %s\n", r.error.c_str());
     return 1;

@@ -8,9 +8,13 @@
 //                    scene loads (open the data store, set services, plug in
 //                    scenario hooks). Returning false ends the program with
 //                    exit code 1 (the hook prints why).
+//   SetAppFirstSceneHook  given the scene the options ask for, names the
+//                    scene loaded first (the app may put a screen of its own
+//                    before it); without it, the one asked for.
 //   SetAppExitHook   runs after the last frame, before the scene is cleared.
 // Register them from main() or a static initialiser; the last one set wins.
 #include <functional>
+#include <string>
 
 namespace tav {
 
@@ -19,6 +23,7 @@ struct AppOptions;
 int RunApp(int argc, char** argv);
 
 void SetAppStartHook(std::function<bool(const AppOptions&)> hook);
+void SetAppFirstSceneHook(std::function<std::string(const std::string& requested)> hook);
 void SetAppExitHook(std::function<void()> hook);
 
 }  // namespace tav
