@@ -116,7 +116,10 @@ bool Start(const tav::AppOptions& o) {
   tav::locale::SetLanguage(tav::locale::Choose(
       tav::locale::Remembered((std::filesystem::path(F().data) / StartScript::kArchivoIdioma).string()),
       [](const char* name) { return Env(name); }));
-  auto store = tav::PreferenceStore::OpenAt(F().data);
+  // A short first wait: past it the window says why it waits (EsperaAlmacen).
+  tav::PreferenceStore::OpenOptions first;
+  first.wait = std::chrono::milliseconds(1000);
+  auto store = tav::PreferenceStore::OpenAt(F().data, first);
   if (store) {
     tav::PreferenceStore::ReplaceCurrent(std::move(*store));
     StartWithStore(o);
