@@ -9,6 +9,7 @@
 #include "platform/scene/ComponentInfo.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollRect.h"
@@ -192,7 +193,33 @@ void KeyboardFocus::EnterRegion(int region, bool fromEnd) {
   Focus(*s, region);
 }
 
+// An open drop-down list is a dialog of its own while it is open: its
+// options (not the blocker behind them), the chosen one focused first.
+void KeyboardFocus::FollowPopup() {
+  if (popupOf_ && !popupOf_->isExpanded()) {
+    if (!regions_.empty() && regions_.back().popup) regions_.pop_back();
+    if (dialog_ >= static_cast<int>(regions_.size())) dialog_ = -1;
+    focused_ = popupOf_->gameObject();
+    popupOf_.reset();
+  }
+  GameObject* f = focused();
+  Dropdown* d = f ? f->GetComponent<Dropdown>() : nullptr;
+  if (popupOf_ || !d || !d->isExpanded() || !d->list()) return;
+  Region popup;
+  popup.dialog = popup.popup = true;
+  for (const auto& ch : d->list()->children())
+    if (ch->name() != "Blocker") popup.roots.push_back(ch.get());
+  const size_t chosen = static_cast<size_t>(std::max(0, d->value()));
+  if (chosen < popup.roots.size()) popup.last = popup.roots[chosen];
+  popupOf_ = d;
+  regions_.push_back(std::move(popup));
+  // The list was put last under its top ancestor: the ring goes after it.
+  if (GameObject* me = gameObject(); me->parent() && me->parent() == d->list()->parent())
+    me->SetSiblingIndex(me->parent()->childCount() - 1);
+}
+
 bool KeyboardFocus::Settle() {
+  FollowPopup();
   const int dialog = ActiveDialog();
   if (dialog >= 0) {
     if (dialog_ != dialog) {
