@@ -1,7 +1,8 @@
 #include "editor/colorController.h"
 
-#include "stage/Slot.h"
 #include "editor/TinteEditor.h"
+#include "platform/scene/GameObject.h"
+#include "stage/Slot.h"
 #include "stickers/ColorEtiqueta.h"
 
 void colorController::Describe(tav::ComponentInfo& d) {
@@ -14,6 +15,9 @@ void colorController::AplicarColor() {
   if (img && !slot && ColorEtiqueta::PanelAbierto()) {
     ColorEtiqueta::Aplicar(img->color);
     TinteEditor::Aplicado(nullptr, img->color);
+    // The swatch row lies over the label form: one pick and it gives the
+    // form back.
+    if (tav::GameObject* fila = gameObject()->parent()) fila->SetActive(false);
     return;
   }
   if (!img || !slot) return;

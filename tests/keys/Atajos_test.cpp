@@ -1,5 +1,8 @@
-// The editor's keyboard shortcuts, and their silence while a field is typed in.
+// The editor's keyboard shortcuts, their silence while a field is typed in,
+// and the editor driven by keys alone (focus areas, the menu keeping the
+// focus, the item grid walked with arrows).
 #include "editor/EditorFixture.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/InputField.h"
 
 namespace tav::test {
@@ -11,6 +14,11 @@ class AtajosTest : public EditorTest {
     Input::BeginFrame();
     Input::AddKey(k, mods);
     Frames(1);
+  }
+  static GameObject* Foco() { return KeyboardFocus::Instance()->focused(); }
+  static bool Dentro(const char* panel) {
+    GameObject* f = Foco();
+    return f && f->IsDescendantOf(Obj(panel));
   }
 };
 
@@ -111,6 +119,50 @@ TEST_F(AtajosTest, DeleteRemovesTheStickerBeingDragged) {
   Frames(1);
   EXPECT_EQ(vivos(), 0u);
   EXPECT_FALSE(Obj("borrar")->activeSelf()) << "the bin goes with it";
+}
+
+TEST_F(AtajosTest, TheMenuOpensWithEnterKeepsTheFocusAndGivesItBackOnEscape) {
+  Tecla(Key::Tab);
+  ASSERT_TRUE(Dentro("contenidoCategorias")) << "the focus starts on the category bar";
+  Tecla(Key::Tab, kModShift);
+  ASSERT_TRUE(Dentro("barraSuperior"));
+  GameObject* antes = Foco();
+  ASSERT_EQ(antes->name(), "btnMenu");
+  Tecla(Key::Enter);
+  Input::BeginFrame();
+  Frames(30);
+  ASSERT_TRUE(Obj("panelMenu")->activeInHierarchy());
+  for (int i = 0; i < 12; ++i) {
+    Tecla(i % 3 == 2 ? Key::Down : Key::Tab);
+    EXPECT_TRUE(Dentro("panelMenu")) << "press " << i << " left the menu for " << (Foco() ? Foco()->name() : "nothing");
+  }
+  Tecla(Key::Escape);
+  Input::BeginFrame();
+  Frames(60);
+  EXPECT_FALSE(Obj("panelMenu")->activeInHierarchy());
+  EXPECT_EQ(Foco(), antes);
+}
+
+TEST_F(AtajosTest, ArrowsWalkTheItemGridAndEnterPutsTheItemOn) {
+  Open("cabelloFrente");
+  const std::string antes = SpriteOf("cabelloFrente");
+  Tecla(Key::Tab);
+  ASSERT_EQ(Foco()->name(), "BtncabelloFrente") << "the ring shows on the open category";
+  Tecla(Key::Tab);
+  Tecla(Key::Tab);
+  ASSERT_TRUE(Dentro("PanelOpciones")) << (Foco() ? Foco()->name() : "nothing");
+  GameObject* primero = Foco();
+  const float y = primero->transform().position().y;
+  Tecla(Key::Right);
+  Tecla(Key::Right);
+  EXPECT_NE(Foco(), primero);
+  EXPECT_FLOAT_EQ(Foco()->transform().position().y, y) << "Right stays on the row";
+  Tecla(Key::Down);
+  EXPECT_LT(Foco()->transform().position().y, y) << "Down goes to the row below";
+  Tecla(Key::Space);
+  Input::BeginFrame();
+  Frames(2);
+  EXPECT_NE(SpriteOf("cabelloFrente"), antes);
 }
 
 }  // namespace

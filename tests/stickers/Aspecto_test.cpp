@@ -155,6 +155,7 @@ TEST_F(AspectoTest, WhileTheLabelPanelIsOpenSwatchesTintTheLabelNotAPart) {
   ASSERT_NE(elegido, plantilla);
   EXPECT_EQ(TextoDe(l)->color, elegido);
   EXPECT_EQ(TintOf("cabelloFrente"), pelo) << "no part changes";
+  EXPECT_FALSE(Obj("panelColores")->activeSelf()) << "the swatches give the label form back";
   // The next label takes the chosen colour; a pressed older label takes the
   // next one.
   GameObject* l2 = NuevaEtiqueta("There");
@@ -166,7 +167,7 @@ TEST_F(AspectoTest, WhileTheLabelPanelIsOpenSwatchesTintTheLabelNotAPart) {
   EXPECT_EQ(o[1]->AsLetra()->Color()->r, elegido.r);
   // With a part's panel open the swatch goes to the part again.
   Open("cabelloFrente");
-  ASSERT_TRUE(Obj("panelColores")->activeInHierarchy()) << "the swatches stay open from one colourable panel to the next";
+  Press("btnColor");
   Press("swatch5");
   EXPECT_EQ(TextoDe(l2)->color, elegido);
   EXPECT_EQ(TintOf("cabelloFrente"), Obj("swatch5")->GetComponent<Image>()->color);

@@ -324,7 +324,15 @@ void KeyboardFocus::Activate() {
 }
 
 // Follows panels opening and closing between key presses.
+// A pointer press puts the ring away and moves the focus to the pressed
+// control, so the keys carry on from where the pointer was.
 void KeyboardFocus::Update() {
+  EventSystem* es = EventSystem::current();
+  if (Selectable* p = es ? es->pressedSelectable() : nullptr) {
+    shown_ = false;
+    if (RegionOf(p->gameObject()) >= 0) focused_ = p->gameObject();
+    return;
+  }
   if (shown_) Settle();
 }
 

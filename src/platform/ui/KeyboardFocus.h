@@ -22,8 +22,8 @@
 // it takes the focus.
 //
 // The ring is hidden until the first call (a keyboard user's first Tab or
-// arrow shows it where the focus is, without moving it); Hide() puts it
-// away (a pointer press, for example). When the focused control goes away
+// arrow shows it where the focus is, without moving it); a pointer press
+// or Hide() puts it away, a press also moving the focus to what it pressed. When the focused control goes away
 // (its panel closed), focus goes back to the control that had it before
 // the dialog opened, or into the region of the EventSystem's selected
 // object, or the start region (start="true"), or the first with controls.
