@@ -22,8 +22,7 @@ class EsperaAlmacen : public tav::Component {
   static constexpr int kIntentos = 30;
   static constexpr float kSegundosEntreIntentos = 1.0f;
   static constexpr const char* kTextoSinAbrir = tav::N_(
-      "The data folder is still in use by another Tavrelo, so Tavrelo did not start and nothing was changed. "
-      "Close the other Tavrelo and start again.");
+      "The data folder is still in use by another Tavrelo; nothing was changed. Close it and start again.");
   // How long each try waits for the other connection (tests shorten it).
   static inline std::chrono::milliseconds esperaPorIntento{200};
   static void Describe(tav::ComponentInfo& d);
