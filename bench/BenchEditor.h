@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +23,22 @@
 #include "platform/ui/EventSystem.h"
 
 namespace tav::bench {
+
+// Every category button of the editor, by key ("Btn" + key opens its panel).
+inline const char* const kCategories[] = {
+    "piel",    "ojos",     "cejas",   "boca",       "nariz",      "cachetes", "orejas", "cuernos",
+    "cabelloFrente", "cabelloAtras", "colitas", "camiseta", "sueter", "vestido", "pantalones", "calcetines",
+    "zapatos", "guantes",  "alas",    "cola",       "gorro",      "lentes",   "collar", "adorno",
+    "manos",   "sostener", "animal",  "extra",      "fondo",      "broche"};
+
+// Resident-set high-water mark of the process, MB.
+inline double PeakMB() {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  return 0;
+}
 
 struct EditorOptions {
   int w = 1080, h = 1920;

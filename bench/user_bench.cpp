@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "BenchEditor.h"
 #include "editor/ControlJuego.h"
 #include "platform/draw/Screen.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -34,24 +35,12 @@
 namespace tav {
 namespace {
 
-const char* const kCategories[] = {"piel",     "ojos",      "cejas",     "boca",     "nariz",        "cachetes",
-                                   "orejas",   "cuernos",   "cabelloFrente", "cabelloAtras", "colitas", "camiseta",
-                                   "sueter",   "vestido",   "pantalones", "calcetines", "zapatos",  "guantes",
-                                   "alas",     "cola",      "gorro",     "lentes",   "collar",       "adorno",
-                                   "manos",    "sostener",  "animal",    "extra",    "fondo",        "broche"};
 
 double Ms(std::chrono::steady_clock::time_point t0) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
-// Resident-set high-water mark of the process, MB; ResetPeak starts it again.
-double PeakMB() {
-  std::ifstream in("/proc/self/status");
-  std::string line;
-  while (std::getline(in, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-  return 0;
-}
+// ResetPeak starts the resident-set high-water mark (bench::PeakMB) again.
 void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 // A cold editor: resources read again, no texture decoded, a new renderer.
@@ -152,7 +141,7 @@ void BM_FirstOpenEveryPanel(benchmark::State& state) {
     Editor e;
     e.Start();
     e.Frame();
-    for (const char* c : kCategories) {
+    for (const char* c : bench::kCategories) {
       e.Pause(pause);
       auto t0 = std::chrono::steady_clock::now();
       Editor::Press(std::string("Btn") + c);
@@ -244,7 +233,7 @@ void BM_PeakMemoryEveryPanel(benchmark::State& state) {
     ResetPeak();
     Editor e;
     e.Start();
-    for (const char* c : kCategories) {
+    for (const char* c : bench::kCategories) {
       Editor::Press(std::string("Btn") + c);
       e.Frame();
     }
@@ -252,13 +241,13 @@ void BM_PeakMemoryEveryPanel(benchmark::State& state) {
       Editor::Press("btnRandom");
       e.Frame();
     }
-    peak = std::max(peak, PeakMB());
+    peak = std::max(peak, bench::PeakMB());
     pixels = std::max(pixels, static_cast<double>(e.renderer->memory().peak()) / 1048576.0);
     Scene::Current().Clear(true);
   }
   state.counters["peak_MB"] = peak;
   state.counters["pixel_caches_peak_MB"] = pixels;
-  state.counters["aim_MB"] = 300;
+  state.counters["aim_MB"] = 200;
 }
 BENCHMARK(BM_PeakMemoryEveryPanel)->Unit(benchmark::kMillisecond)->Iterations(1);
 

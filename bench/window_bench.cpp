@@ -125,23 +125,11 @@ BENCHMARK(BM_ResizeTo4KFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10
 
 // Peak resident memory of the process while every category panel is opened
 // and 100 rolls are made in a 1080 × 1920 window.
-const char* const kCategories[] = {"piel",     "ojos",      "cejas",     "boca",     "nariz",        "cachetes",
-                                   "orejas",   "cuernos",   "cabelloFrente", "cabelloAtras", "colitas", "camiseta",
-                                   "sueter",   "vestido",   "pantalones", "calcetines", "zapatos",  "guantes",
-                                   "alas",     "cola",      "gorro",     "lentes",   "collar",       "adorno",
-                                   "manos",    "sostener",  "animal",    "extra",    "fondo",        "broche"};
-double PeakMB() {
-  std::ifstream in("/proc/self/status");
-  std::string line;
-  while (std::getline(in, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-  return 0;
-}
 void BM_PeakMemoryInAWindow(benchmark::State& state) {
   double peak = 0;
   for (auto _ : state) {
     WindowEditor e(1080, 1920);
-    for (const char* c : kCategories) {
+    for (const char* c : bench::kCategories) {
       if (!bench::BenchEditor::Obj(std::string("Btn") + c)) continue;
       bench::BenchEditor::Press(std::string("Btn") + c);
       e.Show();
@@ -150,7 +138,7 @@ void BM_PeakMemoryInAWindow(benchmark::State& state) {
       bench::BenchEditor::Press("btnRandom");
       e.Show();
     }
-    peak = PeakMB();
+    peak = bench::PeakMB();
   }
   state.counters["peak_MB"] = peak;
   state.counters["aim_MB"] = 200;
