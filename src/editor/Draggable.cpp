@@ -50,12 +50,17 @@ void Draggable::FixedUpdate() {
   events.swap(pending_);
   if (stepFrame_ != frame) Anotar(events);  // this frame's, once
   stepFrame_ = frame;
+  // A press on the widget picks its place at once and a release picks the
+  // last one, so a tap pressed and released within one step still picks.
   for (bool down : events) {
     if (down) Presionar();
-    else dragging = false;
+    if (dragging) Seguir();
+    if (!down) dragging = false;
   }
-  if (!events.empty() || !dragging || !tav::Input::pointerHeld()) return;
+  if (events.empty() && dragging && tav::Input::pointerHeld()) Seguir();
+}
 
+void Draggable::Seguir() {
   tav::Camera* cam = tav::Camera::main();
   tav::BoxCollider* box = Collider();
   tav::GameObject* t = thumb.get();

@@ -35,6 +35,7 @@ class Draggable : public tav::Component {
   tav::BoxCollider* Collider() const;
   void MoverThumb(tav::Vec3 q);
   void Presionar();
+  void Seguir();  // the thumb goes to the pointer; "OnDrag" tells its place
 
   // Presses (true) and releases (false) not yet handled, oldest first.
   void Anotar(std::vector<bool>& out) const;

@@ -12,6 +12,7 @@
 #include "platform/locale/NumberFormat.h"
 #include "platform/log/Log.h"
 #include "platform/scene/ComponentInfo.h"
+#include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
 #include "platform/locale/Catalogue.h"
 
@@ -37,6 +38,7 @@ tav::PixelRect Record::AreaDelGif() {
 void Record::Describe(tav::ComponentInfo& d) {
   d.Field("textoaMostrar", &Record::textoaMostrar);
   d.Field("ocultarAlGrabar", &Record::ocultarAlGrabar);
+  d.Field("cerrarAlGrabar", &Record::cerrarAlGrabar);
   d.Field("fondoTexto", &Record::fondoTexto);
   d.Method("empezaraCapturar", &Record::empezaraCapturar);
   d.Method("CapturarGif", &Record::CapturarGif);
@@ -52,6 +54,10 @@ void Record::Start() {
   timer = 0;
   contando = false;
   tav::Log::Write(tav::files::DataFolder());
+  if (hookCierre_ == 0)
+    hookCierre_ = tav::Scene::Current().AddHook(tav::Scene::Phase::EndOfFrame, [this] {
+      if (grabaciones_ > 0) CerrarDialogos();
+    });
   m_Recorder = gameObject()->GetComponent<tav::GifRecorder>();
   if (!m_Recorder) {
     tav::Log::Write("Record: no GifRecorder on " + gameObject()->name());
@@ -65,6 +71,8 @@ void Record::Start() {
 }
 
 void Record::OnDestroy() {
+  if (hookCierre_) tav::Scene::Current().RemoveHook(hookCierre_);
+  hookCierre_ = 0;
   // Nothing the user sees; only makes sure the worker no longer calls in.
   if (m_Recorder) m_Recorder->ClearActions();
 }
@@ -96,9 +104,16 @@ void Record::OcultarControles(bool ocultar) {
   ocultos_.clear();
 }
 
+void Record::CerrarDialogos() {
+  if (EscenaEditor* cj = escena_.get()) Dialogos::CerrarParaImagen(*cj);
+  for (const auto& r : cerrarAlGrabar) Dialogos::Mostrar(r.get(), false);
+}
+
 void Record::empezaraCapturar() {
-  // The GIF shows the character, never a dialog left open over it.
-  if (EscenaEditor* cj = EscenaEditor::Find()) Dialogos::CerrarParaImagen(*cj);
+  // The GIF shows the character, never a dialog left open over it (nor one
+  // opened while it records: every frame of the recording closes it).
+  escena_ = EscenaEditor::Find();
+  CerrarDialogos();
   if (grabaciones_++ == 0) OcultarControles(true);
   if (m_Recorder) m_Recorder->Record();
   Mostrar(tav::Tr("Processing GIF, do not touch any button"));

@@ -21,6 +21,8 @@
 #include "platform/ui/Text.h"
 #include "platform/locale/Catalogue.h"
 
+class EscenaEditor;
+
 class Record : public tav::Component {
  public:
   static constexpr float kSegundosDeGrabacion = 4.0f;
@@ -38,6 +40,9 @@ class Record : public tav::Component {
   // The editor's buttons that sit over the character field: hidden while
   // frames are taken, so the GIF shows the character and not the controls.
   std::vector<tav::Ref<tav::GameObject>> ocultarAlGrabar;
+  // Overlays beyond the editor's dialogs (the keyboard help) that are closed
+  // at once when they open while frames are taken.
+  std::vector<tav::Ref<tav::GameObject>> cerrarAlGrabar;
 
   // ---- state
   tav::Ref<tav::GifRecorder> m_Recorder;
@@ -72,6 +77,13 @@ class Record : public tav::Component {
  private:
   void Mostrar(const std::string& s);
   void OcultarControles(bool ocultar);
+  // Closes the editor's dialogs and cerrarAlGrabar. While recording it runs
+  // at the end of every frame (after every update, delayed call and routine,
+  // before the frame is drawn), so no drawn frame, hence no GIF frame, shows
+  // a dialog opened meanwhile.
+  void CerrarDialogos();
+  int hookCierre_ = 0;
+  tav::Ref<EscenaEditor> escena_;
   // Recordings under way (a press before the last save began keeps the
   // controls hidden) and the controls this component hid, to show again.
   int grabaciones_ = 0;

@@ -125,6 +125,26 @@ TEST_F(ColorTest, HueRunsFromOneAtTheLeftToZeroAtTheRightAndTheStripMovesOnlySid
   }
 }
 
+TEST_F(ColorTest, AQuickTapPicksThePlaceTapped) {
+  // A mouse click or a finger tap often presses and releases within one frame.
+  OpenPicker("cejas");
+  auto tap = [](Vec3 p) {
+    Input::BeginFrame();
+    Input::TouchEvent(0, TouchPhase::Began, ScreenOf(p));
+    Input::TouchEvent(0, TouchPhase::Ended, ScreenOf(p));
+    Frames(2);
+  };
+  const Bounds hue = BoundsOf("HuePicker");
+  tap(Vec3(hue.min().x + 0.25f * hue.size.x, hue.center.y, 0));
+  EXPECT_NEAR(Picked().h, 0.75f, 1e-3) << "hue strip";
+  const Bounds sb = BoundsOf("SBPicker");
+  tap(sb.center + Vec3(-sb.size.x * 0.25f, -sb.size.y * 0.25f, 0));
+  EXPECT_NEAR(Picked().s, 0.75f, 0.01f) << "square";
+  EXPECT_NEAR(Picked().b, 0.75f, 0.01f) << "square";
+  EXPECT_EQ(TintOf("cejas"), Picked().ToColor());
+  EXPECT_FALSE(Obj("SBPicker")->GetComponent<Draggable>()->dragging) << "the tap ended the drag";
+}
+
 TEST_F(ColorTest, PressStartingOutsideTheWidgetDoesNotDrag) {
   OpenPicker("cabelloFrente");
   const HSBColor before = Picked();

@@ -73,9 +73,9 @@ TEST_F(GlobosTest, PressesTellWhatTheyDidForAMoment) {
   }
   // The lock says which way it went.
   Obj("tgBloquear")->GetComponent<Toggle>()->SetIsOn(true);
-  EXPECT_EQ(TextoDe("avisoAccion"), "Locked: Random keeps this part");
+  EXPECT_EQ(TextoDe("avisoAccion"), "Locked for Random");
   Obj("tgBloquear")->GetComponent<Toggle>()->SetIsOn(false);
-  EXPECT_EQ(TextoDe("avisoAccion"), "Unlocked: Random may change it");
+  EXPECT_EQ(TextoDe("avisoAccion"), "Unlocked for Random");
   // Gone after two and a half seconds.
   Frames(140);
   EXPECT_TRUE(Obj("avisoAccion")->activeSelf());

@@ -135,5 +135,20 @@ TEST_F(TecladoEditorTest, EscapeClosesTheHelpOverTheMenuAndLeavesTheMenu) {
   EXPECT_FALSE(Obj("panelMenu")->activeInHierarchy());
 }
 
+TEST_F(TecladoEditorTest, EscapeClosesTheColourPickerAndKeepsTheSwatches) {
+  Open("cabelloFrente");
+  Press("btnColor");
+  Press("btnPicker");
+  Frames(1);
+  ASSERT_TRUE(Obj("selectorColor")->activeInHierarchy());
+  Input::BeginFrame();
+  Input::AddKey(Key::Escape);
+  Frames(1);
+  Input::BeginFrame();
+  Frames(60);
+  EXPECT_FALSE(Obj("selectorColor")->activeInHierarchy());
+  EXPECT_TRUE(Obj("panelColores")->activeInHierarchy()) << "one press closes the topmost panel only";
+}
+
 }  // namespace
 }  // namespace tav::test

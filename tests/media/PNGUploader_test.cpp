@@ -13,6 +13,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/files/AppFolders.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/imaging/GifRecorder.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/Gallery.h"
 #include "platform/services/ShareSheet.h"
@@ -331,6 +332,56 @@ TEST_F(CapturaImagenTest, AGifStartsWithNoDialogOverTheCharacter) {
   Press("btnGif");
   EXPECT_FALSE(Obj("infoBio")->activeInHierarchy());
   EXPECT_TRUE(Obj("campoPersonaje")->activeInHierarchy());
+}
+
+// The editor with a usable GIF folder (set before the recorder starts).
+class GifSinDialogoTest : public CapturaImagenTest {
+ protected:
+  void SetUp() override {
+    GifRecorder::SetDefaultSaveFolder(dir_.path() + "/gif");
+    CapturaImagenTest::SetUp();
+  }
+  void TearDown() override {
+    CapturaImagenTest::TearDown();
+    GifRecorder::SetDefaultSaveFolder("");
+  }
+};
+
+// A dialog opened while the GIF records (a key, a delayed open) never shows
+// in its frames: each frame is the character as it was before the dialog.
+TEST_F(GifSinDialogoTest, ADialogOpenedWhileTheGifRecordsIsNeverInItsFrames) {
+  auto* recorder = Obj("Main Camera")->GetComponent<GifRecorder>();
+  ASSERT_NE(recorder, nullptr);
+  std::vector<GifJob> jobs;
+  recorder->SetWriter([&](const GifJob& j, const std::function<void(float)>&) {
+    jobs.push_back(j);
+    return GifResult{true, j.folder + "/" + j.fileName + ".gif", ""};
+  });
+  // Frames as the app runs them: a scene frame, then its drawing.
+  auto dibujar = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      Scene::Current().Frame(1.0f / 60.0f);
+      renderer_->DrawScene(Scene::Current());
+    }
+  };
+  dibujar(2);
+  Press("btnGif");
+  dibujar(120);  // the GIF keeps its last three seconds: its first frame is before the dialog
+  cj->cambioMenu("Bio");  // the biography form over the character
+  dibujar(30);
+  if (GameObject* ayuda = Obj("panelAyuda")) ayuda->SetActive(true);  // the keyboard help (F1)
+  dibujar(5 * 60);
+  recorder->WaitForWorker();
+  ASSERT_EQ(jobs.size(), 1u);
+  const GifJob& gif = jobs[0];
+  ASSERT_GT(gif.frameCount(), 30u);
+  const uint8_t* primero = gif.pixels.data();
+  for (size_t f = 1; f < gif.frameCount(); ++f) {
+    const uint8_t* cuadro = primero + f * gif.frameBytes();
+    double diferencia = 0;
+    for (size_t i = 0; i < gif.frameBytes(); ++i) diferencia += std::abs(static_cast<int>(cuadro[i]) - primero[i]);
+    EXPECT_LT(diferencia / static_cast<double>(gif.frameBytes()), 2.0) << "frame " << f << " shows more than the character";
+  }
 }
 
 TEST_F(CapturaImagenTest, UnreadableScreenIsReportedNotCalledSaved) {

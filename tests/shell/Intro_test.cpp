@@ -1,6 +1,7 @@
 // The start scene: logo, permission, the one music, the start menu, links.
 #include "shell/StartScript.h"
 
+#include "platform/input/core/Input.h"
 #include "platform/log/Log.h"
 #include "platform/time/Time.h"
 #include "shell/ManejadorURL.h"
@@ -99,6 +100,22 @@ TEST_F(StartScene, MenuButtonTogglesTheMenuAndQuitEndsTheApp) {
   EXPECT_FALSE(Application::quitRequested());
   Press("btnSalir");
   EXPECT_TRUE(Application::quitRequested());
+}
+
+TEST_F(StartScene, EscapeClosesTheMenuAndNeverQuits) {
+  LoadStart();
+  Frames(70);
+  Press("btnMenuInicio");
+  ASSERT_TRUE(Active("panelMenu"));
+  for (int vez = 0; vez < 2; ++vez) {
+    Input::BeginFrame();
+    Input::AddKey(Key::Escape);
+    Frames(1);
+    Input::BeginFrame();
+    Frames(1);
+    EXPECT_FALSE(Active("panelMenu")) << "press " << vez;
+  }
+  EXPECT_FALSE(Application::quitRequested());
 }
 
 TEST_F(StartScene, LinksOpenTheirAddressesAndABrowserThatFailsIsOnlyLogged) {

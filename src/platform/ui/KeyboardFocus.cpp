@@ -9,6 +9,7 @@
 #include "platform/scene/ComponentInfo.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollRect.h"
@@ -192,7 +193,33 @@ void KeyboardFocus::EnterRegion(int region, bool fromEnd) {
   Focus(*s, region);
 }
 
+// An open drop-down list is a dialog of its own while it is open: its
+// options (not the blocker behind them), the chosen one focused first.
+void KeyboardFocus::FollowPopup() {
+  if (popupOf_ && !popupOf_->isExpanded()) {
+    if (!regions_.empty() && regions_.back().popup) regions_.pop_back();
+    if (dialog_ >= static_cast<int>(regions_.size())) dialog_ = -1;
+    focused_ = popupOf_->gameObject();
+    popupOf_.reset();
+  }
+  GameObject* f = focused();
+  Dropdown* d = f ? f->GetComponent<Dropdown>() : nullptr;
+  if (popupOf_ || !d || !d->isExpanded() || !d->list()) return;
+  Region popup;
+  popup.dialog = popup.popup = true;
+  for (const auto& ch : d->list()->children())
+    if (ch->name() != "Blocker") popup.roots.push_back(ch.get());
+  const size_t chosen = static_cast<size_t>(std::max(0, d->value()));
+  if (chosen < popup.roots.size()) popup.last = popup.roots[chosen];
+  popupOf_ = d;
+  regions_.push_back(std::move(popup));
+  // The list was put last under its top ancestor: the ring goes after it.
+  if (GameObject* me = gameObject(); me->parent() && me->parent() == d->list()->parent())
+    me->SetSiblingIndex(me->parent()->childCount() - 1);
+}
+
 bool KeyboardFocus::Settle() {
+  FollowPopup();
   const int dialog = ActiveDialog();
   if (dialog >= 0) {
     if (dialog_ != dialog) {
@@ -275,37 +302,37 @@ void KeyboardFocus::Move(int direction) {
   const int region = dialog_ >= 0 ? dialog_ : RegionOf(focused());
   if (region < 0) return;
   Region& r = regions_[static_cast<size_t>(region)];
-  const Vec2 from = BoxOf(*focused()).centre();
-  // Along: distance in the asked direction; across: the sideways offset,
-  // weighed more so that a control in the same row or column wins.
-  auto offsets = [&](const Selectable& s, float& along, float& across) {
-    const Vec2 d = BoxOf(*s.gameObject()).centre() - from;
-    switch (direction) {
-      case kLeft: along = -d.x, across = d.y; break;
-      case kRight: along = d.x, across = d.y; break;
-      case kUp: along = d.y, across = d.x; break;
-      default: along = -d.y, across = d.x; break;
-    }
+  const WorldBox here = BoxOf(*focused());
+  const Vec2 from = here.centre();
+  const bool horizontal = direction == kLeft || direction == kRight;
+  // Along: centre distance in the asked direction. Sideways: the gap between
+  // the two boxes across it (none when they overlap, so a wide field's
+  // neighbours below count as straight below), weighed more, with the
+  // centres' offset to break ties.
+  auto score = [&](const Selectable& s, float& along) {
+    const WorldBox box = BoxOf(*s.gameObject());
+    const Vec2 d = box.centre() - from;
+    along = direction == kLeft ? -d.x : direction == kRight ? d.x : direction == kUp ? d.y : -d.y;
+    const float lo = horizontal ? box.min.y : box.min.x, hi = horizontal ? box.max.y : box.max.x;
+    const float hlo = horizontal ? here.min.y : here.min.x, hhi = horizontal ? here.max.y : here.max.x;
+    const float gap = std::max(0.0f, std::max(lo - hhi, hlo - hi));
+    return along + 2.5f * gap + 0.25f * std::fabs(horizontal ? d.y : d.x);
   };
   Selectable* best = nullptr;
   float bestScore = std::numeric_limits<float>::max();
   const auto controls = Controls(r);
   for (Selectable* s : controls) {
     if (s->gameObject() == focused()) continue;
-    float along = 0, across = 0;
-    offsets(*s, along, across);
-    if (along <= 0.5f) continue;
-    const float score = along + 2.5f * std::fabs(across);
-    if (score < bestScore) bestScore = score, best = s;
+    float along = 0;
+    const float sc = score(*s, along);
+    if (along > 0.5f && sc < bestScore) bestScore = sc, best = s;
   }
   // Nothing ahead: a wrapping region comes round from its far end.
   if (!best && r.wrap)
     for (Selectable* s : controls) {
-      float along = 0, across = 0;
-      offsets(*s, along, across);
-      if (along >= -0.5f) continue;
-      const float score = along + 2.5f * std::fabs(across);
-      if (score < bestScore) bestScore = score, best = s;
+      float along = 0;
+      const float sc = score(*s, along);
+      if (along < -0.5f && sc < bestScore) bestScore = sc, best = s;
     }
   if (!best) return;
   Focus(*best, region);

@@ -28,6 +28,9 @@
 // the dialog opened, or into the region of the EventSystem's selected
 // object, or the start region (start="true"), or the first with controls.
 //
+// An open drop-down's list holds the focus like a dialog until it closes;
+// the focus then goes back to the drop-down.
+//
 // Draw this object last (the last root of the scene) so the ring lies over
 // everything. Main thread only.
 #include <map>
@@ -42,6 +45,7 @@ namespace tav {
 
 class ComponentInfo;
 class GameObject;
+class Dropdown;
 class Selectable;
 
 class KeyboardFocus : public Graphic {
@@ -57,6 +61,7 @@ class KeyboardFocus : public Graphic {
     bool pressOnMove = false;
     bool wrap = false;  // a move past the last control comes round to the first
     bool start = false;  // where the focus goes first when nothing else says
+    bool popup = false;  // an open drop-down's list, added while it is open
     bool dialog = false;
     Ref<GameObject> last;  // the control last focused here
   };
@@ -93,12 +98,14 @@ class KeyboardFocus : public Graphic {
   bool Usable(const GameObject* go, const Region& r) const;
   // Makes sure focus is on a usable control; true when there is one.
   bool Settle();
+  void FollowPopup();
   void Focus(Selectable& s, int region);
   void EnterRegion(int region, bool fromEnd);
 
   std::vector<Region> regions_;
   Ref<GameObject> focused_;
   Ref<GameObject> beforeDialog_;
+  Ref<Dropdown> popupOf_;
   int dialog_ = -1;  // the dialog the focus was last trapped in
   bool shown_ = false;
 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Dropdown.h"
 #include "support/UiFixture.h"
 
 namespace tav::test {
@@ -18,7 +19,8 @@ std::string Boton(const std::string& name, int x, int y, const std::string& extr
 }
 
 // A bar of three (a tab strip: moving presses), an empty area, a 2x2 grid
-// with a disabled third column, and a dialog over them, hidden at first.
+// with a disabled third column and a drop-down under it, and a dialog over
+// them, hidden at first.
 std::string Escena() {
   return R"(<object name="Sink"><Recorder/></object>
     <object name="Canvas" pos="540,960,0" size="1080,1920">
@@ -28,13 +30,14 @@ std::string Escena() {
       <object name="Grid" pos="0,0,0" size="600,400">)" +
          Boton("G00", -200, 100) + Boton("G01", 0, 100) + Boton("G02", 200, 100, "interactable=\"false\"") +
          Boton("G10", -200, -100) + Boton("G11", 0, -100) + R"(</object>
+      <object name="Drop" pos="0,-300,0" size="200,60"><Image/><Dropdown options="one|two|three" value="1"/></object>
       <object name="Dialog" pos="0,-600,0" size="600,300" active="false">)" +
          Boton("D1", -150, 0) + Boton("D2", 150, 0) + R"(</object>
       <object name="Ring" pos="0,0,0" size="10,10">
         <KeyboardFocus>
           <region roots="Bar" pressOnMove="true" wrap="true"/>
           <region roots="Empty"/>
-          <region roots="Grid" start="true"/>
+          <region roots="Grid Drop" start="true"/>
           <region roots="Dialog" dialog="true"/>
         </KeyboardFocus>
       </object>
@@ -153,6 +156,32 @@ TEST_F(KeyboardFocusTest, APointerPressPutsTheRingAwayAndTheKeysGoOnFromThere) {
   kf->Next();
   EXPECT_TRUE(kf->shown());
   EXPECT_EQ(Focused(), "G11");
+}
+
+TEST_F(KeyboardFocusTest, AnOpenDropDownListHoldsTheFocusUntilAnOptionIsChosen) {
+  kf->Next();
+  kf->Move(KeyboardFocus::kDown);
+  kf->Move(KeyboardFocus::kDown);
+  ASSERT_EQ(Focused(), "Drop");
+  kf->Activate();
+  Step();
+  auto* drop = Obj("Drop")->GetComponent<Dropdown>();
+  ASSERT_TRUE(drop->isExpanded());
+  EXPECT_EQ(Focused(), "Item 1: two") << "the chosen option first";
+  kf->Next();
+  EXPECT_EQ(Focused(), "Item 2: three");
+  kf->Next();
+  EXPECT_EQ(Focused(), "Item 0: one") << "round the options, never the blocker behind them";
+  kf->Move(KeyboardFocus::kDown);
+  EXPECT_EQ(Focused(), "Item 1: two");
+  kf->Move(KeyboardFocus::kDown);
+  kf->Activate();
+  Step();
+  EXPECT_FALSE(drop->isExpanded());
+  EXPECT_EQ(drop->value(), 2);
+  EXPECT_EQ(Focused(), "Drop") << "back on the drop-down";
+  kf->Move(KeyboardFocus::kUp);
+  EXPECT_EQ(Focused(), "G11") << "straight above";
 }
 
 }  // namespace
