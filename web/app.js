@@ -265,6 +265,30 @@
     return false;
   };
 
+  // "Copy picture": browsers' clipboards take PNG, so the JPEG is drawn
+  // into a canvas and written as PNG (the promise keeps the user's gesture).
+  window.tavrelo.canCopyPicture = function () {
+    return !!(navigator.clipboard && navigator.clipboard.write && window.ClipboardItem);
+  };
+  window.tavrelo.copyPicture = function (path) {
+    if (!window.tavrelo.canCopyPicture()) return false;
+    let bytes;
+    try { bytes = FS.readFile(path); } catch (e) { return false; }
+    const png = createImageBitmap(new Blob([bytes], { type: 'image/jpeg' })).then(function (bmp) {
+      const c = document.createElement('canvas');
+      c.width = bmp.width;
+      c.height = bmp.height;
+      c.getContext('2d').drawImage(bmp, 0, 0);
+      return new Promise(function (resolve) { c.toBlob(resolve, 'image/png'); });
+    });
+    navigator.clipboard.write([new ClipboardItem({ 'image/png': png })]).catch(function (e) {
+      console.warn('tavrelo: picture not copied', e);
+      showNotice('The browser did not allow copying the picture.');
+      setTimeout(function () { notice.style.display = 'none'; }, 4000);
+    });
+    return true;
+  };
+
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
     navigator.serviceWorker.register('sw.js').catch(function (e) { console.warn('tavrelo: no offline copy', e); });
   }

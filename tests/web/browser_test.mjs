@@ -139,6 +139,7 @@ let status = 0;
 try {
   const ctx = await browser.newContext({ viewport: { width: W, height: H }, deviceScaleFactor: 1, hasTouch: true,
     isMobile: true, acceptDownloads: true });
+  await ctx.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: url.replace(/\/$/, '') });
   const page = await ctx.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
@@ -221,8 +222,13 @@ try {
   await tap(page, 'btnMenuShare');
   const shared = await sharedDownload;
   if (shared.suggestedFilename() !== 'sendFile.JPG') fail(`shared ${shared.suggestedFilename()}`);
-  await tap(page, 'btnCerrarCompartir').catch(() => fail('the in-app share sheet did not open'));
-  log('shared picture downloaded, in-app sheet shown');
+  await tap(page, 'btnCopiarImagen').catch(() => fail('the in-app share sheet has no copy button'));
+  const copied = await until(page, 'a picture on the clipboard', async () => {
+    const items = await navigator.clipboard.read().catch(() => []);
+    return items.some((i) => i.types.includes('image/png')) && 'image/png';
+  }, 10000);
+  await tap(page, 'btnCerrarCompartir');
+  log(`shared picture downloaded, in-app sheet shown, picture copied (${copied})`);
 
   log('offline start');
   await until(page, 'the offline copy', async () => {

@@ -6,6 +6,10 @@
 
 #include "platform/services/ChildProcess.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace tav {
 namespace {
 
@@ -14,20 +18,39 @@ std::vector<std::unique_ptr<ChildProcess>>& Running() {
   return v;
 }
 
-bool Launch(const std::vector<std::string>& argv, std::string& error, const std::string& stdinFile = "") {
+[[maybe_unused]] bool Launch(const std::vector<std::string>& argv, std::string& error, const std::string& stdinFile = "") {
   auto p = std::make_unique<ChildProcess>();
   if (!p->Start(argv, error, stdinFile)) return false;
   Running().push_back(std::move(p));
   return true;
 }
 
-bool Wayland() {
+[[maybe_unused]] bool Wayland() {
   const char* w = std::getenv("WAYLAND_DISPLAY");
   return w && *w;
 }
 
 }  // namespace
 
+#ifdef __EMSCRIPTEN__
+// In the browser: the page's clipboard takes pictures as PNG only
+// (window.tavrelo.copyPicture converts and writes, asynchronously); there are
+// no folders to show.
+bool DesktopTools::CanCopyPicture() {
+  return EM_ASM_INT({ return (window.tavrelo && window.tavrelo.canCopyPicture()) ? 1 : 0; }) != 0;
+}
+
+bool DesktopTools::CopyPicture(const std::string& jpegFile, std::string& error) {
+  if (EM_ASM_INT({ return window.tavrelo.copyPicture(UTF8ToString($0)) ? 1 : 0; }, jpegFile.c_str())) return true;
+  error = "this browser cannot put pictures on the clipboard";
+  return false;
+}
+
+bool DesktopTools::ShowFolder(const std::string&, std::string& error) {
+  error = "a browser has no folders to show";
+  return false;
+}
+#else
 bool DesktopTools::CanCopyPicture() {
   return (Wayland() && ChildProcess::Find("wl-copy")) || ChildProcess::Find("xclip").has_value();
 }
@@ -43,6 +66,7 @@ bool DesktopTools::CopyPicture(const std::string& jpegFile, std::string& error) 
 bool DesktopTools::ShowFolder(const std::string& folder, std::string& error) {
   return Launch({"xdg-open", folder}, error);
 }
+#endif
 
 void DesktopTools::Poll() {
   auto& v = Running();
