@@ -5,7 +5,8 @@
 // roll, a frame with 200 stickers on the character, and the peak memory
 // after opening every panel and rolling 100 times. Cold figures start from
 // nothing decoded and nothing cached (a new renderer, resources read again).
-// Every benchmark prints its aim as the counter "aim_ms" or "aim_MB".
+// Every benchmark prints its aim as the counter "aim_ms" or "aim_MB". Frames
+// make new scaled sprite copies within the budget a window's frames have.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -21,6 +22,7 @@
 
 #include "BenchEditor.h"
 #include "editor/ControlJuego.h"
+#include "platform/app/Runner.h"
 #include "platform/draw/Screen.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Renderer.h"
@@ -64,6 +66,7 @@ struct Editor {
     Resources::ClearCache();
     TextureStore::Reset();
     renderer = std::make_unique<Renderer>(sdl);
+    renderer->SetCopyBudget(Runner::kCopyBudgetPixels);  // as a window's frames make copies
     if (!SceneManager::LoadScene("Editor").ok) std::abort();
     Frame();
   }
