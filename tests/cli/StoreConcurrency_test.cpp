@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -60,7 +61,13 @@ TEST(StoreConcurrency, AppAndCommandLineLoseNothingAndSetNothingAside) {
   ASSERT_TRUE(file);
   WriteFile(dir / "one.tavrelo", *file);
 
-  auto opened = PreferenceStore::OpenAt(data);
+  // The app's connection waits longer than the app's own bound: on a loaded
+  // machine a burst of durable commits by six processes can outlast it, and
+  // what this test proves is that nothing acknowledged is lost, not how long
+  // the app waits (the bound itself is tested with the store held on purpose).
+  PreferenceStore::OpenOptions patient;
+  patient.wait = std::chrono::seconds(60);
+  auto opened = PreferenceStore::OpenAt(data, patient);
   ASSERT_TRUE(opened) << opened.error();
   auto previous = PreferenceStore::ReplaceCurrent(std::move(*opened));
   const ManejadorDatos& m = ManejadorDatos::Instance();

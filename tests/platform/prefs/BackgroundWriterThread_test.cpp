@@ -18,7 +18,12 @@ namespace {
 TEST(BackgroundWriterThread, BurstsEndWithTheLatestValueOfEachKeyOnDisk) {
   tav::test::TempDir dir;
   {
-    auto store = tav::PreferenceStore::OpenAt(dir.path());
+    // The main thread's connection waits longer than the app's own bound, so
+    // that slow durable commits on a loaded machine do not fail its writes:
+    // the test is about what reaches the disk, not about the bound.
+    tav::PreferenceStore::OpenOptions patient;
+    patient.wait = std::chrono::seconds(60);
+    auto store = tav::PreferenceStore::OpenAt(dir.path(), patient);
     ASSERT_TRUE(store);
     tav::BackgroundWriter writer(dir.path());
     for (int i = 0; i < 200; ++i) {
