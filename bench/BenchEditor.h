@@ -25,11 +25,11 @@
 namespace tav::bench {
 
 // Every category button of the editor, by key ("Btn" + key opens its panel).
-inline const char* const kCategories[] = {
-    "piel",    "ojos",     "cejas",   "boca",       "nariz",      "cachetes", "orejas", "cuernos",
-    "cabelloFrente", "cabelloAtras", "colitas", "camiseta", "sueter", "vestido", "pantalones", "calcetines",
-    "zapatos", "guantes",  "alas",    "cola",       "gorro",      "lentes",   "collar", "adorno",
-    "manos",   "sostener", "animal",  "extra",      "fondo",      "broche"};
+inline const char* const kCategories[] = {"piel",   "ojos",     "cejas",         "boca",         "nariz",   "cachetes",
+                                          "orejas", "cuernos",  "cabelloFrente", "cabelloAtras", "colitas", "camiseta",
+                                          "sueter", "vestido",  "pantalones",    "calcetines",   "zapatos", "guantes",
+                                          "alas",   "cola",     "gorro",         "lentes",       "collar",  "adorno",
+                                          "manos",  "sostener", "animal",        "extra",        "fondo",   "broche"};
 
 // Resident-set high-water mark of the process, MB.
 inline double PeakMB() {
@@ -42,10 +42,10 @@ inline double PeakMB() {
 
 struct EditorOptions {
   int w = 1080, h = 1920;
-  bool screen = true;        // a software screen to draw on; without one frames only update
+  bool screen = true;  // a software screen to draw on; without one frames only update
   bool virtualTime = true;
-  bool dataFolder = false;   // the app's data folder too (pictures, thumbnails)
-  int warmFrames = 2;        // frames run after the scene loads
+  bool dataFolder = false;  // the app's data folder too (pictures, thumbnails)
+  int warmFrames = 2;       // frames run after the scene loads
   // After the store opens, before the scene loads (seeding, services).
   std::function<void(const std::string& dir)> before = nullptr;
   // Last thing the editor does when it goes (services set by `before`).

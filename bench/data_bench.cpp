@@ -94,8 +94,8 @@ void BM_CharacterDeserializeLargest(benchmark::State& state) {
   Personaje p = FullCharacter();
   Personaje::ListaObjetos objetos;
   for (int i = 0; i < 10000; ++i)
-    objetos.push_back(std::make_shared<ObjetoDragableLetra>(1.5f, -2.25f, "texto" + std::to_string(i), "pixel",
-                                                            "Hola & adiós", 40));
+    objetos.push_back(
+        std::make_shared<ObjetoDragableLetra>(1.5f, -2.25f, "texto" + std::to_string(i), "pixel", "Hola & adiós", 40));
   p.SetObjetosD(std::move(objetos));
   std::string doc = *Helper::Serialize(p);
   state.counters["bytes"] = static_cast<double>(doc.size());

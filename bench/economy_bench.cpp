@@ -2,9 +2,8 @@
 // software renderer: opening the shop from the press to its first drawn
 // frame, turning a page of the items tab to its first drawn frame, and a buy
 // from the confirm press to the catalogue stored.
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <climits>
 #include <filesystem>
@@ -15,7 +14,6 @@
 #include "economy/CurrencyController.h"
 #include "economy/TiendaItems.h"
 #include "editor/ControlJuego.h"
-#include "stage/EncontrarObjetoInactivo.h"
 #include "platform/draw/Screen.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Renderer.h"
@@ -24,6 +22,7 @@
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
+#include "stage/EncontrarObjetoInactivo.h"
 
 namespace tav {
 namespace {
@@ -85,8 +84,10 @@ void BM_Buy(benchmark::State& state) {
     auto item = cj->itemNoComprados.front();
     cj->comprar(*item->Nombre());
     state.ResumeTiming();
-    if (boton) boton->onClick.Invoke();
-    else TiendaItems::comprarItemIndividual(*cj, item);
+    if (boton)
+      boton->onClick.Invoke();
+    else
+      TiendaItems::comprarItemIndividual(*cj, item);
   }
   state.counters["catalogue"] = static_cast<double>(cj->itemsCompra.size() + cj->itemNoComprados.size());
 }

@@ -3,9 +3,8 @@
 // entry, 20 free and the owned premium items) from the press to its first
 // drawn frame, applying an item, a random roll, and one steady frame of the
 // whole editor at 1080 × 1920 and 540 × 960.
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>

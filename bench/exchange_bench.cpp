@@ -46,7 +46,8 @@ void BM_DroppedFileOpened(benchmark::State& state) {
   ControlJuego::Find()->generadorRandom();
   const std::string file = e.dir + "/bench.tavrelo";
   {
-    std::ofstream(file, std::ios::binary) << *ArchivoPersonaje::Escribir(IntercambioPersonaje::Instance()->Actual(), std::nullopt);
+    std::ofstream(file, std::ios::binary)
+        << *ArchivoPersonaje::Escribir(IntercambioPersonaje::Instance()->Actual(), std::nullopt);
   }
   for (auto _ : state) {
     state.PauseTiming();

@@ -4,9 +4,8 @@
 // (whole and cropped) and 1024 × 1024. The counter "draw_ms" is the part
 // spent on the main thread (the off-screen draw and read-back); the rest
 // runs on the worker.
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <chrono>

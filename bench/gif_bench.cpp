@@ -6,10 +6,9 @@
 //     recorded ones;
 //   - the longest main-thread frame while the recorder prepares the frames,
 //     and the cost of a recording frame (read-back and scaling).
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
@@ -49,7 +48,8 @@ Recorded RecordEditor() {
   Screen::SetSize(1080, 1920);
   auto renderer = std::make_unique<Renderer>(sdl);
   Time::SetVirtual(true);
-  std::string dir = (std::filesystem::temp_directory_path() / ("tavrelo-gifbench-" + std::to_string(::getpid()))).string();
+  std::string dir =
+      (std::filesystem::temp_directory_path() / ("tavrelo-gifbench-" + std::to_string(::getpid()))).string();
   std::filesystem::remove_all(dir);
   if (!PreferenceStore::Open(dir)) std::abort();
   GifRecorder::SetDefaultSaveFolder(dir + "/camera");

@@ -7,7 +7,6 @@
 // without a display. $TAVRELO_BINARY_UNDER_TEST names another build to
 // measure (for before/after comparisons).
 #include <benchmark/benchmark.h>
-
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -70,7 +69,8 @@ void BM_IdleWindowCpu(benchmark::State& state) {
     state.SkipWithError("no DISPLAY: run under Xvfb (xvfb-run or DISPLAY=:N)");
     return;
   }
-  const std::string dir = (std::filesystem::temp_directory_path() / ("tavrelo-idle-" + std::to_string(::getpid()))).string();
+  const std::string dir =
+      (std::filesystem::temp_directory_path() / ("tavrelo-idle-" + std::to_string(::getpid()))).string();
   double share = 0;
   for (auto _ : state) {
     std::filesystem::remove_all(dir);

@@ -6,9 +6,8 @@
 // (WindowPresenter: only the changed region redrawn, as in a window).
 // Every benchmark prints its aim as a counter named aim_…; the reference
 // (stickers, the frame without objects) is in the same run.
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <map>
@@ -35,8 +34,8 @@ void AddObjects(char kind, int n) {
       bench::BenchEditor::Press("broche_" + std::to_string(1 + i % 20));
     }
     GameObject* made = layer->children().back().get();
-    made->transform().SetLocalPosition({-400.0f + static_cast<float>(i % 10) * 90.0f,
-                                        -400.0f + static_cast<float>((i / 10) % 10) * 90.0f, -1});
+    made->transform().SetLocalPosition(
+        {-400.0f + static_cast<float>(i % 10) * 90.0f, -400.0f + static_cast<float>((i / 10) % 10) * 90.0f, -1});
   }
   bench::BenchEditor::Press("Btncamiseta");  // the same panel open in every run
 }

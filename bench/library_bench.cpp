@@ -3,9 +3,8 @@
 // panel with 10, 100 and 500 saved characters, each with a real thumbnail,
 // from the press to its first drawn frame; and a save from the confirm
 // press to the record stored (the thumbnail, taken two seconds later, aside).
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <filesystem>

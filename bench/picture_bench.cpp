@@ -7,10 +7,9 @@
 //     1080 background;
 //   - the editor's frames while a picked picture loads on its worker thread
 //     (the worst frame should stay under 16.7 ms).
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -42,11 +41,13 @@ double Ms(Clock::time_point t0) { return std::chrono::duration<double, std::mill
 
 struct Editor : bench::BenchEditor {
   Editor()
-      : BenchEditor("pbench", {.virtualTime = false,
-                               .dataFolder = true,
-                               .warmFrames = 3,
-                               .before = [](const std::string&) { ShareSheet::SetCurrent(std::make_unique<RecordingShareSheet>()); },
-                               .after = [] { ShareSheet::SetCurrent(nullptr); }}) {}
+      : BenchEditor(
+            "pbench",
+            {.virtualTime = false,
+             .dataFolder = true,
+             .warmFrames = 3,
+             .before = [](const std::string&) { ShareSheet::SetCurrent(std::make_unique<RecordingShareSheet>()); },
+             .after = [] { ShareSheet::SetCurrent(nullptr); }}) {}
 };
 
 // The capture routine runs at the end of its frame; the timing starts when
@@ -76,7 +77,8 @@ void BM_CaptureEndOfFrameToFile(benchmark::State& state) {
     std::vector<uint8_t> rgb, jpeg;
     std::string err;
     if (!e.renderer->ReadPixels(c.px, c.py, c.texAncho, c.texAlto, rgb)) std::abort();
-    if (!imaging::EncodeJpegRgb(rgb.data(), c.texAncho, c.texAlto, true, imaging::kJpegQuality, jpeg, err)) std::abort();
+    if (!imaging::EncodeJpegRgb(rgb.data(), c.texAncho, c.texAlto, true, imaging::kJpegQuality, jpeg, err))
+      std::abort();
     alone += Ms(t0);
     ++n;
     state.ResumeTiming();

@@ -9,10 +9,9 @@
 // loaded as a background end to end (imaging::LoadPicture: read, header
 // check, decode and scale to 1080). Every run prints aim: DecodeImage at or
 // below the best library.
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <benchmark/benchmark.h>
 #if TAV_BENCH_LIBSPNG
 #include <spng.h>
 #endif

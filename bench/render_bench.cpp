@@ -2,9 +2,8 @@
 // sized scene — 40 layered full-frame 1024 × 1024 character layers and 200 UI
 // elements — with the software renderer headless, and reading 1024 × 1024
 // of the screen back (thumbnails and captures).
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <memory>
@@ -91,7 +90,7 @@ void BuildEditorScene() {
     g->transform().SetSize({1080, 1080});
     auto& img = g->AddComponent<Image>();
     img.sprite = layers[static_cast<size_t>(i)];
-    if (i % 3 == 0) img.color = Color(1.0f, 0.8f, 0.7f, 1);  // tinted parts
+    if (i % 3 == 0) img.color = Color(1.0f, 0.8f, 0.7f, 1);            // tinted parts
     if (i % 10 == 5) g->transform().SetLocalEulerAngles({0, 180, 0});  // mirrored parts
   }
   GameObject* panel = s.CreateObject("Panel", canvas);
@@ -99,7 +98,8 @@ void BuildEditorScene() {
   panel->transform().SetSize({1080, 520});
   for (int i = 0; i < 200; ++i) {
     GameObject* g = s.CreateObject("ui" + std::to_string(i), panel);
-    g->transform().SetLocalPosition({-480.0f + static_cast<float>(i % 20) * 50.0f, -230.0f + static_cast<float>(i / 20) * 50.0f, 0});
+    g->transform().SetLocalPosition(
+        {-480.0f + static_cast<float>(i % 20) * 50.0f, -230.0f + static_cast<float>(i / 20) * 50.0f, 0});
     g->transform().SetSize({44, 44});
     if (i % 4 == 3) {
       auto& t = g->AddComponent<Text>();

@@ -5,7 +5,6 @@
 // and one present in the same run. Needs an X display ($DISPLAY; run under
 // xvfb-run). $TAVRELO_BINARY_UNDER_TEST names another build to measure.
 #include <benchmark/benchmark.h>
-
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -73,7 +72,8 @@ void BM_ColdStartInAWindow(benchmark::State& state) {
   }
   const char* other = std::getenv("TAVRELO_BINARY_UNDER_TEST");
   const std::string app = other && *other ? other : TAVRELO_BINARY;
-  const std::string dir = (std::filesystem::temp_directory_path() / ("tavrelo-start-" + std::to_string(::getpid()))).string();
+  const std::string dir =
+      (std::filesystem::temp_directory_path() / ("tavrelo-start-" + std::to_string(::getpid()))).string();
   std::vector<double> apps, bares;
   for (auto _ : state) {
     // Interleaved, so both see the same load.

@@ -7,9 +7,8 @@
 // nothing decoded and nothing cached (a new renderer, resources read again).
 // Every benchmark prints its aim as the counter "aim_ms" or "aim_MB". Frames
 // make new scaled sprite copies within the budget a window's frames have.
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -36,7 +35,6 @@
 
 namespace tav {
 namespace {
-
 
 double Ms(std::chrono::steady_clock::time_point t0) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();

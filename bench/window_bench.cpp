@@ -8,16 +8,15 @@
 // peak memory of the process in a 1080 × 1920 window after every panel and
 // 100 rolls (run it alone: --benchmark_filter=PeakMemory, so that nothing
 // before it counts).
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <fstream>
-#include <string>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "BenchEditor.h"

@@ -26,21 +26,21 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::map<std::string, int>& Niveles() {
-  static const std::map<std::string, int> m = {
-      {"platform", 0}, {"catalog", 1}, {"data", 2},    {"stage", 3},   {"economy", 4}, {"history", 4}, {"library", 4},
-      {"media", 4},    {"stickers", 4}, {"shell", 4}, {"keys", 4}, {"random", 4},   {"editor", 5},  {"cli", 6},     {".", 6}};
+  static const std::map<std::string, int> m = {{"platform", 0}, {"catalog", 1}, {"data", 2},    {"stage", 3},
+                                               {"economy", 4},  {"history", 4}, {"library", 4}, {"media", 4},
+                                               {"stickers", 4}, {"shell", 4},   {"keys", 4},    {"random", 4},
+                                               {"editor", 5},   {"cli", 6},     {".", 6}};
   return m;
 }
 
 // Engine folders that data/ and catalog/ must not include.
 const std::map<std::string, std::set<std::string>>& Prohibidos() {
   static const std::set<std::string> pantalla = {"ui", "render", "input", "draw", "physics", "anim", "audio"};
-  static const std::map<std::string, std::set<std::string>> m = {
-      {"catalog", pantalla}, {"data", [] {
-                                auto s = pantalla;
-                                s.insert("scene");
-                                return s;
-                              }()}};
+  static const std::map<std::string, std::set<std::string>> m = {{"catalog", pantalla}, {"data", [] {
+                                                                                           auto s = pantalla;
+                                                                                           s.insert("scene");
+                                                                                           return s;
+                                                                                         }()}};
   return m;
 }
 
@@ -131,8 +131,8 @@ TEST_F(LayersFixture, FlagsEveryUpwardIncludeAndOnlyThose) {
   int n = 0;
   for (const Caso& c : casos) {
     const auto faltas = IncludesHaciaArriba(Arbol(std::to_string(n++), c.archivo, c.incluye));
-    EXPECT_EQ(faltas.size(), c.falta ? 1u : 0u) << c.archivo << " includes " << c.incluye
-                                                << (faltas.empty() ? "" : ": " + faltas.front());
+    EXPECT_EQ(faltas.size(), c.falta ? 1u : 0u)
+        << c.archivo << " includes " << c.incluye << (faltas.empty() ? "" : ": " + faltas.front());
   }
 }
 

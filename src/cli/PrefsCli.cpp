@@ -13,7 +13,6 @@
 #include "data/ManejadorDatos.h"
 #include "data/NombreArchivo.h"
 #include "data/XmlNumbers.h"
-#include "data/NombreArchivo.h"
 #include "data/XmlReader.h"
 #include "library/NombrePersonaje.h"
 #include "platform/files/AtomicFile.h"
@@ -318,7 +317,8 @@ class Cli {
     if (Store().HasKey(name) && !Flag("--force"))
       return Error("a character named '" + Printable(name) + "' is already stored: use --force to replace it");
     if (fondo) {
-      const std::string ruta = (std::filesystem::path(dataDir_) / (NombreArchivoSeguro(name) + "_LoadedFondo.JPG")).string();
+      const std::string ruta =
+          (std::filesystem::path(dataDir_) / (NombreArchivoSeguro(name) + "_LoadedFondo.JPG")).string();
       if (tav::Status w = tav::files::WriteFileAtomic(ruta, *fondo); !w) return Error(w.error());
     }
     auto s = ManejadorDatos::Instance().guardar(p, name);

@@ -50,7 +50,8 @@ tav::Result<std::string> Escribir(const Personaje& p, const std::optional<std::s
   if (!doc) return tav::Fail(doc.error());
   std::string out = ComoArchivo(std::move(*doc));
   if (fondoJpeg) {
-    if (fondoJpeg->size() > kMaxFondoBytes) return tav::Fail("the background picture is too large to go with the character");
+    if (fondoJpeg->size() > kMaxFondoBytes)
+      return tav::Fail("the background picture is too large to go with the character");
     out += "\n";
     out += kAbre;
     out += Base64::Codificar(*fondoJpeg, Base64::Alfabeto::Estandar);

@@ -33,9 +33,9 @@ const std::string& Diccionario() {
     for (auto k : Categorias::kSlots) poner(k);
     for (auto k : Categorias::kOtrosSlots) poner(k);
     p.SetElementos(std::move(el));
-    p.SetObjetosD(Personaje::ListaObjetos{
-        std::make_shared<ObjetoDragable>(0.0f, 0.0f, "broche_0"),
-        std::make_shared<ObjetoDragableLetra>(0.0f, 0.0f, "textoDrag1", "pixel", "text", 30)});
+    p.SetObjetosD(
+        Personaje::ListaObjetos{std::make_shared<ObjetoDragable>(0.0f, 0.0f, "broche_0"),
+                                std::make_shared<ObjetoDragableLetra>(0.0f, 0.0f, "textoDrag1", "pixel", "text", 30)});
     auto doc = Helper::Serialize(p);
     return doc ? *doc : std::string();
   }();
@@ -69,7 +69,8 @@ tav::Result<std::string> Codificar(const Personaje& p) {
   if (rc != Z_STREAM_END) return tav::Fail("compression failed");
   char crc[9];
   std::snprintf(crc, sizeof crc, "%08x", Crc(out));
-  return std::string(kPrefijo) + std::to_string(kVersion) + "-" + Base64::Codificar(out.data(), out.size(), Base64::Alfabeto::Url) + "-" + crc;
+  return std::string(kPrefijo) + std::to_string(kVersion) + "-" +
+         Base64::Codificar(out.data(), out.size(), Base64::Alfabeto::Url) + "-" + crc;
 }
 
 tav::Result<Personaje> Decodificar(std::string_view entrada, std::vector<std::string>* ajustes) {

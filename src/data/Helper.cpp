@@ -81,9 +81,12 @@ Result<Vector3> ReadVector(const pugi::xml_node& node) {
   uint32_t seen = 0;
   Status s = ForEachElement(node, [&](const pugi::xml_node& c) -> Status {
     const char* tag = c.name();
-    if (Is(tag, "x") && FirstOf(seen, 0)) TAV_READ_INTO(v.x, ReadFloat, c);
-    else if (Is(tag, "y") && FirstOf(seen, 1)) TAV_READ_INTO(v.y, ReadFloat, c);
-    else if (Is(tag, "z") && FirstOf(seen, 2)) TAV_READ_INTO(v.z, ReadFloat, c);
+    if (Is(tag, "x") && FirstOf(seen, 0))
+      TAV_READ_INTO(v.x, ReadFloat, c);
+    else if (Is(tag, "y") && FirstOf(seen, 1))
+      TAV_READ_INTO(v.y, ReadFloat, c);
+    else if (Is(tag, "z") && FirstOf(seen, 2))
+      TAV_READ_INTO(v.z, ReadFloat, c);
     return {};
   });
   if (!s) return Fail(s.error());
@@ -95,10 +98,14 @@ Result<Color> ReadColor(const pugi::xml_node& node) {
   uint32_t seen = 0;
   Status s = ForEachElement(node, [&](const pugi::xml_node& c) -> Status {
     const char* tag = c.name();
-    if (Is(tag, "r") && FirstOf(seen, 0)) TAV_READ_INTO(v.r, ReadFloat, c);
-    else if (Is(tag, "g") && FirstOf(seen, 1)) TAV_READ_INTO(v.g, ReadFloat, c);
-    else if (Is(tag, "b") && FirstOf(seen, 2)) TAV_READ_INTO(v.b, ReadFloat, c);
-    else if (Is(tag, "a") && FirstOf(seen, 3)) TAV_READ_INTO(v.a, ReadFloat, c);
+    if (Is(tag, "r") && FirstOf(seen, 0))
+      TAV_READ_INTO(v.r, ReadFloat, c);
+    else if (Is(tag, "g") && FirstOf(seen, 1))
+      TAV_READ_INTO(v.g, ReadFloat, c);
+    else if (Is(tag, "b") && FirstOf(seen, 2))
+      TAV_READ_INTO(v.b, ReadFloat, c);
+    else if (Is(tag, "a") && FirstOf(seen, 3))
+      TAV_READ_INTO(v.a, ReadFloat, c);
     return {};
   });
   if (!s) return Fail(s.error());
@@ -353,9 +360,8 @@ tav::Result<std::vector<std::string>> Helper::Deserialize<std::vector<std::strin
   pugi::xml_document doc;
   auto root = LoadRoot(doc, text, "ArrayOfString");
   if (!root) return Fail(root.error());
-  return ReadItems<std::string>(*root, "string", [](const pugi::xml_node& c) -> Result<std::string> {
-    return TextOf(c);
-  });
+  return ReadItems<std::string>(*root, "string",
+                                [](const pugi::xml_node& c) -> Result<std::string> { return TextOf(c); });
 }
 
 template <>

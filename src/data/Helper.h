@@ -67,8 +67,7 @@ tav::Result<std::string> Helper::Serialize<std::vector<std::string>>(const std::
 template <>
 tav::Result<std::string> Helper::Serialize<int>(const int& toSerialize);
 template <>
-tav::Result<std::string> Helper::Serialize<std::vector<ItemIndividual>>(
-    const std::vector<ItemIndividual>& toSerialize);
+tav::Result<std::string> Helper::Serialize<std::vector<ItemIndividual>>(const std::vector<ItemIndividual>& toSerialize);
 
 template <>
 tav::Result<Personaje> Helper::Deserialize<Personaje>(std::string_view toDeserialize);

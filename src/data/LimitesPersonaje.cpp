@@ -45,9 +45,7 @@ bool RecortarCampo(std::optional<std::string>& campo, size_t max, bool unaLinea 
 
 }  // namespace
 
-bool EsFuente(std::string_view nombre) {
-  return std::find(kFuentes.begin(), kFuentes.end(), nombre) != kFuentes.end();
-}
+bool EsFuente(std::string_view nombre) { return std::find(kFuentes.begin(), kFuentes.end(), nombre) != kFuentes.end(); }
 
 void Ajustes::Anotar(std::string linea) {
   if (std::find(lineas.begin(), lineas.end(), linea) == lineas.end()) lineas.push_back(std::move(linea));
@@ -97,8 +95,9 @@ void AcotarObjeto(ObjetoDragable& o, Ajustes& a) {
     bool cambiado = false;
     const ::Color c = *l->Color();
     const float tope = 1;
-    ::Color v{EnRango(Finito(c.r, 0, cambiado), 0, tope, cambiado), EnRango(Finito(c.g, 0, cambiado), 0, tope, cambiado),
-              EnRango(Finito(c.b, 0, cambiado), 0, tope, cambiado), EnRango(Finito(c.a, 1, cambiado), 0, tope, cambiado)};
+    ::Color v{
+        EnRango(Finito(c.r, 0, cambiado), 0, tope, cambiado), EnRango(Finito(c.g, 0, cambiado), 0, tope, cambiado),
+        EnRango(Finito(c.b, 0, cambiado), 0, tope, cambiado), EnRango(Finito(c.a, 1, cambiado), 0, tope, cambiado)};
     if (cambiado) {
       l->SetColor(v);
       a.Anotar("label colours were brought within range");

@@ -153,8 +153,10 @@ Status AddName(const std::vector<std::string>* names, const std::string& nombre)
 Status CommitNames(PreferenceStore::Transaction& tx) {
   auto stamp = Store().CurrentStamp();
   Status s = tx.Commit();
-  if (s && stamp) SelloDeLista() = *stamp;
-  else SelloDeLista().reset();
+  if (s && stamp)
+    SelloDeLista() = *stamp;
+  else
+    SelloDeLista().reset();
   return Logged(s);
 }
 
@@ -212,15 +214,14 @@ ManejadorDatos& ManejadorDatos::Instance() {
 
 const std::array<std::string_view, 7>& ManejadorDatos::ClavesReservadas() {
   static constexpr std::array<std::string_view, 7> kClaves = {
-      "personajes", "fotosPersonajes", "Monedas", "itemsCompra", "Chest_Controller", "Tiempo_Espera",
-      "anuncios__disponibles"};
+      "personajes",    "fotosPersonajes",      "Monedas", "itemsCompra", "Chest_Controller",
+      "Tiempo_Espera", "anuncios__disponibles"};
   return kClaves;
 }
 
 bool ManejadorDatos::EsNombreReservado(std::string_view nombre) {
   const auto& claves = ClavesReservadas();
-  return std::find(claves.begin(), claves.end(), nombre) != claves.end() ||
-         nombre.rfind(kPrefijoEditor, 0) == 0;
+  return std::find(claves.begin(), claves.end(), nombre) != claves.end() || nombre.rfind(kPrefijoEditor, 0) == 0;
 }
 
 std::optional<std::string> ManejadorDatos::ProblemaDeNombre(const std::string& nombre) {
@@ -243,7 +244,8 @@ Result<std::optional<int>> ManejadorDatos::cambiarMonedas(long long cambio) cons
   auto v = ReadInt(kMonedas);
   if (!v) tav::Log::Write("ManejadorDatos: " + v.error() + "; counting from 100");
   const long long antes = (v && v->has_value()) ? **v : 100;
-  const long long despues = std::clamp(antes + cambio, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX));
+  const long long despues =
+      std::clamp(antes + cambio, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX));
   if (despues < 0) return std::optional<int>();
   if (Status s = Store().SetInt(kMonedas, static_cast<int>(despues)); !s) return Logged(s).failure();
   if (Status s = tx.Commit(); !s) return Logged(s).failure();

@@ -1,9 +1,9 @@
 #include "data/XmlChars.h"
 
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
-#include <array>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -32,7 +32,8 @@ unsigned LookMask(const char* p) {
   if constexpr (markup) {
     // Below '\'' covers the controls, '!' and '&' at once; then ':' and '?'.
     look = _mm_andnot_si128(fine, _mm_cmplt_epi8(v, _mm_set1_epi8('\'')));
-    look = _mm_or_si128(look, _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(':')), _mm_cmpeq_epi8(v, _mm_set1_epi8('?'))));
+    look =
+        _mm_or_si128(look, _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(':')), _mm_cmpeq_epi8(v, _mm_set1_epi8('?'))));
   } else {
     look = _mm_andnot_si128(fine, _mm_cmplt_epi8(v, _mm_set1_epi8(0x20)));
   }
@@ -97,9 +98,7 @@ Status CheckCharacters(std::string_view text, size_t from, size_t to) {
 }
 
 // A shortened reference for messages.
-std::string Shown(std::string_view ref) {
-  return std::string(ref.substr(0, 24)) + (ref.size() > 24 ? "..." : "");
-}
+std::string Shown(std::string_view ref) { return std::string(ref.substr(0, 24)) + (ref.size() > 24 ? "..." : ""); }
 
 // Checks the reference at text[i] ('&'); returns its length.
 tav::Result<size_t> CheckReference(std::string_view text, size_t i) {
@@ -126,9 +125,12 @@ tav::Result<size_t> CheckReference(std::string_view text, size_t i) {
   bool valid = !digits.empty();
   for (char ch : digits) {
     int d = -1;
-    if (ch >= '0' && ch <= '9') d = ch - '0';
-    else if (hex && ch >= 'a' && ch <= 'f') d = ch - 'a' + 10;
-    else if (hex && ch >= 'A' && ch <= 'F') d = ch - 'A' + 10;
+    if (ch >= '0' && ch <= '9')
+      d = ch - '0';
+    else if (hex && ch >= 'a' && ch <= 'f')
+      d = ch - 'a' + 10;
+    else if (hex && ch >= 'A' && ch <= 'F')
+      d = ch - 'A' + 10;
     if (d < 0) {
       valid = false;
       break;
@@ -187,7 +189,8 @@ class PrefixTracker {
     while (end < text_.size() && !EndsName(text_[end])) ++end;
     // Where a name can stand: after '<' or "</" (an element), or after
     // white space and before '=' (an attribute).
-    bool element = start > 0 && (text_[start - 1] == '<' || (text_[start - 1] == '/' && start > 1 && text_[start - 2] == '<'));
+    bool element =
+        start > 0 && (text_[start - 1] == '<' || (text_[start - 1] == '/' && start > 1 && text_[start - 2] == '<'));
     bool attribute = false;
     if (!element && start > 0 && IsSpace(text_[start - 1])) {
       size_t k = end;
@@ -198,8 +201,10 @@ class PrefixTracker {
     std::string_view token = text_.substr(start, end - start);
     std::string_view prefix = token.substr(0, token.find(':'));
     if (attribute && prefix == "xmlns") {
-      if (!InRootTag(start) || EmptyValue(end)) uncertain_ = true;
-      else Add(declared_, declaredCount_, token.substr(6));
+      if (!InRootTag(start) || EmptyValue(end))
+        uncertain_ = true;
+      else
+        Add(declared_, declaredCount_, token.substr(6));
       return;
     }
     if (element && prefix == "xmlns") uncertain_ = true;

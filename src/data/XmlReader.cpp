@@ -45,7 +45,8 @@ tav::Status CheckPrefixes(pugi::xml_node root) {
         std::string_view ap = prefixOf(a.name());
         if (ap.empty()) continue;
         if (ap == "xmlns") {
-          if (!*a.value()) return tav::Fail(std::string("an empty namespace for ") + Shown(a.name()) + " in " + Where(n));
+          if (!*a.value())
+            return tav::Fail(std::string("an empty namespace for ") + Shown(a.name()) + " in " + Where(n));
           continue;
         }
         if (!bound(n, ap)) return unbound(ap, a.name(), n);
@@ -115,11 +116,10 @@ tav::Result<pugi::xml_node> LoadRoot(pugi::xml_document& doc, std::string_view t
   // text that comes before any child node is kept as the element's own value
   // rather than as a child node (most elements hold just that text): fewer
   // nodes to build and to walk.
-  unsigned options = pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_fragment |
-                     pugi::parse_doctype | pugi::parse_declaration | pugi::parse_embed_pcdata;
+  unsigned options = pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_fragment | pugi::parse_doctype |
+                     pugi::parse_declaration | pugi::parse_embed_pcdata;
   pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size(), options, pugi::encoding_utf8);
-  if (!parsed)
-    return Fail("malformed XML at byte " + std::to_string(parsed.offset) + ": " + parsed.description());
+  if (!parsed) return Fail("malformed XML at byte " + std::to_string(parsed.offset) + ": " + parsed.description());
 
   pugi::xml_node element;
   bool first = true;

@@ -2,11 +2,10 @@
 // XmlReader: the reading side shared by Helper's four document types, over
 // pugixml. Every function reports bad input through tav::Result; nothing
 // throws. Nodes stay valid while the pugi::xml_document they came from lives.
-#include <pugixml.hpp>
-
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <pugixml.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -116,9 +115,9 @@ inline bool FirstOf(uint32_t& seen, int member) {
 
 // Inside a function returning a tav::Status or tav::Result: reads with
 // reader(args...) into `target`, or returns the reader's failure.
-#define TAV_READ_INTO(target, reader, ...)               \
-  do {                                                   \
-    auto tavRead_ = reader(__VA_ARGS__);                 \
-    if (!tavRead_) return tav::Fail(tavRead_.error());   \
-    target = std::move(*tavRead_);                       \
+#define TAV_READ_INTO(target, reader, ...)             \
+  do {                                                 \
+    auto tavRead_ = reader(__VA_ARGS__);               \
+    if (!tavRead_) return tav::Fail(tavRead_.error()); \
+    target = std::move(*tavRead_);                     \
   } while (false)

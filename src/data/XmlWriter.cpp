@@ -23,8 +23,7 @@ constexpr std::array<bool, 256> kPlain = [] {
 // The length of each character's escaped form.
 constexpr std::array<unsigned char, 256> kEscapedLength = [] {
   std::array<unsigned char, 256> t{};
-  for (size_t c = 0; c < 256; ++c)
-    t[c] = kPlain[c] ? 1 : c == '&' ? 5 : (c == '<' || c == '>') ? 4 : c >= 0x10 ? 6 : 5;
+  for (size_t c = 0; c < 256; ++c) t[c] = kPlain[c] ? 1 : c == '&' ? 5 : (c == '<' || c == '>') ? 4 : c >= 0x10 ? 6 : 5;
   return t;
 }();
 
@@ -46,9 +45,15 @@ constexpr std::array<unsigned char, 256> kLengthAndLook = [] {
 char* EscapeOne(char* p, unsigned char c) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   switch (c) {
-    case '&': std::memcpy(p, "&amp;", 5); return p + 5;
-    case '<': std::memcpy(p, "&lt;", 4); return p + 4;
-    case '>': std::memcpy(p, "&gt;", 4); return p + 4;
+    case '&':
+      std::memcpy(p, "&amp;", 5);
+      return p + 5;
+    case '<':
+      std::memcpy(p, "&lt;", 4);
+      return p + 4;
+    case '>':
+      std::memcpy(p, "&gt;", 4);
+      return p + 4;
     default:
       *p++ = '&';
       *p++ = '#';
@@ -86,8 +91,10 @@ char* Put(char* p, std::string_view s) {
 char* PutEscaped(char* p, std::string_view text) {
   for (char ch : text) {
     auto c = static_cast<unsigned char>(ch);
-    if (kPlain[c]) *p++ = ch;
-    else p = EscapeOne(p, c);
+    if (kPlain[c])
+      *p++ = ch;
+    else
+      p = EscapeOne(p, c);
   }
   return p;
 }

@@ -4,12 +4,12 @@
 #include "economy/ChestScript.h"
 #include "economy/CurrencyController.h"
 #include "economy/Mensajes.h"
-#include "stage/EscenaEditor.h"
+#include "platform/locale/Catalogue.h"
 #include "platform/log/Log.h"
 #include "platform/scene/ComponentInfo.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
-#include "platform/locale/Catalogue.h"
+#include "stage/EscenaEditor.h"
 
 #ifndef TAVRELO_ADS_GAME_ID
 #define TAVRELO_ADS_GAME_ID ""

@@ -6,16 +6,16 @@
 #include "economy/ChestScript.h"
 #include "economy/CurrencyController.h"
 #include "economy/Mensajes.h"
-#include "stage/EscenaEditor.h"
-#include "stage/EncontrarObjetoInactivo.h"
 #include "platform/anim/Animator.h"
+#include "platform/locale/Catalogue.h"
 #include "platform/log/Log.h"
 #include "platform/resources/TrimmedSprite.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Random.h"
 #include "platform/ui/Image.h"
-#include "platform/locale/Catalogue.h"
+#include "stage/EncontrarObjetoInactivo.h"
+#include "stage/EscenaEditor.h"
 
 namespace AperturaCofre {
 namespace {
@@ -49,8 +49,10 @@ void activarCofre(EscenaEditor& cj) {
   cj.sonidoClick();
   tav::GameObject* boton = tav::Scene::Current().Find("btnComprar");
   tav::Animator* a = boton ? boton->GetComponent<tav::Animator>() : nullptr;
-  if (a) a->SetTrigger("isPressed");
-  else tav::Log::Write("no animation detected: btnComprar");
+  if (a)
+    a->SetTrigger("isPressed");
+  else
+    tav::Log::Write("no animation detected: btnComprar");
   EscenaEditor* owner = &cj;
   cj.Invoke(kRetardo, [owner] { activarPanelConfirmacion(*owner); });
 }
@@ -63,7 +65,8 @@ void activarPanelConfirmacion(EscenaEditor& cj) {
     return;
   }
   if (chest->precioReal != 0 && chest->addchest != 1) {
-    Mensajes::Mostrar(cj.panelConfirmacion.get(), tav::Tr("SORRY!"), tav::Tr("Comeback tomorrow to unlock another chest!."));
+    Mensajes::Mostrar(cj.panelConfirmacion.get(), tav::Tr("SORRY!"),
+                      tav::Tr("Comeback tomorrow to unlock another chest!."));
     tav::Log::Write("you dont have enough");
     return;
   }

@@ -1,11 +1,11 @@
 #include "economy/ChestScript.h"
 
+#include "platform/locale/Catalogue.h"
 #include "platform/log/Log.h"
 #include "platform/scene/ComponentInfo.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
-#include "platform/locale/Catalogue.h"
 
 namespace {
 ChestScript*& Live() {

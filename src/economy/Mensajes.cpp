@@ -1,7 +1,7 @@
 #include "economy/Mensajes.h"
 
-#include "stage/EncontrarObjetoInactivo.h"
 #include "platform/log/Log.h"
+#include "stage/EncontrarObjetoInactivo.h"
 
 namespace Mensajes {
 

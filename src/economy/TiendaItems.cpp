@@ -1,15 +1,12 @@
 #include "economy/TiendaItems.h"
 
-#include "catalog/NombresCategorias.h"
-
 #include <algorithm>
 
 #include "catalog/NombresCategorias.h"
 #include "economy/CurrencyController.h"
 #include "economy/Mensajes.h"
 #include "economy/StoreControl.h"
-#include "stage/EscenaEditor.h"
-#include "stage/EncontrarObjetoInactivo.h"
+#include "platform/locale/Catalogue.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/resources/TrimmedSprite.h"
@@ -17,7 +14,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "platform/locale/Catalogue.h"
+#include "stage/EncontrarObjetoInactivo.h"
+#include "stage/EscenaEditor.h"
 
 namespace TiendaItems {
 namespace {
@@ -109,7 +107,8 @@ std::string NombreItem(const ItemIndividual& item) {
 }
 
 std::string TextoCompra(const ItemIndividual& item) {
-  return tav::TrFormat("{1} for {2} coins: this action can not be undone", NombreItem(item), std::to_string(item.Precio()));
+  return tav::TrFormat("{1} for {2} coins: this action can not be undone", NombreItem(item),
+                       std::to_string(item.Precio()));
 }
 
 std::string TextoSinMonedas(const ItemIndividual& item, int monedas) {
@@ -176,8 +175,8 @@ void comprarItemIndividual(EscenaEditor& cj, const std::shared_ptr<ItemIndividua
     Mensajes::Poner(panel, "texto2", tav::Tr("You don't have enough coins to buy this item."));
     return;
   }
-  tav::Status st = cj.manager ? cj.manager->actualizarItemCompra(Nombre(*obj), true)
-                              : tav::Status(tav::Fail("no data manager"));
+  tav::Status st =
+      cj.manager ? cj.manager->actualizarItemCompra(Nombre(*obj), true) : tav::Status(tav::Fail("no data manager"));
   if (st && tx.begun()) st = tx.Commit();
   if (!st) {
     // Nothing of the purchase was stored: give the coins back in memory too

@@ -1,11 +1,11 @@
 #include "editor/BotonPanelPartes.h"
 
-#include "stage/EncontrarObjetoInactivo.h"
 #include "editor/Seleccion.h"
-#include "stage/Slot.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
+#include "stage/EncontrarObjetoInactivo.h"
+#include "stage/Slot.h"
 
 namespace {
 bool Contiene(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
@@ -34,10 +34,12 @@ void BotonPanelPartes::MostrarPanel(std::string nombrePanel) {
   if (sel && !Contiene(nombreSel, "Comprar") && !Contiene(nombreSel, "Confirmar")) cambiarImagen(true, nombreSel);
 
   tav::Scene& scene = tav::Scene::Current();
-  tav::GameObject* panel = EncontrarObjetoInactivo::EncontrarObjeto(scene.Find("PanelOpciones"),
-                                                                   "ScrollRectOpciones" + nombrePanel);
-  if (panel) panel->SetActive(true);
-  else tav::Log::Write("MostrarPanel: no ScrollRectOpciones" + nombrePanel + " under PanelOpciones");
+  tav::GameObject* panel =
+      EncontrarObjetoInactivo::EncontrarObjeto(scene.Find("PanelOpciones"), "ScrollRectOpciones" + nombrePanel);
+  if (panel)
+    panel->SetActive(true);
+  else
+    tav::Log::Write("MostrarPanel: no ScrollRectOpciones" + nombrePanel + " under PanelOpciones");
 
   if (Contiene(itemsColor, nombrePanel)) {
     if (auto* c = btnColor.get()) c->SetActive(true);

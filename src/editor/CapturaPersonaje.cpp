@@ -6,12 +6,12 @@
 #include "catalog/Categorias.h"
 #include "data/LimitesPersonaje.h"
 #include "editor/ControlJuego.h"
-#include "stage/EncontrarObjetoInactivo.h"
-#include "stage/Slot.h"
 #include "media/PNGUploader.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "stage/EncontrarObjetoInactivo.h"
+#include "stage/Slot.h"
 
 namespace {
 
@@ -22,7 +22,9 @@ tav::Vec3 AVectorEscena(const Vector3& v) { return {v.x, v.y, v.z}; }
 
 bool Contiene(const std::string& s, std::string_view parte) { return s.find(parte) != std::string::npos; }
 
-bool Finitos(const ::Color& c) { return std::isfinite(c.r) && std::isfinite(c.g) && std::isfinite(c.b) && std::isfinite(c.a); }
+bool Finitos(const ::Color& c) {
+  return std::isfinite(c.r) && std::isfinite(c.g) && std::isfinite(c.b) && std::isfinite(c.a);
+}
 Vector3 LimitarPosicion(Vector3 v) {
   const float m = LimitesPersonaje::kMaxCoordenadaParte;
   return {std::clamp(v.x, -m, m), std::clamp(v.y, -m, m), std::clamp(v.z, -m, m)};

@@ -2,8 +2,8 @@
 // The picker's hue strip (on the same object as a Draggable): a drag sets
 // the hue of the whole picker, a picked colour places the strip's thumb.
 // Hue 1 is at the strip's minimum-x edge, 0 at its maximum-x edge.
-#include "stage/HSBColor.h"
 #include "platform/scene/ComponentInfo.h"
+#include "stage/HSBColor.h"
 
 class ColorHuePicker : public tav::Component {
  public:

@@ -7,7 +7,8 @@
 #include "platform/ui/Image.h"
 
 void ColorIndicator::Describe(tav::ComponentInfo& d) {
-  d.Message("SetHue", &ColorIndicator::SetHue).Message("SetSaturationBrightness", &ColorIndicator::SetSaturationBrightness)
+  d.Message("SetHue", &ColorIndicator::SetHue)
+      .Message("SetSaturationBrightness", &ColorIndicator::SetSaturationBrightness)
       .Message("SetColor", &ColorIndicator::SetColor);
 }
 

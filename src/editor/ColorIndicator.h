@@ -4,8 +4,8 @@
 // the square changes it. At the picker's start, unless a colour was given
 // before it ("SetColor": the colour of the part being coloured), the colour
 // is taken from the swatch's own graphic and sent to the widgets.
-#include "stage/HSBColor.h"
 #include "platform/scene/ComponentInfo.h"
+#include "stage/HSBColor.h"
 
 class ColorIndicator : public tav::Component {
  public:

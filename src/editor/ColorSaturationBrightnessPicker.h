@@ -2,9 +2,9 @@
 // The picker's saturation/brightness square (on the same object as a
 // Draggable). Its background shows the pure hue; a drag sets saturation (x)
 // and brightness (y), both 1 at the minimum edge and 0 at the maximum.
-#include "stage/HSBColor.h"
 #include "platform/scene/ComponentInfo.h"
 #include "platform/ui/Image.h"
+#include "stage/HSBColor.h"
 
 class ColorSaturationBrightnessPicker : public tav::Component {
  public:

@@ -1,17 +1,17 @@
 #include "editor/ControlJuego.h"
-#include "editor/PrevisionSprites.h"
 
 #include "catalog/Categorias.h"
 #include "editor/AvisoDatos.h"
 #include "editor/CapturaPersonaje.h"
-#include "stage/Slot.h"
+#include "editor/PrevisionSprites.h"
+#include "platform/locale/Catalogue.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "platform/ui/Text.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Text.h"
+#include "stage/Slot.h"
 #include "stickers/ColorEtiqueta.h"
-#include "platform/locale/Catalogue.h"
 
 const std::string ControlJuego::itemsNoP = std::string(Categorias::kItemsNoP);
 

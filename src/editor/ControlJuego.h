@@ -122,7 +122,6 @@ class ControlJuego : public EscenaEditor {
   // store refuses (AvisoDatos); nothing of theirs was overwritten.
   void AvisarProblemasDeDatos();
 
-
   ~ControlJuego() override;
 
  private:

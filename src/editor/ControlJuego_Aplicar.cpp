@@ -3,8 +3,8 @@
 #include "catalog/Categorias.h"
 #include "editor/ControlJuego.h"
 #include "editor/Seleccion.h"
-#include "stage/Slot.h"
 #include "platform/log/Log.h"
+#include "stage/Slot.h"
 
 namespace {
 const std::string kSclera = "sclera";
@@ -23,7 +23,8 @@ bool ControlJuego::MostrarIndice(tav::GameObject* slot, const std::string& key, 
   Slot::SetSprite(slot, obtenerSprite(key + variante, *indice));
   // Eye whites always take the eyes' index and variant.
   if (key == "ojos")
-    if (tav::GameObject* sclera = BuscarSlot(kSclera)) Slot::SetSprite(sclera, obtenerSprite(kSclera + variante, *indice));
+    if (tav::GameObject* sclera = BuscarSlot(kSclera))
+      Slot::SetSprite(sclera, obtenerSprite(kSclera + variante, *indice));
   return true;
 }
 
@@ -35,7 +36,8 @@ void ControlJuego::ponerItem(const std::string& categoriaIn, const std::string& 
     Slot::SetSprite(slot, Ninguno());
     return;
   }
-  MostrarIndice(slot, categoria, nombre.find(Categorias::kCompra) != std::string::npos, nombre, "ponerItem: malformed item name");
+  MostrarIndice(slot, categoria, nombre.find(Categorias::kCompra) != std::string::npos, nombre,
+                "ponerItem: malformed item name");
 }
 
 void ControlJuego::CambiarItem(std::string categoriaIn) {

@@ -34,19 +34,27 @@ void PonerZ(tav::Transform& t, float z) {
 
 std::string FuenteDeOpcion(int opcion) {
   switch (opcion) {
-    case 0: return "pixel";
-    case 1: return "arial";
-    case 2: return "pixel";
-    default: return "arial";
+    case 0:
+      return "pixel";
+    case 1:
+      return "arial";
+    case 2:
+      return "pixel";
+    default:
+      return "arial";
   }
 }
 
 int TamanoDeOpcion(int opcion) {
   switch (opcion) {
-    case 0: return 20;
-    case 1: return 30;
-    case 2: return 40;
-    default: return 30;
+    case 0:
+      return 20;
+    case 1:
+      return 30;
+    case 2:
+      return 40;
+    default:
+      return 30;
   }
 }
 

@@ -9,7 +9,9 @@ void ControlJuego::cargarElementosIndividualesTienda(std::string tipo) {
   TiendaItems::cargarElementosIndividualesTienda(*this, tipo);
 }
 void ControlJuego::cargarPagina(int pagina) { TiendaItems::cargarPagina(*this, pagina); }
-void ControlJuego::MoverIzquierdaDerecha(std::string direccion) { TiendaItems::MoverIzquierdaDerecha(*this, direccion); }
+void ControlJuego::MoverIzquierdaDerecha(std::string direccion) {
+  TiendaItems::MoverIzquierdaDerecha(*this, direccion);
+}
 void ControlJuego::comprar(std::string id) { TiendaItems::comprar(*this, id); }
 void ControlJuego::comprarItemIndividual(std::shared_ptr<ItemIndividual> obj) {
   if (obj) TiendaItems::comprarItemIndividual(*this, obj);

@@ -5,15 +5,15 @@
 // category's slot.
 #include "catalog/Categorias.h"
 #include "editor/ControlJuego.h"
-#include "stage/EncontrarObjetoInactivo.h"
 #include "editor/MiniaturasPanel.h"
 #include "editor/PrevisionSprites.h"
-#include "stage/Slot.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
+#include "stage/EncontrarObjetoInactivo.h"
+#include "stage/Slot.h"
 
 namespace {
 
@@ -48,9 +48,12 @@ void ControlJuego::ConstruirPanelCategoria(std::string categoria) {
   tav::Scene& scene = tav::Scene::Current();
   bool abierto = false;
   if (tav::GameObject* actual = scene.FindWithTag("pnlElemento")) {
-    if (Contiene(actual->name(), "letras")) SetActivo(panelLetras, false);
-    else if (Contiene(actual->name(), categoria)) abierto = true;
-    else scene.Destroy(actual);
+    if (Contiene(actual->name(), "letras"))
+      SetActivo(panelLetras, false);
+    else if (Contiene(actual->name(), categoria))
+      abierto = true;
+    else
+      scene.Destroy(actual);
   }
   if (categoria == "letras") {
     SetActivo(panelLetras, true);
@@ -127,8 +130,7 @@ void ControlJuego::cargarElementosTema(const std::string& categoria) {
     int idx = item->Indice();
     if (idx < 0 || static_cast<size_t>(idx) >= premium.size()) {
       tav::Log::Write("panel " + cat + ": owned item " + item->Nombre().value_or("?") + " has index " +
-                      std::to_string(idx) + " outside its sheet of " + std::to_string(premium.size()) +
-                      "; left out");
+                      std::to_string(idx) + " outside its sheet of " + std::to_string(premium.size()) + "; left out");
       continue;
     }
     ponerElementoTema(cat, idx, true, premium[static_cast<size_t>(idx)]);

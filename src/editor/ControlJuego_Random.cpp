@@ -5,9 +5,9 @@
 #include "catalog/Categorias.h"
 #include "editor/ControlJuego.h"
 #include "editor/PrevisionSprites.h"
-#include "stage/Slot.h"
-#include "random/Bloqueos.h"
 #include "platform/log/Log.h"
+#include "random/Bloqueos.h"
+#include "stage/Slot.h"
 
 void ControlJuego::generadorRandom() {
   sonidoClick();

@@ -39,8 +39,7 @@ void Draggable::Presionar() {
   tav::BoxCollider* box = Collider();
   if (!cam || !box) return;
   tav::RaycastHit hit;
-  if (tav::Physics::Raycast(cam->ScreenPointToRay(tav::Input::pointerPosition()), kAlcance, hit) &&
-      hit.collider == box)
+  if (tav::Physics::Raycast(cam->ScreenPointToRay(tav::Input::pointerPosition()), kAlcance, hit) && hit.collider == box)
     dragging = true;
 }
 

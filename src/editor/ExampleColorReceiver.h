@@ -12,8 +12,8 @@
 #include <optional>
 #include <string>
 
-#include "stage/HSBColor.h"
 #include "platform/scene/ComponentInfo.h"
+#include "stage/HSBColor.h"
 
 class ExampleColorReceiver : public tav::Component {
  public:

@@ -75,8 +75,10 @@ void Globos::MostrarGlobo() {
   if (!plato) return;
   const tav::Vec2 pos = tav::Input::pointerPosition();
   const bool movido = pos.x != ultima_.x || pos.y != ultima_.y;
-  if (tav::Input::pointerHeld() || tav::Input::pointerDown() || tav::Input::pointerUp()) flotando_ = false;
-  else if (movido) flotando_ = ultima_.x >= 0;
+  if (tav::Input::pointerHeld() || tav::Input::pointerDown() || tav::Input::pointerUp())
+    flotando_ = false;
+  else if (movido)
+    flotando_ = ultima_.x >= 0;
   ultima_ = pos;
 
   // Looked up again only when the mouse moves (or every half second while it

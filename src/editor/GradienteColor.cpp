@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "stage/HSBColor.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
+#include "stage/HSBColor.h"
 
 namespace {
 

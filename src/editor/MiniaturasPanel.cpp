@@ -8,19 +8,19 @@
 
 #include "catalog/Categorias.h"
 #include "catalog/NombresCategorias.h"
-#include "stage/Slot.h"
 #include "platform/resources/SpritePack.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "stage/Slot.h"
 
 namespace {
 
 // Parts small in the character's frame: all members of the set are shown in
 // one shared frame (the box holding all of them), so they keep one scale.
-constexpr std::array<std::string_view, 7> kPequenos = {"nariz", "boca", "cachetes", "ojos",
+constexpr std::array<std::string_view, 7> kPequenos = {"nariz", "boca",  "cachetes", "ojos",
                                                        "cejas", "manos", "guantes"};
 // Below this side (frame pixels) a shared frame would magnify into blur.
 constexpr int kLadoMinimo = 56;
@@ -51,9 +51,7 @@ constexpr std::array<std::string_view, 1> kSueltos = {"extra"};
 constexpr int kLadoSuelto = 360;
 constexpr int kPiezaUnica = 15;
 
-bool EsPequeno(const std::string& cat) {
-  return std::find(kPequenos.begin(), kPequenos.end(), cat) != kPequenos.end();
-}
+bool EsPequeno(const std::string& cat) { return std::find(kPequenos.begin(), kPequenos.end(), cat) != kPequenos.end(); }
 bool EsSuelto(const std::string& cat) { return std::find(kSueltos.begin(), kSueltos.end(), cat) != kSueltos.end(); }
 bool EsDeMano(const std::string& cat) { return std::find(kDeMano.begin(), kDeMano.end(), cat) != kDeMano.end(); }
 
@@ -87,7 +85,9 @@ tav::SpritePtr VentanaDensa(const tav::SpritePtr& sp, int lado) {
   const int w = sp->rect.w, h = sp->rect.h;
   // Summed counts of drawn pixels, one row and column more than the picture.
   std::vector<int> suma(static_cast<size_t>(w + 1) * static_cast<size_t>(h + 1), 0);
-  auto at = [&](int x, int y) -> int& { return suma[static_cast<size_t>(y) * static_cast<size_t>(w + 1) + static_cast<size_t>(x)]; };
+  auto at = [&](int x, int y) -> int& {
+    return suma[static_cast<size_t>(y) * static_cast<size_t>(w + 1) + static_cast<size_t>(x)];
+  };
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
       at(x + 1, y + 1) = at(x, y + 1) + at(x + 1, y) - at(x, y) +
@@ -232,7 +232,7 @@ void MiniaturasPanel::Preparar(const std::string& cat, tav::GameObject* contenid
     auto* img = b->GetComponent<tav::Image>();
     // Every held object's thumbnail stands upright, head at the top.
     const bool volteado = cat == "sostener" && img->sprite && CabezaAbajo(*img->sprite);
-    img->sprite = EsDeMano(cat)  ? Centrado(img->sprite, caja.w)
+    img->sprite = EsDeMano(cat)   ? Centrado(img->sprite, caja.w)
                   : EsSuelto(cat) ? VentanaDensa(img->sprite, kLadoSuelto)
                                   : Enmarcado(img->sprite, caja);
     if (cat == "sostener") b->transform().SetLocalEulerAngles({0, 0, volteado ? 180.0f : 0.0f});

@@ -1,9 +1,9 @@
 #include "editor/OpcionSeleccionada.h"
 
 #include "editor/Seleccion.h"
-#include "stage/Slot.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
+#include "stage/Slot.h"
 
 void OpcionSeleccionada::Describe(tav::ComponentInfo& d) {
   d.Method("CambiarItem", &OpcionSeleccionada::CambiarItem).Method("CambiarFondo", &OpcionSeleccionada::CambiarFondo);
@@ -18,8 +18,10 @@ void OpcionSeleccionada::CambiarItem(std::string categoria) {
 
 void OpcionSeleccionada::CambiarFondo(std::string) {
   tav::SpritePtr sp = tav::Resources::LoadSprite("fondo1");
-  if (tav::GameObject* fondo = tav::Scene::Current().FindIncludingInactive("Fondo")) Slot::SetSprite(fondo, sp);
-  else tav::Log::Write("CambiarFondo: no object named Fondo");
+  if (tav::GameObject* fondo = tav::Scene::Current().FindIncludingInactive("Fondo"))
+    Slot::SetSprite(fondo, sp);
+  else
+    tav::Log::Write("CambiarFondo: no object named Fondo");
   tav::Log::Write(sp ? sp->name : std::string());
 }
 

@@ -16,8 +16,10 @@ void PistaCategorias::Update() {
   tav::GameObject* barra = botones.get();
   if (!p || !barra) return;
   const tav::Vec2 pos = tav::Input::pointerPosition();
-  if (tav::Input::pointerHeld() || tav::Input::pointerDown() || tav::Input::pointerUp()) flotando_ = false;
-  else if (pos.x != ultima_.x || pos.y != ultima_.y) flotando_ = ultima_.x >= 0;
+  if (tav::Input::pointerHeld() || tav::Input::pointerDown() || tav::Input::pointerUp())
+    flotando_ = false;
+  else if (pos.x != ultima_.x || pos.y != ultima_.y)
+    flotando_ = ultima_.x >= 0;
   ultima_ = pos;
 
   tav::GameObject* boton = nullptr;

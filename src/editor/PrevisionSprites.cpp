@@ -17,7 +17,9 @@ std::string CategoriaDeBoton(const std::string& nombre) {
   return nombre.rfind("Btn", 0) == 0 ? nombre.substr(3) : std::string();
 }
 
-void Agregar(std::vector<tav::SpritePtr>& a, const std::vector<tav::SpritePtr>& b) { a.insert(a.end(), b.begin(), b.end()); }
+void Agregar(std::vector<tav::SpritePtr>& a, const std::vector<tav::SpritePtr>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+}
 
 }  // namespace
 

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "random/TiradaRandom.h"
 #include "platform/resources/Resources.h"
+#include "random/TiradaRandom.h"
 
 class ControlJuego;
 

@@ -6,8 +6,6 @@
 #include <sstream>
 
 #include "catalog/TablaCategorias.h"
-#include "stage/HSBColor.h"
-#include "stage/Slot.h"
 #include "platform/input/core/Input.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -16,6 +14,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Toggle.h"
+#include "stage/HSBColor.h"
+#include "stage/Slot.h"
 #include "stickers/ColorEtiqueta.h"
 
 namespace {

@@ -1,13 +1,13 @@
 #include "history/EstadoEditor.h"
 
 #include "catalog/Categorias.h"
-#include "stage/EscenaEditor.h"
-#include "stage/EncontrarObjetoInactivo.h"
-#include "stage/Slot.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/Text.h"
+#include "stage/EncontrarObjetoInactivo.h"
+#include "stage/EscenaEditor.h"
+#include "stage/Slot.h"
 #include "stickers/AspectoDragable.h"
 #include "stickers/NombreDragable.h"
 
@@ -23,7 +23,8 @@ tav::Text* TextoDe(tav::GameObject& etiqueta) { return etiqueta.GetComponentInCh
 }  // namespace
 
 bool operator==(const EstadoSlot& a, const EstadoSlot& b) {
-  if (a.key != b.key || !(a.color == b.color) || !(a.rotation == b.rotation) || !(a.position == b.position)) return false;
+  if (a.key != b.key || !(a.color == b.color) || !(a.rotation == b.rotation) || !(a.position == b.position))
+    return false;
   if (a.sprite == b.sprite) return true;
   if (!a.sprite || !b.sprite) return false;
   return a.sprite->name == b.sprite->name && a.sprite->name.find(kFondoCargado) == std::string::npos;

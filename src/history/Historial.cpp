@@ -5,8 +5,8 @@
 
 #include "data/Helper.h"
 #include "data/LimitesPersonaje.h"
-#include "stage/EscenaEditor.h"
 #include "platform/input/core/Input.h"
+#include "platform/locale/Catalogue.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/BackgroundWriter.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -15,7 +15,7 @@
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "platform/locale/Catalogue.h"
+#include "stage/EscenaEditor.h"
 
 namespace {
 Historial* gInstance = nullptr;

@@ -20,8 +20,8 @@
 
 #include "history/EstadoEditor.h"
 #include "history/Historia.h"
-#include "platform/scene/ComponentInfo.h"
 #include "platform/locale/Catalogue.h"
+#include "platform/scene/ComponentInfo.h"
 
 namespace tav {
 class BackgroundWriter;

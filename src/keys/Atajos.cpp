@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "stage/EscenaEditor.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/ScrollRect.h"
+#include "stage/EscenaEditor.h"
 #include "stickers/DragButton.h"
 #include "stickers/DragScript.h"
 

@@ -6,6 +6,7 @@
 
 #include "media/PNGUploader.h"
 #include "platform/input/core/Input.h"
+#include "platform/locale/Catalogue.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/Text.h"
-#include "platform/locale/Catalogue.h"
 
 namespace {
 
@@ -136,8 +136,10 @@ void Teclado::Ejecutar(Atajo& a) {
   if (a.tienePulsar) {
     tav::Button* b = a.pulsar ? a.pulsar->GetComponent<tav::Button>() : nullptr;
     tav::EventSystem* es = tav::EventSystem::current();
-    if (b && es) es->Press(*b);
-    else tav::Log::Write("keys: no button to press for " + tav::FormatKeyChord(a.chord));
+    if (b && es)
+      es->Press(*b);
+    else
+      tav::Log::Write("keys: no button to press for " + tav::FormatKeyChord(a.chord));
     return;
   }
   a.llamada.Invoke();
@@ -154,7 +156,8 @@ void Teclado::Update() {
   // Each pressed chord once: its bindings, in the order they get their say.
   std::vector<const Atajo*> acordes;
   for (const auto& a : atajos_)
-    if (Pulsada(*a) && std::none_of(acordes.begin(), acordes.end(), [&](const Atajo* o) { return MismoAcorde(*o, *a); }))
+    if (Pulsada(*a) &&
+        std::none_of(acordes.begin(), acordes.end(), [&](const Atajo* o) { return MismoAcorde(*o, *a); }))
       acordes.push_back(a.get());
   for (const Atajo* acorde : acordes) {
     std::vector<Atajo*> candidatos;

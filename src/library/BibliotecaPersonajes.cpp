@@ -4,21 +4,20 @@
 #include <optional>
 
 #include "data/NombreArchivo.h"
-
-#include "stage/EscenaEditor.h"
 #include "history/Historial.h"
 #include "library/CierrePaneles.h"
-#include "stage/Dialogos.h"
 #include "library/ListaPersonajes.h"
 #include "library/MenuEditor.h"
 #include "library/NombrePersonaje.h"
 #include "media/PNGUploader.h"
 #include "platform/files/AppFolders.h"
+#include "platform/locale/Catalogue.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
-#include "platform/locale/Catalogue.h"
+#include "stage/Dialogos.h"
+#include "stage/EscenaEditor.h"
 
 namespace {
 
@@ -108,10 +107,11 @@ void BibliotecaPersonajes::GuardarPersonaje(EscenaEditor& cj, bool overr) {
     EscenaEditor* c = &cj;
     const bool abierta = Dialogos::Visible(cj.panelConfirmar.get());
     // A read-only folder or a full disk is told in its own words.
-    const std::string cuerpo =
-        s.problem() != tav::Problem::Other ? tav::Tr(s.error()) : std::string(tav::Tr("Your character could not be saved."));
-    Dialogos::Preguntar(cj, abierta ? std::nullopt : std::optional<std::string>(tav::Tr("ARE YOU SURE?")), cuerpo, false,
-                        [c] { GuardarPersonaje(*c, true); });
+    const std::string cuerpo = s.problem() != tav::Problem::Other
+                                   ? tav::Tr(s.error())
+                                   : std::string(tav::Tr("Your character could not be saved."));
+    Dialogos::Preguntar(cj, abierta ? std::nullopt : std::optional<std::string>(tav::Tr("ARE YOU SURE?")), cuerpo,
+                        false, [c] { GuardarPersonaje(*c, true); });
     return;
   }
   Dialogos::Mostrar(cj.panelConfirmar.get(), false);
@@ -119,8 +119,10 @@ void BibliotecaPersonajes::GuardarPersonaje(EscenaEditor& cj, bool overr) {
   // in the thumbnail and never look lost once the question has closed.
   Dialogos::Mostrar(cj.CapaDragables(), true);
   if (Historial* h = Historial::Instance()) h->MarcarGuardado();
-  if (PNGUploader* u = Uploader(cj)) u->capturarImagen("icon", nombre);
-  else tav::Log::Write("save: no picture component for the thumbnail");
+  if (PNGUploader* u = Uploader(cj))
+    u->capturarImagen("icon", nombre);
+  else
+    tav::Log::Write("save: no picture component for the thumbnail");
   p.SetName(std::nullopt);
   cj.nombreGuardado = nombre;
 }
@@ -149,9 +151,9 @@ void BibliotecaPersonajes::CargarPersonajes(EscenaEditor& cj) {
     return;
   }
   EscenaEditor* c = &cj;
-  lista->Llenar(*nombres, cj.plantillaPersonajePanel,
-                [c](const std::string& n) { CargarPersonaje(*c, n); },
-                [c](const std::string& n) { BorrarPersonajePantalla(*c, n); });
+  lista->Llenar(
+      *nombres, cj.plantillaPersonajePanel, [c](const std::string& n) { CargarPersonaje(*c, n); },
+      [c](const std::string& n) { BorrarPersonajePantalla(*c, n); });
 }
 
 void BibliotecaPersonajes::CargarPersonaje(EscenaEditor& cj, const std::string& nombre) {
@@ -187,7 +189,9 @@ void BibliotecaPersonajes::BorrarPersonaje(EscenaEditor& cj, const std::string& 
   } else {
     tav::Log::Write("delete of \"" + nombre + "\": " + s.error());
     Dialogos::Mensaje(cj, tav::Tr("SORRY!"),
-                      s.problem() != tav::Problem::Other ? tav::Tr(s.error()) : std::string(tav::Tr("This character could not be deleted.")));
+                      s.problem() != tav::Problem::Other
+                          ? tav::Tr(s.error())
+                          : std::string(tav::Tr("This character could not be deleted.")));
   }
   CargarPersonajes(cj);
 }

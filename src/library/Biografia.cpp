@@ -3,14 +3,14 @@
 #include <optional>
 
 #include "library/CierrePaneles.h"
-#include "stage/EscenaEditor.h"
-#include "stage/EncontrarObjetoInactivo.h"
-#include "stage/Dialogos.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "stage/Dialogos.h"
+#include "stage/EncontrarObjetoInactivo.h"
+#include "stage/EscenaEditor.h"
 
 namespace {
 

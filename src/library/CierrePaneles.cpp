@@ -2,18 +2,20 @@
 
 #include <utility>
 
-#include "stage/EscenaEditor.h"
-#include "stage/Dialogos.h"
 #include "platform/anim/Animator.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
+#include "stage/Dialogos.h"
+#include "stage/EscenaEditor.h"
 
 std::string CierrePaneles::PanelACerrar(const EscenaEditor& cj) {
-  const std::pair<const tav::GameObject*, const char*> orden[] = {
-      {cj.tutorial.get(), "tutorial"},   {cj.panelCofre.get(), "panelCofre"},
-      {cj.panelConfirmar.get(), "panelConfirmar"}, {cj.panelConfirmacion.get(), "panelConfirmacion"},
-      {cj.tienda.get(), "tienda"},       {cj.infoBio.get(), "infoBio"},
-      {cj.infoGuardar.get(), "infoGuardar"}};
+  const std::pair<const tav::GameObject*, const char*> orden[] = {{cj.tutorial.get(), "tutorial"},
+                                                                  {cj.panelCofre.get(), "panelCofre"},
+                                                                  {cj.panelConfirmar.get(), "panelConfirmar"},
+                                                                  {cj.panelConfirmacion.get(), "panelConfirmacion"},
+                                                                  {cj.tienda.get(), "tienda"},
+                                                                  {cj.infoBio.get(), "infoBio"},
+                                                                  {cj.infoGuardar.get(), "infoGuardar"}};
   for (const auto& [panel, nombre] : orden)
     if (Dialogos::Visible(panel)) return nombre;
   return "infoColor";
@@ -63,8 +65,8 @@ void CierrePaneles::CerrarPanel(EscenaEditor& cj) {
     // Every panel the close command can find is hidden by the full close,
     // the chest's too (an advert can open it outside the shop): whatever
     // opens, closes.
-    for (auto* r : {&cj.panelConfirmar, &cj.panelConfirmacion, &cj.infoGuardar, &cj.infoBio, &cj.tienda,
-                    &cj.tutorial, &cj.panelCofre})
+    for (auto* r : {&cj.panelConfirmar, &cj.panelConfirmacion, &cj.infoGuardar, &cj.infoBio, &cj.tienda, &cj.tutorial,
+                    &cj.panelCofre})
       ocultar(*r);
     Dialogos::Mostrar(cj.botones.get(), true);
   }

@@ -6,11 +6,8 @@
 #include "data/ArchivoPersonaje.h"
 #include "data/CodigoPersonaje.h"
 #include "data/NombreArchivo.h"
-#include "stage/EscenaEditor.h"
-#include "stage/Slot.h"
 #include "history/EstadoEditor.h"
 #include "history/Historial.h"
-#include "stage/Dialogos.h"
 #include "media/PNGUploader.h"
 #include "platform/draw/Screen.h"
 #include "platform/files/AppFolders.h"
@@ -18,6 +15,7 @@
 #include "platform/imaging/JpegCodec.h"
 #include "platform/imaging/PictureLoader.h"
 #include "platform/input/core/Input.h"
+#include "platform/locale/Catalogue.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/GameObject.h"
@@ -25,7 +23,9 @@
 #include "platform/services/Clipboard.h"
 #include "platform/services/Gallery.h"
 #include "platform/services/ImagePicker.h"
-#include "platform/locale/Catalogue.h"
+#include "stage/Dialogos.h"
+#include "stage/EscenaEditor.h"
+#include "stage/Slot.h"
 
 namespace {
 IntercambioPersonaje* gInstance = nullptr;
@@ -34,7 +34,8 @@ constexpr const char* kClaveArchivos = "editor.archivosExportados";
 
 bool EsArchivoDePersonaje(const std::string& path) {
   std::string ext = std::filesystem::path(path).extension().string();
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return ext == ArchivoPersonaje::kExtension || ext == ".xml";
 }
 }  // namespace
@@ -154,7 +155,8 @@ void IntercambioPersonaje::ImportarArchivo() {
 bool IntercambioPersonaje::AbrirArchivo(const std::string& path) {
   const std::string kNoAbierto = tav::Tr("THIS FILE WAS NOT OPENED");
   auto bytes = tav::files::ReadFileUpTo(path, ArchivoPersonaje::kMaxArchivoBytes);
-  if (!bytes) return Decir(kNoAbierto, tav::TrFormat("The file could not be read: {1}.", tav::Tr(bytes.error()))), false;
+  if (!bytes)
+    return Decir(kNoAbierto, tav::TrFormat("The file could not be read: {1}.", tav::Tr(bytes.error()))), false;
   auto c = ArchivoPersonaje::Leer(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
   if (!c) return Decir(kNoAbierto, tav::Tr(c.error())), false;
   // The picture is judged and decoded before anything changes, held to the

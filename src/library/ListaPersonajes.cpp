@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "data/NombreArchivo.h"
-#include "stage/EncontrarObjetoInactivo.h"
 #include "media/PNGUploader.h"
 #include "platform/files/AppFolders.h"
 #include "platform/files/AtomicFile.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "stage/EncontrarObjetoInactivo.h"
 
 namespace {
 
@@ -44,17 +44,15 @@ void ListaPersonajes::Describe(tav::ComponentInfo& d) {
   d.Field("contenido", &ListaPersonajes::contenido).Field("placeholder", &ListaPersonajes::placeholder);
 }
 
-ListaPersonajes* ListaPersonajes::Buscar() {
-  return tav::Scene::Current().FindObjectOfType<ListaPersonajes>(true);
-}
+ListaPersonajes* ListaPersonajes::Buscar() { return tav::Scene::Current().FindObjectOfType<ListaPersonajes>(true); }
 
 tav::GameObject* ListaPersonajes::Contenido() const {
   if (tav::GameObject* c = contenido.get()) return c;
   return EncontrarObjetoInactivo::EncontrarObjeto(gameObject(), "PanelPersonajes");
 }
 
-void ListaPersonajes::Llenar(const std::vector<std::string>& nombres, const tav::TemplatePtr& plantilla,
-                             Accion cargar, Accion borrar) {
+void ListaPersonajes::Llenar(const std::vector<std::string>& nombres, const tav::TemplatePtr& plantilla, Accion cargar,
+                             Accion borrar) {
   tav::GameObject* lista = Contenido();
   if (!lista || !plantilla) {
     tav::Log::Write("character list: no \"PanelPersonajes\" or no entry template");

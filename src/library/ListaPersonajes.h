@@ -8,10 +8,9 @@
 // The first entries (more than a screenful) are made at once and the rest
 // kTanda a frame in the following frames, so the panel shows as fast with
 // hundreds of characters as with a few. Thumbnails are read only for
-// entries in view or within one view height of it, after each layout, and decoded at about the size the entry shows them
-// (the JPEG codec scales while decoding), so opening a list of hundreds of
-// characters reads a screenful of pictures. A missing or unreadable
-// thumbnail keeps the placeholder; the entry stays usable.
+// entries in view or within one view height of it, after each layout, and decoded at about the size the entry shows
+// them (the JPEG codec scales while decoding), so opening a list of hundreds of characters reads a screenful of
+// pictures. A missing or unreadable thumbnail keeps the placeholder; the entry stays usable.
 //
 // Scene fields: contenido (the list object, default "PanelPersonajes"),
 // placeholder (sprite). Main thread only.
@@ -30,8 +29,7 @@ class ListaPersonajes : public tav::Component {
   // The list of the running scene (inactive included), or nullptr.
   static ListaPersonajes* Buscar();
 
-  void Llenar(const std::vector<std::string>& nombres, const tav::TemplatePtr& plantilla, Accion cargar,
-              Accion borrar);
+  void Llenar(const std::vector<std::string>& nombres, const tav::TemplatePtr& plantilla, Accion cargar, Accion borrar);
   // Reads the thumbnails of the entries in view or near it (run after each
   // layout; tests call it directly).
   void CargarIconosVisibles();

@@ -2,20 +2,20 @@
 
 #include <filesystem>
 
-#include "stage/EscenaEditor.h"
 #include "library/BibliotecaPersonajes.h"
 #include "library/Biografia.h"
-#include "stage/Dialogos.h"
 #include "platform/anim/Animator.h"
 #include "platform/app/Application.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/locale/Catalogue.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Text.h"
 #include "shell/introScript.h"
-#include "platform/locale/Catalogue.h"
+#include "stage/Dialogos.h"
+#include "stage/EscenaEditor.h"
 
 namespace {
 
@@ -54,7 +54,8 @@ void MenuEditor::CambioMenu(EscenaEditor& cj, const std::string& valor) {
     Biografia::Abrir(cj);
   } else if (valor == "exit") {
     EscenaEditor* c = &cj;
-    Dialogos::Preguntar(cj, std::string(tav::Tr("ARE YOU SURE?")), tav::Tr("You will lose your character if you did not save."), false,
+    Dialogos::Preguntar(cj, std::string(tav::Tr("ARE YOU SURE?")),
+                        tav::Tr("You will lose your character if you did not save."), false,
                         [c] { CambioMenu(*c, "exit1"); });
   } else if (valor == "exit1") {
     // Outside a frame the scene changes at once and takes this controller
@@ -115,12 +116,15 @@ void MenuEditor::Compartir(EscenaEditor& cj) {
 
 void MenuEditor::MostrarMenu(EscenaEditor& cj) {
   tav::GameObject* menu = cj.panelMenu.get();
-  if (menu) menu->SetActive(!menu->activeSelf());
-  else tav::Log::Write("menu: no panelMenu");
+  if (menu)
+    menu->SetActive(!menu->activeSelf());
+  else
+    tav::Log::Write("menu: no panelMenu");
   // The music may have been switched on the start screen: the label names
   // what the next press does to the music as it is now.
   if (menu && menu->activeSelf())
-    if (tav::AudioSource* musica = Musica()) EtiquetaDe("btnSonido", musica->isPlaying() ? tav::Tr("Music off") : tav::Tr("Music on"));
+    if (tav::AudioSource* musica = Musica())
+      EtiquetaDe("btnSonido", musica->isPlaying() ? tav::Tr("Music off") : tav::Tr("Music on"));
   cj.sonidoClick();
 }
 

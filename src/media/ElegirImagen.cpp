@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "media/PNGUploader.h"
+#include "platform/locale/Catalogue.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Text.h"
-#include "platform/locale/Catalogue.h"
 
 namespace fs = std::filesystem;
 
@@ -24,15 +24,18 @@ ElegirImagen* ElegirImagen::Find() {
 
 void ElegirImagen::Awake() {
   tav::DesktopImagePicker::SetFallback([](const tav::PickRequest& r, tav::PickDone done) {
-    if (ElegirImagen* e = Find()) e->Mostrar(r, std::move(done));
-    else done(std::nullopt);
+    if (ElegirImagen* e = Find())
+      e->Mostrar(r, std::move(done));
+    else
+      done(std::nullopt);
   });
 }
 
 std::vector<std::string> ElegirImagen::Listar(const std::vector<std::string>& folders,
                                               const std::vector<std::string>& types) {
   auto fits = [&](std::string ext) {
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     for (const auto& t : types) {
       if (t == "image/png" && ext == ".png") return true;
       if ((t == "image/jpeg" || t == "image/jpg") && (ext == ".jpg" || ext == ".jpeg")) return true;
@@ -49,9 +52,8 @@ std::vector<std::string> ElegirImagen::Listar(const std::vector<std::string>& fo
       found.emplace_back(it->last_write_time(e2), it->path().string());
     }
   }
-  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
-    return a.first != b.first ? a.first > b.first : a.second < b.second;
-  });
+  std::sort(found.begin(), found.end(),
+            [](const auto& a, const auto& b) { return a.first != b.first ? a.first > b.first : a.second < b.second; });
   std::vector<std::string> out;
   for (const auto& f : found) {
     if (out.size() == kMaxEntradas) break;
@@ -78,22 +80,21 @@ void ElegirImagen::Mostrar(const tav::PickRequest& r, tav::PickDone done) {
   const std::vector<std::string> carpetas =
       r.folders.empty() ? std::vector<std::string>{carpeta, (fs::path(carpeta) / "Tavrelo").string()} : r.folders;
   const auto archivos = Listar(carpetas, r.types);
-  const bool conMiniaturas = std::any_of(r.types.begin(), r.types.end(), [](const std::string& t) {
-    return t.rfind("image/", 0) == 0;
-  });
+  const bool conMiniaturas =
+      std::any_of(r.types.begin(), r.types.end(), [](const std::string& t) { return t.rfind("image/", 0) == 0; });
   for (const auto& path : archivos) {
     tav::GameObject* e = scene.Instantiate(plantilla, lista, "imagen_" + fs::path(path).filename().string());
     if (!e) continue;
     if (auto* t = e->GetComponentInChildren<tav::Text>(true)) t->text = fs::path(path).filename().string();
     tav::Ref<ElegirImagen> self(this);
-    if (auto* b = e->GetComponent<tav::Button>()) b->onClick.AddListener([self, path] {
+    if (auto* b = e->GetComponent<tav::Button>())
+      b->onClick.AddListener([self, path] {
         if (auto* s = self.get()) s->elegir(path);
       });
     if (conMiniaturas && pendientes_.size() < kMaxMiniaturas) pendientes_.push_back({e, path});
   }
   if (auto* t = vacio.get()) {
-    const bool personajes =
-        std::find(r.types.begin(), r.types.end(), "application/x-tavrelo") != r.types.end();
+    const bool personajes = std::find(r.types.begin(), r.types.end(), "application/x-tavrelo") != r.types.end();
     t->text = !archivos.empty() ? ""
               : personajes
                   ? tav::Tr("No character files (.tavrelo) in your Pictures, Downloads, Documents or home folder.")

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "platform/imaging/PictureLoader.h"
-
 #include "platform/scene/Component.h"
 #include "platform/scene/ComponentInfo.h"
 #include "platform/scene/Template.h"

@@ -6,11 +6,10 @@
 #include <vector>
 
 #include "data/ManejadorDatos.h"
-#include "stage/EscenaEditor.h"
 #include "library/CierrePaneles.h"
-#include "stage/Dialogos.h"
 #include "media/PNGUploader.h"
 #include "platform/imaging/PngCodec.h"
+#include "platform/locale/Catalogue.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Renderer.h"
@@ -20,7 +19,8 @@
 #include "platform/time/Time.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
-#include "platform/locale/Catalogue.h"
+#include "stage/Dialogos.h"
+#include "stage/EscenaEditor.h"
 
 namespace {
 

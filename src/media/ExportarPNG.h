@@ -19,8 +19,8 @@
 // the scene).
 #include <future>
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "platform/scene/Component.h"
 #include "platform/scene/ComponentInfo.h"

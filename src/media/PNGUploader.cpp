@@ -6,17 +6,13 @@
 #include <filesystem>
 
 #include "data/ManejadorDatos.h"
-
 #include "data/NombreArchivo.h"
-#include "stage/EncontrarObjetoInactivo.h"
-#include "stage/Dialogos.h"
-#include "stage/EscenaEditor.h"
-#include "stage/Slot.h"
 #include "media/CuadroCaptura.h"
 #include "platform/anim/Animator.h"
 #include "platform/draw/Screen.h"
 #include "platform/files/AppFolders.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/locale/Catalogue.h"
 #include "platform/log/Log.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
@@ -25,7 +21,10 @@
 #include "platform/services/Gallery.h"
 #include "platform/services/ShareSheet.h"
 #include "platform/ui/Text.h"
-#include "platform/locale/Catalogue.h"
+#include "stage/Dialogos.h"
+#include "stage/EncontrarObjetoInactivo.h"
+#include "stage/EscenaEditor.h"
+#include "stage/Slot.h"
 
 namespace {
 
@@ -121,7 +120,7 @@ tav::Routine PNGUploader::UploadPNG(std::string tipoCaptura) {
 
   const tav::Vec2 lienzo = tav::Screen::offset();
   const media::CuadroCaptura c = media::CuadroCapturaEnLienzo(tav::Screen::width(), tav::Screen::height(),
-                                                               tav::Screen::scale(), lienzo.x, lienzo.y);
+                                                              tav::Screen::scale(), lienzo.x, lienzo.y);
   std::vector<uint8_t> rgb, jpeg;
   std::string error;
   Resultado r = Resultado::Fallo;
@@ -190,7 +189,8 @@ PNGUploader::Resultado PNGUploader::Guardar(const std::string& tipoCaptura, cons
     return Resultado::Fallo;
   }
   if (tipoCaptura == "send")
-    tav::ShareSheet::Current().Share({"share", tav::Tr("Here is my anime oc i made with: Tavrelo"), tav::Tr("Dress up your anime oc!"), ruta});
+    tav::ShareSheet::Current().Share(
+        {"share", tav::Tr("Here is my anime oc i made with: Tavrelo"), tav::Tr("Dress up your anime oc!"), ruta});
   return Resultado::Guardado;
 }
 
@@ -213,8 +213,10 @@ void PNGUploader::MostrarInfo(const std::string& titulo, const std::string& cuer
   for (auto [linea, texto] : {std::pair{"texto1", &titulo}, std::pair{"texto2", &cuerpo}}) {
     tav::GameObject* go = EncontrarObjetoInactivo::EncontrarObjeto(panel, linea);
     tav::Text* t = go ? go->GetComponentInChildren<tav::Text>(true) : nullptr;
-    if (t) t->text = *texto;
-    else tav::Log::Write(std::string("PNGUploader: the info panel has no ") + linea);
+    if (t)
+      t->text = *texto;
+    else
+      tav::Log::Write(std::string("PNGUploader: the info panel has no ") + linea);
   }
 }
 

@@ -27,10 +27,10 @@
 
 #include "platform/imaging/JpegCodec.h"
 #include "platform/imaging/PictureLoader.h"
+#include "platform/locale/Catalogue.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ComponentInfo.h"
-#include "platform/locale/Catalogue.h"
 
 namespace tav {
 class Text;
@@ -40,9 +40,9 @@ class PNGUploader : public tav::Component {
  public:
   // The body of "CHARACTER SAVED!" when the record is stored but its
   // thumbnail could not be written.
-  static constexpr const char* kTextoSinMiniatura =
-      tav::N_("Your character is saved, but its picture could not be written (is the disk full?). It will be made "
-              "when there is room.");
+  static constexpr const char* kTextoSinMiniatura = tav::N_(
+      "Your character is saved, but its picture could not be written (is the disk full?). It will be made "
+      "when there is room.");
   static void Describe(tav::ComponentInfo& d);
   // The uploader of the running scene (on the object "PNGUploader"), or nullptr.
   static PNGUploader* Find();

@@ -5,17 +5,17 @@
 #include <filesystem>
 
 #include "data/NombreArchivo.h"
-#include "stage/Slot.h"
 #include "media/PNGUploader.h"
 #include "platform/files/AppFolders.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/input/core/Input.h"
+#include "platform/locale/Catalogue.h"
 #include "platform/log/Log.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/ImagePicker.h"
 #include "platform/time/Time.h"
-#include "platform/scene/GameObject.h"
-#include "platform/locale/Catalogue.h"
+#include "stage/Slot.h"
 
 namespace {
 
@@ -169,10 +169,12 @@ void PNGUploader::SondearFondo() {
     tav::Log::Write("Couldn't load texture from " + carga->path() + " (" + r.error + ")");
     // A picture from outside can be refused for reasons the user can act on
     // (too large, not a picture): say which.
-    MostrarInfo(tav::Tr("THIS PICTURE WAS NOT OPENED"), tav::TrFormat("It cannot be used as a background: {1}.", tav::Tr(r.error)));
+    MostrarInfo(tav::Tr("THIS PICTURE WAS NOT OPENED"),
+                tav::TrFormat("It cannot be used as a background: {1}.", tav::Tr(r.error)));
     return;
   }
-  if (tav::GameObject* fondo = Slot::Buscar("fondo")) Slot::SetSprite(fondo, SpriteFondo(std::move(r.image), AspectoFondo()));
+  if (tav::GameObject* fondo = Slot::Buscar("fondo"))
+    Slot::SetSprite(fondo, SpriteFondo(std::move(r.image), AspectoFondo()));
 }
 
 void PNGUploader::DescribeFondo(tav::ComponentInfo& d) { d.Method("PickImage", &PNGUploader::PickImage); }

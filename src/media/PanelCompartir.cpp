@@ -4,13 +4,13 @@
 
 #include "media/PNGUploader.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/locale/Catalogue.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/DesktopTools.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "platform/locale/Catalogue.h"
 
 PanelCompartir* PanelCompartir::Find() {
   tav::GameObject* go = tav::Scene::Current().FindIncludingInactive("panelCompartir");

@@ -4,17 +4,17 @@
 #include <cmath>
 
 #include "history/Historial.h"
-#include "stage/Dialogos.h"
-#include "stage/EscenaEditor.h"
 #include "media/CuadroCaptura.h"
 #include "platform/draw/Screen.h"
 #include "platform/files/AppFolders.h"
+#include "platform/locale/Catalogue.h"
 #include "platform/locale/NumberFormat.h"
 #include "platform/log/Log.h"
 #include "platform/scene/ComponentInfo.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
-#include "platform/locale/Catalogue.h"
+#include "stage/Dialogos.h"
+#include "stage/EscenaEditor.h"
 
 // The part of the screen the GIF shows: the character field with its
 // background and stickers, not the buttons. On a 9:16 screen that is the
@@ -30,8 +30,10 @@ tav::PixelRect Record::AreaDelGif() {
   // The field: x 28-1052, y 158-1182 from the top of the reference canvas.
   tav::Vec2 tl = tav::Screen::CanvasToScreen(tav::Screen::TopLeftToCanvas({28, 158}));
   tav::Vec2 br = tav::Screen::CanvasToScreen(tav::Screen::TopLeftToCanvas({1052, 1182}));
-  int x0 = std::clamp(static_cast<int>(std::nearbyint(tl.x)), 0, W), x1 = std::clamp(static_cast<int>(std::nearbyint(br.x)), 0, W);
-  int y0 = std::clamp(static_cast<int>(std::nearbyint(tl.y)), 0, H), y1 = std::clamp(static_cast<int>(std::nearbyint(br.y)), 0, H);
+  int x0 = std::clamp(static_cast<int>(std::nearbyint(tl.x)), 0, W),
+      x1 = std::clamp(static_cast<int>(std::nearbyint(br.x)), 0, W);
+  int y0 = std::clamp(static_cast<int>(std::nearbyint(tl.y)), 0, H),
+      y1 = std::clamp(static_cast<int>(std::nearbyint(br.y)), 0, H);
   return {x0, H - y1, x1 - x0, y1 - y0};  // origin at the lower-left corner
 }
 

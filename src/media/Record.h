@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "platform/imaging/GifRecorder.h"
+#include "platform/locale/Catalogue.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
-#include "platform/locale/Catalogue.h"
 
 class EscenaEditor;
 

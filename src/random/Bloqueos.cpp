@@ -3,9 +3,6 @@
 #include <sstream>
 
 #include "catalog/Categorias.h"
-#include "stage/EscenaEditor.h"
-#include "stage/EncontrarObjetoInactivo.h"
-#include "stage/Slot.h"
 #include "platform/draw/Screen.h"
 #include "platform/input/core/Input.h"
 #include "platform/log/Log.h"
@@ -15,6 +12,9 @@
 #include "platform/time/Time.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Toggle.h"
+#include "stage/EncontrarObjetoInactivo.h"
+#include "stage/EscenaEditor.h"
+#include "stage/Slot.h"
 
 namespace {
 Bloqueos* gInstance = nullptr;

@@ -1,11 +1,11 @@
 #include "random/Sorpresa.h"
 
 #include "catalog/Categorias.h"
-#include "stage/EscenaEditor.h"
-#include "stage/Slot.h"
-#include "random/Bloqueos.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/GameObject.h"
+#include "random/Bloqueos.h"
+#include "stage/EscenaEditor.h"
+#include "stage/Slot.h"
 
 namespace {
 
@@ -50,10 +50,9 @@ const std::vector<Sorpresa::Opcional>& Sorpresa::Opcionales() {
 
 const std::vector<tav::Color>& Sorpresa::ColoresPelo() {
   // Natural shades first, then fantasy ones that still read as hair.
-  static const std::vector<tav::Color> v = {Hex(0x2B2230), Hex(0x4A3028), Hex(0x8A5A44), Hex(0xA0522D),
-                                            Hex(0xD9753A), Hex(0xE3C07A), Hex(0xEFE6D2), Hex(0xB8B3BE),
-                                            Hex(0xFF9EC7), Hex(0xB79CFF), Hex(0x6FA8FF), Hex(0x7FD8BE),
-                                            Hex(0xE0475B), Hex(0x3FB5B0)};
+  static const std::vector<tav::Color> v = {Hex(0x2B2230), Hex(0x4A3028), Hex(0x8A5A44), Hex(0xA0522D), Hex(0xD9753A),
+                                            Hex(0xE3C07A), Hex(0xEFE6D2), Hex(0xB8B3BE), Hex(0xFF9EC7), Hex(0xB79CFF),
+                                            Hex(0x6FA8FF), Hex(0x7FD8BE), Hex(0xE0475B), Hex(0x3FB5B0)};
   return v;
 }
 
@@ -121,11 +120,20 @@ void Sorpresa::Sorprender() {
   for (const Categorias::Fila& f : Categorias::kTabla) {
     const std::string k(f.key);
     switch (f.tinteSorpresa) {
-      case Categorias::TinteSorpresa::No: break;
-      case Categorias::TinteSorpresa::Pelo: tenir(k, cPelo); break;
-      case Categorias::TinteSorpresa::PeloOscuro: tenir(k, Oscurecer(cPelo, 0.75f)); break;
-      case Categorias::TinteSorpresa::Ojos: tenir(k, cOjos); break;
-      case Categorias::TinteSorpresa::Blanco: tenir(k, tav::Color::White()); break;
+      case Categorias::TinteSorpresa::No:
+        break;
+      case Categorias::TinteSorpresa::Pelo:
+        tenir(k, cPelo);
+        break;
+      case Categorias::TinteSorpresa::PeloOscuro:
+        tenir(k, Oscurecer(cPelo, 0.75f));
+        break;
+      case Categorias::TinteSorpresa::Ojos:
+        tenir(k, cOjos);
+        break;
+      case Categorias::TinteSorpresa::Blanco:
+        tenir(k, tav::Color::White());
+        break;
     }
   }
 

@@ -9,8 +9,8 @@ TiradaRandom TiradaRandom::Sortear(const std::vector<std::string>& categorias) {
   tav::RandomSource g;
   for (int& c : t.chance_) c = g.Range(1, 99);
   const int r = g.Range(0, 254), gr = g.Range(0, 254), b = g.Range(0, 254);
-  t.tinte_ = tav::Color(static_cast<float>(r) / 255.0f, static_cast<float>(gr) / 255.0f,
-                        static_cast<float>(b) / 255.0f, 1.0f);
+  t.tinte_ =
+      tav::Color(static_cast<float>(r) / 255.0f, static_cast<float>(gr) / 255.0f, static_cast<float>(b) / 255.0f, 1.0f);
   for (const std::string& cat : categorias) {
     if (!Categorias::SeTira(cat)) continue;
     tav::RandomSource propio;

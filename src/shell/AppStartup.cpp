@@ -8,21 +8,21 @@
 #include "platform/app/App.h"
 #include "platform/app/AppOptions.h"
 #include "platform/app/ScenarioHooks.h"
-#include "platform/imaging/GifRecorder.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/files/AppFolders.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/imaging/GifRecorder.h"
 #include "platform/input/core/Input.h"
+#include "platform/locale/Catalogue.h"
+#include "platform/log/Log.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "platform/files/AppFolders.h"
-#include "platform/locale/Catalogue.h"
-#include "platform/files/AtomicFile.h"
-#include "platform/log/Log.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/Browser.h"
 #include "platform/services/Gallery.h"
 #include "platform/services/ImagePicker.h"
-#include "platform/prefs/PreferenceStore.h"
 #include "platform/services/RewardedAds.h"
-#include "platform/services/Browser.h"
-#include "platform/scene/SceneManager.h"
 #include "shell/EsperaAlmacen.h"
 #include "shell/PermisoAlmacenamiento.h"
 #include "shell/StartScript.h"
@@ -106,7 +106,6 @@ void StartWithStore(const tav::AppOptions& o) {
   };
 }
 
-
 bool Start(const tav::AppOptions& o) {
   F().data = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
   F().gallery = o.galleryDir.empty() ? DefaultGalleryDir() : o.galleryDir;
@@ -178,7 +177,8 @@ const std::string& CameraDir() { return F().camera; }
 void InstallAppHooks() {
   tav::SetAppStartHook(Start);
   tav::SetAppExitHook(Exit);
-  tav::SetAppFirstSceneHook([](const std::string& requested) { return F().waiting ? std::string("EsperaDatos") : requested; });
+  tav::SetAppFirstSceneHook(
+      [](const std::string& requested) { return F().waiting ? std::string("EsperaDatos") : requested; });
 }
 
 }  // namespace shell

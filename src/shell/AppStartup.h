@@ -6,7 +6,7 @@
 namespace tav {
 struct AppOptions;
 class PreferenceStore;
-}
+}  // namespace tav
 
 namespace shell {
 

@@ -21,8 +21,8 @@ class EsperaAlmacen : public tav::Component {
  public:
   static constexpr int kIntentos = 30;
   static constexpr float kSegundosEntreIntentos = 1.0f;
-  static constexpr const char* kTextoSinAbrir = tav::N_(
-      "The data folder is still in use by another Tavrelo; nothing was changed. Close it and start again.");
+  static constexpr const char* kTextoSinAbrir =
+      tav::N_("The data folder is still in use by another Tavrelo; nothing was changed. Close it and start again.");
   // How long each try waits for the other connection (tests shorten it).
   static inline std::chrono::milliseconds esperaPorIntento{200};
   static void Describe(tav::ComponentInfo& d);

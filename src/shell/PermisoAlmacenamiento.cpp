@@ -11,8 +11,10 @@ std::function<void()>& Ask() {
 }  // namespace
 
 void PedirPermisoAlmacenamiento() {
-  if (Ask()) Ask()();
-  else tav::Log::Write("intro: no storage permission service; nothing asked");
+  if (Ask())
+    Ask()();
+  else
+    tav::Log::Write("intro: no storage permission service; nothing asked");
 }
 
 void SetPedirPermiso(std::function<void()> ask) { Ask() = std::move(ask); }

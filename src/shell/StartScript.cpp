@@ -2,13 +2,13 @@
 
 #include "platform/app/Application.h"
 #include "platform/files/AppFolders.h"
+#include "platform/locale/Catalogue.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Text.h"
 #include "shell/introScript.h"
-#include "platform/locale/Catalogue.h"
 
 void StartScript::Describe(tav::ComponentInfo& d) {
   d.Field("panelMenu", &StartScript::panelMenu);

@@ -7,9 +7,9 @@
 // other language, in that language.
 #include <string>
 
+#include "platform/locale/Catalogue.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ComponentInfo.h"
-#include "platform/locale/Catalogue.h"
 
 namespace tav {
 class GameObject;

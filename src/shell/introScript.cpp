@@ -45,8 +45,10 @@ void introScript::OnDestroy() {
 }
 
 void introScript::endAnimation() {
-  if (tav::GameObject* logo = tav::Scene::Current().FindIncludingInactive("LogoPanel")) logo->SetActive(false);
-  else tav::Log::Write("intro: no LogoPanel to hide");
+  if (tav::GameObject* logo = tav::Scene::Current().FindIncludingInactive("LogoPanel"))
+    logo->SetActive(false);
+  else
+    tav::Log::Write("intro: no LogoPanel to hide");
   fjoin = false;
 }
 

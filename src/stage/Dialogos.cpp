@@ -1,7 +1,5 @@
 #include "stage/Dialogos.h"
 
-#include "stage/EscenaEditor.h"
-#include "stage/EncontrarObjetoInactivo.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -9,6 +7,8 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "stage/EncontrarObjetoInactivo.h"
+#include "stage/EscenaEditor.h"
 
 namespace {
 
@@ -37,9 +37,9 @@ bool Dialogos::EscribirEn(tav::GameObject* panel, const std::string& nombre, con
 }
 
 void Dialogos::CerrarParaImagen(EscenaEditor& cj) {
-  for (tav::GameObject* panel : {cj.panelConfirmar.get(), cj.panelConfirmacion.get(), cj.infoGuardar.get(),
-                                 cj.infoBio.get(), cj.tienda.get(), cj.panelCofre.get(), cj.tutorial.get(),
-                                 cj.PanelInfo.get(), cj.panelMenu.get()})
+  for (tav::GameObject* panel :
+       {cj.panelConfirmar.get(), cj.panelConfirmacion.get(), cj.infoGuardar.get(), cj.infoBio.get(), cj.tienda.get(),
+        cj.panelCofre.get(), cj.tutorial.get(), cj.PanelInfo.get(), cj.panelMenu.get()})
     Mostrar(panel, false);
   // Some panels hide the character while they are open: it is the picture.
   Mostrar(cj.campoPersonaje.get(), true);
@@ -50,7 +50,6 @@ void Dialogos::Mostrar(tav::GameObject* go, bool visible) {
 }
 
 bool Dialogos::Visible(const tav::GameObject* go) { return go && go->activeInHierarchy(); }
-
 
 tav::Button* Dialogos::BotonConfirmar(EscenaEditor& cj) {
   tav::GameObject* panel = cj.panelConfirmar.get();

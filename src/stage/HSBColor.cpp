@@ -11,9 +11,12 @@ HSBColor HSBColor::FromColor(const tav::Color& c) {
   float deg = 0;
   if (mx != mn) {
     // Green is tested before blue, blue before red: ties go to the first.
-    if (mx == c.g) deg = 60 * (c.b - c.r) / d + 120;
-    else if (mx == c.b) deg = 60 * (c.r - c.g) / d + 240;
-    else deg = 60 * (c.g - c.b) / d + (c.g < c.b ? 360.0f : 0.0f);
+    if (mx == c.g)
+      deg = 60 * (c.b - c.r) / d + 120;
+    else if (mx == c.b)
+      deg = 60 * (c.r - c.g) / d + 240;
+    else
+      deg = 60 * (c.g - c.b) / d + (c.g < c.b ? 360.0f : 0.0f);
     if (deg < 0) deg += 360;
   }
   out.h = deg * 0.0027777778f;

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "stage/EncontrarObjetoInactivo.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
+#include "stage/EncontrarObjetoInactivo.h"
 
 namespace Slot {
 

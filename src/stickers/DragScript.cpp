@@ -1,6 +1,5 @@
 #include "stickers/DragScript.h"
 
-#include "stage/EncontrarObjetoInactivo.h"
 #include "platform/input/core/Input.h"
 #include "platform/log/Log.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -8,6 +7,7 @@
 #include "platform/scene/ComponentInfo.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "stage/EncontrarObjetoInactivo.h"
 #include "stickers/ObjetoSuperior.h"
 #include "stickers/PosicionDedo.h"
 #include "stickers/VolverAlCampo.h"

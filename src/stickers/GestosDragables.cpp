@@ -75,8 +75,10 @@ void GestosDragables::Pellizco() {
   }
   for (const tav::Touch& t : toques) {
     if (!Sigue(t)) continue;
-    if (!a) a = &t;
-    else if (!b) b = &t;
+    if (!a)
+      a = &t;
+    else if (!b)
+      b = &t;
   }
   if (!a || !b || (a->phase != tav::TouchPhase::Began && b->phase != tav::TouchPhase::Began)) return;
   const tav::Vec2 medio = (a->position + b->position) * 0.5f;
@@ -84,6 +86,6 @@ void GestosDragables::Pellizco() {
   if (!aspecto) aspecto = AspectoEn(medio);
   if (!aspecto) return;
   const tav::Vec2 d = b->position - a->position;
-  pellizco_ = Gesto{aspecto->gameObject(), a->fingerId, b->fingerId, std::sqrt(d.x * d.x + d.y * d.y),
-                       std::atan2(d.y, d.x), aspecto->escala(), aspecto->rotacion()};
+  pellizco_ = Gesto{aspecto->gameObject(), a->fingerId,       b->fingerId,        std::sqrt(d.x * d.x + d.y * d.y),
+                    std::atan2(d.y, d.x),  aspecto->escala(), aspecto->rotacion()};
 }

@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "platform/physics/Collider2D.h"
-#include "platform/ui/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/SpriteRenderer.h"
 #include "stickers/NombreDragable.h"
 
 namespace stickers {
@@ -72,8 +72,8 @@ const std::vector<tav::Vec2>& LugaresSticker() {
   // Beside the head, then down the body, right before left, then above
   // the head and by the feet.
   // (The tool buttons over the field's corners are left clear.)
-  static const std::vector<tav::Vec2> v = {{300, 290},   {-300, 290},  {310, 100},   {-310, 100},  {310, -100},
-                                           {-310, -100}, {310, -280},  {-310, -280}, {200, 420},   {-200, 420},
+  static const std::vector<tav::Vec2> v = {{300, 290},   {-300, 290},  {310, 100},   {-310, 100}, {310, -100},
+                                           {-310, -100}, {310, -280},  {-310, -280}, {200, 420},  {-200, 420},
                                            {200, -430},  {-200, -430}, {420, -430},  {-420, -430}};
   return v;
 }

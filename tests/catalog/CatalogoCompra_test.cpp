@@ -16,9 +16,9 @@ namespace {
 // Premium set sizes at least as large as the start table needs, and a hat
 // set larger than its 60 free items.
 const std::map<std::string, int> kSizes = {
-    {"piel", 3},     {"boca", 8},   {"ojos", 2},     {"cejas", 4},         {"cachetes", 1}, {"nariz", 2},
-    {"orejas", 22},  {"cuernos", 5}, {"cabelloFrente", 14}, {"cabelloAtras", 2}, {"colitas", 13}, {"camiseta", 75},
-    {"alas", 2},     {"fondo", 3},  {"gorro", 64},   {"lentes", 2},        {"collar", 16},  {"manos", 18}};
+    {"piel", 3},    {"boca", 8},    {"ojos", 2},           {"cejas", 4},        {"cachetes", 1}, {"nariz", 2},
+    {"orejas", 22}, {"cuernos", 5}, {"cabelloFrente", 14}, {"cabelloAtras", 2}, {"colitas", 13}, {"camiseta", 75},
+    {"alas", 2},    {"fondo", 3},   {"gorro", 64},         {"lentes", 2},       {"collar", 16},  {"manos", 18}};
 
 class CatalogoTest : public tav::test::StoreTest {
  protected:
@@ -63,13 +63,13 @@ TEST_F(CatalogoTest, PricesAndStartAvailability) {
     if (item.Disponible()) available.insert(*item.Nombre());
   }
   EXPECT_EQ(available.size(), 207u);
-  for (const char* name : {"gorroCompra_24", "gorroCompra_59", "bocaCompra_5", "orejasCompra_20", "camisetaCompra_73",
-                           "lentesCompra_0", "collarCompra_15", "manosCompra_17", "colitasCompra_12",
-                           "cabelloFrenteCompra_12"})
+  for (const char* name :
+       {"gorroCompra_24", "gorroCompra_59", "bocaCompra_5", "orejasCompra_20", "camisetaCompra_73", "lentesCompra_0",
+        "collarCompra_15", "manosCompra_17", "colitasCompra_12", "cabelloFrenteCompra_12"})
     EXPECT_TRUE(available.count(name)) << name;
-  for (const char* name : {"gorroCompra_60", "gorroCompra_63", "bocaCompra_6", "orejasCompra_21", "camisetaCompra_74",
-                           "lentesCompra_1", "collarCompra_14", "cabelloFrenteCompra_13", "cuernosCompra_0",
-                           "pielCompra_0", "alasCompra_0"})
+  for (const char* name :
+       {"gorroCompra_60", "gorroCompra_63", "bocaCompra_6", "orejasCompra_21", "camisetaCompra_74", "lentesCompra_1",
+        "collarCompra_14", "cabelloFrenteCompra_13", "cuernosCompra_0", "pielCompra_0", "alasCompra_0"})
     EXPECT_FALSE(available.count(name)) << name;
 }
 

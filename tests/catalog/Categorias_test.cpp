@@ -10,9 +10,9 @@ TEST(Categorias, ColourableAndUnmovableKeysAreSubstringTests) {
     bool colour;
     bool noPosition;
   } cases[] = {
-      {"cola", true, false},     {"piel", true, false},   {"ojos", true, false},      {"cejas", true, false},
-      {"sclera", false, false},  {"pupila", false, false}, {"boca", false, false},    {"fondo", false, true},
-      {"broche", false, true},   {"letras", false, true},  {"sostener", false, false},
+      {"cola", true, false},    {"piel", true, false},    {"ojos", true, false},      {"cejas", true, false},
+      {"sclera", false, false}, {"pupila", false, false}, {"boca", false, false},     {"fondo", false, true},
+      {"broche", false, true},  {"letras", false, true},  {"sostener", false, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Categorias::EsColoreable(c.key), c.colour) << c.key;
@@ -43,8 +43,8 @@ TEST(Categorias, NamesAndIndices) {
     size_t prefix;
     std::optional<int> index;
   } cases[] = {
-      {"cejas_15", 6, 15},        {"cabelloFrenteCompra_3", 20, 3}, {"cabelloFrenteCompra_3", 14, std::nullopt},
-      {"cejas_", 6, std::nullopt}, {"cejas_1x", 6, std::nullopt},   {"cejas_-1", 6, std::nullopt},
+      {"cejas_15", 6, 15},         {"cabelloFrenteCompra_3", 20, 3}, {"cabelloFrenteCompra_3", 14, std::nullopt},
+      {"cejas_", 6, std::nullopt}, {"cejas_1x", 6, std::nullopt},    {"cejas_-1", 6, std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(Categorias::LeerIndice(c.name, c.prefix), c.index) << c.name;
 }

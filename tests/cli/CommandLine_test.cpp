@@ -46,10 +46,10 @@ TEST(CommandLine, HelpListsEveryOptionAndCommandOnStandardOutput) {
     Outcome o = RunTavrelo("", flag);
     EXPECT_EQ(o.code, 0) << flag;
     EXPECT_EQ(o.err, "") << flag;
-    for (const char* item : {"--headless", "--screen WxH", "--data-dir DIR", "--gallery-dir DIR", "--camera-dir DIR",
-                             "--scene NAME", "--scenario FILE", "--screenshot FILE", "--screenshot-dir DIR",
-                             "--frames N", "--fresh", "--version", "prefs list", "prefs set", "character export",
-                             "character import-code", "LANG"})
+    for (const char* item :
+         {"--headless", "--screen WxH", "--data-dir DIR", "--gallery-dir DIR", "--camera-dir DIR", "--scene NAME",
+          "--scenario FILE", "--screenshot FILE", "--screenshot-dir DIR", "--frames N", "--fresh", "--version",
+          "prefs list", "prefs set", "character export", "character import-code", "LANG"})
       EXPECT_NE(o.out.find(item), std::string::npos) << flag << " does not mention " << item;
   }
 }

@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "cli/PrefsCli.h"
-#include "data/DataTestSupport.h"
 #include "data/CodigoPersonaje.h"
+#include "data/DataTestSupport.h"
 #include "data/Helper.h"
 #include "support/Hostiles.h"
 
@@ -63,7 +63,8 @@ TEST_F(PrefsCliEntrada, BadDocumentsAreRefusedAndTheStoreIsUnchanged) {
       {"<Personaje><Name>Bo&nbsp;</Name></Personaje>", "undefined entity"},
       {"<Personaje><Name>Bo</Name><ObjetosD><ObjetoDragable xsi:type=\"ObjetoDragableLetra\"/></ObjetosD></Personaje>",
        "not bound"},
-      {"<Personaje" + xsi + "><Name>Bo</Name><ObjetosD><ObjetoDragable xsi:type=\"x:ObjetoDragableLetra\"/></ObjetosD></Personaje>",
+      {"<Personaje" + xsi +
+           "><Name>Bo</Name><ObjetosD><ObjetoDragable xsi:type=\"x:ObjetoDragableLetra\"/></ObjetosD></Personaje>",
        "not bound"},
   };
   auto before = Snapshot();

@@ -48,8 +48,7 @@ TEST_F(PrefsCliTest, RecognisesItsCommandsOnly) {
       {{"tavrelo", "--data-dir", "/x", "--headless"}, false},
   };
   for (auto& c : cases)
-    EXPECT_EQ(IsCliCommand(static_cast<int>(c.argv.size()), const_cast<char**>(c.argv.data())), c.cli)
-        << c.argv.size();
+    EXPECT_EQ(IsCliCommand(static_cast<int>(c.argv.size()), const_cast<char**>(c.argv.data())), c.cli) << c.argv.size();
 }
 
 TEST_F(PrefsCliTest, SetGetListDelete) {
@@ -180,8 +179,8 @@ namespace {
 TEST_F(PrefsCliTest, CodesMadeOnTheCommandLineStoreTheSameCharacter) {
   Personaje p(std::string("Ana"));
   p.SetGustos(std::string("tea"));
-  p.SetElementos(Personaje::ListaElementos{Elemento(std::string("ojos_3"), ::Color{0.5f, 0.25f, 1, 1},
-                                                    std::string("ojos"), true, ::Vector3{0, 2, 0})});
+  p.SetElementos(Personaje::ListaElementos{
+      Elemento(std::string("ojos_3"), ::Color{0.5f, 0.25f, 1, 1}, std::string("ojos"), true, ::Vector3{0, 2, 0})});
   p.SetObjetosD(Personaje::ListaObjetos{});
   {
     auto store = Open();
@@ -212,7 +211,8 @@ namespace {
 TEST_F(PrefsCliTest, DeletingACharacterTakesItsPicturesAlong) {
   ASSERT_EQ(Run({"prefs", "set", "Ana", Helper::Serialize(Personaje("Ana")).value()}).code, 0);
   ASSERT_EQ(Run({"prefs", "set", "personajes", Helper::Serialize(std::vector<std::string>{"Ana"}).value()}).code, 0);
-  for (const char* f : {"Ana.JPG", "Ana_LoadedFondo.JPG", "Anabel.JPG"}) WriteFile(dir_ / (std::string("data/") + f), "x");
+  for (const char* f : {"Ana.JPG", "Ana_LoadedFondo.JPG", "Anabel.JPG"})
+    WriteFile(dir_ / (std::string("data/") + f), "x");
   auto r = Run({"character", "delete", "Ana"});
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_FALSE(std::filesystem::exists(dir_ / "data/Ana.JPG"));

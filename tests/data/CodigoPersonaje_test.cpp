@@ -1,12 +1,14 @@
 // Share codes and character files: round trips of a dressed character and
 // the refusals of what is not one.
+#include "data/CodigoPersonaje.h"
+
 #include <gtest/gtest.h>
-#include <pugixml.hpp>
 #include <zlib.h>
+
+#include <pugixml.hpp>
 
 #include "data/ArchivoPersonaje.h"
 #include "data/Base64.h"
-#include "data/CodigoPersonaje.h"
 #include "data/Helper.h"
 
 namespace {
@@ -22,9 +24,9 @@ Personaje Vestido() {
       Elemento(std::string("ojosCompra_3"), ::Color{255, 255, 255, 1}, std::string("ojos"), false, ::Vector3{0, -1, 0}),
       Elemento(std::string("vestido_2"), ::Color{1, 1, 1, 1}, std::string("vestido"), false, ::Vector3{}),
       Elemento(std::string("LoadedFondo"), ::Color{1, 1, 1, 1}, std::string("fondo"), false, ::Vector3{})});
-  p.SetObjetosD(Personaje::ListaObjetos{
-      std::make_shared<ObjetoDragable>(12.5f, -40.25f, "broche_3"),
-      std::make_shared<ObjetoDragableLetra>(100.0f, 200.0f, "textoDrag2", "arial", "Hi!", 40)});
+  p.SetObjetosD(
+      Personaje::ListaObjetos{std::make_shared<ObjetoDragable>(12.5f, -40.25f, "broche_3"),
+                              std::make_shared<ObjetoDragableLetra>(100.0f, 200.0f, "textoDrag2", "arial", "Hi!", 40)});
   return p;
 }
 
@@ -71,7 +73,8 @@ TEST(CodigoPersonajeTest, WhatIsNoGoodCodeIsRefusedWithItsReason) {
     bomb.resize(z.total_out);
     deflateEnd(&z);
   }
-  const std::string bombCode = "TV1-" + Base64::Codificar(bomb.data(), bomb.size(), Base64::Alfabeto::Url) + "-" + Crc8(bomb);
+  const std::string bombCode =
+      "TV1-" + Base64::Codificar(bomb.data(), bomb.size(), Base64::Alfabeto::Url) + "-" + Crc8(bomb);
   // Valid compressed bytes of something that is not a character.
   std::vector<unsigned char> notXml;
   {
@@ -87,7 +90,8 @@ TEST(CodigoPersonajeTest, WhatIsNoGoodCodeIsRefusedWithItsReason) {
     notXml.resize(z.total_out);
     deflateEnd(&z);
   }
-  const std::string notXmlCode = "TV1-" + Base64::Codificar(notXml.data(), notXml.size(), Base64::Alfabeto::Url) + "-" + Crc8(notXml);
+  const std::string notXmlCode =
+      "TV1-" + Base64::Codificar(notXml.data(), notXml.size(), Base64::Alfabeto::Url) + "-" + Crc8(notXml);
   // A good code's compressed stream with bytes after its end (checksum
   // made over all of them): what follows the stream is refused, not ignored.
   std::vector<unsigned char> trailing =

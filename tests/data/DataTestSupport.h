@@ -58,8 +58,7 @@ inline std::string Fixture(const std::string& name) {
 inline void MakePremiumResources(const std::string& root, const std::map<std::string, int>& sizes) {
   for (const auto& [cat, n] : sizes) {
     std::string manifest = "# test sprites\n";
-    for (int i = 0; i < n; ++i)
-      manifest += "sprite " + cat + "Compra_" + std::to_string(i) + " 0 0 0 0 0 0 0 8 8\n";
+    for (int i = 0; i < n; ++i) manifest += "sprite " + cat + "Compra_" + std::to_string(i) + " 0 0 0 0 0 0 0 8 8\n";
     WriteFile(root + "/Sprites/" + cat + "/sprites.manifest", manifest);
   }
   Resources::SetRoot(root);

@@ -14,11 +14,11 @@ struct Formatted {
 inline constexpr Formatted kFormatted[] = {
     {0x3DCCCCCDu, "0.1"},
     {0x33D6BF95u, "1E-07"},
-    {0x7F7FFFFFu, "3.4028235E+38"},   // largest normal
+    {0x7F7FFFFFu, "3.4028235E+38"},  // largest normal
     {0xFF7FFFFFu, "-3.4028235E+38"},
-    {0x00800000u, "1.1754944E-38"},   // smallest normal
-    {0x007FFFFFu, "1.1754942E-38"},   // largest subnormal
-    {0x00000001u, "1E-45"},           // smallest subnormal
+    {0x00800000u, "1.1754944E-38"},  // smallest normal
+    {0x007FFFFFu, "1.1754942E-38"},  // largest subnormal
+    {0x00000001u, "1E-45"},          // smallest subnormal
     {0x00000005u, "7E-45"},
     {0x3E99999Au, "0.3"},
     {0x40200000u, "2.5"},

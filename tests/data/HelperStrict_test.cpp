@@ -24,11 +24,11 @@ TEST(HelperStrict, RefusesWhatAStandardReaderRefuses) {
     const char* reason;
   } cases[] = {
       {Named("\xFF"), "invalid UTF-8 at byte 17"},
-      {Named("a\xC0\xAF"), "invalid UTF-8 at byte 18"},  // overlong '/'
-      {Named("\xED\xA0\x80"), "invalid UTF-8 at byte 17"},  // an encoded surrogate
+      {Named("a\xC0\xAF"), "invalid UTF-8 at byte 18"},         // overlong '/'
+      {Named("\xED\xA0\x80"), "invalid UTF-8 at byte 17"},      // an encoded surrogate
       {Named("\xF4\x90\x80\x80"), "invalid UTF-8 at byte 17"},  // past U+10FFFF
-      {Named("\xE3\x81"), "invalid UTF-8 at byte 17"},  // cut short
-      {Named("\x80"), "invalid UTF-8 at byte 17"},  // a stray continuation byte
+      {Named("\xE3\x81"), "invalid UTF-8 at byte 17"},          // cut short
+      {Named("\x80"), "invalid UTF-8 at byte 17"},              // a stray continuation byte
       {Named("\x01"), "control character U+0001 at byte 17"},
       {Named(std::string(1, '\0')), "control character U+0000 at byte 17"},
       {Named("\xEF\xBF\xBE"), "U+FFFE at byte 17"},
@@ -76,7 +76,8 @@ TEST(HelperStrict, RefusesWhatAStandardReaderRefuses) {
     ASSERT_FALSE(hidden) << doc;
     EXPECT_NE(hidden.error().find("'<' in the value of a"), std::string::npos) << hidden.error();
   }
-  EXPECT_FALSE(Helper::Deserialize<std::vector<ItemIndividual>>("<ArrayOfItemIndividual>\xC0\xAF</ArrayOfItemIndividual>"));
+  EXPECT_FALSE(
+      Helper::Deserialize<std::vector<ItemIndividual>>("<ArrayOfItemIndividual>\xC0\xAF</ArrayOfItemIndividual>"));
   // UTF-16: an unpaired surrogate.
   std::string utf16 = "\xFF\xFE";
   for (char c : std::string("<int>1</int>")) utf16 += std::string{c, '\0'};
@@ -140,7 +141,8 @@ TEST(HelperStrict, RepeatedMembersReadAsTheStandardSerializerReadsThem) {
 }
 
 TEST(HelperStrict, WriterRefusesTextXmlCannotCarry) {
-  const std::string bad[] = {"\x01", "a\x1F", std::string("nul\0", 4), "\xFF", "\xED\xA0\x80", "\xEF\xBF\xBF", "\xC0\xAF"};
+  const std::string bad[] = {"\x01",         "a\x1F",   std::string("nul\0", 4), "\xFF", "\xED\xA0\x80",
+                             "\xEF\xBF\xBF", "\xC0\xAF"};
   for (const std::string& t : bad) {
     SCOPED_TRACE(testing::PrintToString(t));
     Personaje named(t);

@@ -30,7 +30,7 @@ Personaje ExpectedRecord() {
   p.SetEdad("");
   p.SetGustos("té, 桜 🌸");
   p.SetObjetosD(Personaje::ListaObjetos{Sticker(-2.5f, 0.1f, "broche_3"),
-                                         Label(1e-5f, 16777216.0f, "texto1", "pixel", "Hola\r\nmundo", -40)});
+                                        Label(1e-5f, 16777216.0f, "texto1", "pixel", "Hola\r\nmundo", -40)});
   p.SetElementos(Personaje::ListaElementos{Elemento("cabelloFrenteCompra_7",
                                                     Color{1, 0.5f, 1.0f / 3, std::numeric_limits<float>::max()},
                                                     "cabelloFrente", true, Vector3{0, -120.75f, 1e15f})});
@@ -61,21 +61,21 @@ TEST(HelperWrite, SmallDocumentsHaveTheFixedForm) {
   std::vector<ItemIndividual> items{ItemIndividual(3, "gorroCompra_3", "gorro", 100, true),
                                     ItemIndividual(std::optional<std::string>("x"))};
   EXPECT_EQ(*Helper::Serialize(items), decl + "<ArrayOfItemIndividual" + ns +
-                                          ">\n"
-                                          "  <ItemIndividual>\n"
-                                          "    <Indice>3</Indice>\n"
-                                          "    <Nombre>gorroCompra_3</Nombre>\n"
-                                          "    <Categoria>gorro</Categoria>\n"
-                                          "    <Precio>100</Precio>\n"
-                                          "    <Disponible>true</Disponible>\n"
-                                          "  </ItemIndividual>\n"
-                                          "  <ItemIndividual>\n"
-                                          "    <Indice>0</Indice>\n"
-                                          "    <Nombre>x</Nombre>\n"
-                                          "    <Precio>0</Precio>\n"
-                                          "    <Disponible>false</Disponible>\n"
-                                          "  </ItemIndividual>\n"
-                                          "</ArrayOfItemIndividual>");
+                                           ">\n"
+                                           "  <ItemIndividual>\n"
+                                           "    <Indice>3</Indice>\n"
+                                           "    <Nombre>gorroCompra_3</Nombre>\n"
+                                           "    <Categoria>gorro</Categoria>\n"
+                                           "    <Precio>100</Precio>\n"
+                                           "    <Disponible>true</Disponible>\n"
+                                           "  </ItemIndividual>\n"
+                                           "  <ItemIndividual>\n"
+                                           "    <Indice>0</Indice>\n"
+                                           "    <Nombre>x</Nombre>\n"
+                                           "    <Precio>0</Precio>\n"
+                                           "    <Disponible>false</Disponible>\n"
+                                           "  </ItemIndividual>\n"
+                                           "</ArrayOfItemIndividual>");
 }
 
 void ExpectSameCharacter(const Personaje& a, const Personaje& b) {
@@ -182,9 +182,10 @@ TEST(HelperRoundTrip, FloatsComeBackBitExact) {
 }
 
 TEST(HelperRoundTrip, AwkwardTextSurvivesInEveryStringMember) {
-  const std::string texts[] = {"a & b", "<tag>", "\"quoted\" 'single'", "]]>", "José Ñandú", "さくら 日本語",
-                               "🌸👩‍🎤", "  padded  ", "tab\there", "line\nbreak", "cr\rlf\r\n", "&amp; literal",
-                               "del \x7f", "\xEF\xBF\xBD"};
+  const std::string texts[] = {"a & b",      "<tag>",         "\"quoted\" 'single'", "]]>",
+                               "José Ñandú", "さくら 日本語", "🌸👩‍🎤",     "  padded  ",
+                               "tab\there",  "line\nbreak",   "cr\rlf\r\n",          "&amp; literal",
+                               "del \x7f",   "\xEF\xBF\xBD"};
   for (const std::string& t : texts) {
     Personaje p(t);
     p.SetEdad(t);
@@ -232,7 +233,8 @@ TEST(HelperExtras, SizeTurnAndLabelColourAreWrittenOnlyWhenSetAndComeBack) {
   coloured->SetColor(Color{0.25f, 0.5f, 1, 1});
   coloured->SetEscala(0.5f);
   Personaje p("A");
-  p.SetObjetosD(Personaje::ListaObjetos{sized, coloured, Sticker(3, 4, "broche_2"), Label(5, 6, "textoDrag3", "pixel", "x", 20)});
+  p.SetObjetosD(
+      Personaje::ListaObjetos{sized, coloured, Sticker(3, 4, "broche_2"), Label(5, 6, "textoDrag3", "pixel", "x", 20)});
   const std::string doc = *Helper::Serialize(p);
   EXPECT_NE(doc.find("<Name>broche_1</Name>\n      <Escala>2.5</Escala>\n      <Rotacion>-33.25</Rotacion>\n"),
             std::string::npos)
@@ -275,9 +277,9 @@ TEST(HelperExtras, OutsideValuesAreKeptWithinTheLimits) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.escala) + " " + c.rotacion);
-    const std::string doc = std::string(R"(<Personaje><ObjetosD><ObjetoDragable><X>0</X><Y>0</Y><Name>broche_1</Name><Escala>)") +
-                            c.escala + "</Escala><Rotacion>" + c.rotacion +
-                            "</Rotacion></ObjetoDragable></ObjetosD></Personaje>";
+    const std::string doc =
+        std::string(R"(<Personaje><ObjetosD><ObjetoDragable><X>0</X><Y>0</Y><Name>broche_1</Name><Escala>)") +
+        c.escala + "</Escala><Rotacion>" + c.rotacion + "</Rotacion></ObjetoDragable></ObjetosD></Personaje>";
     auto p = Helper::Deserialize<Personaje>(doc);
     ASSERT_TRUE(p) << p.error();
     EXPECT_FLOAT_EQ((*p->ObjetosD())[0]->Escala(), c.wantEscala);
@@ -368,7 +370,10 @@ TEST(HelperReadForeign, ListsAndIntegersInOtherForms) {
   struct {
     const char* doc;
     int value;
-  } ints[] = {{"<int>7</int>", 7}, {"<int> 7 </int>", 7}, {"<int>+3</int>", 3}, {"<int>-0</int>", 0},
+  } ints[] = {{"<int>7</int>", 7},
+              {"<int> 7 </int>", 7},
+              {"<int>+3</int>", 3},
+              {"<int>-0</int>", 0},
               {"<?xml version=\"1.0\"?>\n<int>\n  -2147483648\n</int>\n", INT32_MIN}};
   for (const auto& c : ints) {
     auto n = Helper::Deserialize<int>(c.doc);
@@ -418,7 +423,8 @@ TEST(HelperRefuse, BadDocumentsAreReportedWithAReason) {
 TEST(HelperRead, AStickerOfAnUnknownTypeReadsAsAPlainSticker) {
   auto r = Helper::Deserialize<Personaje>(
       "<Personaje xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><Name>Ana</Name><ObjetosD>"
-      "<ObjetoDragable xsi:type=\"Pegatina\"><X>1.5</X><Y>-2</Y><Name>broche_4</Name><Texto>ignored</Texto></ObjetoDragable>"
+      "<ObjetoDragable "
+      "xsi:type=\"Pegatina\"><X>1.5</X><Y>-2</Y><Name>broche_4</Name><Texto>ignored</Texto></ObjetoDragable>"
       "<ObjetoDragable xsi:type=\"ObjetoDragableLetra\"><Name>textoDrag1</Name><Texto>hi</Texto></ObjetoDragable>"
       "</ObjetosD><Elementos><Elemento><Nombre>piel_2</Nombre><Categoria>piel</Categoria></Elemento></Elementos>"
       "</Personaje>");

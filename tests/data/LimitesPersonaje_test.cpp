@@ -27,8 +27,10 @@ Personaje Hostil() {
   // A four-byte character at the cut: never split.
   p.SetDisgustos(std::string(79, 'd') + "\xF0\x9F\x98\x80" + "dd");
   Personaje::ListaObjetos objetos;
-  objetos.push_back(std::make_shared<ObjetoDragableLetra>(nan, inf, "textoDrag1", "../../../../usr/share/fonts/x", lineas, 9999));
-  objetos.push_back(std::make_shared<ObjetoDragableLetra>(1e30f, -inf, "textoDrag2", "arial", "\xC3\xA9t\xC3\xA9\tok", -5));
+  objetos.push_back(
+      std::make_shared<ObjetoDragableLetra>(nan, inf, "textoDrag1", "../../../../usr/share/fonts/x", lineas, 9999));
+  objetos.push_back(
+      std::make_shared<ObjetoDragableLetra>(1e30f, -inf, "textoDrag2", "arial", "\xC3\xA9t\xC3\xA9\tok", -5));
   auto girado = std::make_shared<ObjetoDragable>(1.0f, 2.0f, "broche_1");
   girado->SetEscala(inf);
   girado->SetRotacion(900);
@@ -36,7 +38,8 @@ Personaje Hostil() {
   for (int i = 0; i < 1200; ++i) objetos.push_back(std::make_shared<ObjetoDragable>(1.0f, 2.0f, "broche_1"));
   p.SetObjetosD(std::move(objetos));
   Personaje::ListaElementos partes;
-  partes.emplace_back(std::string("piel_1"), ::Color{nan, inf, -inf, 1}, std::string("piel"), false, ::Vector3{nan, inf, 1e30f});
+  partes.emplace_back(std::string("piel_1"), ::Color{nan, inf, -inf, 1}, std::string("piel"), false,
+                      ::Vector3{nan, inf, 1e30f});
   for (int i = 0; i < 500; ++i)
     partes.emplace_back(std::string("boca_1"), ::Color{1, 1, 1, 1}, std::string("boca"), false, ::Vector3{3, 4, 0});
   p.SetElementos(std::move(partes));
@@ -71,7 +74,8 @@ void EsperarDentro(const Personaje& p) {
   ASSERT_TRUE(p.Elementos());
   EXPECT_LE(p.Elementos()->size(), 64u);
   const Elemento& piel = p.Elementos()->front();
-  for (float v : {piel.Color().r, piel.Color().g, piel.Color().b, piel.Posicion().x, piel.Posicion().y, piel.Posicion().z})
+  for (float v :
+       {piel.Color().r, piel.Color().g, piel.Color().b, piel.Posicion().x, piel.Posicion().y, piel.Posicion().z})
     EXPECT_TRUE(std::isfinite(v) && std::abs(v) < 1e6f) << v;
 }
 
@@ -101,9 +105,9 @@ TEST(LimitesPersonajeTest, EveryOutsidePathHoldsTheRecordToTheEditorsLimits) {
 TEST(LimitesPersonajeTest, ARecordTheEditorMadeIsLeftExactlyAsItIs) {
   Personaje p(std::string("Bo"));
   p.SetResumen(std::string(120, 'r'));
-  p.SetObjetosD(Personaje::ListaObjetos{std::make_shared<ObjetoDragableLetra>(-300.5f, 12.25f, "textoDrag3", "arial",
-                                                                              std::string(24, 'x'), 30),
-                                        std::make_shared<ObjetoDragable>(5.0f, -7.0f, "brocheCompra_2")});
+  p.SetObjetosD(Personaje::ListaObjetos{
+      std::make_shared<ObjetoDragableLetra>(-300.5f, 12.25f, "textoDrag3", "arial", std::string(24, 'x'), 30),
+      std::make_shared<ObjetoDragable>(5.0f, -7.0f, "brocheCompra_2")});
   p.SetElementos(Personaje::ListaElementos{
       Elemento(std::string("ojos_3"), ::Color{0.2f, 0.4f, 1, 1}, std::string("ojos"), true, ::Vector3{0, 12.5f, 0})});
   auto archivo = ArchivoPersonaje::Escribir(p, std::nullopt);

@@ -47,7 +47,7 @@ TEST_F(NamesInTheStore, AListChangedBehindTheCacheIsReadAgain) {
   ASSERT_TRUE(m.guardar(Personaje("Bo"), "Bo"));
   // Another writer (the command line, an older version) rewrites the list.
   ASSERT_TRUE(tav::PreferenceStore::Current().SetString("personajes",
-                                                       Helper::Serialize(std::vector<std::string>{"Zed"}).value()));
+                                                        Helper::Serialize(std::vector<std::string>{"Zed"}).value()));
   ASSERT_TRUE(m.guardar(Personaje("Cy"), "Cy"));
   EXPECT_EQ(m.ObtenerPersonajes().value(), (std::vector<std::string>{"Zed", "Cy"}));
   ASSERT_TRUE(m.borrar("Zed"));
@@ -87,7 +87,8 @@ TEST_F(NamesInTheStore, SavesSeeEveryWriteSinceTheirOwnAndStoreTheWholeListsByte
 
   // A save whose commit finds the disk full stores nothing, and the names it
   // had appended in memory are not trusted afterwards.
-  auto faulty = tav::PreferenceStore::OpenAt(dir_ / "data", tav::PreferenceStore::OpenOptions{tav::test::FaultVfs::Name()});
+  auto faulty =
+      tav::PreferenceStore::OpenAt(dir_ / "data", tav::PreferenceStore::OpenOptions{tav::test::FaultVfs::Name()});
   ASSERT_TRUE(faulty) << faulty.error();
   auto mine = tav::PreferenceStore::ReplaceCurrent(std::move(*faulty));
   ASSERT_TRUE(m.guardar(Personaje("Di"), "Di"));

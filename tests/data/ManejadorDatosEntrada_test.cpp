@@ -29,7 +29,8 @@ TEST_F(ManejadorDatosEntrada, SavingRefusesNamesAndTextsXmlCannotCarryAndWritesN
   Personaje withBadBio("Bo");
   withBadBio.SetResumen("line\x01");
   Personaje withBadLabel("Bo");
-  withBadLabel.SetObjetosD(Personaje::ListaObjetos{std::make_shared<ObjetoDragableLetra>(0, 0, "texto1", "pixel", "\x1b[1m", 9)});
+  withBadLabel.SetObjetosD(
+      Personaje::ListaObjetos{std::make_shared<ObjetoDragableLetra>(0, 0, "texto1", "pixel", "\x1b[1m", 9)});
   struct {
     Personaje p;
     std::string name;

@@ -53,7 +53,8 @@ TEST_F(ManejadorDatosTest, FirstReadsWriteTheirDefaults) {
   EXPECT_EQ(store().GetString("Chest_Controller"), std::optional<std::string>("0"));
   EXPECT_EQ(store().GetString("Tiempo_Espera"), std::optional<std::string>("0"));
   EXPECT_EQ(store().GetString("fotosPersonajes"), std::optional<std::string>(*Helper::Serialize(0)));
-  EXPECT_EQ(store().GetString("personajes"), std::optional<std::string>(*Helper::Serialize(std::vector<std::string>{})));
+  EXPECT_EQ(store().GetString("personajes"),
+            std::optional<std::string>(*Helper::Serialize(std::vector<std::string>{})));
   EXPECT_FALSE(m.Cargar("Ana").value().has_value());
   EXPECT_FALSE(store().HasKey("Ana"));
 
@@ -181,8 +182,8 @@ TEST_F(ManejadorDatosTest, DamagedDocumentsAreReportedNeverReplaced) {
   };
   for (const Case& c : cases) {
     std::string key = c.key;
-    std::string otherType = key == "Ana" ? *Helper::Serialize(std::vector<std::string>{"x"})
-                                         : *Helper::Serialize(Personaje("x"));
+    std::string otherType =
+        key == "Ana" ? *Helper::Serialize(std::vector<std::string>{"x"}) : *Helper::Serialize(Personaje("x"));
     const PreferenceStore::Value bad[] = {std::string("<ArrayOfString><string>Ana</string>"),  // cut off
                                           otherType, std::string(), int32_t{7}};
     for (const PreferenceStore::Value& value : bad) {

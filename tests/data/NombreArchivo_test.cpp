@@ -79,8 +79,8 @@ TEST(NombreArchivo, LongNamesAreCutWithAHashAndStayDistinct) {
 TEST(NombreArchivo, DistinctNamesGiveDistinctStems) {
   // Names built to collide under careless escaping: an escape's own text, a
   // cut marker, case and device names.
-  std::vector<std::string> names = {"a/b", "a%2Fb", "a%252Fb", "a_b", "a.b", "a%2Eb", "CON", "%43ON", "con",
-                                    "a~b", "a%7Eb", "", "%", " ", "%20", "Ana", "ana", "Ana ", "Ana%20"};
+  std::vector<std::string> names = {"a/b",   "a%2Fb", "a%252Fb", "a_b", "a.b", "a%2Eb", "CON", "%43ON", "con",   "a~b",
+                                    "a%7Eb", "",      "%",       " ",   "%20", "Ana",   "ana", "Ana ",  "Ana%20"};
   std::string base(200, 'x');
   for (char c : {'a', 'b', 'c'}) names.push_back(base + c);
   std::set<std::string> stems;

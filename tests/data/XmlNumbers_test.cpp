@@ -79,10 +79,26 @@ TEST(XmlNumbersParse, FloatsInEverySchemaForm) {
   struct {
     const char* text;
     float v;
-  } ok[] = {{"1", 1},        {"1.0", 1},         {"+1", 1},     {" 7 ", 7},       {"\n\t7\r", 7},
-            {".5", 0.5f},    {"5.", 5},          {"1e-5", 1e-5f}, {"1E-05", 1e-5f}, {"1.2345679E+08", 123456792},
-            {"-0", -0.0f},   {"0.1", 0.1f},      {"1e39", inf}, {"-1e39", -inf},  {"1e-50", 0},
-            {"1e400", inf},  {"1e-400", 0},      {"INF", inf},  {"+INF", inf},    {"-INF", -inf},
+  } ok[] = {{"1", 1},
+            {"1.0", 1},
+            {"+1", 1},
+            {" 7 ", 7},
+            {"\n\t7\r", 7},
+            {".5", 0.5f},
+            {"5.", 5},
+            {"1e-5", 1e-5f},
+            {"1E-05", 1e-5f},
+            {"1.2345679E+08", 123456792},
+            {"-0", -0.0f},
+            {"0.1", 0.1f},
+            {"1e39", inf},
+            {"-1e39", -inf},
+            {"1e-50", 0},
+            {"1e400", inf},
+            {"1e-400", 0},
+            {"INF", inf},
+            {"+INF", inf},
+            {"-INF", -inf},
             {"1.40129846e-45", std::numeric_limits<float>::denorm_min()}};
   for (const auto& c : ok) {
     auto v = ParseFloat(c.text);
@@ -90,8 +106,8 @@ TEST(XmlNumbersParse, FloatsInEverySchemaForm) {
     EXPECT_EQ(std::bit_cast<uint32_t>(*v), std::bit_cast<uint32_t>(c.v)) << c.text;
   }
   EXPECT_TRUE(std::isnan(ParseFloat("NaN").value_or(0)));
-  for (const char* bad : {"", " ", "inf", "nan", "Infinity", "1,5", "1.2.3", "e5", "1e", "1e+", "--1", "+-1",
-                          "0x10", "1f", ". ", "1 2", "NAN", "+NaN"})
+  for (const char* bad : {"", " ", "inf", "nan", "Infinity", "1,5", "1.2.3", "e5", "1e", "1e+", "--1", "+-1", "0x10",
+                          "1f", ". ", "1 2", "NAN", "+NaN"})
     EXPECT_FALSE(ParseFloat(bad)) << bad;
 }
 
@@ -103,10 +119,16 @@ TEST(XmlNumbersParse, TheCommonDecimalFastPathAgreesWithTheGeneralPath) {
   struct {
     const char* text;
     float v;
-  } exact[] = {{"16777217", 16777216},           {"16777217.000000001", 16777218}, {"16777216.999999999", 16777216},
-               {"16777219", 16777220},           {"0.33333334", 1.0f / 3},         {"-12.5", -12.5f},
-               {"-0.0", -0.0f},                  {"9007199254740993", 9007199254740992.0f},
-               {"1.00000005960464478", 1.0000001f}, {"1.00000005960464477", 1.0f},
+  } exact[] = {{"16777217", 16777216},
+               {"16777217.000000001", 16777218},
+               {"16777216.999999999", 16777216},
+               {"16777219", 16777220},
+               {"0.33333334", 1.0f / 3},
+               {"-12.5", -12.5f},
+               {"-0.0", -0.0f},
+               {"9007199254740993", 9007199254740992.0f},
+               {"1.00000005960464478", 1.0000001f},
+               {"1.00000005960464477", 1.0f},
                {"0.0000000000000000000001", 1e-22f}};
   for (const auto& c : exact) {
     auto v = ParseFloat(c.text);
@@ -164,11 +186,11 @@ TEST(XmlNumbersParse, IntegersAndFlags) {
   struct {
     const char* text;
     int32_t v;
-  } ok[] = {{"0", 0}, {"+3", 3}, {" 7 ", 7}, {"-40", -40}, {"007", 7}, {"2147483647", INT32_MAX},
-            {"-2147483648", INT32_MIN}};
+  } ok[] = {
+      {"0", 0}, {"+3", 3}, {" 7 ", 7}, {"-40", -40}, {"007", 7}, {"2147483647", INT32_MAX}, {"-2147483648", INT32_MIN}};
   for (const auto& c : ok) EXPECT_EQ(ParseInt(c.text), std::optional<int32_t>(c.v)) << c.text;
-  for (const char* bad : {"", "-", "+", "1.0", "1e3", "2147483648", "-2147483649", "99999999999999999999", "0x1",
-                          "1 2", "١"})
+  for (const char* bad :
+       {"", "-", "+", "1.0", "1e3", "2147483648", "-2147483649", "99999999999999999999", "0x1", "1 2", "١"})
     EXPECT_FALSE(ParseInt(bad)) << bad;
 
   EXPECT_EQ(ParseBool("true"), std::optional<bool>(true));

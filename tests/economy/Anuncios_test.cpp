@@ -1,9 +1,8 @@
 // Rewarded adverts on the real Editor scene: the coin-advert allowance as a
 // table of (stored count, wait) -> outcome, the results, and the chest advert.
-#include "economy/AdsController.h"
-
 #include <cmath>
 
+#include "economy/AdsController.h"
 #include "economy/EconomyFixture.h"
 
 namespace tav::test {
@@ -47,8 +46,8 @@ TEST_F(AdsTest, CoinButtonTable) {
       {"open, four watched", 4, std::nullopt, true, nullptr, 4, false},
       {"limit reached", 5, std::nullopt, false, "Comeback tomorrow! / Time left: 24H00m00s", 5, true},
       {"one hour into the wait", 5, now - kHour, false, "Comeback tomorrow! / Time left: 23H00m00s", 0, false},
-      {"23h59m59s into the wait", 0, now - 86'399 * kTicksPerSecond, false,
-       "Comeback tomorrow! / Time left: 0H00m01s", 0, false},
+      {"23h59m59s into the wait", 0, now - 86'399 * kTicksPerSecond, false, "Comeback tomorrow! / Time left: 0H00m01s",
+       0, false},
       {"wait over, count reset during it", 0, now - 25 * kHour, true, nullptr, 0, false},
       {"wait over, no press during it", 5, now - 25 * kHour, false, "Comeback tomorrow! / Time left: 24H00m00s", 5,
        true},

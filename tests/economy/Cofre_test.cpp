@@ -1,10 +1,9 @@
 // The daily chest on the real Editor scene: its labels, the chest button in
 // each state (a table), the prize and its odds, and what is stored.
-#include "economy/AperturaCofre.h"
-
 #include <algorithm>
 #include <regex>
 
+#include "economy/AperturaCofre.h"
 #include "economy/EconomyFixture.h"
 
 namespace tav::test {
@@ -36,9 +35,9 @@ TEST_F(ChestTest, ButtonInEachStateTable) {
     const char* name;
     std::optional<std::string> stored;  // "Chest_Controller" before the editor starts
     int addchest;
-    const char* price;        // labels before the press
-    bool free;                // a free opening: the wait starts and the offer shows
-    bool refused;             // the "SORRY!" message instead of a prize
+    const char* price;  // labels before the press
+    bool free;          // a free opening: the wait starts and the offer shows
+    bool refused;       // the "SORRY!" message instead of a prize
     int addchestAfter;
   } cases[] = {
       {"first run", std::nullopt, 0, "00", true, false, 0},
@@ -50,8 +49,10 @@ TEST_F(ChestTest, ButtonInEachStateTable) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.stored) ASSERT_TRUE(PreferenceStore::Current().SetString("Chest_Controller", *c.stored));
-    else ASSERT_TRUE(PreferenceStore::Current().Delete("Chest_Controller"));
+    if (c.stored)
+      ASSERT_TRUE(PreferenceStore::Current().SetString("Chest_Controller", *c.stored));
+    else
+      ASSERT_TRUE(PreferenceStore::Current().Delete("Chest_Controller"));
     Time::SetWallClockTicks(t0);
     Restart();
     OpenChestTab();

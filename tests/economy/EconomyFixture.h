@@ -11,10 +11,10 @@
 #include "economy/Mensajes.h"
 #include "economy/StoreControl.h"
 #include "editor/EditorFixture.h"
-#include "stage/EncontrarObjetoInactivo.h"
 #include "platform/anim/Animator.h"
 #include "platform/services/FakeRewardedAds.h"
 #include "platform/ui/Text.h"
+#include "stage/EncontrarObjetoInactivo.h"
 
 namespace tav::test {
 
@@ -66,7 +66,9 @@ class EconomyTest : public EditorTest {
   }
   static bool Shown(const std::string& name) { return Obj(name) && Obj(name)->activeInHierarchy(); }
   static std::optional<int32_t> PrefInt(const std::string& key) { return PreferenceStore::Current().GetInt(key); }
-  static std::optional<std::string> PrefText(const std::string& key) { return PreferenceStore::Current().GetString(key); }
+  static std::optional<std::string> PrefText(const std::string& key) {
+    return PreferenceStore::Current().GetString(key);
+  }
   static std::string Ticks(uint64_t t) { return std::to_string(t); }
 
   FakeRewardedAds* ads = nullptr;

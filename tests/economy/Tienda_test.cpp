@@ -1,10 +1,9 @@
 // The item shop on the real Editor scene: opening it, its tabs, paging over
 // test catalogues of 30, 26 and 400 locked items, and buying.
-#include "economy/TiendaItems.h"
-
 #include <algorithm>
 
 #include "economy/EconomyFixture.h"
+#include "economy/TiendaItems.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -241,8 +240,8 @@ TEST_F(ShopTest, AskingForASecondItemRebindsTheConfirmButton) {
   EXPECT_EQ(*cj->itemNoComprados[0]->Nombre(), "prueba_0");
   EXPECT_EQ(*cj->itemNoComprados[1]->Nombre(), "prueba_2");
   EXPECT_EQ(Wallet().dinero(), 5100 - 1001);
-  EXPECT_EQ(Page(), (std::vector<int>{0, 2, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
-                                      -1, -1, -1, -1, -1}));
+  EXPECT_EQ(Page(), (std::vector<int>{0,  2,  -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+                                      -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1}));
 }
 
 TEST_F(ShopTest, PanelOfAnItemTheChestUnlockedOnlyLogs) {

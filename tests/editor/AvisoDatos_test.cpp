@@ -12,9 +12,7 @@
 namespace tav::test {
 namespace {
 
-std::string Hint() {
-  return Scene::Current().FindIncludingInactive("pistaCategorias")->GetComponent<Text>()->text;
-}
+std::string Hint() { return Scene::Current().FindIncludingInactive("pistaCategorias")->GetComponent<Text>()->text; }
 
 class EditorStoreProblems : public ::testing::Test {
  protected:

@@ -70,10 +70,31 @@ TEST_P(CachedCharacterTest, EveryEditShowsTheSameBytesAsDrawingEveryLayer) {
     std::function<void()> apply;
     Expect expect;  // kKept: the picture held is still good (e.g. drawn over the character)
   } edits[] = {
-      {"apply an item", [] { Open("camiseta"); Press("camiseta_7"); }, kDrawn},
-      {"tint", [] { Open("cabelloFrente"); Press("btnColor"); Press("swatch3"); }, kDrawn},
-      {"flip", [] { Open("cabelloFrente"); Press("btnGirar"); }, kDrawn},
-      {"move", [] { Press("btnArriba"); Press("btnArriba"); }, kDrawn},
+      {"apply an item",
+       [] {
+         Open("camiseta");
+         Press("camiseta_7");
+       },
+       kDrawn},
+      {"tint",
+       [] {
+         Open("cabelloFrente");
+         Press("btnColor");
+         Press("swatch3");
+       },
+       kDrawn},
+      {"flip",
+       [] {
+         Open("cabelloFrente");
+         Press("btnGirar");
+       },
+       kDrawn},
+      {"move",
+       [] {
+         Press("btnArriba");
+         Press("btnArriba");
+       },
+       kDrawn},
       {"random roll",
        [] {
          // The first seeded roll without wings (they flutter: see below).
@@ -86,7 +107,12 @@ TEST_P(CachedCharacterTest, EveryEditShowsTheSameBytesAsDrawingEveryLayer) {
        },
        kDrawn},
       {"part hidden", [] { Obj("cejas")->SetActive(false); }, kDrawn},
-      {"sticker on the character", [] { Open("broche"); Press("broche_2"); }, kKept},
+      {"sticker on the character",
+       [] {
+         Open("broche");
+         Press("broche_2");
+       },
+       kKept},
       {"second sticker", [] { Press("broche_5"); }, kKept},
       // Wings flutter all the time: the character changes every frame.
       {"wings", [this] { cj->ponerItem("alas", "alas_1"); }, kAnimated},

@@ -1,7 +1,8 @@
 // Capture, rebuild and reset of the character record against the real
 // editor scene.
-#include "catalog/Categorias.h"
 #include "editor/CapturaPersonaje.h"
+
+#include "catalog/Categorias.h"
 #include "editor/EditorFixture.h"
 #include "media/PNGUploader.h"
 #include "platform/files/AppFolders.h"
@@ -16,9 +17,7 @@ class CapturaTest : public EditorTest {
     files::SetDataFolder(dir_.path());
   }
   static size_t Dragables() { return Scene::Current().FindGameObjectsWithTag("dragable").size(); }
-  static Personaje::ListaObjetos UnSticker() {
-    return {std::make_shared<ObjetoDragable>(300.0f, 900.0f, "broche_2")};
-  }
+  static Personaje::ListaObjetos UnSticker() { return {std::make_shared<ObjetoDragable>(300.0f, 900.0f, "broche_2")}; }
   // Every slot's sprite, tint, flip and position, by key.
   struct Estado {
     std::string sprite;
@@ -74,11 +73,16 @@ TEST_F(CapturaTest, ResetAppliesTheDefaultCharacterAndCaptureRecordsItInOrder) {
   Press("btnReset");
 
   const std::map<std::string, std::string> defecto = {
-      {"pupila", "pupila_0"}, {"cejas", "cejas_15"}, {"nariz", "nariz_7"}, {"cuernos", "mascara"},
-      {"ojos", "ojos_0"}, {"sclera", "sclera_0"}, {"boca", "boca_29"}, {"piel", "piel_0"},
-      {"cabelloAtras", "mascara"}, {"cabelloFrente", "cabelloFrente_35"}, {"cachetes", "mascara"},
-      {"camiseta", "camiseta_0"}, {"manos", "mascara"}, {"colitas", "mascara"}, {"orejas", "mascara"},
-      {"gorro", "mascara"}, {"lentes", "mascara"}, {"collar", "mascara"}, {"alas", "mascara"}, {"fondo", "fondo_0"}};
+      {"pupila", "pupila_0"},      {"cejas", "cejas_15"},
+      {"nariz", "nariz_7"},        {"cuernos", "mascara"},
+      {"ojos", "ojos_0"},          {"sclera", "sclera_0"},
+      {"boca", "boca_29"},         {"piel", "piel_0"},
+      {"cabelloAtras", "mascara"}, {"cabelloFrente", "cabelloFrente_35"},
+      {"cachetes", "mascara"},     {"camiseta", "camiseta_0"},
+      {"manos", "mascara"},        {"colitas", "mascara"},
+      {"orejas", "mascara"},       {"gorro", "mascara"},
+      {"lentes", "mascara"},       {"collar", "mascara"},
+      {"alas", "mascara"},         {"fondo", "fondo_0"}};
   for (const auto& [slot, sprite] : defecto) EXPECT_EQ(SpriteOf(slot), sprite) << slot;
   EXPECT_EQ(SpriteOf("adorno"), adorno) << "the reset leaves the ornament alone";
   for (auto k : Categorias::kOtrosSlots)
@@ -200,8 +204,11 @@ TEST_F(CapturaTest, RebuildEdgeCases) {
   struct {
     const char* ojos;
     const char* pupila;
-  } casos[] = {{"ojos_0", "pupila_0"}, {"ojos_5", "pupila_5"}, {"ojosCompra_3", "pupila_3"},
-               {"ojosCompra_9", "pupila_0"}, {"ojos_x", "pupila_0"}};
+  } casos[] = {{"ojos_0", "pupila_0"},
+               {"ojos_5", "pupila_5"},
+               {"ojosCompra_3", "pupila_3"},
+               {"ojosCompra_9", "pupila_0"},
+               {"ojos_x", "pupila_0"}};
   for (const auto& c : casos) {
     cj->ponerItem("pupila", "pupila_7");
     Colocar({Entrada("ojos", c.ojos)});

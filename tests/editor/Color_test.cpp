@@ -6,11 +6,11 @@
 #include "editor/Draggable.h"
 #include "editor/EditorFixture.h"
 #include "editor/ExampleColorReceiver.h"
-#include "history/Historial.h"
 #include "editor/TinteEditor.h"
+#include "history/Historial.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/ui/InputField.h"
 #include "stage/HSBColor.h"
-#include "platform/physics/BoxCollider.h"
 
 namespace tav::test {
 namespace {

@@ -12,18 +12,17 @@
 
 #include "economy/StoreControl.h"
 #include "editor/EditorFixture.h"
-#include "support/ScreenCheck.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/locale/Catalogue.h"
-#include "stage/EncontrarObjetoInactivo.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "stage/EncontrarObjetoInactivo.h"
+#include "support/ScreenCheck.h"
 
 namespace tav::test {
 namespace {
-
 
 class ContrastTest : public EditorTest, public ::testing::WithParamInterface<const char*> {
  protected:

@@ -2,13 +2,12 @@
 // behaviour on a scene that lacks slots.
 #include "editor/ControlJuego.h"
 
-#include "catalog/Categorias.h"
+#include <fstream>
 
+#include "catalog/Categorias.h"
 #include "editor/EditorFixture.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/ui/Text.h"
-
-#include <fstream>
 
 namespace tav::test {
 namespace {
@@ -92,7 +91,8 @@ TEST(EditorMissingSlots, StartUpAndHandlersLogAndGoOn) {
         <object name="piel"><Image/></object>
         <object name="ojos"><Image/></object>
       </object>
-    </scene>)", "mini");
+    </scene>)",
+                                              "mini");
   ASSERT_TRUE(r.ok) << r.error;
   Scene::Current().Frame(1.0f / 60);
   ControlJuego* c = ControlJuego::Find();

@@ -29,17 +29,17 @@ class EditorDrawingTest : public EditorScreenTest {
     const auto* px = static_cast<const uint8_t*>(surface_->pixels);
     return {px, px + static_cast<size_t>(surface_->pitch) * 960};
   }
-
 };
 
 TEST_F(EditorDrawingTest, BudgetHoldsWhileEveryPanelIsOpenedAndReleasedPixelsDrawTheSame) {
   const size_t limit = renderer_->memory().limit();
   Open("camiseta");
   const std::vector<uint8_t> first = Picture();
-  for (const char* key : {"piel", "ojos", "cejas", "boca", "nariz", "cachetes", "orejas", "cuernos",
-                          "cabelloFrente", "cabelloAtras", "colitas", "sueter", "vestido", "pantalones",
-                          "calcetines", "zapatos", "guantes", "alas", "cola", "gorro", "lentes", "collar", "adorno",
-                          "manos", "sostener", "animal", "extra", "fondo", "broche"}) {
+  for (const char* key :
+       {"piel",          "ojos",         "cejas",   "boca",   "nariz",   "cachetes",   "orejas",     "cuernos",
+        "cabelloFrente", "cabelloAtras", "colitas", "sueter", "vestido", "pantalones", "calcetines", "zapatos",
+        "guantes",       "alas",         "cola",    "gorro",  "lentes",  "collar",     "adorno",     "manos",
+        "sostener",      "animal",       "extra",   "fondo",  "broche"}) {
     SCOPED_TRACE(key);
     Open(key);
     Picture();
@@ -70,7 +70,7 @@ TEST_F(EditorDrawingTest, APartBeingChangedKeepsItsOldLookUntilItsNewSpriteIsIn)
 }
 
 TEST_F(EditorDrawingTest, WhatTheFirstScreenOffersAndTheOpenPanelsNeighboursAreInAtTheirFirstFrame) {
-  Picture();  // the first screen, drawn
+  Picture();           // the first screen, drawn
   auto settle = [&] {  // frames go by while the prefetches land
     for (int i = 0; i < 10; ++i) Shown();
     TextureCache& cache = renderer_->textureCache();

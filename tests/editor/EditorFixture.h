@@ -3,14 +3,12 @@
 // fresh preference store in a temporary folder, with a virtual clock, and
 // helpers that press its buttons through the event system (so the selected
 // object is the pressed button, as in the app).
-#include "support/EngineReset.h"
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "data/DataTestSupport.h"
 #include "editor/ControlJuego.h"
-#include "stage/Slot.h"
 #include "platform/draw/Screen.h"
 #include "platform/input/core/Input.h"
 #include "platform/log/Log.h"
@@ -23,6 +21,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "stage/Slot.h"
+#include "support/EngineReset.h"
 
 namespace tav::test {
 

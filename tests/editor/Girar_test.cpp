@@ -64,8 +64,7 @@ TEST_F(FlipTest, NothingIsFlippedWithoutAnOpenCategory) {
   Open("cabelloFrente");
   Open("letras");
   Press("btnGirar");
-  for (const auto& key : cj->categorias)
-    EXPECT_FALSE(Slot::Girado(Obj(key))) << key;
+  for (const auto& key : cj->categorias) EXPECT_FALSE(Slot::Girado(Obj(key))) << key;
   EXPECT_NEAR(Tilt("sostener"), 120, 1e-3);
 }
 

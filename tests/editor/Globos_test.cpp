@@ -32,9 +32,14 @@ TEST_F(GlobosTest, EveryIconOnlyToolNamesItselfUnderARestingMouse) {
   struct Case {
     const char* boton;
     const char* texto;
-  } cases[] = {{"btnGirar", "Flip"},         {"btnPosicionInicial", "Centre"}, {"btnReset", "Reset character"},
-               {"btnDeshacer", "Undo (Ctrl+Z)"}, {"btnRehacer", "Redo (Ctrl+Y)"}, {"tgBloquear", "Lock for Random"},
-               {"btnArriba", "Move up"},     {"btnPantallaCompleta", "Full screen"}};
+  } cases[] = {{"btnGirar", "Flip"},
+               {"btnPosicionInicial", "Centre"},
+               {"btnReset", "Reset character"},
+               {"btnDeshacer", "Undo (Ctrl+Z)"},
+               {"btnRehacer", "Redo (Ctrl+Y)"},
+               {"tgBloquear", "Lock for Random"},
+               {"btnArriba", "Move up"},
+               {"btnPantallaCompleta", "Full screen"}};
   Flotar({10, 10});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.boton);
@@ -63,8 +68,11 @@ TEST_F(GlobosTest, PressesTellWhatTheyDidForAMoment) {
   struct Case {
     const char* boton;
     const char* dicho;
-  } cases[] = {{"btnGirar", "Flipped"}, {"btnPosicionInicial", "Back in its place"},
-               {"btnReset", "Reset — Ctrl+Z to undo"}, {"btnDeshacer", "Undone"}, {"btnRehacer", "Redone"}};
+  } cases[] = {{"btnGirar", "Flipped"},
+               {"btnPosicionInicial", "Back in its place"},
+               {"btnReset", "Reset — Ctrl+Z to undo"},
+               {"btnDeshacer", "Undone"},
+               {"btnRehacer", "Redone"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.boton);
     Press(c.boton);

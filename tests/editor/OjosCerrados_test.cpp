@@ -44,23 +44,30 @@ TEST_F(ClosedEyesTest, ShowNoPupilHoweverTheyComeOnAndTheKeptPupilReturnsWithOpe
     std::function<void(ClosedEyesTest&, ControlJuego&)> closeEyes;
   };
   const std::vector<Caso> casos = {
-      {"picked in the panel", [](ClosedEyesTest&, ControlJuego&) { Open("ojos"); Press("ojos_4"); }},
+      {"picked in the panel",
+       [](ClosedEyesTest&, ControlJuego&) {
+         Open("ojos");
+         Press("ojos_4");
+       }},
       {"premium, put by name", [](ClosedEyesTest&, ControlJuego& c) { c.ponerItem("ojos", "ojosCompra_10"); }},
-      {"random roll", [](ClosedEyesTest&, ControlJuego&) {
+      {"random roll",
+       [](ClosedEyesTest&, ControlJuego&) {
          uint32_t seed = 0;
          while (RandomSource(seed).Range(0, 4) != 4) ++seed;
          RandomSource::OverrideDefaultSeed(true, seed);
          Press("btnRandom");
          RandomSource::OverrideDefaultSeed(false);
        }},
-      {"surprise roll", [](ClosedEyesTest&, ControlJuego&) {
+      {"surprise roll",
+       [](ClosedEyesTest&, ControlJuego&) {
          for (uint32_t seed = 0; seed < 400 && !Closed(SpriteOf("ojos")); ++seed) {
            RandomSource::OverrideDefaultSeed(true, seed);
            Press("btnSorpresa");
          }
          RandomSource::OverrideDefaultSeed(false);
        }},
-      {"loaded", [](ClosedEyesTest&, ControlJuego& c) {
+      {"loaded",
+       [](ClosedEyesTest&, ControlJuego& c) {
          c.ponerItem("ojos", "ojos_4");
          c.ponerItem("pupila", "pupila_3");
          c.construirPersonaje();
@@ -69,7 +76,8 @@ TEST_F(ClosedEyesTest, ShowNoPupilHoweverTheyComeOnAndTheKeptPupilReturnsWithOpe
          c.SetPersonaje(std::make_shared<Personaje>(guardado));
          c.colocarPersonaje(guardado);
        }},
-      {"undone", [](ClosedEyesTest&, ControlJuego&) {
+      {"undone",
+       [](ClosedEyesTest&, ControlJuego&) {
          Open("ojos");
          Press("ojos_4");
          Press("ojos_1");

@@ -57,9 +57,9 @@ TEST_F(PanelTest, PanelStartsWithTheNoneEntryOrTheFirstSpriteOrTheUpload) {
     const char* firstEntry;
     const char* firstButtonSprite;
   } cases[] = {
-      {"piel", "panelpiel_0", "piel_0"},       {"ojos", "panelojos_0", "ojos_0"},
-      {"extra", "panelextra_0", "extra_0"},    {"animal", "panelanimal_0", "animal_0"},
-      {"fondo", "fondo_none", "subirFondo"},   {"cejas", "cejas_none", "mascara"},
+      {"piel", "panelpiel_0", "piel_0"},        {"ojos", "panelojos_0", "ojos_0"},
+      {"extra", "panelextra_0", "extra_0"},     {"animal", "panelanimal_0", "animal_0"},
+      {"fondo", "fondo_none", "subirFondo"},    {"cejas", "cejas_none", "mascara"},
       {"sostener", "sostener_none", "mascara"},
   };
   for (const auto& c : cases) {
@@ -136,7 +136,7 @@ TEST_F(PanelTest, ToolsFollowTheOpenCategory) {
     const char* key;
     bool position, colour;
   } cases[] = {
-      {"cabelloFrente", true, true}, {"letras", false, true}, {"broche", false, false}, {"fondo", false, false},
+      {"cabelloFrente", true, true}, {"letras", false, true},   {"broche", false, false},  {"fondo", false, false},
       {"cola", true, true},          {"camiseta", true, false}, {"sostener", true, false}, {"ojos", true, true},
   };
   EXPECT_FALSE(Obj("btnGirar")->activeSelf());
@@ -362,7 +362,8 @@ std::vector<std::vector<bool>> Dibujado(const Sprite& sp) {
   std::vector<std::vector<bool>> out(static_cast<size_t>(sp.rect.h), std::vector<bool>(static_cast<size_t>(sp.rect.w)));
   for (int y = 0; y < sp.rect.h; ++y)
     for (int x = 0; x < sp.rect.w; ++x)
-      out[static_cast<size_t>(y)][static_cast<size_t>(x)] = (px[static_cast<size_t>((sp.rect.y + y) * e->width + sp.rect.x + x)] >> 24) != 0;
+      out[static_cast<size_t>(y)][static_cast<size_t>(x)] =
+          (px[static_cast<size_t>((sp.rect.y + y) * e->width + sp.rect.x + x)] >> 24) != 0;
   return out;
 }
 

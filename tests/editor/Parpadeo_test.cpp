@@ -64,7 +64,8 @@ TEST_F(BlinkTest, TheUpperLidComesDownAndNoPoseFloatsAboveTheOpenEyes) {
   for (float last = 1; Obj("ojos")->transform().localScale().y < last - 1e-4f; Frames(1)) {
     last = Obj("ojos")->transform().localScale().y;
     const Rows r = EyeRows();
-    SCOPED_TRACE("pose at scale " + std::to_string(last) + " rows " + std::to_string(r.top) + "-" + std::to_string(r.bottom) + " open " + std::to_string(open.top) + "-" + std::to_string(open.bottom));
+    SCOPED_TRACE("pose at scale " + std::to_string(last) + " rows " + std::to_string(r.top) + "-" +
+                 std::to_string(r.bottom) + " open " + std::to_string(open.top) + "-" + std::to_string(open.bottom));
     ASSERT_LT(r.top, INT_MAX) << "the eyes vanished";
     EXPECT_GE(r.top, lastTop) << "the top of the eyes went up while closing";
     EXPECT_GE(r.Middle(), open.Middle()) << "the pose floats above the open eyes";

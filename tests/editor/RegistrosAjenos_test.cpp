@@ -39,8 +39,10 @@ TEST_F(RegistrosAjenosTest, EntriesReachOnlyTheSlotsUnderTheCharacter) {
   Personaje p;
   Personaje::ListaElementos partes;
   for (const Antes& a : antes)
-    partes.emplace_back(std::string("mascara"), ::Color{0, 0, 0, 1}, std::string(a.nombre), true, ::Vector3{4000, -4000, 0});
-  partes.emplace_back(std::string("cabelloFrente_5"), ::Color{1, 1, 1, 1}, std::string("cabelloFrente"), false, ::Vector3{});
+    partes.emplace_back(std::string("mascara"), ::Color{0, 0, 0, 1}, std::string(a.nombre), true,
+                        ::Vector3{4000, -4000, 0});
+  partes.emplace_back(std::string("cabelloFrente_5"), ::Color{1, 1, 1, 1}, std::string("cabelloFrente"), false,
+                      ::Vector3{});
   p.SetElementos(std::move(partes));
   cj->colocarPersonaje(p);
   Frames(1);
@@ -55,10 +57,11 @@ TEST_F(RegistrosAjenosTest, EntriesReachOnlyTheSlotsUnderTheCharacter) {
 
 TEST_F(RegistrosAjenosTest, ALabelUsesOnlyTheAppsFonts) {
   Personaje p;
-  p.SetObjetosD(Personaje::ListaObjetos{
-      std::make_shared<ObjetoDragableLetra>(0.0f, 0.0f, "textoDrag1", "../../../../../../usr/share/fonts/truetype/x", "a", 30),
-      std::make_shared<ObjetoDragableLetra>(0.0f, 0.0f, "textoDrag2", "/etc/passwd", "b", 30),
-      std::make_shared<ObjetoDragableLetra>(0.0f, 0.0f, "textoDrag3", "arial", "c", 30)});
+  p.SetObjetosD(
+      Personaje::ListaObjetos{std::make_shared<ObjetoDragableLetra>(
+                                  0.0f, 0.0f, "textoDrag1", "../../../../../../usr/share/fonts/truetype/x", "a", 30),
+                              std::make_shared<ObjetoDragableLetra>(0.0f, 0.0f, "textoDrag2", "/etc/passwd", "b", 30),
+                              std::make_shared<ObjetoDragableLetra>(0.0f, 0.0f, "textoDrag3", "arial", "c", 30)});
   cj->colocarPersonaje(p);
   const auto d = Dragables();
   ASSERT_EQ(d.size(), 3u);
@@ -73,9 +76,10 @@ TEST_F(RegistrosAjenosTest, ALabelUsesOnlyTheAppsFonts) {
 TEST_F(RegistrosAjenosTest, PositionsThatAreNoNumbersOrFarAwayEndInsideTheFieldAndDraw) {
   const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
   Personaje p;
-  p.SetObjetosD(Personaje::ListaObjetos{std::make_shared<ObjetoDragable>(nan, inf, "broche_1"),
-                                        std::make_shared<ObjetoDragable>(1e30f, -1e30f, "broche_2"),
-                                        std::make_shared<ObjetoDragableLetra>(-inf, nan, "textoDrag1", "pixel", "x", 30)});
+  p.SetObjetosD(
+      Personaje::ListaObjetos{std::make_shared<ObjetoDragable>(nan, inf, "broche_1"),
+                              std::make_shared<ObjetoDragable>(1e30f, -1e30f, "broche_2"),
+                              std::make_shared<ObjetoDragableLetra>(-inf, nan, "textoDrag1", "pixel", "x", 30)});
   p.SetElementos(Personaje::ListaElementos{
       Elemento(std::string("piel_1"), ::Color{nan, 1, 1, 1}, std::string("piel"), false, ::Vector3{nan, inf, 0}),
       Elemento(std::string("nariz_1"), ::Color{1, 1, 1, 1}, std::string("nariz"), false, ::Vector3{1e30f, 0, 0})});
@@ -114,8 +118,11 @@ TEST_F(RegistrosAjenosTest, TheRecordLimitsAreTheEditorsFieldLimits) {
   const struct {
     const char* campo;
     size_t limite;
-  } campos[] = {{"InputDragText", L::kMaxTextoEtiqueta}, {"InputAge", L::kMaxEdad},        {"InputLikes", L::kMaxGustos},
-                {"InputDislikes", L::kMaxDisgustos},     {"InputSummary", L::kMaxResumen}};
+  } campos[] = {{"InputDragText", L::kMaxTextoEtiqueta},
+                {"InputAge", L::kMaxEdad},
+                {"InputLikes", L::kMaxGustos},
+                {"InputDislikes", L::kMaxDisgustos},
+                {"InputSummary", L::kMaxResumen}};
   for (const auto& c : campos) {
     SCOPED_TRACE(c.campo);
     GameObject* go = Obj(c.campo);
@@ -150,8 +157,8 @@ TEST_F(RegistrosAjenosTest, TheEditorPlacesNoMoreStickersThanARecordCarries) {
 // Whatever a text holds, drawing it takes a bounded time: a label given
 // thousands of lines (past every limit on records) draws in a moment.
 TEST_F(RegistrosAjenosTest, DrawingAnyTextTakesABoundedTime) {
-  cj->colocarObjetoDragrable(Personaje::ListaObjetos{
-      std::make_shared<ObjetoDragableLetra>(0.0f, 0.0f, "textoDrag1", "pixel", "x", 30)});
+  cj->colocarObjetoDragrable(
+      Personaje::ListaObjetos{std::make_shared<ObjetoDragableLetra>(0.0f, 0.0f, "textoDrag1", "pixel", "x", 30)});
   const auto d = Dragables();
   ASSERT_EQ(d.size(), 1u);
   Text* t = d[0]->GetComponentInChildren<Text>(true);

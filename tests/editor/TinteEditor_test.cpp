@@ -1,7 +1,8 @@
 // Colours that follow the user: the linked hair switch, the recent colours
 // and the typed colour.
-#include "editor/EditorFixture.h"
 #include "editor/TinteEditor.h"
+
+#include "editor/EditorFixture.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Toggle.h"
@@ -38,7 +39,8 @@ TEST_F(TinteEditorTest, TheSwitchTintsAllHairTogetherAndIsOffByDefault) {
 
   Alternar("tgMismoColorPelo");
   Press("swatch4");
-  for (const char* k : {"cabelloFrente", "cabelloAtras", "colitas", "cejas"}) EXPECT_EQ(TintOf(k), SwatchColor("swatch4")) << k;
+  for (const char* k : {"cabelloFrente", "cabelloAtras", "colitas", "cejas"})
+    EXPECT_EQ(TintOf(k), SwatchColor("swatch4")) << k;
   // Parts that are not hair never follow.
   const Color piel = TintOf("piel");
   Open("piel");

@@ -1,5 +1,7 @@
 // Undo and redo over every kind of change, the history's bounds, and the
 // recovery of the working character after an abrupt end.
+#include "history/Historial.h"
+
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -7,11 +9,9 @@
 #include "data/ArchivoPersonaje.h"
 #include "data/CodigoPersonaje.h"
 #include "data/DataTestSupport.h"
-#include "library/IntercambioPersonaje.h"
-
 #include "editor/EditorFixture.h"
 #include "history/EstadoEditor.h"
-#include "history/Historial.h"
+#include "library/IntercambioPersonaje.h"
 #include "media/Record.h"
 #include "platform/ui/Text.h"
 
@@ -47,20 +47,50 @@ struct Cambio {
 
 TEST_F(HistorialTest, EveryKindOfChangeIsOneStepThatUndoAndRedoPutBackExactly) {
   const std::vector<Cambio> cambios = {
-      {"item", [](HistorialTest&, ControlJuego&) { Open("cabelloFrente"); Press("cabelloFrente_5"); }},
-      {"swatch", [](HistorialTest&, ControlJuego&) { Open("cabelloFrente"); Press("btnColor"); Press("swatch9"); }},
-      {"flip", [](HistorialTest&, ControlJuego&) { Open("orejas"); Press("btnGirar"); }},
-      {"move", [](HistorialTest&, ControlJuego&) { Open("boca"); Press("btnArriba"); }},
-      {"dress", [](HistorialTest&, ControlJuego&) { Open("vestido"); Press("vestido_2"); }},
+      {"item",
+       [](HistorialTest&, ControlJuego&) {
+         Open("cabelloFrente");
+         Press("cabelloFrente_5");
+       }},
+      {"swatch",
+       [](HistorialTest&, ControlJuego&) {
+         Open("cabelloFrente");
+         Press("btnColor");
+         Press("swatch9");
+       }},
+      {"flip",
+       [](HistorialTest&, ControlJuego&) {
+         Open("orejas");
+         Press("btnGirar");
+       }},
+      {"move",
+       [](HistorialTest&, ControlJuego&) {
+         Open("boca");
+         Press("btnArriba");
+       }},
+      {"dress",
+       [](HistorialTest&, ControlJuego&) {
+         Open("vestido");
+         Press("vestido_2");
+       }},
       {"random", [](HistorialTest&, ControlJuego&) { Press("btnRandom"); }},
       {"reset", [](HistorialTest&, ControlJuego&) { Press("btnReset"); }},
-      {"sticker", [](HistorialTest&, ControlJuego&) { Open("broche"); Press("broche_1"); }},
-      {"label", [](HistorialTest&, ControlJuego&) { Open("letras"); Press("btnAgregarTexto"); }},
+      {"sticker",
+       [](HistorialTest&, ControlJuego&) {
+         Open("broche");
+         Press("broche_1");
+       }},
+      {"label",
+       [](HistorialTest&, ControlJuego&) {
+         Open("letras");
+         Press("btnAgregarTexto");
+       }},
       {"biography", [](HistorialTest&, ControlJuego& c) { c.personajeRef().SetGustos(std::string("tea")); }},
-      {"load", [](HistorialTest&, ControlJuego& c) {
+      {"load",
+       [](HistorialTest&, ControlJuego& c) {
          Personaje p;
-         p.SetElementos(Personaje::ListaElementos{Elemento(std::string("ojos_3"), ::Color{1, 0, 0, 1},
-                                                            std::string("ojos"), true, ::Vector3{0, 2, 0})});
+         p.SetElementos(Personaje::ListaElementos{
+             Elemento(std::string("ojos_3"), ::Color{1, 0, 0, 1}, std::string("ojos"), true, ::Vector3{0, 2, 0})});
          p.SetObjetosD(Personaje::ListaObjetos{std::make_shared<ObjetoDragable>(10.0f, 20.0f, "broche_2")});
          c.colocarPersonaje(p);
        }},

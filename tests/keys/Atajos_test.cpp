@@ -2,8 +2,8 @@
 // and the editor driven by keys alone (focus areas, the menu keeping the
 // focus, the item grid walked with arrows).
 #include "editor/EditorFixture.h"
-#include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/KeyboardFocus.h"
 
 namespace tav::test {
 namespace {

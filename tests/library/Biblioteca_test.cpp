@@ -9,12 +9,12 @@
 #include "data/NombreArchivo.h"
 #include "library/BibliotecaPersonajes.h"
 #include "library/LibraryFixture.h"
-#include "support/RecordingDrawContext.h"
-#include "platform/files/AtomicFile.h"
 #include "library/ListaPersonajes.h"
 #include "library/NombrePersonaje.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
+#include "support/RecordingDrawContext.h"
 
 namespace tav::test {
 namespace {
@@ -321,8 +321,8 @@ TEST_F(BibliotecaTest, RefusedNamesKeepTheQuestionOpenAndStoreNothing) {
 // Names a file name cannot hold are kept as typed; their files stay inside
 // the data folder under a safe stem.
 TEST_F(BibliotecaTest, AnyPrintableNameIsStoredAsTypedWithItsFilesInTheDataFolder) {
-  const std::vector<std::string> names = {"a/b", "..", "../../escape", "back\\slash", ".hidden",
-                                          "さくら", "Ana 🌸", std::string(100, 'z')};
+  const std::vector<std::string> names = {"a/b",     "..",     "../../escape", "back\\slash",
+                                          ".hidden", "さくら", "Ana 🌸",        std::string(100, 'z')};
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
     cj->cerrarPanel();
@@ -405,11 +405,12 @@ TEST_F(BibliotecaTest, ALongListIsMadeOverFramesAndReadsThumbnailsOnlyNearTheVie
 TEST_F(BibliotecaTest, AStoreThatCannotBeWrittenLeavesTheQuestionOpen) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open((dir_ / PreferenceStore::kFileName).c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db,
-                         "CREATE TRIGGER solo_lectura BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'read-only'); END;"
-                         "CREATE TRIGGER solo_lectura2 BEFORE UPDATE ON prefs BEGIN SELECT RAISE(ABORT, 'read-only'); END;",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
+  ASSERT_EQ(
+      sqlite3_exec(db,
+                   "CREATE TRIGGER solo_lectura BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'read-only'); END;"
+                   "CREATE TRIGGER solo_lectura2 BEFORE UPDATE ON prefs BEGIN SELECT RAISE(ABORT, 'read-only'); END;",
+                   nullptr, nullptr, nullptr),
+      SQLITE_OK);
   sqlite3_close(db);
   Menu("btnMenuSave");
   TypeName("Ana");

@@ -12,8 +12,8 @@
 #include <fstream>
 #include <limits>
 
-#include "editor/EditorFixture.h"
 #include "data/ArchivoPersonaje.h"
+#include "editor/EditorFixture.h"
 #include "library/IntercambioPersonaje.h"
 #include "media/PNGUploader.h"
 #include "platform/ui/Text.h"

@@ -1,5 +1,7 @@
 // The character as a file and as a code, on the real editor scene: out and
 // back in identically, undoable, and refusals that change nothing.
+#include "library/IntercambioPersonaje.h"
+
 #include <sys/stat.h>
 
 #include <chrono>
@@ -8,12 +10,11 @@
 #include "editor/EditorFixture.h"
 #include "history/EstadoEditor.h"
 #include "history/Historial.h"
-#include "stage/Dialogos.h"
-#include "library/IntercambioPersonaje.h"
 #include "platform/files/AppFolders.h"
 #include "platform/services/Clipboard.h"
 #include "platform/services/Gallery.h"
 #include "platform/ui/Text.h"
+#include "stage/Dialogos.h"
 #include "support/Hostiles.h"
 
 namespace tav::test {

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "editor/EditorFixture.h"
-#include "stage/EncontrarObjetoInactivo.h"
 #include "platform/app/Application.h"
 #include "platform/files/AppFolders.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "stage/EncontrarObjetoInactivo.h"
 
 namespace tav::test {
 

@@ -45,9 +45,15 @@ TEST_F(MenuTest, EveryCommandHidesTheMenuAndOpensItsPanel) {
     const char* opens;  // panel shown afterwards, or ""
     bool stickersShown;
   } cases[] = {
-      {"save", "panelConfirmar", false}, {"load", "PanelInfo", false}, {"Bio", "infoBio", false},
-      {"exit", "panelConfirmar", false}, {"music", "", true},          {"share", "", true},
-      {"Save", "", false},               {"", "", false},               {"nonsense", "", false},
+      {"save", "panelConfirmar", false},
+      {"load", "PanelInfo", false},
+      {"Bio", "infoBio", false},
+      {"exit", "panelConfirmar", false},
+      {"music", "", true},
+      {"share", "", true},
+      {"Save", "", false},
+      {"", "", false},
+      {"nonsense", "", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
@@ -150,7 +156,8 @@ TEST_F(MenuTest, CloseTakesTheTopmostPanelAndHidesWhatItsRulesSay) {
       {"biography form", {"infoBio"}, "infoBio", {}},
       {"load panel", {"infoGuardar"}, "infoGuardar", {}},
   };
-  const char* all[] = {"tutorial", "panelCofre", "panelConfirmar", "panelConfirmacion", "tienda", "infoBio", "infoGuardar"};
+  const char* all[] = {"tutorial", "panelCofre", "panelConfirmar", "panelConfirmacion",
+                       "tienda",   "infoBio",    "infoGuardar"};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     cj->cerrarPanel();

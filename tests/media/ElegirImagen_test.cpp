@@ -1,10 +1,11 @@
 // The in-app picture list that stands in for a missing file chooser.
+#include "media/ElegirImagen.h"
+
 #include <fstream>
 
-#include "editor/EditorFixture.h"
 #include "data/ArchivoPersonaje.h"
+#include "editor/EditorFixture.h"
 #include "library/IntercambioPersonaje.h"
-#include "media/ElegirImagen.h"
 #include "platform/imaging/JpegCodec.h"
 #include "platform/services/ImagePicker.h"
 #include "platform/ui/Text.h"
@@ -62,8 +63,8 @@ TEST_F(ElegirImagenTest, EachPictureShowsAThumbnailAndABrokenOneKeepsItsFrame) {
   std::vector<uint8_t> rgba(40 * 20 * 4, 200), jpeg;
   std::string error;
   ASSERT_TRUE(imaging::EncodeJpegRgba(rgba.data(), 40, 20, 75, jpeg, error)) << error;
-  std::ofstream(pics + "/foto.jpg", std::ios::binary).write(reinterpret_cast<const char*>(jpeg.data()),
-                                                            static_cast<std::streamsize>(jpeg.size()));
+  std::ofstream(pics + "/foto.jpg", std::ios::binary)
+      .write(reinterpret_cast<const char*>(jpeg.data()), static_cast<std::streamsize>(jpeg.size()));
   std::ofstream(pics + "/rota.png") << "not a picture";
   ElegirImagen* e = ElegirImagen::Find();
   ASSERT_NE(e, nullptr);

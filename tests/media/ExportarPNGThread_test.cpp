@@ -8,7 +8,6 @@
 #include "data/ManejadorDatos.h"
 #include "data/ObjetoDragable.h"
 #include "editor/EditorFixture.h"
-#include "stage/EncontrarObjetoInactivo.h"
 #include "media/ExportarPNG.h"
 #include "platform/anim/Animator.h"
 #include "platform/files/AtomicFile.h"
@@ -17,6 +16,7 @@
 #include "platform/services/Gallery.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "stage/EncontrarObjetoInactivo.h"
 
 namespace tav::test {
 namespace {

@@ -19,9 +19,9 @@ TEST(GifEndToEnd, TheGifButtonWritesALoopingGifOfTheLastThreeSeconds) {
   TempDir dir;
   fs::path camera = fs::path(dir.path()) / "DCIM" / "Tavrelo";  // missing: the app creates it
   std::string cmd = "env -u DISPLAY '" TAVRELO_BINARY "' --headless --scene Editor --scenario '" TAVRELO_SOURCE_DIR
-                    "/tests/media/fixtures/gif.scenario' --data-dir '" + dir.path() + "/data' --gallery-dir '" +
-                    dir.path() + "/gallery' --camera-dir '" + camera.string() + "' --fresh --screenshot-dir '" +
-                    dir.path() + "/shots' 2>&1";
+                    "/tests/media/fixtures/gif.scenario' --data-dir '" +
+                    dir.path() + "/data' --gallery-dir '" + dir.path() + "/gallery' --camera-dir '" + camera.string() +
+                    "' --fresh --screenshot-dir '" + dir.path() + "/shots' 2>&1";
   FILE* p = popen(cmd.c_str(), "r");
   ASSERT_NE(p, nullptr);
   std::string out;
@@ -34,8 +34,7 @@ TEST(GifEndToEnd, TheGifButtonWritesALoopingGifOfTheLastThreeSeconds) {
   std::vector<fs::path> files;
   for (auto& e : fs::directory_iterator(camera)) files.push_back(e.path());
   ASSERT_EQ(files.size(), 1u) << "exactly one file, and no temporary one left";
-  EXPECT_TRUE(std::regex_match(files[0].filename().string(), std::regex(R"(GifCapture-20\d{12}\.gif)")))
-      << files[0];
+  EXPECT_TRUE(std::regex_match(files[0].filename().string(), std::regex(R"(GifCapture-20\d{12}\.gif)"))) << files[0];
   EXPECT_FALSE(fs::exists(fs::path(dir.path()) / "gallery" / files[0].filename()));
 
   DecodedGif g = ReadGif(files[0].string());

@@ -1,15 +1,14 @@
 // Pictures: the capture square, real captures of the drawn editor by kind,
 // the photo counter, the storage permission and the info panel.
+#include "media/PNGUploader.h"
+
 #include <SDL.h>
 
 #include <tuple>
 
 #include "data/ManejadorDatos.h"
 #include "editor/EditorFixture.h"
-#include "stage/EncontrarObjetoInactivo.h"
-#include "stage/EscenaEditor.h"
 #include "media/CuadroCaptura.h"
-#include "media/PNGUploader.h"
 #include "platform/anim/Animator.h"
 #include "platform/files/AppFolders.h"
 #include "platform/files/AtomicFile.h"
@@ -18,6 +17,8 @@
 #include "platform/services/Gallery.h"
 #include "platform/services/ShareSheet.h"
 #include "platform/ui/Text.h"
+#include "stage/EncontrarObjetoInactivo.h"
+#include "stage/EscenaEditor.h"
 
 namespace tav::test {
 namespace {
@@ -55,8 +56,7 @@ TEST(CuadroCapturaTest, LetterboxedCanvasGivesTheCharacterField) {
     const float w = static_cast<float>(W), h = static_cast<float>(H);
     const float s = std::min(w / 1080.0f, h / 1920.0f);
     const media::CuadroCaptura a = media::CalcularCuadroCaptura(W, H);
-    const media::CuadroCaptura b =
-        media::CuadroCapturaEnLienzo(W, H, s, (w - 1080 * s) * 0.5f, (h - 1920 * s) * 0.5f);
+    const media::CuadroCaptura b = media::CuadroCapturaEnLienzo(W, H, s, (w - 1080 * s) * 0.5f, (h - 1920 * s) * 0.5f);
     EXPECT_EQ(std::tie(a.px, a.py, a.texAncho, a.texAlto), std::tie(b.px, b.py, b.texAncho, b.texAlto)) << W;
   }
   // 1200 × 1600: the canvas is 900 × 1600 with 150-pixel bars; the field is
@@ -134,7 +134,9 @@ class CapturaImagenTest : public EditorTest {
 TEST_F(CapturaImagenTest, PictureButtonSavesNumberedGalleryPicturesAtEveryScreenSize) {
   struct Caso {
     int W, H, w, h;
-  } casos[] = {{1080, 1920, 1024, 1024}, {720, 1280, 683, 683}, {540, 960, 512, 512},
+  } casos[] = {{1080, 1920, 1024, 1024},
+               {720, 1280, 683, 683},
+               {540, 960, 512, 512},
                {1200, 1600, 853, 853}};  // letterboxed: the field only
   for (size_t i = 0; i < std::size(casos); ++i) {
     const auto& c = casos[i];
@@ -366,7 +368,7 @@ TEST_F(GifSinDialogoTest, ADialogOpenedWhileTheGifRecordsIsNeverInItsFrames) {
   };
   dibujar(2);
   Press("btnGif");
-  dibujar(120);  // the GIF keeps its last three seconds: its first frame is before the dialog
+  dibujar(120);           // the GIF keeps its last three seconds: its first frame is before the dialog
   cj->cambioMenu("Bio");  // the biography form over the character
   dibujar(30);
   if (GameObject* ayuda = Obj("panelAyuda")) ayuda->SetActive(true);  // the keyboard help (F1)
@@ -380,7 +382,8 @@ TEST_F(GifSinDialogoTest, ADialogOpenedWhileTheGifRecordsIsNeverInItsFrames) {
     const uint8_t* cuadro = primero + f * gif.frameBytes();
     double diferencia = 0;
     for (size_t i = 0; i < gif.frameBytes(); ++i) diferencia += std::abs(static_cast<int>(cuadro[i]) - primero[i]);
-    EXPECT_LT(diferencia / static_cast<double>(gif.frameBytes()), 2.0) << "frame " << f << " shows more than the character";
+    EXPECT_LT(diferencia / static_cast<double>(gif.frameBytes()), 2.0)
+        << "frame " << f << " shows more than the character";
   }
 }
 

@@ -1,7 +1,8 @@
 // The desktop's in-app share sheet: a share request shows the picture with
 // its title and text; Close hides it.
-#include "editor/EditorFixture.h"
 #include "media/PanelCompartir.h"
+
+#include "editor/EditorFixture.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/imaging/JpegCodec.h"
 #include "platform/services/DesktopTools.h"

@@ -102,10 +102,10 @@ TEST_F(PickImageTest, PickedPicturesBecomeTheBackgroundScaledAndCropped) {
 }
 
 TEST_F(PickImageTest, UnusablePicturesAreRefusedAndTheBackgroundStays) {
-  std::vector<uint8_t> ihdr80mp = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                   0, 0, 0x27, 0x10,  // 10000 wide
-                                   0, 0, 0x1F, 0x40,  // 8000 high
-                                   8, 6, 0, 0, 0};
+  std::vector<uint8_t> ihdr80mp = {0x89, 'P', 'N',  'G',  '\r', '\n', 0x1A, '\n', 0,    0,
+                                   0,    13,  'I',  'H',  'D',  'R',  0,    0,    0x27, 0x10,  // 10000 wide
+                                   0,    0,   0x1F, 0x40,                                      // 8000 high
+                                   8,    6,   0,    0,    0};
   std::vector<uint8_t> corrupt = ihdr80mp;
   corrupt[18] = 0;  // 16 wide, 8000 >> ... a small size, but no pixel data follows
   corrupt[19] = 16;

@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(Record, TheCountIsTheNearestSecondHalvesToEven) {
-  const std::pair<float, int> cases[] = {{0.0f, 0}, {0.4f, 0}, {2.4f, 2}, {2.5f, 2}, {2.6f, 3},
+  const std::pair<float, int> cases[] = {{0.0f, 0}, {0.4f, 0}, {2.4f, 2},   {2.5f, 2}, {2.6f, 3},
                                          {3.5f, 4}, {4.0f, 4}, {59.4f, 59}, {61.2f, 1}};
   for (auto [t, shown] : cases) EXPECT_EQ(Record::SegundoMostrado(t), shown) << t;
 }
@@ -30,7 +30,7 @@ TEST(Record, ProgressHasTwoDecimalsInTheUsersFormat) {
     float percent;
     const char* sep;
     const char* text;
-  } cases[] = {{37.5f, ",", "37,50%"}, {37.5f, ".", "37.50%"}, {0.0f, ",", "0,00%"},
+  } cases[] = {{37.5f, ",", "37,50%"},   {37.5f, ".", "37.50%"},      {0.0f, ",", "0,00%"},
                {100.0f, ".", "100.00%"}, {66.666664f, ",", "66,67%"}, {2.2222223f, ".", "2.22%"}};
   for (const auto& c : cases) EXPECT_EQ(Record::TextoProgreso(c.percent, c.sep), c.text) << c.percent;
   EXPECT_EQ(NumberFormat::SeparatorOfLocale("C"), ".");

@@ -1,14 +1,15 @@
 // Random with locks: locked categories come through every roll bit for bit,
 // the one-category roll, the locks' ways in and their memory; "Surprise me"
 // over many presses.
+#include "random/Bloqueos.h"
+
 #include <set>
 
 #include "catalog/Categorias.h"
 #include "editor/EditorFixture.h"
-#include "random/Bloqueos.h"
 #include "history/EstadoEditor.h"
-#include "random/Sorpresa.h"
 #include "platform/ui/Toggle.h"
+#include "random/Sorpresa.h"
 
 namespace tav::test {
 namespace {
@@ -138,7 +139,8 @@ TEST_F(BloqueosTest, SurpriseMeVariesEveryCategoryKeepsLocksAndStaysSensible) {
   Bloquear();
   const historia::EstadoSlot lentes = SlotDe("lentes");
   std::set<std::string> owned;
-  for (const auto& item : cj->itemsCompra) owned.insert(Categorias::NombreSprite(item->Categoria().value_or(""), true, item->Indice()));
+  for (const auto& item : cj->itemsCompra)
+    owned.insert(Categorias::NombreSprite(item->Categoria().value_or(""), true, item->Indice()));
 
   std::map<std::string, std::set<std::string>> vistos;
   std::set<std::string> pelos;
@@ -159,9 +161,10 @@ TEST_F(BloqueosTest, SurpriseMeVariesEveryCategoryKeepsLocksAndStaysSensible) {
     const Color c = TintOf("cabelloFrente");
     pelos.insert(std::to_string(c.r) + std::to_string(c.g) + std::to_string(c.b));
   }
-  for (const char* k : {"piel", "ojos", "cejas", "boca", "nariz", "cabelloFrente", "fondo", "cabelloAtras", "colitas",
-                        "camiseta", "pantalones", "vestido", "sueter", "zapatos", "calcetines", "gorro", "cuernos",
-                        "orejas", "alas", "cola", "sostener", "animal", "extra", "collar", "adorno", "guantes"})
+  for (const char* k :
+       {"piel",     "ojos",       "cejas",    "boca",   "nariz",   "cabelloFrente", "fondo",  "cabelloAtras", "colitas",
+        "camiseta", "pantalones", "vestido",  "sueter", "zapatos", "calcetines",    "gorro",  "cuernos",      "orejas",
+        "alas",     "cola",       "sostener", "animal", "extra",   "collar",        "adorno", "guantes"})
     EXPECT_GE(vistos[k].size(), 3u) << k << " hardly varies";
   EXPECT_GE(pelos.size(), 8u) << "hair colours vary";
 }

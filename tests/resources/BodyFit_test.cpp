@@ -93,8 +93,8 @@ TEST(BodyFit, GarmentsCoverTheFullWidthOfTheLimbsTheyCover) {
   // Every free and premium skin has the same outline, so one is enough.
   cairo_surface_t* skin = ArtFrames::Get().Frame("piel_0");
   ASSERT_TRUE(skin);
-  const std::vector<std::string> garments = Members(
-      {"camiseta", "camisetaCompra", "sueter", "vestido", "pantalones", "calcetines", "zapatos", "guantes"});
+  const std::vector<std::string> garments =
+      Members({"camiseta", "camisetaCompra", "sueter", "vestido", "pantalones", "calcetines", "zapatos", "guantes"});
   ASSERT_GT(garments.size(), 140u);
   for (const std::string& name : garments) {
     if (name == "calcetines_3") continue;  // fishnet: the leg shows through it by design
@@ -155,7 +155,8 @@ Pt Posed(Pt hand, double degrees, double x, double y) {
 
 TEST(BodyFit, HeldObjectsAreGrippedBehindTheFingersInBothPoses) {
   // The palm centres of the two hands, where the editor rests the grip.
-  const Pt hands[2] = {ToFrame({fig::kCx - fig::kHandDx, fig::kHandY}), ToFrame({fig::kCx + fig::kHandDx, fig::kHandY})};
+  const Pt hands[2] = {ToFrame({fig::kCx - fig::kHandDx, fig::kHandY}),
+                       ToFrame({fig::kCx + fig::kHandDx, fig::kHandY})};
   const double degrees[2] = {120, 240};
   cairo_surface_t* skin = ArtFrames::Get().Frame("piel_0");
   const std::vector<std::string> items = ArtFrames::Get().Set("sostener");

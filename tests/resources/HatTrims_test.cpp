@@ -22,7 +22,8 @@ constexpr double kDown = 320;  // hat units reach up to about y = -250
 int AlphaAt(cairo_surface_t* s, double x, double y) {
   const int ix = static_cast<int>(x), iy = static_cast<int>(y + kDown);
   if (ix < 0 || iy < 0 || ix >= kSide || iy >= kSide) return 0;
-  const auto* row = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) + iy * cairo_image_surface_get_stride(s));
+  const auto* row =
+      reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) + iy * cairo_image_surface_get_stride(s));
   return static_cast<int>(row[ix] >> 24);
 }
 
@@ -41,7 +42,8 @@ TEST(HatTrims, EveryTrimOfEveryPremiumShapeLiesOnTheHat) {
     // points around it must be on the hat.
     const double bx = artgen::fig::kCx + spot.badge.x, by = spot.badge.y;
     for (const Pt d : {Pt{0, 0}, Pt{-18, 0}, Pt{18, 0}, Pt{0, -18}, Pt{0, 18}})
-      EXPECT_GT(AlphaAt(s, bx + d.x, by + d.y), 200) << "badge point " << d.x << "," << d.y << " alpha " << AlphaAt(s, bx + d.x, by + d.y);
+      EXPECT_GT(AlphaAt(s, bx + d.x, by + d.y), 200)
+          << "badge point " << d.x << "," << d.y << " alpha " << AlphaAt(s, bx + d.x, by + d.y);
     // Five sparkles along the line, a little above and below it in turn.
     for (int k = 0; k < 5; ++k) {
       const double t = k / 4.0;

@@ -62,7 +62,8 @@ TEST(Layering, TheCrownsLightIsGlintsOnTheLocksNotABandAcrossTheHair) {
       run = lit ? run + 1 : 0;
       longest = std::max(longest, run);
     }
-    EXPECT_LE(longest, kSamples / 6) << name << ": a light band " << longest << " of " << kSamples << " across the crown";
+    EXPECT_LE(longest, kSamples / 6) << name << ": a light band " << longest << " of " << kSamples
+                                     << " across the crown";
   }
 }
 

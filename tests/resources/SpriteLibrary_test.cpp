@@ -1,8 +1,8 @@
 // The generated sprite library as the app loads it: sets and their naming,
 // frames, atlas limits, distinct members, and byte-identical regeneration.
 #include <cairo.h>
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -32,17 +32,38 @@ struct SetSize {
 };
 
 const SetSize kSets[] = {
-    {"piel", 8, 6, 1024},        {"boca", 30, 12, 1024},      {"ojos", 12, 12, 1024},
-    {"sclera", 12, 12, 1024},    {"pupila", 8, 0, 1024},      {"cejas", 16, 10, 1024},
-    {"cachetes", 6, 6, 1024},    {"nariz", 8, 6, 1024},       {"orejas", 8, 24, 1024},
-    {"cuernos", 8, 12, 1024},    {"cabelloFrente", 36, 24, 1024}, {"cabelloAtras", 16, 16, 1024},
-    {"colitas", 10, 16, 1024},   {"camiseta", 20, 80, 1024},  {"fondo", 12, 12, 1024},
-    {"alas", 8, 12, 1024},       {"gorro", 12, 64, 1024},     {"lentes", 8, 8, 1024},
-    {"collar", 8, 20, 1024},     {"adorno", 8, 0, 1024},      {"broche", 24, 0, 256},
-    {"manos", 8, 20, 1024},      {"cola", 8, 0, 1024},        {"sostener", 8, 0, 1024},
-    {"extra", 8, 0, 1024},       {"animal", 8, 0, 1024},      {"vestido", 10, 0, 1024},
-    {"pantalones", 8, 0, 1024},  {"sueter", 8, 0, 1024},      {"zapatos", 8, 0, 1024},
-    {"guantes", 6, 0, 1024},     {"calcetines", 6, 0, 1024},
+    {"piel", 8, 6, 1024},
+    {"boca", 30, 12, 1024},
+    {"ojos", 12, 12, 1024},
+    {"sclera", 12, 12, 1024},
+    {"pupila", 8, 0, 1024},
+    {"cejas", 16, 10, 1024},
+    {"cachetes", 6, 6, 1024},
+    {"nariz", 8, 6, 1024},
+    {"orejas", 8, 24, 1024},
+    {"cuernos", 8, 12, 1024},
+    {"cabelloFrente", 36, 24, 1024},
+    {"cabelloAtras", 16, 16, 1024},
+    {"colitas", 10, 16, 1024},
+    {"camiseta", 20, 80, 1024},
+    {"fondo", 12, 12, 1024},
+    {"alas", 8, 12, 1024},
+    {"gorro", 12, 64, 1024},
+    {"lentes", 8, 8, 1024},
+    {"collar", 8, 20, 1024},
+    {"adorno", 8, 0, 1024},
+    {"broche", 24, 0, 256},
+    {"manos", 8, 20, 1024},
+    {"cola", 8, 0, 1024},
+    {"sostener", 8, 0, 1024},
+    {"extra", 8, 0, 1024},
+    {"animal", 8, 0, 1024},
+    {"vestido", 10, 0, 1024},
+    {"pantalones", 8, 0, 1024},
+    {"sueter", 8, 0, 1024},
+    {"zapatos", 8, 0, 1024},
+    {"guantes", 6, 0, 1024},
+    {"calcetines", 6, 0, 1024},
 };
 
 // Every set of the library as (resource path, set name, minimum size, frame side).
@@ -96,9 +117,11 @@ TEST_F(SpriteLibrary, NamedSpritesFontsAndSoundsExist) {
   EXPECT_EQ(none->rect.w * none->rect.h, 0) << "the none sprite must show nothing";
   EXPECT_EQ(none->frame.w, 1024);
   EXPECT_EQ(none->frame.h, 1024);
-  for (const char* path : {"Sprites/fondo/subirFondo", "UI/panel", "UI/dialogo", "UI/boton", "UI/botonPresionado",
-                           "UI/barraSuperior", "UI/barraCategorias", "UI/marcoItem", "UI/marcoItemPuesto", "UI/marcoNinguno", "UI/marcoNingunoPuesto", "UI/interruptorApagado", "UI/interruptorEncendido", "UI/moneda", "UI/cofreCerrado",
-                           "UI/cofreAbierto", "UI/papelera", "UI/candado"}) {
+  for (const char* path :
+       {"Sprites/fondo/subirFondo", "UI/panel", "UI/dialogo", "UI/boton", "UI/botonPresionado", "UI/barraSuperior",
+        "UI/barraCategorias", "UI/marcoItem", "UI/marcoItemPuesto", "UI/marcoNinguno", "UI/marcoNingunoPuesto",
+        "UI/interruptorApagado", "UI/interruptorEncendido", "UI/moneda", "UI/cofreCerrado", "UI/cofreAbierto",
+        "UI/papelera", "UI/candado"}) {
     const SpritePtr sp = Resources::LoadSprite(path);
     ASSERT_TRUE(sp) << path;
     EXPECT_GT(sp->rect.w * sp->rect.h, 0) << path;

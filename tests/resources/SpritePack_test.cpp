@@ -1,6 +1,8 @@
 // Sprite packs: every sprite of the library decodes to exactly the pixels
 // cairo drew, at the trimmed place of its frame; damaged packs are refused
 // with a message instead of drawing garbage.
+#include "platform/resources/SpritePack.h"
+
 #include <gtest/gtest.h>
 #include <zstd.h>
 
@@ -11,7 +13,6 @@
 #include <vector>
 
 #include "platform/resources/Resources.h"
-#include "platform/resources/SpritePack.h"
 #include "resources/PackPixels.h"
 
 #ifdef TAVRELO_ARTGEN_CORE
@@ -31,8 +32,9 @@ TEST(SpritePack, EverySpriteOfTheLibraryDecodesToThePixelsCairoDrew) {
   size_t checked = 0;
   for (const artgen::FolderDef& f : lib.Folders()) {
     std::vector<artgen::Trimmed> drawn(f.sprites.size());
-    artgen::ParallelFor(static_cast<int>(f.sprites.size()), 4,
-                        [&](int i) { drawn[static_cast<size_t>(i)] = artgen::Render(f.sprites[static_cast<size_t>(i)]); });
+    artgen::ParallelFor(static_cast<int>(f.sprites.size()), 4, [&](int i) {
+      drawn[static_cast<size_t>(i)] = artgen::Render(f.sprites[static_cast<size_t>(i)]);
+    });
     for (const artgen::Trimmed& t : drawn) {
       SCOPED_TRACE(f.dir + "/" + t.name);
       tav::SpritePtr sp = tav::Resources::LoadSprite(f.dir.empty() ? t.name : f.dir + "/" + t.name);
@@ -48,8 +50,8 @@ TEST(SpritePack, EverySpriteOfTheLibraryDecodesToThePixelsCairoDrew) {
       ASSERT_TRUE(e && e->bytes > 0);
       std::vector<uint32_t> px(static_cast<size_t>(e->width) * static_cast<size_t>(e->height));
       std::string error;
-      ASSERT_TRUE(tav::DecodePackChunk({e->file, e->offset, e->bytes, e->width, e->height}, px.data(),
-                                       e->width * 4, error))
+      ASSERT_TRUE(
+          tav::DecodePackChunk({e->file, e->offset, e->bytes, e->width, e->height}, px.data(), e->width * 4, error))
           << error;
       size_t wrong = 0;
       for (int y = 0; y < t.h; ++y)

@@ -3,10 +3,10 @@
 // Spanish one with the same values to fill in, and the start menu's language
 // button switches every text of the screen and is remembered.
 #include <gtest/gtest.h>
-#include <pugixml.hpp>
 
 #include <filesystem>
 #include <fstream>
+#include <pugixml.hpp>
 #include <regex>
 #include <set>
 #include <sstream>

@@ -1,11 +1,10 @@
 // The start scene: logo, permission, the one music, the start menu, links.
-#include "shell/StartScript.h"
-
 #include "platform/input/core/Input.h"
 #include "platform/log/Log.h"
 #include "platform/time/Time.h"
 #include "shell/ManejadorURL.h"
 #include "shell/ShellFixture.h"
+#include "shell/StartScript.h"
 
 namespace tav::test {
 namespace {

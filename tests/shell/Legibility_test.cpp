@@ -1,9 +1,9 @@
 // The start and loading screens read as well as the editor, in English and
 // in Spanish: every text inside its box and against its backdrop, every
 // button a finger wide at 540 × 960.
+#include "platform/locale/Catalogue.h"
 #include "shell/ShellFixture.h"
 #include "support/ScreenCheck.h"
-#include "platform/locale/Catalogue.h"
 
 namespace tav::test {
 namespace {

@@ -13,9 +13,8 @@ namespace {
 
 TEST(LoadingLabel, PercentInItsShortestFormCutToThreeCharactersWhenLong) {
   const std::pair<float, const char*> cases[] = {
-      {0.0f, "0%"},     {0.05f, "5%"},   {0.1f, "10%"},   {0.25f, "25%"},  {0.4537f, "45."},
-      {0.125f, "12."},  {0.5f, "50%"},   {0.8999f, "89."}, {0.9f, "100%"}, {0.95f, "100%"},
-      {1.0f, "100%"},
+      {0.0f, "0%"},  {0.05f, "5%"},    {0.1f, "10%"},  {0.25f, "25%"},  {0.4537f, "45."}, {0.125f, "12."},
+      {0.5f, "50%"}, {0.8999f, "89."}, {0.9f, "100%"}, {0.95f, "100%"}, {1.0f, "100%"},
   };
   for (const auto& [p, label] : cases) EXPECT_EQ(Loading::TextoPorcentaje(p), label) << "progress " << p;
 }
@@ -27,7 +26,8 @@ TEST_F(LoadingScreen, ShowsTheProgressFrameByFrameThenTheEditorTakesOver) {
   std::vector<std::pair<std::string, float>> shown;
   for (int i = 0; i < 200 && Scene::Current().name() == "Loading"; ++i) {
     Frames(1);
-    if (GameObject* bar = Obj("progressImage")) shown.emplace_back(TextOf("percentText"), bar->GetComponent<Image>()->fillAmount);
+    if (GameObject* bar = Obj("progressImage"))
+      shown.emplace_back(TextOf("percentText"), bar->GetComponent<Image>()->fillAmount);
   }
   ASSERT_EQ(Scene::Current().name(), "Editor");
   EXPECT_NE(Obj("ControlJuego"), nullptr);

@@ -2,7 +2,6 @@
 // Scene-level tests of the app shell: the real Start, Loading and Editor
 // scenes headless over a fresh preference store, on the virtual clock, with
 // a browser that opens nothing and a permission request that only counts.
-#include "support/EngineReset.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -21,6 +20,7 @@
 #include "platform/ui/Text.h"
 #include "shell/PermisoAlmacenamiento.h"
 #include "shell/introScript.h"
+#include "support/EngineReset.h"
 
 namespace tav::test {
 

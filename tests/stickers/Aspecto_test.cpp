@@ -64,9 +64,9 @@ TEST_F(AspectoTest, TheWheelSizesAndShiftWheelTurnsOnlyTheOneUnderThePointer) {
     unsigned mods;
     float escala, rotacion;  // of `over`, cumulative
   } cases[] = {
-      {a, -1, kModNone, 1.1f, 0},       {a, -1, kModNone, 1.21f, 0},  {a, 2, kModNone, 1.21f / 1.21f, 0},
-      {a, -2, kModShift, 1, 30},        {a, 13, kModShift, 1, 165},   {b, -100, kModNone, 4, 0},
-      {b, 200, kModNone, 0.25f, 0},     {l, -3, kModNone, 1.331f, 0}, {l, -1, kModShift, 1.331f, 15},
+      {a, -1, kModNone, 1.1f, 0},   {a, -1, kModNone, 1.21f, 0},  {a, 2, kModNone, 1.21f / 1.21f, 0},
+      {a, -2, kModShift, 1, 30},    {a, 13, kModShift, 1, 165},   {b, -100, kModNone, 4, 0},
+      {b, 200, kModNone, 0.25f, 0}, {l, -3, kModNone, 1.331f, 0}, {l, -1, kModShift, 1.331f, 15},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.over->name() + " " + std::to_string(c.pasos) + (c.mods ? " shift" : ""));

@@ -1,14 +1,14 @@
 // Dragging stickers and labels with touch 0, the bin and the delete switch,
 // on the editor scene.
-#include "platform/ui/SpriteRenderer.h"
 #include <gtest/gtest.h>
 
-#include "stage/Slot.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "stage/Slot.h"
 #include "stickers/DragButton.h"
 #include "stickers/DragScript.h"
 #include "stickers/StickersTestSupport.h"
@@ -33,7 +33,8 @@ class DragTest : public StickerSceneTest {
   GameObject* StickerAt(Vec2 at) { return StickersAt({at}).at(0); }
   void LabelsAt(std::initializer_list<Vec2> points) {
     Personaje::ListaObjetos lista;
-    for (Vec2 p : points) lista.push_back(std::make_shared<ObjetoDragableLetra>(p.x, p.y, "textoDrag1", "pixel", "hi", 40));
+    for (Vec2 p : points)
+      lista.push_back(std::make_shared<ObjetoDragableLetra>(p.x, p.y, "textoDrag1", "pixel", "hi", 40));
     cj_->colocarObjetoDragrable(lista);
     Frames(1);
   }
@@ -171,8 +172,10 @@ TEST_F(DragTest, OneTouchGrabsOnlyTheTopMostOfAnOverlappingStickerAndLabel) {
     auto sticker = std::make_shared<ObjetoDragable>(540.0f, 1300.0f, "broche_0");
     auto label = std::make_shared<ObjetoDragableLetra>(540.0f, 1300.0f, "textoDrag1", "pixel", "hi", 40);
     Personaje::ListaObjetos lista;
-    if (stickerOnTop) lista = {label, sticker};
-    else lista = {sticker, label};
+    if (stickerOnTop)
+      lista = {label, sticker};
+    else
+      lista = {sticker, label};
     cj_->colocarObjetoDragrable(lista);
     Frames(1);
     GameObject* st = capa_->child(stickerOnTop ? 1 : 0);

@@ -155,7 +155,8 @@ TEST_F(DragablesTest, NewOnesLandInFreeSpaceOffTheFaceAndClearOfTheOthers) {
     EXPECT_TRUE(k.min.x >= campo.min.x && k.max.x <= campo.max.x && k.min.y >= campo.min.y && k.max.y <= campo.max.y)
         << nuevo->name() << " leaves the field";
     EXPECT_EQ(k.Solape(cara), 0) << nuevo->name() << " covers the face";
-    for (GameObject* otro : puestos) EXPECT_EQ(k.Solape(stickers::CajaDe(*otro)), 0) << nuevo->name() << " covers another";
+    for (GameObject* otro : puestos)
+      EXPECT_EQ(k.Solape(stickers::CajaDe(*otro)), 0) << nuevo->name() << " covers another";
     puestos.push_back(nuevo);
   };
   for (int i = 0; i < 8; ++i) {
@@ -275,11 +276,11 @@ TEST_F(DragablesTest, RecordingAnEmptyLayerGivesAnEmptyListAndRebuildingItClears
 TEST_F(DragablesTest, RecordsOutsideTheFormsAreSkippedAndTheOthersRebuilt) {
   Personaje::ListaObjetos lista = {
       std::make_shared<ObjetoDragable>(100.0f, 1000.0f, "broche_5"),
-      std::make_shared<ObjetoDragable>(110.0f, 1010.0f, "gorro_3"),       // another folder
-      std::make_shared<ObjetoDragable>(120.0f, 1020.0f, "textoDrag4"),    // a label name on a sticker
-      std::make_shared<ObjetoDragable>(130.0f, 1030.0f, "broche_x"),      // no index
-      std::make_shared<ObjetoDragable>(140.0f, 1040.0f, "broche_9999"),   // no such sprite
-      std::make_shared<ObjetoDragable>(150.0f, 1050.0f, std::nullopt),    // no name
+      std::make_shared<ObjetoDragable>(110.0f, 1010.0f, "gorro_3"),      // another folder
+      std::make_shared<ObjetoDragable>(120.0f, 1020.0f, "textoDrag4"),   // a label name on a sticker
+      std::make_shared<ObjetoDragable>(130.0f, 1030.0f, "broche_x"),     // no index
+      std::make_shared<ObjetoDragable>(140.0f, 1040.0f, "broche_9999"),  // no such sprite
+      std::make_shared<ObjetoDragable>(150.0f, 1050.0f, std::nullopt),   // no name
       std::make_shared<ObjetoDragableLetra>(160.0f, 1060.0f, "textoDrag(Clone)", "arial", "ok", 30),
   };
   cj_->colocarObjetoDragrable(lista);

@@ -35,8 +35,7 @@ inline void MakeResourcesWithPremiumBrooches(const std::string& generated, const
   for (const auto& e : fs::directory_iterator(generated))
     if (e.path().filename() != "Sprites") fs::create_symlink(e.path(), fs::path(root) / e.path().filename());
   for (const auto& e : fs::directory_iterator(fs::path(generated) / "Sprites"))
-    if (e.path().filename() != "broche")
-      fs::create_symlink(e.path(), fs::path(root) / "Sprites" / e.path().filename());
+    if (e.path().filename() != "broche") fs::create_symlink(e.path(), fs::path(root) / "Sprites" / e.path().filename());
   const fs::path src = fs::path(generated) / "Sprites" / "broche";
   for (const auto& e : fs::directory_iterator(src))
     if (e.path().filename() != "sprites.manifest")

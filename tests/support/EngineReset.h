@@ -3,8 +3,8 @@
 // an empty scene tree (persistent objects too), the virtual clock at zero,
 // no input, an empty diagnostic log, no background load, no quit request and
 // English texts.
-#include "platform/draw/Screen.h"
 #include "platform/app/Application.h"
+#include "platform/draw/Screen.h"
 #include "platform/input/core/Input.h"
 #include "platform/locale/Catalogue.h"
 #include "platform/log/Log.h"

@@ -42,10 +42,10 @@ int ShmLock(sqlite3_file* f, int offset, int n, int flags) { return R(f)->pMetho
 void ShmBarrier(sqlite3_file* f) { R(f)->pMethods->xShmBarrier(R(f)); }
 int ShmUnmap(sqlite3_file* f, int deleteFlag) { return R(f)->pMethods->xShmUnmap(R(f), deleteFlag); }
 
-const sqlite3_io_methods kMethods = {2,           Close,      Read,           Write,       Truncate, Sync,
-                                     FileSize,    Lock,       Unlock,         CheckReserved, FileControl,
-                                     SectorSize,  Characteristics, ShmMap,    ShmLock,     ShmBarrier, ShmUnmap,
-                                     nullptr,     nullptr};
+const sqlite3_io_methods kMethods = {
+    2,        Close,         Read,        Write,      Truncate,        Sync,   FileSize, Lock,
+    Unlock,   CheckReserved, FileControl, SectorSize, Characteristics, ShmMap, ShmLock,  ShmBarrier,
+    ShmUnmap, nullptr,       nullptr};
 
 bool IsReadOnly(const char* path) {
   if (!path) return false;

@@ -1,13 +1,13 @@
 #pragma once
 // Gives each test an empty scene tree and a virtual clock, and clears both
 // afterwards.
-#include "support/EngineReset.h"
 #include <gtest/gtest.h>
 
 #include "platform/input/core/Input.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
+#include "support/EngineReset.h"
 #include "support/TestComponents.h"
 
 namespace tav::test {

@@ -69,7 +69,8 @@ class ScreenCheck {
         for (int x = std::max(0, r.x); x < std::min(kW, r.x + r.w); ++x) {
           const uint32_t a = with[static_cast<size_t>(y * kW + x)], b = without[static_cast<size_t>(y * kW + x)];
           int most = 0;
-          for (int sh : {0, 8, 16}) most = std::max(most, std::abs(static_cast<int>((a >> sh) & 0xff) - static_cast<int>((b >> sh) & 0xff)));
+          for (int sh : {0, 8, 16})
+            most = std::max(most, std::abs(static_cast<int>((a >> sh) & 0xff) - static_cast<int>((b >> sh) & 0xff)));
           if (most < glyphStep) continue;
           auto ch = [&](int s) { return ((b >> s) & 0xff) / 255.0; };
           ratios.push_back(Ratio(lt, Luminance(ch(16), ch(8), ch(0))));
@@ -121,7 +122,7 @@ class ScreenCheck {
     EXPECT_GT(seen, 0);
   }
 
- // ---- shared with other screen checks
+  // ---- shared with other screen checks
   static double Luminance(double r, double g, double b) {  // 0..1 channels, sRGB
     auto lin = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
     return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
@@ -156,7 +157,6 @@ class ScreenCheck {
   }
 
  private:
-
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;
   std::unique_ptr<Renderer> renderer_;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/ComponentInfo.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/ComponentInfo.h"
 
 namespace tav::test {
 

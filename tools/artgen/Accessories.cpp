@@ -13,8 +13,12 @@ using namespace fig;
 
 void Lens(cairo_t* cr, int shape, double x, double y, double r) {
   switch (shape) {
-    case 0: Ellipse(cr, x, y, r, r); break;
-    case 1: RoundRect(cr, x - r * 1.1, y - r * 0.8, r * 2.2, r * 1.6, 12); break;
+    case 0:
+      Ellipse(cr, x, y, r, r);
+      break;
+    case 1:
+      RoundRect(cr, x - r * 1.1, y - r * 0.8, r * 2.2, r * 1.6, 12);
+      break;
     case 2:
       cairo_new_sub_path(cr);
       cairo_move_to(cr, x - r, y - r * 0.5);
@@ -23,9 +27,15 @@ void Lens(cairo_t* cr, int shape, double x, double y, double r) {
       cairo_curve_to(cr, x - r, y + r * 0.5, x - r * 1.1, y, x - r, y - r * 0.5);
       cairo_close_path(cr);
       break;
-    case 3: Heart(cr, x, y + 4, r * 0.95); break;
-    case 4: Star(cr, x, y, r * 1.15, r * 0.6, 5, 0); break;
-    default: Ellipse(cr, x, y, r * 1.1, r * 0.7); break;
+    case 3:
+      Heart(cr, x, y + 4, r * 0.95);
+      break;
+    case 4:
+      Star(cr, x, y, r * 1.15, r * 0.6, 5, 0);
+      break;
+    default:
+      Ellipse(cr, x, y, r * 1.1, r * 0.7);
+      break;
   }
 }
 
@@ -101,7 +111,10 @@ void DrawNecklace(cairo_t* cr, int i, bool premium) {
   };
   const double py = y + 26;
   switch (kind) {
-    case 0: chain(gold, 3); Heart(cr, kCx, py + 10, 13); break;
+    case 0:
+      chain(gold, 3);
+      Heart(cr, kCx, py + 10, 13);
+      break;
     case 1:  // choker with bell
       RoundRect(cr, kCx - kNeckHalf - 2, kNeckTop + 70, (kNeckHalf + 2) * 2, 14, 6);
       SetColor(cr, c);
@@ -118,15 +131,26 @@ void DrawNecklace(cairo_t* cr, int i, bool premium) {
       cairo_fill_preserve(cr);
       StrokeColor(cr, InkOf(Grey(0.9)), 1.6);
       break;
-    case 3: chain(silver, 3); Star(cr, kCx, py + 8, 16, 7, 5, 0); break;
-    case 4: chain(gold, 3); Ellipse(cr, kCx, py + 8, 12, 14); break;
+    case 3:
+      chain(silver, 3);
+      Star(cr, kCx, py + 8, 16, 7, 5, 0);
+      break;
+    case 4:
+      chain(gold, 3);
+      Ellipse(cr, kCx, py + 8, 12, 14);
+      break;
     case 5: {  // scarf
       Fabric f{c, Grey(1), Print::StripesH, premium};
-      Cloth(cr, [&] { RoundRect(cr, kCx - 60, y - 26, 120, 34, 16); }, f, y - 26, y + 8);
-      Cloth(cr, [&] { RoundRect(cr, kCx + 20, y - 4, 30, 80, 10); }, f, y, y + 80);
+      Cloth(
+          cr, [&] { RoundRect(cr, kCx - 60, y - 26, 120, 34, 16); }, f, y - 26, y + 8);
+      Cloth(
+          cr, [&] { RoundRect(cr, kCx + 20, y - 4, 30, 80, 10); }, f, y, y + 80);
       break;
     }
-    case 6: chain(c, 5); Ellipse(cr, kCx, py + 6, 9, 9); break;
+    case 6:
+      chain(c, 5);
+      Ellipse(cr, kCx, py + 6, 9, 9);
+      break;
     default:  // ribbon choker with bow
       RoundRect(cr, kCx - kNeckHalf - 2, kNeckTop + 70, (kNeckHalf + 2) * 2, 12, 6);
       SetColor(cr, c);
@@ -271,7 +295,8 @@ void AddAccessories(Library& lib) {
   lib.AddSet("Sprites/lentes", "lentes", 8, kFrame, kFrame, [](cairo_t* cr, int i) { DrawGlasses(cr, i, false); });
   lib.AddSet("Sprites/lentes", "lentesCompra", 8, kFrame, kFrame, [](cairo_t* cr, int i) { DrawGlasses(cr, i, true); });
   lib.AddSet("Sprites/collar", "collar", 8, kFrame, kFrame, [](cairo_t* cr, int i) { DrawNecklace(cr, i, false); });
-  lib.AddSet("Sprites/collar", "collarCompra", 20, kFrame, kFrame, [](cairo_t* cr, int i) { DrawNecklace(cr, i, true); });
+  lib.AddSet("Sprites/collar", "collarCompra", 20, kFrame, kFrame,
+             [](cairo_t* cr, int i) { DrawNecklace(cr, i, true); });
   lib.AddSet("Sprites/adorno", "adorno", 8, kFrame, kFrame, [](cairo_t* cr, int i) { DrawOrnament(cr, i); });
 }
 

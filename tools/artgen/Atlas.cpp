@@ -1,5 +1,7 @@
 #include "Atlas.h"
 
+#include <zstd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <bit>
@@ -11,8 +13,6 @@
 #include <numeric>
 #include <stdexcept>
 #include <thread>
-
-#include <zstd.h>
 
 namespace artgen {
 
@@ -91,15 +91,15 @@ std::vector<uint32_t> Unpremultiplied(const Trimmed& sprite) {
   return out;
 }
 
-void WriteFolder(const std::string& root, const std::string& dir, const std::vector<Trimmed>& sprites,
-                 int threads) {
+void WriteFolder(const std::string& root, const std::string& dir, const std::vector<Trimmed>& sprites, int threads) {
   namespace fs = std::filesystem;
   const fs::path folder = dir.empty() ? fs::path(root) : fs::path(root) / dir;
   fs::create_directories(folder);
   // Atlas pages of an earlier format must go: the manifest no longer names them.
   for (const auto& entry : fs::directory_iterator(folder)) {
     const std::string n = entry.path().filename().string();
-    if (entry.is_regular_file() && n.rfind("atlas", 0) == 0 && entry.path().extension() == ".png") fs::remove(entry.path());
+    if (entry.is_regular_file() && n.rfind("atlas", 0) == 0 && entry.path().extension() == ".png")
+      fs::remove(entry.path());
   }
   std::vector<std::string> packed(sprites.size());
   ParallelFor(static_cast<int>(sprites.size()), threads, [&](int i) {
@@ -136,8 +136,8 @@ void WriteFolder(const std::string& root, const std::string& dir, const std::vec
   }
   for (size_t i = 0; i < sprites.size(); ++i) {
     const Trimmed& s = sprites[i];
-    m << "sprite " << s.name << ' ' << chunkOf[i] << " 0 0 " << s.w << ' ' << s.h << ' ' << s.ox << ' ' << s.oy
-      << ' ' << s.frameW << ' ' << s.frameH << '\n';
+    m << "sprite " << s.name << ' ' << chunkOf[i] << " 0 0 " << s.w << ' ' << s.h << ' ' << s.ox << ' ' << s.oy << ' '
+      << s.frameW << ' ' << s.frameH << '\n';
   }
   if (!pack) throw std::runtime_error("cannot write the pack in " + folder.string());
   if (!m) throw std::runtime_error("cannot write manifest in " + folder.string());

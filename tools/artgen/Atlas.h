@@ -30,8 +30,7 @@ cairo_surface_t* RenderFrame(const SpriteDef& def);
 std::vector<uint32_t> Unpremultiplied(const Trimmed& sprite);
 
 // Writes <root>/<dir>/sprites.manifest and its pack sprites.pack.
-void WriteFolder(const std::string& root, const std::string& dir, const std::vector<Trimmed>& sprites,
-                 int threads);
+void WriteFolder(const std::string& root, const std::string& dir, const std::vector<Trimmed>& sprites, int threads);
 
 // Runs fn(0..n-1) on `threads` workers; returns when all are done.
 void ParallelFor(int n, int threads, const std::function<void(int)>& fn);

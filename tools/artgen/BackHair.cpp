@@ -14,17 +14,17 @@ using namespace fig;
 using namespace hair;
 
 struct Back {
-  double len;   // bottom of the hair
-  double flare; // extra half width at the bottom
-  int ends;     // 0 pointed locks, 1 blunt, 2 wavy, 3 ponytail, 4 bun, 5 braid, 6 fluffy layers, 7 half-up
-  int tips;     // number of tips / scallops
-  int extra;    // premium: 0 none, 1 ribbon, 2 gradient tips, 3 beads, 4 second layer, 5 stars
+  double len;    // bottom of the hair
+  double flare;  // extra half width at the bottom
+  int ends;      // 0 pointed locks, 1 blunt, 2 wavy, 3 ponytail, 4 bun, 5 braid, 6 fluffy layers, 7 half-up
+  int tips;      // number of tips / scallops
+  int extra;     // premium: 0 none, 1 ribbon, 2 gradient tips, 3 beads, 4 second layer, 5 stars
 };
 
 Back FreeBack(int i) {
-  const Back t[16] = {{720, 20, 0, 7, 0}, {900, 50, 1, 1, 0}, {620, 10, 2, 6, 0}, {560, 0, 3, 1, 0},
-                      {520, 0, 4, 1, 0},  {860, 60, 2, 8, 0}, {780, 30, 5, 1, 0}, {660, 40, 6, 5, 0},
-                      {960, 30, 0, 9, 0}, {700, 0, 1, 1, 0},  {820, 70, 6, 7, 0}, {600, 30, 7, 5, 0},
+  const Back t[16] = {{720, 20, 0, 7, 0},  {900, 50, 1, 1, 0}, {620, 10, 2, 6, 0}, {560, 0, 3, 1, 0},
+                      {520, 0, 4, 1, 0},   {860, 60, 2, 8, 0}, {780, 30, 5, 1, 0}, {660, 40, 6, 5, 0},
+                      {960, 30, 0, 9, 0},  {700, 0, 1, 1, 0},  {820, 70, 6, 7, 0}, {600, 30, 7, 5, 0},
                       {940, 80, 2, 10, 0}, {680, 10, 0, 5, 0}, {760, 50, 3, 1, 0}, {880, 20, 7, 8, 0}};
   return t[i];
 }
@@ -141,8 +141,9 @@ void DrawBack(cairo_t* cr, const Back& b) {
   // Light catching the hair down both sides, and a few darker strands.
   for (int s = -1; s <= 1; s += 2) {
     const double x = kCx + s * (196 + mass.flare * 0.4);
-    Shine(cr, [&] { MassPath(cr, mass); }, {{x - s * 4, kSkullCy + 150}, {x + s * 4, kSkullCy + 260}, {x + s * 10, mass.len - 150}},
-          10, 0.8);
+    Shine(
+        cr, [&] { MassPath(cr, mass); },
+        {{x - s * 4, kSkullCy + 150}, {x + s * 4, kSkullCy + 260}, {x + s * 10, mass.len - 150}}, 10, 0.8);
     cairo_save(cr);
     MassPath(cr, mass);
     cairo_clip(cr);
@@ -212,7 +213,8 @@ void DrawBack(cairo_t* cr, const Back& b) {
 }  // namespace
 
 void AddBackHair(Library& lib) {
-  lib.AddSet("Sprites/cabelloAtras", "cabelloAtras", 16, kFrame, kFrame, [](cairo_t* cr, int i) { DrawBack(cr, FreeBack(i)); });
+  lib.AddSet("Sprites/cabelloAtras", "cabelloAtras", 16, kFrame, kFrame,
+             [](cairo_t* cr, int i) { DrawBack(cr, FreeBack(i)); });
   lib.AddSet("Sprites/cabelloAtras", "cabelloAtrasCompra", 16, kFrame, kFrame,
              [](cairo_t* cr, int i) { DrawBack(cr, PremiumBack(i)); });
   lib.AddSet("Sprites/colitas", "colitas", 10, kFrame, kFrame, [](cairo_t* cr, int i) { DrawFreePigtails(cr, i); });

@@ -39,9 +39,12 @@ void Pattern(cairo_t* cr, int kind, Rgb a, Rgb b) {
   for (int j = 0; j < 12; ++j)
     for (int i = 0; i < 12; ++i) {
       const double x = i * 96 + (j % 2) * 48, y = j * 96;
-      if (kind == 0) Heart(cr, x, y, 18);
-      else if (kind == 1) Ellipse(cr, x, y, 16, 16);
-      else Star(cr, x, y, 20, 9, 5, 0);
+      if (kind == 0)
+        Heart(cr, x, y, 18);
+      else if (kind == 1)
+        Ellipse(cr, x, y, 16, 16);
+      else
+        Star(cr, x, y, 20, 9, 5, 0);
       FillColor(cr, b, 0.8);
     }
 }
@@ -144,8 +147,12 @@ void DrawFree(cairo_t* cr, int i) {
       }
       FillColor(cr, Hex(0xffc2d6));
       break;
-    case 7: Pattern(cr, 1, Hex(0xe6f4ff), Hex(0xa8d8ff)); break;
-    case 8: Pattern(cr, 0, Hex(0xfff0f4), Hex(0xff9ab8)); break;
+    case 7:
+      Pattern(cr, 1, Hex(0xe6f4ff), Hex(0xa8d8ff));
+      break;
+    case 8:
+      Pattern(cr, 0, Hex(0xfff0f4), Hex(0xff9ab8));
+      break;
     case 9:  // sunset
       Sky(cr, Hex(0xff9a76), Hex(0xffe29a));
       cairo_arc(cr, F / 2, 760, 200, 0, 2 * M_PI);
@@ -354,7 +361,8 @@ void DrawUpload(cairo_t* cr) {
 void AddBackgrounds(Library& lib) {
   lib.AddSet("Sprites/fondo", "fondo", 12, kFrame, kFrame, [](cairo_t* cr, int i) { DrawFree(cr, i); });
   lib.AddSet("Sprites/fondo", "fondoCompra", 12, kFrame, kFrame, [](cairo_t* cr, int i) { DrawPremium(cr, i); });
-  lib.AddSprite("Sprites/fondo", SpriteDef{"subirFondo", kStickerFrame, kStickerFrame, [](cairo_t* cr) { DrawUpload(cr); }});
+  lib.AddSprite("Sprites/fondo",
+                SpriteDef{"subirFondo", kStickerFrame, kStickerFrame, [](cairo_t* cr) { DrawUpload(cr); }});
 }
 
 }  // namespace artgen

@@ -22,8 +22,7 @@ struct Skin {
 // periwinkle).
 const Skin kFree[] = {{0xf9e5d7, 0}, {0xebc5a6, 2}, {0xd5a884, 1}, {0xbe8c64, 0},
                       {0xa4714d, 3}, {0x88583a, 2}, {0x6b4229, 1}, {0x4e2d1c, 0}};
-const Skin kPremium[] = {{0xe8daf8, 4}, {0xc4dcfa, 4}, {0xd0f0de, 5},
-                         {0xfad4e4, 2}, {0x9d8ccc, 5}, {0x8fb0d8, 4}};
+const Skin kPremium[] = {{0xe8daf8, 4}, {0xc4dcfa, 4}, {0xd0f0de, 5}, {0xfad4e4, 2}, {0x9d8ccc, 5}, {0x8fb0d8, 4}};
 
 void Freckles(cairo_t* cr, Rgb c, bool stars) {
   Rng rng(std::string("freckles"));
@@ -81,7 +80,8 @@ void DrawLegs(cairo_t* cr, Rgb base, Rgb shade, Rgb line) {
     cairo_scale(cr, 9, 11);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_restore(cr);
-    cairo_pattern_t* light = cairo_pattern_create_radial(knee.x + side * 2, knee.y - 6, 0, knee.x + side * 2, knee.y - 6, 11);
+    cairo_pattern_t* light =
+        cairo_pattern_create_radial(knee.x + side * 2, knee.y - 6, 0, knee.x + side * 2, knee.y - 6, 11);
     // Lighter than the skin, not white, so deep tones get no glowing spot.
     const Rgb glow = Mix(base, Grey(1), 0.3);
     cairo_pattern_add_color_stop_rgba(light, 0, glow.r, glow.g, glow.b, 0.6);
@@ -95,7 +95,8 @@ void DrawLegs(cairo_t* cr, Rgb base, Rgb shade, Rgb line) {
     // Ankle bone on the outer side, and the toes: three small curves.
     const Pt ankle = Along(LegLine(side), 0.95);
     cairo_move_to(cr, ankle.x + side * 9, ankle.y - 5);
-    cairo_curve_to(cr, ankle.x + side * 12, ankle.y - 2, ankle.x + side * 12, ankle.y + 2, ankle.x + side * 9, ankle.y + 5);
+    cairo_curve_to(cr, ankle.x + side * 12, ankle.y - 2, ankle.x + side * 12, ankle.y + 2, ankle.x + side * 9,
+                   ankle.y + 5);
     StrokeColor(cr, line, 1.8, 0.35);
     for (int t = 0; t < 3; ++t) {
       const double tx = x + side * (-10 + t * 9.5), ty = 956 - (t == 0 ? 1 : 0);
@@ -150,7 +151,8 @@ void DrawTorsoAndArms(cairo_t* cr, Rgb base, Rgb shade, Rgb line, double lw) {
     LimbShade(cr, in[0], out[0], shade);
     cairo_paint(cr);
     cairo_pop_group_to_source(cr);
-    cairo_pattern_t* fade = cairo_pattern_create_linear(0, Along(ArmLine(side), 0.12).y, 0, Along(ArmLine(side), 0.4).y);
+    cairo_pattern_t* fade =
+        cairo_pattern_create_linear(0, Along(ArmLine(side), 0.12).y, 0, Along(ArmLine(side), 0.4).y);
     cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0);
     cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 1);
     cairo_mask(cr, fade);
@@ -196,7 +198,8 @@ void DrawBody(cairo_t* cr, Rgb base, Rgb shade, Rgb line, double lw) {
 }
 
 void DrawHand(cairo_t* cr, int side, Rgb base, Rgb shade, Rgb line, double lw) {
-  Outlined(cr, [&] { HandPath(cr, side); }, base, line, lw);
+  Outlined(
+      cr, [&] { HandPath(cr, side); }, base, line, lw);
   const double x = kCx + side * kHandDx, y = kHandY;
   cairo_save(cr);
   HandPath(cr, side);
@@ -236,7 +239,8 @@ void DrawSkin(cairo_t* cr, const Skin& s, bool premium) {
   // Collarbones and navel, faint.
   for (int side = -1; side <= 1; side += 2) {
     cairo_move_to(cr, kCx + side * 12, kNeckBottom + 4);
-    cairo_curve_to(cr, kCx + side * 26, kNeckBottom + 10, kCx + side * 40, kNeckBottom + 8, kCx + side * 50, kNeckBottom + 4);
+    cairo_curve_to(cr, kCx + side * 26, kNeckBottom + 10, kCx + side * 40, kNeckBottom + 8, kCx + side * 50,
+                   kNeckBottom + 4);
   }
   StrokeColor(cr, line, 2, 0.35);
   Ellipse(cr, kCx, 690, 3, 4);
@@ -244,13 +248,15 @@ void DrawSkin(cairo_t* cr, const Skin& s, bool premium) {
 
   // Ears sit behind the face edge.
   for (int side = -1; side <= 1; side += 2) {
-    Outlined(cr, [&] { Ellipse(cr, kCx + side * (kEarDx + 4), kEarY, 20, 30); }, base, line, lw);
+    Outlined(
+        cr, [&] { Ellipse(cr, kCx + side * (kEarDx + 4), kEarY, 20, 30); }, base, line, lw);
     cairo_move_to(cr, kCx + side * (kEarDx + 8), kEarY - 14);
     cairo_curve_to(cr, kCx + side * (kEarDx + 16), kEarY - 4, kCx + side * (kEarDx + 14), kEarY + 10,
                    kCx + side * (kEarDx + 6), kEarY + 16);
     StrokeColor(cr, shade, 4);
   }
-  Outlined(cr, [&] { HeadPath(cr); }, base, line, lw);
+  Outlined(
+      cr, [&] { HeadPath(cr); }, base, line, lw);
   // Soft shading under the hairline and along the jaw.
   cairo_save(cr);
   HeadPath(cr);

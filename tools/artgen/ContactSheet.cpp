@@ -1,8 +1,8 @@
 #include "ContactSheet.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <stdexcept>
@@ -66,7 +66,8 @@ void FolderSheet(const FolderDef& folder, const std::string& file, int threads) 
   const int cell = 256, labelH = 22, cols = std::min(n, 10);
   const int rows = (n + cols - 1) / cols;
   std::vector<cairo_surface_t*> frames(static_cast<size_t>(n));
-  ParallelFor(n, threads, [&](int i) { frames[static_cast<size_t>(i)] = RenderFrame(folder.sprites[static_cast<size_t>(i)]); });
+  ParallelFor(n, threads,
+              [&](int i) { frames[static_cast<size_t>(i)] = RenderFrame(folder.sprites[static_cast<size_t>(i)]); });
   cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_RGB24, cols * cell, rows * (cell + labelH));
   cairo_t* cr = cairo_create(sheet);
   FillColor(cr, Grey(1));
@@ -122,14 +123,19 @@ void Compose(Library& lib, cairo_t* cr, const std::map<std::string, std::pair<st
 void CharacterSheet(Library& lib, const std::string& file, int threads) {
   const Rgb white{1, 1, 1};
   std::vector<std::map<std::string, std::pair<std::string, Rgb>>> chars;
-  chars.push_back({{"pupila", {"pupila_0", white}},     {"cejas", {"cejas_15", white}},
-                   {"nariz", {"nariz_7", white}},       {"ojos", {"ojos_0", white}},
-                   {"sclera", {"sclera_0", white}},     {"boca", {"boca_29", white}},
-                   {"piel", {"piel_0", white}},         {"cabelloFrente", {"cabelloFrente_35", white}},
-                   {"camiseta", {"camiseta_0", white}}, {"fondo", {"fondo_0", white}}});
+  chars.push_back({{"pupila", {"pupila_0", white}},
+                   {"cejas", {"cejas_15", white}},
+                   {"nariz", {"nariz_7", white}},
+                   {"ojos", {"ojos_0", white}},
+                   {"sclera", {"sclera_0", white}},
+                   {"boca", {"boca_29", white}},
+                   {"piel", {"piel_0", white}},
+                   {"cabelloFrente", {"cabelloFrente_35", white}},
+                   {"camiseta", {"camiseta_0", white}},
+                   {"fondo", {"fondo_0", white}}});
   Rng rng(std::string("contact-sheet"));
-  const char* always[] = {"piel", "boca", "ojos", "cejas", "cachetes", "nariz", "orejas",
-                          "cabelloFrente", "camiseta", "fondo", "collar", "pupila", "adorno"};
+  const char* always[] = {"piel",          "boca",     "ojos",  "cejas",  "cachetes", "nariz", "orejas",
+                          "cabelloFrente", "camiseta", "fondo", "collar", "pupila",   "adorno"};
   const char* optional[] = {"gorro", "lentes", "cuernos", "alas", "colitas", "cabelloAtras"};
   for (int c = 0; c < 10; ++c) {
     std::map<std::string, std::pair<std::string, Rgb>> ch;
@@ -197,9 +203,11 @@ void TryOnSheet(Library& lib, const std::string& key, const std::string& file, i
   if (!folder) throw std::runtime_error("no sprite folder named Sprites/" + key);
   const Rgb white{1, 1, 1}, hair = Hex(0xc9a27a);
   const std::map<std::string, std::pair<std::string, Rgb>> base = {
-      {"pupila", {"pupila_0", white}}, {"cejas", {"cejas_15", hair}},          {"nariz", {"nariz_7", white}},
-      {"ojos", {"ojos_0", Hex(0x8fb8ff)}}, {"sclera", {"sclera_0", white}},   {"boca", {"boca_29", white}},
-      {"piel", {"piel_0", white}},     {"cabelloFrente", {"cabelloFrente_35", hair}}, {"camiseta", {"camiseta_0", white}}};
+      {"pupila", {"pupila_0", white}},    {"cejas", {"cejas_15", hair}},
+      {"nariz", {"nariz_7", white}},      {"ojos", {"ojos_0", Hex(0x8fb8ff)}},
+      {"sclera", {"sclera_0", white}},    {"boca", {"boca_29", white}},
+      {"piel", {"piel_0", white}},        {"cabelloFrente", {"cabelloFrente_35", hair}},
+      {"camiseta", {"camiseta_0", white}}};
   const int n = static_cast<int>(folder->sprites.size());
   const int cell = 320, labelH = 22, cols = std::min(n, 8), rows = (n + cols - 1) / cols;
   std::vector<cairo_surface_t*> tiles(static_cast<size_t>(n));
@@ -243,9 +251,11 @@ void TryOnSheet(Library& lib, const std::string& key, const std::string& file, i
 void LookSheet(Library& lib, const std::string& list, const std::string& file) {
   const Rgb white{1, 1, 1}, hair = Hex(0xc9a27a);
   std::map<std::string, std::pair<std::string, Rgb>> slots = {
-      {"pupila", {"pupila_0", white}}, {"cejas", {"cejas_15", hair}},          {"nariz", {"nariz_7", white}},
-      {"ojos", {"ojos_0", Hex(0x8fb8ff)}}, {"sclera", {"sclera_0", white}},   {"boca", {"boca_29", white}},
-      {"piel", {"piel_0", white}},     {"cabelloFrente", {"cabelloFrente_35", hair}}, {"camiseta", {"camiseta_0", white}}};
+      {"pupila", {"pupila_0", white}},    {"cejas", {"cejas_15", hair}},
+      {"nariz", {"nariz_7", white}},      {"ojos", {"ojos_0", Hex(0x8fb8ff)}},
+      {"sclera", {"sclera_0", white}},    {"boca", {"boca_29", white}},
+      {"piel", {"piel_0", white}},        {"cabelloFrente", {"cabelloFrente_35", hair}},
+      {"camiseta", {"camiseta_0", white}}};
   size_t at = 0;
   while (at <= list.size()) {
     const size_t comma = std::min(list.find(',', at), list.size());
@@ -297,7 +307,8 @@ void WriteContactSheets(Library& lib, const std::string& dir, int threads, const
     std::replace(name.begin(), name.end(), '/', '_');
     FolderSheet(f, (std::filesystem::path(dir) / (name + ".png")).string(), threads);
   }
-  if (only.empty() || only == "characters") CharacterSheet(lib, (std::filesystem::path(dir) / "characters.png").string(), threads);
+  if (only.empty() || only == "characters")
+    CharacterSheet(lib, (std::filesystem::path(dir) / "characters.png").string(), threads);
 }
 
 }  // namespace artgen

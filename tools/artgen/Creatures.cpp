@@ -52,11 +52,13 @@ void WingShape(cairo_t* cr, int kind, int s, double span) {
       // back hair, which covers about 240 px either side of the spine.
       const double k = kind == 5 ? 0.55 : 1.0, kx = kind == 5 ? 0.78 : 1.0;
       cairo_move_to(cr, x0, y0);
-      cairo_curve_to(cr, x0 + s * 120 * kx * span, y0 - 260 * k, x0 + s * 380 * kx * span, y0 - 280 * k, x0 + s * 420 * kx * span, y0 - 180 * k);
+      cairo_curve_to(cr, x0 + s * 120 * kx * span, y0 - 260 * k, x0 + s * 380 * kx * span, y0 - 280 * k,
+                     x0 + s * 420 * kx * span, y0 - 180 * k);
       for (int q = 0; q < 4; ++q) {
         const double t = (q + 1) / 4.0;
-        cairo_curve_to(cr, x0 + s * (420 - 60 * t) * kx * span, y0 - (180 - 200 * t) * k, x0 + s * (380 - 120 * t) * kx * span,
-                       y0 - (140 - 230 * t) * k, x0 + s * (400 - 300 * t) * kx * span, y0 + (40 + 30 * t) * k);
+        cairo_curve_to(cr, x0 + s * (420 - 60 * t) * kx * span, y0 - (180 - 200 * t) * k,
+                       x0 + s * (380 - 120 * t) * kx * span, y0 - (140 - 230 * t) * k,
+                       x0 + s * (400 - 300 * t) * kx * span, y0 + (40 + 30 * t) * k);
       }
       cairo_close_path(cr);
       break;
@@ -111,7 +113,8 @@ void DrawWings(cairo_t* cr, int kind, Rgb c, Rgb c2, bool premium) {
     if (kind == 0 || kind == 5) {
       for (int q = 0; q < 4; ++q) {
         cairo_move_to(cr, kCx + s * 60, 580);
-        cairo_curve_to(cr, kCx + s * 160, 420 + q * 40, kCx + s * 280, 400 + q * 50, kCx + s * (380 - q * 60), 420 + q * 60);
+        cairo_curve_to(cr, kCx + s * 160, 420 + q * 40, kCx + s * 280, 400 + q * 50, kCx + s * (380 - q * 60),
+                       420 + q * 60);
       }
       StrokeColor(cr, ink, 3, 0.6);
     } else if (kind == 2 || kind == 3) {
@@ -154,12 +157,21 @@ void DrawPet(cairo_t* cr, int kind) {
           cairo_close_path(cr);
         }
         break;
-      case 1: for (int s = -1; s <= 1; s += 2) Ellipse(cr, x + s * 76, y - 40, 22, 46); break;
-      case 2: for (int s = -1; s <= 1; s += 2) Ellipse(cr, x + s * 28, y - 150, 20, 56); break;
+      case 1:
+        for (int s = -1; s <= 1; s += 2) Ellipse(cr, x + s * 76, y - 40, 22, 46);
+        break;
+      case 2:
+        for (int s = -1; s <= 1; s += 2) Ellipse(cr, x + s * 28, y - 150, 20, 56);
+        break;
       case 4:
-      case 5: for (int s = -1; s <= 1; s += 2) Ellipse(cr, x + s * 56, y - 104, 24, 24); break;
-      case 6: for (int s = -1; s <= 1; s += 2) Ellipse(cr, x + s * 40, y - 110, 26, 26); break;
-      default: break;
+      case 5:
+        for (int s = -1; s <= 1; s += 2) Ellipse(cr, x + s * 56, y - 104, 24, 24);
+        break;
+      case 6:
+        for (int s = -1; s <= 1; s += 2) Ellipse(cr, x + s * 40, y - 110, 26, 26);
+        break;
+      default:
+        break;
     }
   };
   cairo_new_path(cr);
@@ -203,7 +215,8 @@ void DrawPet(cairo_t* cr, int kind) {
 void AddCreatures(Library& lib) {
   const uint32_t wc[8] = {0xffffff, 0x5b3a70, 0xffb3c7, 0xb5ead7, 0x2f7d6d, 0xfff1c1, 0xa8d8ff, 0x8fd3c1};
   const uint32_t wc2[8] = {0xe0e8ff, 0x3d2a55, 0xff8fab, 0x8fd3c1, 0x1f5a4d, 0xffe29a, 0x7ab8ff, 0x5fb39a};
-  lib.AddSet("Sprites/alas", "alas", 8, kFrame, kFrame, [=](cairo_t* cr, int i) { DrawWings(cr, i, Hex(wc[i]), Hex(wc2[i]), false); });
+  lib.AddSet("Sprites/alas", "alas", 8, kFrame, kFrame,
+             [=](cairo_t* cr, int i) { DrawWings(cr, i, Hex(wc[i]), Hex(wc2[i]), false); });
   lib.AddSet("Sprites/alas", "alasCompra", 12, kFrame, kFrame, [](cairo_t* cr, int i) {
     DrawWings(cr, (i * 3) % 8, Hsv(i * 30.0, 0.35, 1.0), Hsv(i * 30.0 + 120, 0.6, 0.95), true);
   });

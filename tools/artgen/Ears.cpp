@@ -76,7 +76,8 @@ void EarShape(cairo_t* cr, int kind, int s, double scale, double tilt) {
       cairo_new_sub_path(cr);
       cairo_move_to(cr, x - s * 64, y + 56);
       cairo_line_to(cr, x - s * 56, y - 40 * scale);
-      cairo_curve_to(cr, x - s * 20, y - 70 * scale - tilt, x + s * 60, y - 70 * scale - tilt, x + s * 90, y - 34 * scale);
+      cairo_curve_to(cr, x - s * 20, y - 70 * scale - tilt, x + s * 60, y - 70 * scale - tilt, x + s * 90,
+                     y - 34 * scale);
       cairo_curve_to(cr, x + s * 100, y + 10, x + s * 90, y + 40, x + s * 78, y + 64);
       cairo_close_path(cr);
       break;
@@ -84,19 +85,18 @@ void EarShape(cairo_t* cr, int kind, int s, double scale, double tilt) {
       const double ex = kCx + s * (kEarDx + 4), ey = kEarY;
       cairo_new_sub_path(cr);
       cairo_move_to(cr, ex - s * 6, ey - 30);
-      cairo_curve_to(cr, ex + s * 40 * scale, ey - 60 * scale, ex + s * 80 * scale, ey - 80 * scale - tilt, ex + s * 96 * scale, ey - 96 * scale - tilt);
+      cairo_curve_to(cr, ex + s * 40 * scale, ey - 60 * scale, ex + s * 80 * scale, ey - 80 * scale - tilt,
+                     ex + s * 96 * scale, ey - 96 * scale - tilt);
       cairo_curve_to(cr, ex + s * 60 * scale, ey - 20, ex + s * 40, ey + 30, ex - s * 4, ey + 28);
       cairo_close_path(cr);
       break;
     }
-    case 3:
-    {
+    case 3: {
       const double k = std::min(scale, 1.0);  // the tallest ears still keep a margin under the frame's top
       cairo_translate(cr, x - s * 30, y - 20);
       cairo_rotate(cr, s * (0.15 + tilt * 0.01));
       Ellipse(cr, 0, -78 * k, 42 * scale, 110 * k);
-    }
-      break;
+    } break;
     case 4:
       Ellipse(cr, x + s * 20, y + 10, 56 * scale, 56 * scale);
       break;
@@ -165,8 +165,8 @@ void DrawEars(cairo_t* cr, int kind, double scale, double tilt, int extra) {
       const double fx = kCx + s * 150, fy = 110;
       auto flap = [&](double dy) {
         cairo_move_to(cr, fx - s * 58, fy - 40 * scale + dy);
-        cairo_curve_to(cr, fx - s * 20, fy - 70 * scale - tilt + dy, fx + s * 60, fy - 70 * scale - tilt + dy, fx + s * 90,
-                       fy - 34 * scale + dy);
+        cairo_curve_to(cr, fx - s * 20, fy - 70 * scale - tilt + dy, fx + s * 60, fy - 70 * scale - tilt + dy,
+                       fx + s * 90, fy - 34 * scale + dy);
         cairo_curve_to(cr, fx + s * 70, fy - 10 + dy, fx + s * 50, fy + 20 + dy, fx + s * 22, fy + 44 * scale + dy);
         cairo_curve_to(cr, fx + s * 0, fy + 10 + dy, fx - s * 30, fy - 20 + dy, fx - s * 58, fy - 40 * scale + dy);
         cairo_close_path(cr);
@@ -224,11 +224,11 @@ void AddEars(Library& lib) {
     }
   });
   const uint32_t freeHues[8] = {0xfff2e0, 0x5a4a6a, 0xf4e6d0, 0xffffff, 0x8a6a9a, 0xc8a27a, 0xe84a5f, 0xfff0b0};
-  lib.AddSet("Sprites/cuernos", "cuernos", 8, kFrame, kFrame, [=](cairo_t* cr, int i) { DrawHorns(cr, i, Hex(freeHues[i]), false); });
+  lib.AddSet("Sprites/cuernos", "cuernos", 8, kFrame, kFrame,
+             [=](cairo_t* cr, int i) { DrawHorns(cr, i, Hex(freeHues[i]), false); });
   // Bought horns: shapes of their own (kinds 12-19, then 8-11), none a free horn recoloured.
   const uint32_t premHues[12] = {0xff7a4a, 0xff5d8f, 0xb57bff, 0xb08a5a, 0xfff3c8, 0x4aa8ff,
-                                 0xffd45c, 0x5cc98a,
-                                 0xffe9a8, 0xc9b6ff, 0xff8a3d, 0x7a5cff};
+                                 0xffd45c, 0x5cc98a, 0xffe9a8, 0xc9b6ff, 0xff8a3d, 0x7a5cff};
   lib.AddSet("Sprites/cuernos", "cuernosCompra", 12, kFrame, kFrame,
              [=](cairo_t* cr, int i) { DrawHorns(cr, i < 8 ? 12 + i : i, Hex(premHues[i]), true); });
 }

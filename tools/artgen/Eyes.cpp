@@ -25,35 +25,38 @@ namespace {
 using namespace fig;
 
 struct EyeShape {
-  double top;       // lid arch, times kEyeRy
-  double bottom;    // lower lid curve, times kEyeRy
-  double lift;      // outer corner lift in px (positive: up, cat-like)
-  double width;     // times kEyeRx
-  int lashes;       // 0 plain lid, 1 flick, 2 three lashes, 3 thick wing, 4 soft lower lashes too
-  int iris;         // iris pattern
-  uint32_t hue;     // pale hue of the untinted iris
+  double top;     // lid arch, times kEyeRy
+  double bottom;  // lower lid curve, times kEyeRy
+  double lift;    // outer corner lift in px (positive: up, cat-like)
+  double width;   // times kEyeRx
+  int lashes;     // 0 plain lid, 1 flick, 2 three lashes, 3 thick wing, 4 soft lower lashes too
+  int iris;       // iris pattern
+  uint32_t hue;   // pale hue of the untinted iris
 };
 
 // Free eyes first: 0-4 are the ones the random roll picks from: three
 // gentle open eyes, the sparkly eye (3) and the closed smile (4).
-const EyeShape kFree[] = {
-    {1.05, 1.0, 4, 1.0, 1, 0, 0xb9c8ff},  {1.1, 1.05, -2, 1.02, 2, 1, 0xc4f0dc},
-    {0.95, 0.95, 10, 1.0, 3, 2, 0xe6c7ff}, {1.28, 1.2, 2, 1.0, 4, 3, 0xffd6b0},
-    {1.0, 0.9, 6, 1.04, 1, 4, 0xffc4d8},
-    // 5-11 read as different eyes at a glance: narrow and sharp, big and
-    // round, sleepy (a heavy lid low over the iris, drooping outward),
-    // cat-like, wide and soft, half-lidded and cool, and tall and round.
-    {0.55, 0.62, 14, 1.12, 3, 5, 0xc8e0ff},
-    {1.3, 1.25, 0, 0.9, 2, 6, 0xfff0b0},   {0.5, 0.95, -14, 1.02, 0, 7, 0xd0ffd8},
-    {0.8, 0.7, 22, 1.1, 3, 0, 0xffd0c0},   {1.0, 1.25, -6, 1.1, 4, 1, 0xe0d0ff},
-    {0.58, 1.1, 4, 1.0, 1, 2, 0xb8f0ff},   {1.35, 1.0, 2, 0.88, 2, 3, 0xffc8f0}};
-const EyeShape kPremium[] = {
-    {1.1, 1.05, 4, 1.02, 4, 8, 0xd8c0ff},   {1.0, 1.0, 10, 1.0, 3, 9, 0xffc0d8},
-    {1.15, 1.1, -4, 0.98, 2, 10, 0xc0f0ff},  {0.9, 1.0, 14, 1.04, 3, 11, 0xffe0a0},
-    {1.05, 0.95, 0, 1.0, 1, 12, 0xc8ffd0},  {1.2, 1.1, -8, 0.96, 4, 13, 0xffd0e8},
-    {1.3, 1.22, 4, 1.02, 2, 8, 0xb0d0ff},   {1.0, 1.15, -2, 1.0, 2, 9, 0xe8c0ff},
-    {1.1, 0.9, 6, 1.0, 4, 10, 0xffc8c0},    {0.95, 1.05, 12, 1.02, 1, 11, 0xd0f8ff},
-    {1.2, 1.2, 8, 0.94, 3, 12, 0xfff0c0},   {0.85, 0.9, -12, 1.04, 3, 13, 0xf0c8ff}};
+const EyeShape kFree[] = {{1.05, 1.0, 4, 1.0, 1, 0, 0xb9c8ff},
+                          {1.1, 1.05, -2, 1.02, 2, 1, 0xc4f0dc},
+                          {0.95, 0.95, 10, 1.0, 3, 2, 0xe6c7ff},
+                          {1.28, 1.2, 2, 1.0, 4, 3, 0xffd6b0},
+                          {1.0, 0.9, 6, 1.04, 1, 4, 0xffc4d8},
+                          // 5-11 read as different eyes at a glance: narrow and sharp, big and
+                          // round, sleepy (a heavy lid low over the iris, drooping outward),
+                          // cat-like, wide and soft, half-lidded and cool, and tall and round.
+                          {0.55, 0.62, 14, 1.12, 3, 5, 0xc8e0ff},
+                          {1.3, 1.25, 0, 0.9, 2, 6, 0xfff0b0},
+                          {0.5, 0.95, -14, 1.02, 0, 7, 0xd0ffd8},
+                          {0.8, 0.7, 22, 1.1, 3, 0, 0xffd0c0},
+                          {1.0, 1.25, -6, 1.1, 4, 1, 0xe0d0ff},
+                          {0.58, 1.1, 4, 1.0, 1, 2, 0xb8f0ff},
+                          {1.35, 1.0, 2, 0.88, 2, 3, 0xffc8f0}};
+const EyeShape kPremium[] = {{1.1, 1.05, 4, 1.02, 4, 8, 0xd8c0ff},   {1.0, 1.0, 10, 1.0, 3, 9, 0xffc0d8},
+                             {1.15, 1.1, -4, 0.98, 2, 10, 0xc0f0ff}, {0.9, 1.0, 14, 1.04, 3, 11, 0xffe0a0},
+                             {1.05, 0.95, 0, 1.0, 1, 12, 0xc8ffd0},  {1.2, 1.1, -8, 0.96, 4, 13, 0xffd0e8},
+                             {1.3, 1.22, 4, 1.02, 2, 8, 0xb0d0ff},   {1.0, 1.15, -2, 1.0, 2, 9, 0xe8c0ff},
+                             {1.1, 0.9, 6, 1.0, 4, 10, 0xffc8c0},    {0.95, 1.05, 12, 1.02, 1, 11, 0xd0f8ff},
+                             {1.2, 1.2, 8, 0.94, 3, 12, 0xfff0c0},   {0.85, 0.9, -12, 1.04, 3, 13, 0xf0c8ff}};
 
 const EyeShape& ShapeOf(int i, bool premium) { return premium ? kPremium[i] : kFree[i]; }
 
@@ -105,7 +108,8 @@ void DrawSclera(cairo_t* cr, const EyeShape& e, Look look) {
 }
 
 void IrisPattern(cairo_t* cr, int pattern, double x, double y, Rgb hue) {
-  const Rgb dark = Mix(Grey(0.22), Scale(hue, 0.5), 0.5), mid = Mix(Grey(0.6), hue, 0.6), light = Mix(hue, Grey(1), 0.4);
+  const Rgb dark = Mix(Grey(0.22), Scale(hue, 0.5), 0.5), mid = Mix(Grey(0.6), hue, 0.6),
+            light = Mix(hue, Grey(1), 0.4);
   const double rx = kIrisRx, ry = kIrisRy;
   // Base: dark top to light bottom.
   Ellipse(cr, x, y, rx, ry);
@@ -229,8 +233,10 @@ void DrawClosedSmile(cairo_t* cr, const EyeShape& e) {
       for (int k = 0; k < 3; ++k) {
         const double t = 0.42 + k * 0.2, u = 1 - t;
         // A point of the arc (its cubic at t) and the lash below it.
-        const double px = u * u * u * ix + 3 * u * u * t * (ix + s * rx * 0.3) + 3 * u * t * t * (ox - s * rx * 0.3) + t * t * t * ox;
-        const double py = u * u * u * (y + 6) + 3 * u * u * t * (y - 34) + 3 * u * t * t * (oy - 34) + t * t * t * (oy + 6);
+        const double px =
+            u * u * u * ix + 3 * u * u * t * (ix + s * rx * 0.3) + 3 * u * t * t * (ox - s * rx * 0.3) + t * t * t * ox;
+        const double py =
+            u * u * u * (y + 6) + 3 * u * u * t * (y - 34) + 3 * u * t * t * (oy - 34) + t * t * t * (oy + 6);
         cairo_move_to(cr, px, py + 5);
         cairo_line_to(cr, px + s * (8 + k * 5), py + 26 + k * 2);
       }
@@ -252,7 +258,8 @@ void DrawIrisAndLashes(cairo_t* cr, const EyeShape& e, Look look) {
     cairo_restore(cr);
     // Lower lid: a short soft line under the middle.
     cairo_move_to(cr, EyeX(s) - s * kEyeRx * 0.5, o.botY - 14);
-    cairo_curve_to(cr, EyeX(s) - s * 10, o.botY - 2, EyeX(s) + s * 14, o.botY - 2, EyeX(s) + s * kEyeRx * 0.55, o.botY - 12);
+    cairo_curve_to(cr, EyeX(s) - s * 10, o.botY - 2, EyeX(s) + s * 14, o.botY - 2, EyeX(s) + s * kEyeRx * 0.55,
+                   o.botY - 12);
     StrokeColor(cr, lid, 3, 0.8);
     // Upper lash line: thick in the middle, tapering.
     cairo_new_path(cr);
@@ -316,8 +323,10 @@ void DrawPupil(cairo_t* cr, int v) {
       case 7:  // spiral, dizzy
         for (double a = 0; a < 6 * M_PI; a += 0.2) {
           const double r = 2 + a * 1.3;
-          if (a == 0) cairo_move_to(cr, x + r * std::cos(a), y + r * std::sin(a));
-          else cairo_line_to(cr, x + r * std::cos(a), y + r * std::sin(a));
+          if (a == 0)
+            cairo_move_to(cr, x + r * std::cos(a), y + r * std::sin(a));
+          else
+            cairo_line_to(cr, x + r * std::cos(a), y + r * std::sin(a));
         }
         StrokeColor(cr, dark, 3.5, 0.9);
         break;

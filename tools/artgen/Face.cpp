@@ -17,17 +17,14 @@ struct Brow {
 };
 
 const Brow kBrowsFree[] = {
-    {0, -2, 10, 12, 7, 1.0, 0},   {-6, 4, 6, 14, 10, 0.95, 0}, {4, -10, 4, 10, 6, 1.05, 3},
-    {0, 0, 0, 24, 24, 0.5, 1},    {-10, 6, 8, 9, 6, 1.0, 0},   {6, -6, 12, 16, 8, 1.0, 4},
-    {0, 0, 14, 8, 5, 1.1, 2},     {8, -12, 2, 14, 6, 1.0, 3},  {-4, 2, 10, 18, 12, 0.8, 0},
-    {0, -4, 6, 10, 8, 1.0, 5},    {-12, 2, 4, 12, 6, 0.9, 3},  {2, -2, 18, 7, 4, 1.05, 0},
-    {0, 0, 8, 20, 14, 0.7, 4},    {4, 2, 2, 26, 20, 0.6, 1},   {-2, -6, 12, 11, 6, 1.1, 2},
-    {0, -2, 10, 8, 4, 0.95, 0}};
-const Brow kBrowsPremium[] = {
-    {0, -4, 12, 14, 6, 1.1, 6},  {-6, 4, 8, 12, 8, 1.0, 7},  {0, 0, 0, 22, 22, 0.5, 8},
-    {4, -10, 6, 12, 6, 1.05, 6}, {0, -2, 10, 10, 6, 1.0, 9}, {-8, 2, 14, 12, 8, 1.0, 7},
-    {2, -6, 6, 16, 8, 0.9, 9},   {0, 0, 16, 9, 5, 1.1, 6},   {0, 0, 4, 24, 24, 0.55, 8},
-    {-4, -8, 10, 12, 6, 1.05, 7}};
+    {0, -2, 10, 12, 7, 1.0, 0},  {-6, 4, 6, 14, 10, 0.95, 0}, {4, -10, 4, 10, 6, 1.05, 3}, {0, 0, 0, 24, 24, 0.5, 1},
+    {-10, 6, 8, 9, 6, 1.0, 0},   {6, -6, 12, 16, 8, 1.0, 4},  {0, 0, 14, 8, 5, 1.1, 2},    {8, -12, 2, 14, 6, 1.0, 3},
+    {-4, 2, 10, 18, 12, 0.8, 0}, {0, -4, 6, 10, 8, 1.0, 5},   {-12, 2, 4, 12, 6, 0.9, 3},  {2, -2, 18, 7, 4, 1.05, 0},
+    {0, 0, 8, 20, 14, 0.7, 4},   {4, 2, 2, 26, 20, 0.6, 1},   {-2, -6, 12, 11, 6, 1.1, 2}, {0, -2, 10, 8, 4, 0.95, 0}};
+const Brow kBrowsPremium[] = {{0, -4, 12, 14, 6, 1.1, 6},  {-6, 4, 8, 12, 8, 1.0, 7},  {0, 0, 0, 22, 22, 0.5, 8},
+                              {4, -10, 6, 12, 6, 1.05, 6}, {0, -2, 10, 10, 6, 1.0, 9}, {-8, 2, 14, 12, 8, 1.0, 7},
+                              {2, -6, 6, 16, 8, 0.9, 9},   {0, 0, 16, 9, 5, 1.1, 6},   {0, 0, 4, 24, 24, 0.55, 8},
+                              {-4, -8, 10, 12, 6, 1.05, 7}};
 
 void DrawBrows(cairo_t* cr, const Brow& b) {
   // A light body inside a dark contour: once tinted with the hair colour
@@ -99,9 +96,12 @@ void DrawBrows(cairo_t* cr, const Brow& b) {
     }
     if (style >= 6) {
       // Premium: a glint or a gem at the outer end.
-      if (style == 7) Heart(cr, out.x + s * 12, out.y - 6, 8);
-      else if (style == 9) Ellipse(cr, out.x + s * 12, out.y + 2, 5, 5);
-      else Star(cr, out.x + s * 14, out.y - 4, 10, 4, 4, 0);
+      if (style == 7)
+        Heart(cr, out.x + s * 12, out.y - 6, 8);
+      else if (style == 9)
+        Ellipse(cr, out.x + s * 12, out.y + 2, 5, 5);
+      else
+        Star(cr, out.x + s * 14, out.y - 4, 10, 4, 4, 0);
       cairo_fill_preserve(cr);
       SetColor(cr, Grey(0.95));
       cairo_fill(cr);
@@ -116,8 +116,23 @@ void DrawBrows(cairo_t* cr, const Brow& b) {
 
 const Rgb kLip = Hex(0x6b3440), kInside = Hex(0x9a3447), kTongue = Hex(0xff8d9e);
 
-enum MouthKind { kSmile, kOpen, kCat, kRound, kTeeth, kSmirk, kPout, kTongueOut, kFang, kWavy, kTriangle,
-                 kFlat, kFrown, kShout, kLaugh };
+enum MouthKind {
+  kSmile,
+  kOpen,
+  kCat,
+  kRound,
+  kTeeth,
+  kSmirk,
+  kPout,
+  kTongueOut,
+  kFang,
+  kWavy,
+  kTriangle,
+  kFlat,
+  kFrown,
+  kShout,
+  kLaugh
+};
 
 struct Mouth {
   MouthKind kind;
@@ -126,12 +141,12 @@ struct Mouth {
 };
 
 const Mouth kMouthFree[] = {
-    {kSmile, 18, false}, {kOpen, 22, false},  {kCat, 20, false},      {kRound, 10, false},  {kTeeth, 26, false},
-    {kSmirk, 20, false}, {kPout, 12, false},  {kTongueOut, 20, false}, {kFang, 18, true},   {kWavy, 24, false},
-    {kTriangle, 14, false}, {kFlat, 14, false}, {kFrown, 16, false},  {kShout, 16, false},  {kLaugh, 30, false},
-    {kSmile, 30, true},  {kOpen, 14, true},   {kCat, 30, true},       {kRound, 16, false},  {kTeeth, 18, true},
-    {kSmirk, 28, true},  {kPout, 18, false},  {kTongueOut, 14, true}, {kWavy, 14, true},    {kTriangle, 22, true},
-    {kFlat, 24, true},   {kFrown, 26, false}, {kShout, 24, true},     {kLaugh, 22, true},   {kOpen, 18, false}};
+    {kSmile, 18, false},    {kOpen, 22, false},  {kCat, 20, false},       {kRound, 10, false}, {kTeeth, 26, false},
+    {kSmirk, 20, false},    {kPout, 12, false},  {kTongueOut, 20, false}, {kFang, 18, true},   {kWavy, 24, false},
+    {kTriangle, 14, false}, {kFlat, 14, false},  {kFrown, 16, false},     {kShout, 16, false}, {kLaugh, 30, false},
+    {kSmile, 30, true},     {kOpen, 14, true},   {kCat, 30, true},        {kRound, 16, false}, {kTeeth, 18, true},
+    {kSmirk, 28, true},     {kPout, 18, false},  {kTongueOut, 14, true},  {kWavy, 14, true},   {kTriangle, 22, true},
+    {kFlat, 24, true},      {kFrown, 26, false}, {kShout, 24, true},      {kLaugh, 22, true},  {kOpen, 18, false}};
 
 void OpenShape(cairo_t* cr, double w, double depth) {
   const double y = kMouthY - 4;
@@ -176,7 +191,9 @@ void DrawMouth(cairo_t* cr, const Mouth& m) {
       cairo_curve_to(cr, kCx - w * 0.4, y + 8, kCx + w * 0.4, y + 8, kCx + w, y - 4);
       StrokeColor(cr, kLip, 3.6);
       break;
-    case kOpen: FilledMouth(cr, w, w * 1.2, true); break;
+    case kOpen:
+      FilledMouth(cr, w, w * 1.2, true);
+      break;
     case kCat:
       cairo_move_to(cr, kCx - w, y - 6);
       cairo_curve_to(cr, kCx - w * 0.7, y + 6, kCx - 4, y + 6, kCx, y - 2);
@@ -331,7 +348,10 @@ void DrawNose(cairo_t* cr, int v, bool premium) {
   const double ny = kNoseY;
   if (!premium) {
     switch (v) {
-      case 0: Ellipse(cr, kCx, ny, 3.5, 3); FillColor(cr, ink); break;
+      case 0:
+        Ellipse(cr, kCx, ny, 3.5, 3);
+        FillColor(cr, ink);
+        break;
       case 1:
         cairo_move_to(cr, kCx + 2, ny - 12);
         cairo_line_to(cr, kCx - 4, ny + 2);
@@ -438,7 +458,11 @@ void DrawCheeks(cairo_t* cr, int v, bool premium) {
     const double x = kCx + s * kCheekDx, y = kCheekY;
     if (!premium) {
       switch (v) {
-        case 0: Radial(cr, x, y, 40, blush, blush, 0.75); Ellipse(cr, x, y, 38, 20); cairo_fill(cr); break;
+        case 0:
+          Radial(cr, x, y, 40, blush, blush, 0.75);
+          Ellipse(cr, x, y, 38, 20);
+          cairo_fill(cr);
+          break;
         case 1:
           Ellipse(cr, x, y, 34, 18);
           FillColor(cr, blush, 0.6);
@@ -448,9 +472,18 @@ void DrawCheeks(cairo_t* cr, int v, bool premium) {
           }
           StrokeColor(cr, Hex(0xe0607a), 3);
           break;
-        case 2: Ellipse(cr, x, y, 20, 20); FillColor(cr, blush, 0.6); break;
-        case 3: Heart(cr, x, y, 16); FillColor(cr, Hex(0xff6f8f), 0.8); break;
-        case 4: Star(cr, x, y, 16, 7, 5, 0); FillColor(cr, Hex(0xffb24f), 0.85); break;
+        case 2:
+          Ellipse(cr, x, y, 20, 20);
+          FillColor(cr, blush, 0.6);
+          break;
+        case 3:
+          Heart(cr, x, y, 16);
+          FillColor(cr, Hex(0xff6f8f), 0.8);
+          break;
+        case 4:
+          Star(cr, x, y, 16, 7, 5, 0);
+          FillColor(cr, Hex(0xffb24f), 0.85);
+          break;
         default:
           Ellipse(cr, x, y, 44, 22);
           FillColor(cr, Hex(0xff6f8a), 0.6);
@@ -524,13 +557,15 @@ void DrawCheeks(cairo_t* cr, int v, bool premium) {
 
 void AddFace(Library& lib) {
   lib.AddSet("Sprites/cejas", "cejas", 16, kFrame, kFrame, [](cairo_t* cr, int i) { DrawBrows(cr, kBrowsFree[i]); });
-  lib.AddSet("Sprites/cejas", "cejasCompra", 10, kFrame, kFrame, [](cairo_t* cr, int i) { DrawBrows(cr, kBrowsPremium[i]); });
+  lib.AddSet("Sprites/cejas", "cejasCompra", 10, kFrame, kFrame,
+             [](cairo_t* cr, int i) { DrawBrows(cr, kBrowsPremium[i]); });
   lib.AddSet("Sprites/boca", "boca", 30, kFrame, kFrame, [](cairo_t* cr, int i) { DrawMouth(cr, kMouthFree[i]); });
   lib.AddSet("Sprites/boca", "bocaCompra", 12, kFrame, kFrame, [](cairo_t* cr, int i) { DrawLips(cr, i); });
   lib.AddSet("Sprites/nariz", "nariz", 8, kFrame, kFrame, [](cairo_t* cr, int i) { DrawNose(cr, i, false); });
   lib.AddSet("Sprites/nariz", "narizCompra", 6, kFrame, kFrame, [](cairo_t* cr, int i) { DrawNose(cr, i, true); });
   lib.AddSet("Sprites/cachetes", "cachetes", 6, kFrame, kFrame, [](cairo_t* cr, int i) { DrawCheeks(cr, i, false); });
-  lib.AddSet("Sprites/cachetes", "cachetesCompra", 6, kFrame, kFrame, [](cairo_t* cr, int i) { DrawCheeks(cr, i, true); });
+  lib.AddSet("Sprites/cachetes", "cachetesCompra", 6, kFrame, kFrame,
+             [](cairo_t* cr, int i) { DrawCheeks(cr, i, true); });
 }
 
 }  // namespace artgen

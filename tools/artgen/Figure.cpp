@@ -48,7 +48,7 @@ double WidthAt(const WidthKey* keys, size_t n, double t) {
 }
 
 const WidthKey kArm[] = {{0, 46}, {0.14, 42}, {0.32, 35}, {0.5, 28.5}, {0.56, 28}, {0.7, 29.5}, {0.9, 24.5}, {1, 23}};
-const WidthKey kLeg[] = {{0, 62},    {0.15, 56}, {0.3, 49}, {0.5, 41.5}, {0.6, 38.5},
+const WidthKey kLeg[] = {{0, 62},    {0.15, 56}, {0.3, 49},  {0.5, 41.5}, {0.6, 38.5},
                          {0.71, 41}, {0.82, 37}, {0.92, 31}, {1, 28}};
 
 // Outline of a limb around `line` with the given widths, both ends rounded.
@@ -217,7 +217,16 @@ void SidedOutline(cairo_t* cr, double x, double y, int side, const std::vector<P
 void HandPath(cairo_t* cr, int side, double g) {
   const double x = kCx + side * kHandDx, y = kHandY;
   SidedOutline(cr, x, y, side,
-               {{-10, -23}, {1, -25}, {11, -22}, {17, -11}, {18.5, 3}, {15, 15}, {5, 21}, {-6, 20}, {-13, 12}, {-15, -2},
+               {{-10, -23},
+                {1, -25},
+                {11, -22},
+                {17, -11},
+                {18.5, 3},
+                {15, 15},
+                {5, 21},
+                {-6, 20},
+                {-13, 12},
+                {-15, -2},
                 {-13, -14}},
                g, 0);
   ThumbPath(cr, side, g);
@@ -235,8 +244,18 @@ void ThumbPath(cairo_t* cr, int side, double g) {
 void FootPath(cairo_t* cr, int side, double g) {
   const double x = kCx + side * 34;
   SidedOutline(cr, x, 0, side,
-               {{-12, 916}, {0, 913}, {12, 916}, {17, 932}, {26, 946}, {25, 956}, {17, 962}, {4, 963.5}, {-10, 962},
-                {-19, 954}, {-18, 942}, {-14, 930}},
+               {{-12, 916},
+                {0, 913},
+                {12, 916},
+                {17, 932},
+                {26, 946},
+                {25, 956},
+                {17, 962},
+                {4, 963.5},
+                {-10, 962},
+                {-19, 954},
+                {-18, 942},
+                {-14, 930}},
                g, 944);
 }
 

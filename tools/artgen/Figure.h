@@ -16,8 +16,8 @@ namespace artgen::fig {
 // frame's top edge and the feet one above its bottom edge. Every character
 // layer is drawn through the same placement, so all of them still line up.
 inline constexpr double kPlaceScale = 0.9;
-inline constexpr double kSoleY = 964;          // soles, figure units
-inline constexpr double kSoleFrameY = 1000;    // where the soles land in the frame
+inline constexpr double kSoleY = 964;        // soles, figure units
+inline constexpr double kSoleFrameY = 1000;  // where the soles land in the frame
 void Place(cairo_t* cr);
 // Held objects pivot about the frame centre (see Props.cpp): they are scaled
 // by the same factor about that centre instead, so they keep their pivot.

@@ -61,5 +61,4 @@ void Strands(cairo_t* cr, Build& b, std::vector<std::pair<Pt, Pt>> lines, double
   });
 }
 
-
 }  // namespace artgen::fringe

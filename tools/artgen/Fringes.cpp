@@ -98,7 +98,8 @@ void AddFringe(cairo_t* cr, Build& b, const Front& f) {
       Crown(cr, b, kCx - d * 40, 128);
       for (int k = 0; k < 9; ++k) {
         const double tx = kCx - 196 + 392 * (k + 0.5) / 9 + d * 16;
-        AddLock(cr, b, {{kCx + (tx - kCx) * 0.6 - d * 20, 100}, {tx, 166.0 + (k % 3) * 12}, 62, d * (k % 2 ? 10.0 : 18.0)});
+        AddLock(cr, b,
+                {{kCx + (tx - kCx) * 0.6 - d * 20, 100}, {tx, 166.0 + (k % 3) * 12}, 62, d * (k % 2 ? 10.0 : 18.0)});
       }
       break;
     case kBack: {
@@ -145,7 +146,9 @@ void AddFringe(cairo_t* cr, Build& b, const Front& f) {
       Crown(cr, b, kCx, 140);
       for (int k = 0; k < 7; ++k) {
         const double u = (k + 0.5) / 7, tx = kCx - 186 + 372 * u;
-        AddLock(cr, b, {{kCx + (tx - kCx) * 0.7, 112}, {tx, 240 + (k % 2) * 18 - std::fabs(u - 0.5) * 20}, 44, (tx - kCx) * 0.05});
+        AddLock(
+            cr, b,
+            {{kCx + (tx - kCx) * 0.7, 112}, {tx, 240 + (k % 2) * 18 - std::fabs(u - 0.5) * 20}, 44, (tx - kCx) * 0.05});
       }
       break;
     case kPoints:
@@ -199,13 +202,16 @@ void AddFringe(cairo_t* cr, Build& b, const Front& f) {
         for (double a = 0; a < 3.4 * M_PI; a += 0.2) {
           const double rr = 4 + a * 3.4;
           const double x = ex + d * std::cos(a) * rr, y = ey + std::sin(a) * rr;
-          if (a == 0) cairo_move_to(cr, x, y);
-          else cairo_line_to(cr, x, y);
+          if (a == 0)
+            cairo_move_to(cr, x, y);
+          else
+            cairo_line_to(cr, x, y);
         }
         StrokeColor(cr, kDeep, 3);
         for (int k = 0; k < 3; ++k) {
           cairo_move_to(cr, ex + d * 50, ey - 30 + k * 26);
-          cairo_curve_to(cr, ex + d * 150, ey - 46 + k * 26, ex + d * 240, ey - 20 + k * 26, ex + d * 280, ey - 10 + k * 20);
+          cairo_curve_to(cr, ex + d * 150, ey - 46 + k * 26, ex + d * 240, ey - 20 + k * 26, ex + d * 280,
+                         ey - 10 + k * 20);
         }
         StrokeColor(cr, kDeep, 2.4);
       });
@@ -224,14 +230,13 @@ void AddFringe(cairo_t* cr, Build& b, const Front& f) {
       b.detail.push_back([=] {
         for (int k = 0; k < 4; ++k) {
           cairo_move_to(cr, kCx - d * (130 - k * 20), 124 + k * 8);
-          cairo_curve_to(cr, kCx + d * 40, 110 + k * 22, kCx + d * (170 - k * 16), 160 + k * 20, kCx + d * (204 - k * 22),
-                         294 - k * 22);
+          cairo_curve_to(cr, kCx + d * 40, 110 + k * 22, kCx + d * (170 - k * 16), 160 + k * 20,
+                         kCx + d * (204 - k * 22), 294 - k * 22);
         }
         StrokeColor(cr, kDeep, 2.6);
       });
       break;
   }
 }
-
 
 }  // namespace artgen::fringe

@@ -15,19 +15,27 @@ using namespace hair;
 
 double SideTipY(Side k) {
   switch (k) {
-    case kCrop: return 318;
-    case kEar: return 392;
-    case kChin: return 478;
-    case kHime: return 470;
-    case kFlick: return 440;
-    default: return 590;
+    case kCrop:
+      return 318;
+    case kEar:
+      return 392;
+    case kChin:
+      return 478;
+    case kHime:
+      return 470;
+    case kFlick:
+      return 440;
+    default:
+      return 590;
   }
 }
 
 void AddSide(cairo_t* cr, Build& b, Side k, int s) {
   const double y = SideTipY(k);
   switch (k) {
-    case kCrop: AddLock(cr, b, {{kCx + s * 168.0, 170}, {kCx + s * 204.0, y}, 76, s * 6.0}); break;
+    case kCrop:
+      AddLock(cr, b, {{kCx + s * 168.0, 170}, {kCx + s * 204.0, y}, 76, s * 6.0});
+      break;
     case kHime:
       AddLock(cr, b, {{kCx + s * 170.0, 160}, {kCx + s * 214.0, 250}, 80, s * 8.0});
       b.shapes.push_back([=] {
@@ -39,7 +47,10 @@ void AddSide(cairo_t* cr, Build& b, Side k, int s) {
         cairo_curve_to(cr, kCx + s * 214, 190, kCx + s * 190, 176, kCx + s * 146, 196);
         cairo_close_path(cr);
       });
-      Strands(cr, b, {{{kCx + s * 168.0, 216}, {kCx + s * 166.0, y - 12}}, {{kCx + s * 196.0, 230}, {kCx + s * 196.0, y - 12}}}, 0);
+      Strands(
+          cr, b,
+          {{{kCx + s * 168.0, 216}, {kCx + s * 166.0, y - 12}}, {{kCx + s * 196.0, 230}, {kCx + s * 196.0, y - 12}}},
+          0);
       break;
     case kFlick:
       AddLock(cr, b, {{kCx + s * 150.0, 160}, {kCx + s * 206.0, y - 20}, 90, s * 14.0});
@@ -146,8 +157,10 @@ void DrawExtra(cairo_t* cr, const Front& f) {
         for (double a = 0; a < 4 * M_PI; a += 0.25) {
           const double rr = 4 + a * 2.6;
           const double xx = x + s * std::cos(a) * rr, yy = y + std::sin(a) * rr;
-          if (a == 0) cairo_move_to(cr, xx, yy);
-          else cairo_line_to(cr, xx, yy);
+          if (a == 0)
+            cairo_move_to(cr, xx, yy);
+          else
+            cairo_line_to(cr, xx, yy);
         }
         StrokeColor(cr, kLine, 3);
       }
@@ -163,7 +176,8 @@ void DrawExtra(cairo_t* cr, const Front& f) {
       StrokeColor(cr, kShade, 4);
       cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -176,7 +190,7 @@ void CrownGloss(cairo_t* cr) {
   constexpr int kGlints = 9;
   for (int k = 0; k < kGlints; ++k) {
     const double u = (k + 0.5) / kGlints, a = M_PI * (kFrom + (kTo - kFrom) * u);
-    const double fade = std::sin(u * M_PI);           // 0 at the ends, 1 at the top
+    const double fade = std::sin(u * M_PI);  // 0 at the ends, 1 at the top
     const double len = (k % 2 ? 22 : 34) * (0.6 + 0.4 * fade), w = 7 + 3 * fade;
     const Pt out{kCx + std::cos(a) * (kRing + len * 0.45), kCy + 10 + std::sin(a) * (kRing + len * 0.45)};
     const Pt in{kCx + std::cos(a) * (kRing - len * 0.55), kCy + 10 + std::sin(a) * (kRing - len * 0.55)};

@@ -24,7 +24,8 @@ void PrintInside(cairo_t* cr, const std::function<void()>& shape, Print p, Rgb a
       break;
     case Print::Dots:
       for (double y = 0; y < 1024; y += step)
-        for (double x = (static_cast<int>(y / step) % 2) * step / 2; x < 1024; x += step) Ellipse(cr, x, y, 6 * k, 6 * k);
+        for (double x = (static_cast<int>(y / step) % 2) * step / 2; x < 1024; x += step)
+          Ellipse(cr, x, y, 6 * k, 6 * k);
       FillColor(cr, a, 0.95);
       break;
     case Print::Stars:
@@ -35,7 +36,8 @@ void PrintInside(cairo_t* cr, const std::function<void()>& shape, Print p, Rgb a
       break;
     case Print::Hearts:
       for (double y = 0; y < 1024; y += step * 1.3)
-        for (double x = (static_cast<int>(y / step) % 2) * step * 0.65; x < 1024; x += step * 1.3) Heart(cr, x, y, 9 * k);
+        for (double x = (static_cast<int>(y / step) % 2) * step * 0.65; x < 1024; x += step * 1.3)
+          Heart(cr, x, y, 9 * k);
       FillColor(cr, a, 0.95);
       break;
     case Print::Plaid:
@@ -84,7 +86,8 @@ void PrintInside(cairo_t* cr, const std::function<void()>& shape, Print p, Rgb a
         FillColor(cr, a, 0.35);
       }
       break;
-    default: break;
+    default:
+      break;
   }
   cairo_restore(cr);
 }

@@ -9,8 +9,7 @@
 
 namespace artgen::hair {
 
-inline const Rgb kBase = Grey(0.95), kLight = Grey(1.0), kShade = Grey(0.78), kDeep = Grey(0.66),
-                 kLine = Grey(0.32);
+inline const Rgb kBase = Grey(0.95), kLight = Grey(1.0), kShade = Grey(0.78), kDeep = Grey(0.66), kLine = Grey(0.32);
 inline constexpr double kLineW = 3.4;
 
 using Shape = std::function<void()>;

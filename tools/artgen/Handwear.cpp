@@ -42,10 +42,14 @@ void DrawGloves(cairo_t* cr, int i) {
       StrokeColor(cr, InkOf(c), 4);
     }
     if (i == 0 || i == 2 || i == 5) {  // a bow (or a gem for the dark opera gloves) on the cuff
-      if (i == 2) Gem(cr, top.x, top.y + 12, 8, Hex(0xc9b6ff));
-      else Bow(cr, top.x, top.y + 6, 10, i == 0 ? Hex(0xff8fab) : Hex(0x8a6cff));
+      if (i == 2)
+        Gem(cr, top.x, top.y + 12, 8, Hex(0xc9b6ff));
+      else
+        Bow(cr, top.x, top.y + 6, 10, i == 0 ? Hex(0xff8fab) : Hex(0x8a6cff));
     }
-    if (i == 4) Stitch(cr, [&] { cairo_arc(cr, kCx + s * kHandDx, kHandY + 2, 12, 0.2, M_PI - 0.2); }, InkOf(c), 1.8);
+    if (i == 4)
+      Stitch(
+          cr, [&] { cairo_arc(cr, kCx + s * kHandDx, kHandY + 2, 12, 0.2, M_PI - 0.2); }, InkOf(c), 1.8);
     if (i == 3) {  // paw pads
       Ellipse(cr, kCx + s * kHandDx, kHandY + 6, 9, 7);
       FillColor(cr, Hex(0xff9ab8));
@@ -314,7 +318,8 @@ void DrawWristwear(cairo_t* cr, int i, bool premium) {
 void AddHandwear(Library& lib) {
   lib.AddSet("Sprites/guantes", "guantes", 6, kFrame, kFrame, [](cairo_t* cr, int i) { DrawGloves(cr, i); });
   lib.AddSet("Sprites/manos", "manos", 8, kFrame, kFrame, [](cairo_t* cr, int i) { DrawWristwear(cr, i, false); });
-  lib.AddSet("Sprites/manos", "manosCompra", 20, kFrame, kFrame, [](cairo_t* cr, int i) { DrawWristwear(cr, i, true); });
+  lib.AddSet("Sprites/manos", "manosCompra", 20, kFrame, kFrame,
+             [](cairo_t* cr, int i) { DrawWristwear(cr, i, true); });
 }
 
 }  // namespace artgen

@@ -11,7 +11,8 @@ namespace {
 
 using namespace fig;
 
-constexpr int kKinds = 12;  // beanie, cap, witch, beret, cat beanie, crown, top hat, bucket, bow band, flower crown, party, sun hat
+constexpr int kKinds =
+    12;  // beanie, cap, witch, beret, cat beanie, crown, top hat, bucket, bow band, flower crown, party, sun hat
 
 void Piece(cairo_t* cr, const std::function<void()>& shape, const Fabric& f, double top, double bottom) {
   Cloth(cr, shape, f, top, bottom);
@@ -41,201 +42,282 @@ void DrawHat(cairo_t* cr, int kind, const Fabric& f, int deco) {
   cairo_translate(cr, kCx, by + 22);
   cairo_scale(cr, 0.96, 0.96);
   cairo_translate(cr, -kCx, -by);
-  if (kind >= kKinds) DrawPremiumHatShape(cr, kind - kKinds, f);
-  else switch (kind) {
-    case 0:
-      Piece(cr, [&] { cairo_arc(cr, kCx, by + 20, 222, M_PI, 2 * M_PI); cairo_close_path(cr); }, f, -40, by);
-      Piece(cr, [&] { RoundRect(cr, kCx - 232, by - 10, 464, 48, 22); }, {acc, f.base, Print::StripesV, f.gradient}, by - 10, by + 38);
-      Ellipse(cr, kCx, -14, 40, 40);
-      SetColor(cr, acc);
-      cairo_fill_preserve(cr);
-      StrokeColor(cr, InkOf(acc), 4);
-      break;
-    case 1:  // cap: six-panel dome, top button, a stiff visor over the brow
-      Piece(cr, [&] { cairo_arc(cr, kCx, by + 16, 224, M_PI, 2 * M_PI); cairo_close_path(cr); }, f, -50, by);
-      for (int s2 = -1; s2 <= 1; s2 += 2) {
-        cairo_move_to(cr, kCx, -40);
-        cairo_curve_to(cr, kCx + s2 * 90, -20, kCx + s2 * 130, 80, kCx + s2 * 140, by + 10);
-      }
-      cairo_move_to(cr, kCx, -40);
-      cairo_line_to(cr, kCx, by + 12);
-      StrokeColor(cr, ink, 3, 0.5);
-      Ellipse(cr, kCx, -44, 18, 11);
-      SetColor(cr, acc);
-      cairo_fill_preserve(cr);
-      StrokeColor(cr, InkOf(acc), 3);
-      Piece(cr, [&] {
-        cairo_move_to(cr, kCx - 214, by + 8);
-        cairo_curve_to(cr, kCx - 160, by + 78, kCx + 160, by + 78, kCx + 214, by + 8);
-        cairo_curve_to(cr, kCx + 120, by + 30, kCx - 120, by + 30, kCx - 214, by + 8);
-        cairo_close_path(cr);
-      }, {acc, Mix(acc, ink, 0.2), Print::Plain, f.gradient}, by, by + 70);
-      break;
-    case 2:
-      Piece(cr, [&] { Ellipse(cr, kCx, by + 4, 272, 42); }, f, by - 40, by + 50);
-      Piece(cr, [&] {
-        cairo_move_to(cr, kCx - 200, by);
-        cairo_curve_to(cr, kCx - 200, 40, kCx - 110, -70, kCx + 10, -86);
-        cairo_curve_to(cr, kCx + 60, -118, kCx + 120, -100, kCx + 150, -60);
-        cairo_curve_to(cr, kCx + 110, -64, kCx + 90, -40, kCx + 120, 10);
-        cairo_curve_to(cr, kCx + 170, 50, kCx + 200, 110, kCx + 200, by);
-        cairo_close_path(cr);
-      }, f, -110, by);
-      cairo_rectangle(cr, kCx - 200, by - 40, 400, 30);
-      FillColor(cr, acc);
-      break;
-    case 3:  // beret: a soft disc slouched over the crown, a band round the head, a stalk
-      Piece(cr, [&] {
-        cairo_save(cr);
-        cairo_translate(cr, kCx + 24, 60);
-        cairo_rotate(cr, 0.12);
-        Ellipse(cr, 0, 0, 262, 104);
-        cairo_restore(cr);
-      }, f, -50, 170);
-      Piece(cr, [&] { RoundRect(cr, kCx - 196, by - 34, 392, 40, 20); }, {Mix(f.base, ink, 0.12), f.base, Print::Plain, f.gradient}, by - 34, by + 6);
-      cairo_move_to(cr, kCx + 40, -42);
-      cairo_curve_to(cr, kCx + 44, -62, kCx + 58, -70, kCx + 66, -66);
-      StrokeColor(cr, ink, 9);
-      cairo_move_to(cr, kCx - 150, 90);
-      cairo_curve_to(cr, kCx - 40, 120, kCx + 120, 110, kCx + 220, 70);
-      StrokeColor(cr, ink, 3, 0.35);
-      break;
-    case 4:
-      Piece(cr, [&] {
-        cairo_arc(cr, kCx, by + 20, 222, M_PI, 2 * M_PI);
-        cairo_close_path(cr);
-        for (int s = -1; s <= 1; s += 2) {
-          cairo_move_to(cr, kCx + s * 200, 60);
-          cairo_line_to(cr, kCx + s * 190, -70);
-          cairo_line_to(cr, kCx + s * 90, -10);
-          cairo_close_path(cr);
-        }
-      }, f, -70, by);
-      for (int s = -1; s <= 1; s += 2) {
-        cairo_move_to(cr, kCx + s * 180, 30);
-        cairo_line_to(cr, kCx + s * 178, -36);
-        cairo_line_to(cr, kCx + s * 120, -4);
-        cairo_close_path(cr);
-        FillColor(cr, Hex(0xffc2d0));
-      }
-      break;
-    case 5: {
-      // A velvet cushion fills the crown, so it covers the top of the head.
-      Piece(cr, [&] { cairo_arc(cr, kCx, by, 208, M_PI, 2 * M_PI); cairo_close_path(cr); },
-            {Mix(acc, ink, 0.35), acc, Print::Plain, true}, -40, by);
-      Piece(cr, [&] {
-        cairo_move_to(cr, kCx - 150, by - 10);
-        for (int k = 0; k <= 4; ++k) {
-          const double x = kCx - 150 + k * 75;
-          cairo_line_to(cr, x, k % 2 ? 40 : 0);
-          if (k < 4) cairo_line_to(cr, x + 37, 70);
-        }
-        cairo_line_to(cr, kCx + 150, by - 10);
-        cairo_close_path(cr);
-      }, {Mix(Hex(0xffd45c), f.base, 0.3), acc, Print::Plain, true}, 0, by);
-      for (int k = 0; k < 3; ++k) {
-        Ellipse(cr, kCx - 75 + k * 75, by - 40, 12, 14);
-        SetColor(cr, k == 1 ? acc : Brights()[static_cast<size_t>(k * 2)]);
-        cairo_fill_preserve(cr);
-        StrokeColor(cr, ink, 2);
-      }
-      break;
-    }
-    case 6:
-      Piece(cr, [&] { Ellipse(cr, kCx, by - 4, 232, 32); }, f, by - 40, by + 30);
-      Piece(cr, [&] {
-        cairo_move_to(cr, kCx - 140, by - 8);
-        cairo_curve_to(cr, kCx - 136, 60, kCx - 128, -20, kCx - 130, -56);
-        cairo_curve_to(cr, kCx - 60, -74, kCx + 60, -74, kCx + 130, -56);
-        cairo_curve_to(cr, kCx + 128, -20, kCx + 136, 60, kCx + 140, by - 8);
-        cairo_curve_to(cr, kCx + 60, by + 6, kCx - 60, by + 6, kCx - 140, by - 8);
-        cairo_close_path(cr);
-      }, f, -70, by);
-      cairo_move_to(cr, kCx - 138, by - 60);
-      cairo_curve_to(cr, kCx - 60, by - 50, kCx + 60, by - 50, kCx + 138, by - 60);
-      cairo_line_to(cr, kCx + 139, by - 28);
-      cairo_curve_to(cr, kCx + 60, by - 18, kCx - 60, by - 18, kCx - 139, by - 28);
-      cairo_close_path(cr);
-      FillColor(cr, acc);
-      break;
-    case 7:
-      Piece(cr, [&] {
-        cairo_move_to(cr, kCx - 262, by + 40);
-        cairo_curve_to(cr, kCx - 190, by - 30, kCx + 190, by - 30, kCx + 262, by + 40);
-        cairo_curve_to(cr, kCx + 150, by + 10, kCx - 150, by + 10, kCx - 262, by + 40);
-        cairo_close_path(cr);
-        cairo_move_to(cr, kCx - 216, by + 10);
-        cairo_curve_to(cr, kCx - 214, -116, kCx + 214, -116, kCx + 216, by + 10);
-        cairo_close_path(cr);
-      }, f, -20, by + 40);
-      break;
-    case 8:
-      // A kerchief over the crown, its band and bow on top.
-      Piece(cr, [&] { cairo_arc(cr, kCx, by + 16, 228, M_PI, 2 * M_PI); cairo_close_path(cr); },
-            {Mix(f.base, Grey(1), 0.35), f.base, f.print, f.gradient}, -40, by);
-      Piece(cr, [&] {
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, kCx, kSkullCy, 220, M_PI * 1.08, M_PI * 1.92);
-        cairo_arc_negative(cr, kCx, kSkullCy, 196, M_PI * 1.92, M_PI * 1.08);
-        cairo_close_path(cr);
-      }, f, 40, 200);
-      for (int s = -1; s <= 1; s += 2) {
-        const double x = kCx + 120, y = 80;
-        cairo_move_to(cr, x, y);
-        cairo_curve_to(cr, x + s * 60, y - 80, x + s * 120, y - 20, x + s * 100, y + 30);
-        cairo_curve_to(cr, x + s * 70, y + 50, x + s * 20, y + 20, x, y);
+  if (kind >= kKinds)
+    DrawPremiumHatShape(cr, kind - kKinds, f);
+  else
+    switch (kind) {
+      case 0:
+        Piece(
+            cr,
+            [&] {
+              cairo_arc(cr, kCx, by + 20, 222, M_PI, 2 * M_PI);
+              cairo_close_path(cr);
+            },
+            f, -40, by);
+        Piece(
+            cr, [&] { RoundRect(cr, kCx - 232, by - 10, 464, 48, 22); }, {acc, f.base, Print::StripesV, f.gradient},
+            by - 10, by + 38);
+        Ellipse(cr, kCx, -14, 40, 40);
         SetColor(cr, acc);
         cairo_fill_preserve(cr);
         StrokeColor(cr, InkOf(acc), 4);
+        break;
+      case 1:  // cap: six-panel dome, top button, a stiff visor over the brow
+        Piece(
+            cr,
+            [&] {
+              cairo_arc(cr, kCx, by + 16, 224, M_PI, 2 * M_PI);
+              cairo_close_path(cr);
+            },
+            f, -50, by);
+        for (int s2 = -1; s2 <= 1; s2 += 2) {
+          cairo_move_to(cr, kCx, -40);
+          cairo_curve_to(cr, kCx + s2 * 90, -20, kCx + s2 * 130, 80, kCx + s2 * 140, by + 10);
+        }
+        cairo_move_to(cr, kCx, -40);
+        cairo_line_to(cr, kCx, by + 12);
+        StrokeColor(cr, ink, 3, 0.5);
+        Ellipse(cr, kCx, -44, 18, 11);
+        SetColor(cr, acc);
+        cairo_fill_preserve(cr);
+        StrokeColor(cr, InkOf(acc), 3);
+        Piece(
+            cr,
+            [&] {
+              cairo_move_to(cr, kCx - 214, by + 8);
+              cairo_curve_to(cr, kCx - 160, by + 78, kCx + 160, by + 78, kCx + 214, by + 8);
+              cairo_curve_to(cr, kCx + 120, by + 30, kCx - 120, by + 30, kCx - 214, by + 8);
+              cairo_close_path(cr);
+            },
+            {acc, Mix(acc, ink, 0.2), Print::Plain, f.gradient}, by, by + 70);
+        break;
+      case 2:
+        Piece(
+            cr, [&] { Ellipse(cr, kCx, by + 4, 272, 42); }, f, by - 40, by + 50);
+        Piece(
+            cr,
+            [&] {
+              cairo_move_to(cr, kCx - 200, by);
+              cairo_curve_to(cr, kCx - 200, 40, kCx - 110, -70, kCx + 10, -86);
+              cairo_curve_to(cr, kCx + 60, -118, kCx + 120, -100, kCx + 150, -60);
+              cairo_curve_to(cr, kCx + 110, -64, kCx + 90, -40, kCx + 120, 10);
+              cairo_curve_to(cr, kCx + 170, 50, kCx + 200, 110, kCx + 200, by);
+              cairo_close_path(cr);
+            },
+            f, -110, by);
+        cairo_rectangle(cr, kCx - 200, by - 40, 400, 30);
+        FillColor(cr, acc);
+        break;
+      case 3:  // beret: a soft disc slouched over the crown, a band round the head, a stalk
+        Piece(
+            cr,
+            [&] {
+              cairo_save(cr);
+              cairo_translate(cr, kCx + 24, 60);
+              cairo_rotate(cr, 0.12);
+              Ellipse(cr, 0, 0, 262, 104);
+              cairo_restore(cr);
+            },
+            f, -50, 170);
+        Piece(
+            cr, [&] { RoundRect(cr, kCx - 196, by - 34, 392, 40, 20); },
+            {Mix(f.base, ink, 0.12), f.base, Print::Plain, f.gradient}, by - 34, by + 6);
+        cairo_move_to(cr, kCx + 40, -42);
+        cairo_curve_to(cr, kCx + 44, -62, kCx + 58, -70, kCx + 66, -66);
+        StrokeColor(cr, ink, 9);
+        cairo_move_to(cr, kCx - 150, 90);
+        cairo_curve_to(cr, kCx - 40, 120, kCx + 120, 110, kCx + 220, 70);
+        StrokeColor(cr, ink, 3, 0.35);
+        break;
+      case 4:
+        Piece(
+            cr,
+            [&] {
+              cairo_arc(cr, kCx, by + 20, 222, M_PI, 2 * M_PI);
+              cairo_close_path(cr);
+              for (int s = -1; s <= 1; s += 2) {
+                cairo_move_to(cr, kCx + s * 200, 60);
+                cairo_line_to(cr, kCx + s * 190, -70);
+                cairo_line_to(cr, kCx + s * 90, -10);
+                cairo_close_path(cr);
+              }
+            },
+            f, -70, by);
+        for (int s = -1; s <= 1; s += 2) {
+          cairo_move_to(cr, kCx + s * 180, 30);
+          cairo_line_to(cr, kCx + s * 178, -36);
+          cairo_line_to(cr, kCx + s * 120, -4);
+          cairo_close_path(cr);
+          FillColor(cr, Hex(0xffc2d0));
+        }
+        break;
+      case 5: {
+        // A velvet cushion fills the crown, so it covers the top of the head.
+        Piece(
+            cr,
+            [&] {
+              cairo_arc(cr, kCx, by, 208, M_PI, 2 * M_PI);
+              cairo_close_path(cr);
+            },
+            {Mix(acc, ink, 0.35), acc, Print::Plain, true}, -40, by);
+        Piece(
+            cr,
+            [&] {
+              cairo_move_to(cr, kCx - 150, by - 10);
+              for (int k = 0; k <= 4; ++k) {
+                const double x = kCx - 150 + k * 75;
+                cairo_line_to(cr, x, k % 2 ? 40 : 0);
+                if (k < 4) cairo_line_to(cr, x + 37, 70);
+              }
+              cairo_line_to(cr, kCx + 150, by - 10);
+              cairo_close_path(cr);
+            },
+            {Mix(Hex(0xffd45c), f.base, 0.3), acc, Print::Plain, true}, 0, by);
+        for (int k = 0; k < 3; ++k) {
+          Ellipse(cr, kCx - 75 + k * 75, by - 40, 12, 14);
+          SetColor(cr, k == 1 ? acc : Brights()[static_cast<size_t>(k * 2)]);
+          cairo_fill_preserve(cr);
+          StrokeColor(cr, ink, 2);
+        }
+        break;
       }
-      Ellipse(cr, kCx + 120, 80, 20, 20);
-      SetColor(cr, acc);
-      cairo_fill_preserve(cr);
-      StrokeColor(cr, InkOf(acc), 4);
-      break;
-    case 9:
-      Piece(cr, [&] { cairo_arc(cr, kCx, by + 16, 228, M_PI, 2 * M_PI); cairo_close_path(cr); },
-            {Grey(0.98), Mix(f.base, Grey(1), 0.6), Print::Dots, false}, -40, by);
-      for (int k = 0; k < 9; ++k) {
-        const double a = M_PI * (1.05 + k * 0.1125);
-        Flower(cr, kCx + std::cos(a) * 206, kSkullCy + 20 + std::sin(a) * 206, 26, k % 2 ? f.base : Mix(f.accent, Grey(1), 0.3));
-      }
-      break;
-    case 10:
-      Piece(cr, [&] { cairo_arc(cr, kCx, by + 16, 228, M_PI, 2 * M_PI); cairo_close_path(cr); },
-            {acc, Mix(acc, ink, 0.15), Print::StripesV, f.gradient}, -40, by);
-      Piece(cr, [&] {
-        cairo_move_to(cr, kCx - 96, by - 6);
-        cairo_line_to(cr, kCx + 14, -84);
-        cairo_line_to(cr, kCx + 112, by - 6);
-        cairo_curve_to(cr, kCx + 40, by + 10, kCx - 30, by + 10, kCx - 96, by - 6);
+      case 6:
+        Piece(
+            cr, [&] { Ellipse(cr, kCx, by - 4, 232, 32); }, f, by - 40, by + 30);
+        Piece(
+            cr,
+            [&] {
+              cairo_move_to(cr, kCx - 140, by - 8);
+              cairo_curve_to(cr, kCx - 136, 60, kCx - 128, -20, kCx - 130, -56);
+              cairo_curve_to(cr, kCx - 60, -74, kCx + 60, -74, kCx + 130, -56);
+              cairo_curve_to(cr, kCx + 128, -20, kCx + 136, 60, kCx + 140, by - 8);
+              cairo_curve_to(cr, kCx + 60, by + 6, kCx - 60, by + 6, kCx - 140, by - 8);
+              cairo_close_path(cr);
+            },
+            f, -70, by);
+        cairo_move_to(cr, kCx - 138, by - 60);
+        cairo_curve_to(cr, kCx - 60, by - 50, kCx + 60, by - 50, kCx + 138, by - 60);
+        cairo_line_to(cr, kCx + 139, by - 28);
+        cairo_curve_to(cr, kCx + 60, by - 18, kCx - 60, by - 18, kCx - 139, by - 28);
         cairo_close_path(cr);
-      }, f, -84, by);
-      Ellipse(cr, kCx + 14, -88, 26, 26);
-      SetColor(cr, acc);
-      cairo_fill_preserve(cr);
-      StrokeColor(cr, InkOf(acc), 3);
-      break;
-    default:
-      Piece(cr, [&] { Ellipse(cr, kCx, by + 10, 296, 62); }, f, by - 60, by + 80);
-      Piece(cr, [&] { cairo_arc(cr, kCx, by + 10, 218, M_PI, 2 * M_PI); cairo_close_path(cr); }, f, -60, by);
-      cairo_rectangle(cr, kCx - 214, by - 40, 428, 36);
-      FillColor(cr, acc);
-      Flower(cr, kCx + 150, by - 30, 30, Hex(0xff8fab));
-      break;
-  }
+        FillColor(cr, acc);
+        break;
+      case 7:
+        Piece(
+            cr,
+            [&] {
+              cairo_move_to(cr, kCx - 262, by + 40);
+              cairo_curve_to(cr, kCx - 190, by - 30, kCx + 190, by - 30, kCx + 262, by + 40);
+              cairo_curve_to(cr, kCx + 150, by + 10, kCx - 150, by + 10, kCx - 262, by + 40);
+              cairo_close_path(cr);
+              cairo_move_to(cr, kCx - 216, by + 10);
+              cairo_curve_to(cr, kCx - 214, -116, kCx + 214, -116, kCx + 216, by + 10);
+              cairo_close_path(cr);
+            },
+            f, -20, by + 40);
+        break;
+      case 8:
+        // A kerchief over the crown, its band and bow on top.
+        Piece(
+            cr,
+            [&] {
+              cairo_arc(cr, kCx, by + 16, 228, M_PI, 2 * M_PI);
+              cairo_close_path(cr);
+            },
+            {Mix(f.base, Grey(1), 0.35), f.base, f.print, f.gradient}, -40, by);
+        Piece(
+            cr,
+            [&] {
+              cairo_new_sub_path(cr);
+              cairo_arc(cr, kCx, kSkullCy, 220, M_PI * 1.08, M_PI * 1.92);
+              cairo_arc_negative(cr, kCx, kSkullCy, 196, M_PI * 1.92, M_PI * 1.08);
+              cairo_close_path(cr);
+            },
+            f, 40, 200);
+        for (int s = -1; s <= 1; s += 2) {
+          const double x = kCx + 120, y = 80;
+          cairo_move_to(cr, x, y);
+          cairo_curve_to(cr, x + s * 60, y - 80, x + s * 120, y - 20, x + s * 100, y + 30);
+          cairo_curve_to(cr, x + s * 70, y + 50, x + s * 20, y + 20, x, y);
+          SetColor(cr, acc);
+          cairo_fill_preserve(cr);
+          StrokeColor(cr, InkOf(acc), 4);
+        }
+        Ellipse(cr, kCx + 120, 80, 20, 20);
+        SetColor(cr, acc);
+        cairo_fill_preserve(cr);
+        StrokeColor(cr, InkOf(acc), 4);
+        break;
+      case 9:
+        Piece(
+            cr,
+            [&] {
+              cairo_arc(cr, kCx, by + 16, 228, M_PI, 2 * M_PI);
+              cairo_close_path(cr);
+            },
+            {Grey(0.98), Mix(f.base, Grey(1), 0.6), Print::Dots, false}, -40, by);
+        for (int k = 0; k < 9; ++k) {
+          const double a = M_PI * (1.05 + k * 0.1125);
+          Flower(cr, kCx + std::cos(a) * 206, kSkullCy + 20 + std::sin(a) * 206, 26,
+                 k % 2 ? f.base : Mix(f.accent, Grey(1), 0.3));
+        }
+        break;
+      case 10:
+        Piece(
+            cr,
+            [&] {
+              cairo_arc(cr, kCx, by + 16, 228, M_PI, 2 * M_PI);
+              cairo_close_path(cr);
+            },
+            {acc, Mix(acc, ink, 0.15), Print::StripesV, f.gradient}, -40, by);
+        Piece(
+            cr,
+            [&] {
+              cairo_move_to(cr, kCx - 96, by - 6);
+              cairo_line_to(cr, kCx + 14, -84);
+              cairo_line_to(cr, kCx + 112, by - 6);
+              cairo_curve_to(cr, kCx + 40, by + 10, kCx - 30, by + 10, kCx - 96, by - 6);
+              cairo_close_path(cr);
+            },
+            f, -84, by);
+        Ellipse(cr, kCx + 14, -88, 26, 26);
+        SetColor(cr, acc);
+        cairo_fill_preserve(cr);
+        StrokeColor(cr, InkOf(acc), 3);
+        break;
+      default:
+        Piece(
+            cr, [&] { Ellipse(cr, kCx, by + 10, 296, 62); }, f, by - 60, by + 80);
+        Piece(
+            cr,
+            [&] {
+              cairo_arc(cr, kCx, by + 10, 218, M_PI, 2 * M_PI);
+              cairo_close_path(cr);
+            },
+            f, -60, by);
+        cairo_rectangle(cr, kCx - 214, by - 40, 428, 36);
+        FillColor(cr, acc);
+        Flower(cr, kCx + 150, by - 30, 30, Hex(0xff8fab));
+        break;
+    }
   if (deco > 0 && kind < kKinds) {  // premium: a satin band with a bow, gold piping and a gem, shaped to the hat
     const Rgb gem = Brights()[static_cast<size_t>(kind + deco * 5) % Brights().size()];
     const Rgb ribbon = Mix(acc, Grey(1), 0.15);
     switch (kind) {
       case 0:  // beanie: gold piping over the knitted band
-        GoldEdge(cr, [&] {
-          cairo_move_to(cr, kCx - 226, by - 8);
-          cairo_line_to(cr, kCx + 226, by - 8);
-        }, 4);
+        GoldEdge(
+            cr,
+            [&] {
+              cairo_move_to(cr, kCx - 226, by - 8);
+              cairo_line_to(cr, kCx + 226, by - 8);
+            },
+            4);
         Gem(cr, kCx, by + 14, 16, gem);
         break;
-      case 2: case 6: case 7: case 11: {  // brimmed hats: ribbon band and bow
+      case 2:
+      case 6:
+      case 7:
+      case 11: {  // brimmed hats: ribbon band and bow
         const double half = kind == 2 ? 150 : (kind == 6 ? 138 : (kind == 7 ? 182 : 186));
         const double yb = kind == 2 ? by - 26 : (kind == 6 ? by - 44 : (kind == 7 ? by - 24 : by - 22));
         cairo_move_to(cr, kCx - half, yb);
@@ -252,16 +334,20 @@ void DrawHat(cairo_t* cr, int kind, const Fabric& f, int deco) {
         break;
       }
       case 5:  // crown: gold rim and big gems
-        GoldEdge(cr, [&] {
-          cairo_move_to(cr, kCx - 150, by - 12);
-          cairo_line_to(cr, kCx + 150, by - 12);
-        }, 6);
+        GoldEdge(
+            cr,
+            [&] {
+              cairo_move_to(cr, kCx - 150, by - 12);
+              cairo_line_to(cr, kCx + 150, by - 12);
+            },
+            6);
         Gem(cr, kCx, 46, 18, gem);
         break;
       case 8:  // bow band: gems along the band
         for (int k = 0; k < 5; ++k) {
           const double a = M_PI * (1.2 + k * 0.15);
-          Gem(cr, kCx + std::cos(a) * 208, kSkullCy + std::sin(a) * 208, 9, Brights()[static_cast<size_t>(k * 3) % Brights().size()]);
+          Gem(cr, kCx + std::cos(a) * 208, kSkullCy + std::sin(a) * 208, 9,
+              Brights()[static_cast<size_t>(k * 3) % Brights().size()]);
         }
         break;
       case 9:  // flower crown: pearls between the flowers
@@ -273,13 +359,18 @@ void DrawHat(cairo_t* cr, int kind, const Fabric& f, int deco) {
         }
         break;
       case 10:  // party hat: gold zigzag and streamers
-        GoldEdge(cr, [&] {
-          for (int k = 0; k <= 8; ++k) {
-            const double t = k / 8.0, x = kCx - 70 + t * 150, y = by - 50 - (k % 2) * 18 - t * 6;
-            if (k == 0) cairo_move_to(cr, x, y);
-            else cairo_line_to(cr, x, y);
-          }
-        }, 4);
+        GoldEdge(
+            cr,
+            [&] {
+              for (int k = 0; k <= 8; ++k) {
+                const double t = k / 8.0, x = kCx - 70 + t * 150, y = by - 50 - (k % 2) * 18 - t * 6;
+                if (k == 0)
+                  cairo_move_to(cr, x, y);
+                else
+                  cairo_line_to(cr, x, y);
+              }
+            },
+            4);
         break;
       default:  // caps, berets, cat beanies: a gem badge with a gold rim
         Gem(cr, kind == 3 ? kCx + 120 : kCx, kind == 3 ? by - 60 : by - 50, 16, gem);
@@ -320,7 +411,8 @@ void DrawHat(cairo_t* cr, int kind, const Fabric& f, int deco) {
 }  // namespace
 
 void AddHats(Library& lib) {
-  lib.AddSet("Sprites/gorro", "gorro", 12, kFrame, kFrame, [](cairo_t* cr, int i) { DrawHat(cr, i, FabricFor(i * 7 + 1, false), 0); });
+  lib.AddSet("Sprites/gorro", "gorro", 12, kFrame, kFrame,
+             [](cairo_t* cr, int i) { DrawHat(cr, i, FabricFor(i * 7 + 1, false), 0); });
   lib.AddSet("Sprites/gorro", "gorroCompra", 64, kFrame, kFrame, [](cairo_t* cr, int i) {
     // Every premium shape in four fabrics, each with its own trim.
     DrawHat(cr, kKinds + i % kPremiumHatKinds, FabricFor(i * 7 + 11, true), 1 + (i / kPremiumHatKinds + i) % 4);

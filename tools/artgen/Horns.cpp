@@ -94,7 +94,9 @@ void DrawHorns(cairo_t* cr, int kind, Rgb base, bool premium) {
   for (int s = -1; s <= 1; s += 2) {
     const double x = kCx + s * 120, y = 100;
     switch (kind) {
-      case 0: paint([&] { Ellipse(cr, x, y - 6, 22, 30); }); break;
+      case 0:
+        paint([&] { Ellipse(cr, x, y - 6, 22, 30); });
+        break;
       case 1:
         paint([&] {
           cairo_move_to(cr, x - s * 26, y + 20);
@@ -188,7 +190,8 @@ void DrawHorns(cairo_t* cr, int kind, Rgb base, bool premium) {
           auto flame = [&] {
             cairo_move_to(cr, bx - s * 28 * k, by);
             cairo_curve_to(cr, bx - s * 44 * k, by - 60 * k, bx - s * 20 * k, by - 100 * k, bx, by - 150 * k);
-            cairo_curve_to(cr, bx + s * 4 * k, by - 110 * k, bx + s * 20 * k, by - 96 * k, bx + s * 46 * k, by - 104 * k);
+            cairo_curve_to(cr, bx + s * 4 * k, by - 110 * k, bx + s * 20 * k, by - 96 * k, bx + s * 46 * k,
+                           by - 104 * k);
             cairo_curve_to(cr, bx + s * 40 * k, by - 70 * k, bx + s * 44 * k, by - 30 * k, bx + s * 28 * k, by);
             cairo_close_path(cr);
           };
@@ -338,6 +341,5 @@ void DrawHorns(cairo_t* cr, int kind, Rgb base, bool premium) {
     FillColor(cr, Grey(1));
   }
 }
-
 
 }  // namespace artgen

@@ -59,7 +59,8 @@ void DrawTrousers(cairo_t* cr, int i) {
   StrokeColor(cr, ink, 2.5, 0.8);
   for (int s = -1; s <= 1; s += 2) {
     cairo_move_to(cr, kCx + s * (kWaistHalf - 6), kWaistY + 20);
-    cairo_curve_to(cr, kCx + s * (kWaistHalf - 4), kWaistY + 44, kCx + s * (kHipHalf - 4), kWaistY + 52, kCx + s * (kHipHalf + 2), kWaistY + 54);
+    cairo_curve_to(cr, kCx + s * (kWaistHalf - 4), kWaistY + 44, kCx + s * (kHipHalf - 4), kWaistY + 52,
+                   kCx + s * (kHipHalf + 2), kWaistY + 54);
     StrokeColor(cr, ink, 2.4, 0.8);
     const auto line = LegLine(s);
     const double w = 60 - 18 * end + (loose + (i == 2 ? 6 * end : 0)) * 2;
@@ -71,10 +72,13 @@ void DrawTrousers(cairo_t* cr, int i) {
       StrokeColor(cr, ink, 2.5);
     } else {
       const Pt p = Along(line, end - 0.04);
-      Stitch(cr, [&] {
-        cairo_move_to(cr, p.x - w / 2 + 4, p.y);
-        cairo_line_to(cr, p.x + w / 2 - 4, p.y);
-      }, Mix(f.base, Grey(1), 0.6), 2);
+      Stitch(
+          cr,
+          [&] {
+            cairo_move_to(cr, p.x - w / 2 + 4, p.y);
+            cairo_line_to(cr, p.x + w / 2 - 4, p.y);
+          },
+          Mix(f.base, Grey(1), 0.6), 2);
     }
   }
   if (i == 0 || i == 1) {  // jeans: a button and back-pocket stitching on the front yoke
@@ -181,8 +185,13 @@ void DrawShoes(cairo_t* cr, int i) {
     // ankle boots) and the sneaker (platforms) as their base.
     const int kind = i == 4 ? 1 : (i == 5 ? 1 : (i == 6 ? 0 : (i == 7 ? 2 : i)));
     if (i == 4) {  // rain boots: a glossy mid-calf tube with a turned-back rim
-      Cloth(cr, [&] { RoundRect(cr, x - 32, kKneeY + 24, 64, y - kKneeY - 14, 10); Ellipse(cr, x + s * 4, y + 2, 34, 20); },
-            {c, c, Print::Plain, true}, kKneeY + 24, y + 20);
+      Cloth(
+          cr,
+          [&] {
+            RoundRect(cr, x - 32, kKneeY + 24, 64, y - kKneeY - 14, 10);
+            Ellipse(cr, x + s * 4, y + 2, 34, 20);
+          },
+          {c, c, Print::Plain, true}, kKneeY + 24, y + 20);
       RoundRect(cr, x - 35, kKneeY + 18, 70, 20, 6);
       SetColor(cr, Mix(c, Grey(1), 0.45));
       cairo_fill_preserve(cr);
@@ -191,8 +200,13 @@ void DrawShoes(cairo_t* cr, int i) {
       cairo_line_to(cr, x - s * 18, y - 14);
       StrokeColor(cr, Grey(1), 5, 0.7);
     } else if (i == 5) {  // fluffy ankle boots: a fur cuff of puffs
-      Cloth(cr, [&] { RoundRect(cr, x - 30, kAnkleY - 30, 60, y - kAnkleY + 30, 14); Ellipse(cr, x + s * 4, y + 2, 34, 20); },
-            {c, c, Print::Plain, true}, kAnkleY - 30, y + 20);
+      Cloth(
+          cr,
+          [&] {
+            RoundRect(cr, x - 30, kAnkleY - 30, 60, y - kAnkleY + 30, 14);
+            Ellipse(cr, x + s * 4, y + 2, 34, 20);
+          },
+          {c, c, Print::Plain, true}, kAnkleY - 30, y + 20);
       for (int k = 0; k < 5; ++k) {
         Ellipse(cr, x - 30 + k * 15, kAnkleY - 34 + (k % 2) * 6, 12, 12);
         SetColor(cr, Grey(0.98));
@@ -200,14 +214,20 @@ void DrawShoes(cairo_t* cr, int i) {
         StrokeColor(cr, Grey(0.75), 2);
       }
     } else if (kind == 1) {
-      Cloth(cr, [&] { RoundRect(cr, x - 30, kKneeY + 10, 60, y - kKneeY, 14); Ellipse(cr, x + s * 4, y + 2, 34, 20); },
-            {c, c, Print::Plain, i > 4}, kKneeY, y + 20);
+      Cloth(
+          cr,
+          [&] {
+            RoundRect(cr, x - 30, kKneeY + 10, 60, y - kKneeY, 14);
+            Ellipse(cr, x + s * 4, y + 2, 34, 20);
+          },
+          {c, c, Print::Plain, i > 4}, kKneeY, y + 20);
       RoundRect(cr, x - 32, kKneeY + 8, 64, 16, 8);
       SetColor(cr, Mix(c, Grey(1), 0.3));
       cairo_fill_preserve(cr);
       StrokeColor(cr, ink, 3);
     } else {
-      Cloth(cr, [&] { Ellipse(cr, x + s * 4, y + 2, 34, 20); }, {c, c, Print::Plain, i > 4}, y - 18, y + 22);
+      Cloth(
+          cr, [&] { Ellipse(cr, x + s * 4, y + 2, 34, 20); }, {c, c, Print::Plain, i > 4}, y - 18, y + 22);
       if (kind == 0) {
         cairo_move_to(cr, x - 24, y - 10);
         cairo_line_to(cr, x + 24, y - 10);
@@ -285,8 +305,10 @@ void DrawShoes(cairo_t* cr, int i) {
       StrokeColor(cr, Mix(c, Grey(1), 0.6), 2.4);
     }
     if (i == 6 || i == 7) {  // a bow or a star on the toe
-      if (i % 2) Star(cr, x + s * 12, y + 2, 10, 4.5, 5, 0);
-      else Heart(cr, x + s * 12, y + 2, 8);
+      if (i % 2)
+        Star(cr, x + s * 12, y + 2, 10, 4.5, 5, 0);
+      else
+        Heart(cr, x + s * 12, y + 2, 8);
       SetColor(cr, Grey(1));
       cairo_fill_preserve(cr);
       StrokeColor(cr, ink, 2);

@@ -13,8 +13,8 @@ FolderDef& Library::Folder(const std::string& dir) {
   return folders_.back();
 }
 
-void Library::AddSet(const std::string& dir, const std::string& setName, int count, int frameW,
-                     int frameH, const std::function<void(cairo_t*, int)>& draw) {
+void Library::AddSet(const std::string& dir, const std::string& setName, int count, int frameW, int frameH,
+                     const std::function<void(cairo_t*, int)>& draw) {
   FolderDef& f = Folder(dir);
   for (int i = 0; i < count; ++i)
     f.sprites.push_back(
@@ -25,17 +25,38 @@ void Library::AddSprite(const std::string& dir, SpriteDef def) { Folder(dir).spr
 
 const std::vector<CategoryInfo>& Categories() {
   static const std::vector<CategoryInfo> c = {
-      {"piel", 8, 6, true},          {"boca", 30, 12, false},      {"ojos", 12, 12, true},
-      {"sclera", 12, 12, false},     {"pupila", 8, 0, false},      {"cejas", 16, 10, true},
-      {"cachetes", 6, 6, false},     {"nariz", 8, 6, false},       {"orejas", 8, 24, true},
-      {"cuernos", 8, 12, false},     {"cabelloFrente", 36, 24, true}, {"cabelloAtras", 16, 16, true},
-      {"colitas", 10, 16, true},     {"camiseta", 20, 80, false},  {"fondo", 12, 12, false},
-      {"alas", 8, 12, false},        {"gorro", 12, 64, false},     {"lentes", 8, 8, false},
-      {"collar", 8, 20, false},      {"adorno", 8, 0, false},      {"broche", 24, 0, false},
-      {"manos", 8, 20, false},       {"cola", 8, 0, true},         {"sostener", 8, 0, false},
-      {"extra", 8, 0, false},        {"animal", 8, 0, false},      {"vestido", 10, 0, false},
-      {"pantalones", 8, 0, false},   {"sueter", 8, 0, false},      {"zapatos", 8, 0, false},
-      {"guantes", 6, 0, false},      {"calcetines", 6, 0, false},
+      {"piel", 8, 6, true},
+      {"boca", 30, 12, false},
+      {"ojos", 12, 12, true},
+      {"sclera", 12, 12, false},
+      {"pupila", 8, 0, false},
+      {"cejas", 16, 10, true},
+      {"cachetes", 6, 6, false},
+      {"nariz", 8, 6, false},
+      {"orejas", 8, 24, true},
+      {"cuernos", 8, 12, false},
+      {"cabelloFrente", 36, 24, true},
+      {"cabelloAtras", 16, 16, true},
+      {"colitas", 10, 16, true},
+      {"camiseta", 20, 80, false},
+      {"fondo", 12, 12, false},
+      {"alas", 8, 12, false},
+      {"gorro", 12, 64, false},
+      {"lentes", 8, 8, false},
+      {"collar", 8, 20, false},
+      {"adorno", 8, 0, false},
+      {"broche", 24, 0, false},
+      {"manos", 8, 20, false},
+      {"cola", 8, 0, true},
+      {"sostener", 8, 0, false},
+      {"extra", 8, 0, false},
+      {"animal", 8, 0, false},
+      {"vestido", 10, 0, false},
+      {"pantalones", 8, 0, false},
+      {"sueter", 8, 0, false},
+      {"zapatos", 8, 0, false},
+      {"guantes", 6, 0, false},
+      {"calcetines", 6, 0, false},
   };
   return c;
 }
@@ -48,11 +69,10 @@ const CategoryInfo* FindCategory(const std::string& key) {
 
 const std::vector<std::string>& SlotOrder() {
   static const std::vector<std::string> order = {
-      "fondo",  "alas",   "cabelloAtras", "cola",     "colitas",    "piel",     "calcetines",
-      "zapatos", "pantalones", "camiseta", "sueter",  "vestido",    "guantes",  "manos",
-      "collar", "orejas", "cachetes",     "sclera",   "ojos",       "pupila",   "nariz",
-      "boca",   "cejas",  "cabelloFrente", "cuernos", "gorro",      "lentes",   "adorno",
-      "sostener", "extra", "animal"};
+      "fondo",      "alas",     "cabelloAtras", "cola",    "colitas",  "piel",  "calcetines", "zapatos",
+      "pantalones", "camiseta", "sueter",       "vestido", "guantes",  "manos", "collar",     "orejas",
+      "cachetes",   "sclera",   "ojos",         "pupila",  "nariz",    "boca",  "cejas",      "cabelloFrente",
+      "cuernos",    "gorro",    "lentes",       "adorno",  "sostener", "extra", "animal"};
   return order;
 }
 
@@ -121,8 +141,10 @@ void AddAll(Library& lib) {
       s.draw = [held, halo, hands, draw = std::move(s.draw)](cairo_t* cr) {
         if (halo) cairo_push_group(cr);
         cairo_save(cr);
-        if (held) fig::PlaceHeld(cr);
-        else fig::Place(cr);
+        if (held)
+          fig::PlaceHeld(cr);
+        else
+          fig::Place(cr);
         draw(cr);
         if (hands) {
           cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);

@@ -56,26 +56,26 @@ const CategoryInfo* FindCategory(const std::string& key);
 const std::vector<std::string>& SlotOrder();
 
 // Registration of every painter; each lives in its own file.
-void AddBody(Library& lib);        // piel
-void AddEyes(Library& lib);        // ojos, sclera, pupila
-void AddFace(Library& lib);        // cejas, boca, nariz, cachetes
-void AddEars(Library& lib);        // orejas, cuernos
-void AddFrontHair(Library& lib);   // cabelloFrente
-void AddBackHair(Library& lib);    // cabelloAtras, colitas
-void AddTops(Library& lib);        // camiseta
-void AddOuterwear(Library& lib);   // sueter, vestido
-void AddLegwear(Library& lib);     // pantalones, calcetines, zapatos
-void AddHandwear(Library& lib);    // guantes, manos
-void AddHats(Library& lib);        // gorro
-void AddAccessories(Library& lib); // lentes, collar, adorno
-void AddCreatures(Library& lib);   // alas, cola, animal
-void AddProps(Library& lib);       // sostener, extra
-void AddBackgrounds(Library& lib); // fondo (+ subirFondo)
-void AddStickers(Library& lib);    // broche
-void AddButtons(Library& lib);     // botones
-void AddUi(Library& lib);          // UI/, mascara
-void AddToolIcons(Library& lib);   // UI/ icons of undo, locks, random tools, help
-void AddStart(Library& lib);       // Inicio/ (start and loading screens)
+void AddBody(Library& lib);         // piel
+void AddEyes(Library& lib);         // ojos, sclera, pupila
+void AddFace(Library& lib);         // cejas, boca, nariz, cachetes
+void AddEars(Library& lib);         // orejas, cuernos
+void AddFrontHair(Library& lib);    // cabelloFrente
+void AddBackHair(Library& lib);     // cabelloAtras, colitas
+void AddTops(Library& lib);         // camiseta
+void AddOuterwear(Library& lib);    // sueter, vestido
+void AddLegwear(Library& lib);      // pantalones, calcetines, zapatos
+void AddHandwear(Library& lib);     // guantes, manos
+void AddHats(Library& lib);         // gorro
+void AddAccessories(Library& lib);  // lentes, collar, adorno
+void AddCreatures(Library& lib);    // alas, cola, animal
+void AddProps(Library& lib);        // sostener, extra
+void AddBackgrounds(Library& lib);  // fondo (+ subirFondo)
+void AddStickers(Library& lib);     // broche
+void AddButtons(Library& lib);      // botones
+void AddUi(Library& lib);           // UI/, mascara
+void AddToolIcons(Library& lib);    // UI/ icons of undo, locks, random tools, help
+void AddStart(Library& lib);        // Inicio/ (start and loading screens)
 void AddAll(Library& lib);
 
 }  // namespace artgen

@@ -22,15 +22,17 @@ void Ribs(cairo_t* cr, double x0, double x1, double y, double h, Rgb ink) {
 void DrawSweater(cairo_t* cr, int i) {
   Fabric f = FabricFor(i * 2 + 1, false);
   const Print prints[8] = {Print::Plain, Print::StripesH, Print::Plain, Print::Hearts,
-                           Print::Plain, Print::Checker, Print::Stars, Print::Plain};
+                           Print::Plain, Print::Checker,  Print::Stars, Print::Plain};
   f.print = prints[i];
   const bool cardigan = i % 3 == 2;
   const double hem = 716;
   const Rgb ink = InkOf(f.base);
   for (int s = -1; s <= 1; s += 2) {
-    Cloth(cr, [&] { wear::Sleeve(cr, s, 1.0, 10); }, f, kShoulderY, kHandY);
+    Cloth(
+        cr, [&] { wear::Sleeve(cr, s, 1.0, 10); }, f, kShoulderY, kHandY);
     const Pt end = Along(ArmLine(s), 0.96);
-    Cloth(cr, [&] { RoundRect(cr, end.x - 24, end.y - 12, 48, 22, 9); }, f, end.y - 12, end.y + 10);
+    Cloth(
+        cr, [&] { RoundRect(cr, end.x - 24, end.y - 12, 48, 22, 9); }, f, end.y - 12, end.y + 10);
     Ribs(cr, end.x - 20, end.x + 20, end.y - 10, 18, ink);
   }
   auto body = [&] { wear::Bodice(cr, hem, 16, 10); };
@@ -93,8 +95,10 @@ void DrawSweater(cairo_t* cr, int i) {
       Ribs(cr, kCx + s * 62 - 18, kCx + s * 62 + 18, 650, 8, ink);
     }
   } else if (i != 1 && i != 6 && i != 7) {  // a small knitted motif
-    if (i % 2) Star(cr, kCx + 40, 606, 15, 7, 5, 0);
-    else Heart(cr, kCx + 40, 606, 13);
+    if (i % 2)
+      Star(cr, kCx + 40, 606, 15, 7, 5, 0);
+    else
+      Heart(cr, kCx + 40, 606, 13);
     SetColor(cr, f.accent);
     cairo_fill_preserve(cr);
     StrokeColor(cr, InkOf(f.accent), 2);
@@ -147,13 +151,19 @@ void DrawDress(cairo_t* cr, int i) {
       cairo_line_to(cr, kCx + s * 56, kShoulderY + 6);
     }
     StrokeColor(cr, f.base, 8);
-    Cloth(cr, [&] { RoundRect(cr, kCx - 48, 590, 96, 64, 12); }, f, 590, 654);
+    Cloth(
+        cr, [&] { RoundRect(cr, kCx - 48, 590, 96, 64, 12); }, f, 590, 654);
   } else {
-    Cloth(cr, [&] { wear::Bodice(cr, kWaistY + 10, 6, 0); }, f, kNeckBottom, kWaistY);
+    Cloth(
+        cr, [&] { wear::Bodice(cr, kWaistY + 10, 6, 0); }, f, kNeckBottom, kWaistY);
     const int sleeve = i % 3;
     for (int s = -1; s <= 1; s += 2) {
-      if (sleeve == 0) Cloth(cr, [&] { wear::Sleeve(cr, s, 0.3, 4, 22); }, f, kShoulderY, 620);
-      if (sleeve == 1) Cloth(cr, [&] { wear::Sleeve(cr, s, 0.9, 6); }, f, kShoulderY, 720);
+      if (sleeve == 0)
+        Cloth(
+            cr, [&] { wear::Sleeve(cr, s, 0.3, 4, 22); }, f, kShoulderY, 620);
+      if (sleeve == 1)
+        Cloth(
+            cr, [&] { wear::Sleeve(cr, s, 0.9, 6); }, f, kShoulderY, 720);
     }
     DressNeckCut(cr, i);
   }
@@ -175,11 +185,14 @@ void DrawDress(cairo_t* cr, int i) {
       Gem(cr, kCx, kNeckBottom + 26, 11, f.accent);
   }
   if (i >= 6) {  // the richer dresses: gold piping at the waist and the hem
-    GoldEdge(cr, [&] {
-      const double half = kHipHalf + 14 + (skirt == 3 ? 90 : 60 + (i % 3) * 12);
-      cairo_move_to(cr, kCx - half + 6, hem - 14);
-      cairo_curve_to(cr, kCx - half * 0.4, hem - 2, kCx + half * 0.4, hem - 2, kCx + half - 6, hem - 14);
-    }, 4);
+    GoldEdge(
+        cr,
+        [&] {
+          const double half = kHipHalf + 14 + (skirt == 3 ? 90 : 60 + (i % 3) * 12);
+          cairo_move_to(cr, kCx - half + 6, hem - 14);
+          cairo_curve_to(cr, kCx - half * 0.4, hem - 2, kCx + half * 0.4, hem - 2, kCx + half - 6, hem - 14);
+        },
+        4);
   }
   // Waist sash and a bow.
   RoundRect(cr, kCx - kWaistHalf - 8, kWaistY - 14, (kWaistHalf + 8) * 2, 22, 8);

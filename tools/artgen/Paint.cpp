@@ -5,13 +5,9 @@
 
 namespace artgen {
 
-Rgb Hex(uint32_t rgb) {
-  return {((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0};
-}
+Rgb Hex(uint32_t rgb) { return {((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0}; }
 
-Rgb Mix(Rgb a, Rgb b, double t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
+Rgb Mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
 
 Rgb Scale(Rgb c, double k) {
   auto cl = [](double v) { return std::clamp(v, 0.0, 1.0); };
@@ -25,12 +21,18 @@ Rgb Hsv(double h, double s, double v) {
   const int i = static_cast<int>(h);
   const double f = h - i, p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
   switch (i) {
-    case 0: return {v, t, p};
-    case 1: return {q, v, p};
-    case 2: return {p, v, t};
-    case 3: return {p, q, v};
-    case 4: return {t, p, v};
-    default: return {v, p, q};
+    case 0:
+      return {v, t, p};
+    case 1:
+      return {q, v, p};
+    case 2:
+      return {p, v, t};
+    case 3:
+      return {p, q, v};
+    case 4:
+      return {t, p, v};
+    default:
+      return {v, p, q};
   }
 }
 
@@ -56,9 +58,7 @@ double Rng::Uniform(double lo, double hi) {
   return lo + (hi - lo) * static_cast<double>(Next() >> 11) / 9007199254740992.0;
 }
 
-int Rng::Int(int lo, int hi) {
-  return lo + static_cast<int>(Next() % static_cast<uint64_t>(hi - lo + 1));
-}
+int Rng::Int(int lo, int hi) { return lo + static_cast<int>(Next() % static_cast<uint64_t>(hi - lo + 1)); }
 
 bool Rng::Chance(double p) { return Uniform(0, 1) < p; }
 
@@ -97,8 +97,7 @@ void SmoothClosed(cairo_t* cr, const std::vector<Pt>& p, double tension) {
   if (n < 3) return;
   cairo_new_sub_path(cr);
   cairo_move_to(cr, p[0].x, p[0].y);
-  for (size_t i = 0; i < n; ++i)
-    CatmullSegment(cr, p[(i + n - 1) % n], p[i], p[(i + 1) % n], p[(i + 2) % n], tension);
+  for (size_t i = 0; i < n; ++i) CatmullSegment(cr, p[(i + n - 1) % n], p[i], p[(i + 1) % n], p[(i + 2) % n], tension);
   cairo_close_path(cr);
 }
 
@@ -179,16 +178,16 @@ Rgb InkOf(Rgb c) {
 }
 
 const std::vector<Rgb>& Pastels() {
-  static const std::vector<Rgb> p = {
-      Hex(0xffb3c7), Hex(0xa8d8ff), Hex(0xc9b6ff), Hex(0xb5ead7), Hex(0xffe29a), Hex(0xffc8a2),
-      Hex(0xf7f7fb), Hex(0x9fb4d9), Hex(0xff9aa2), Hex(0x8fd3c1), Hex(0xe2c2ff), Hex(0xfff1c1)};
+  static const std::vector<Rgb> p = {Hex(0xffb3c7), Hex(0xa8d8ff), Hex(0xc9b6ff), Hex(0xb5ead7),
+                                     Hex(0xffe29a), Hex(0xffc8a2), Hex(0xf7f7fb), Hex(0x9fb4d9),
+                                     Hex(0xff9aa2), Hex(0x8fd3c1), Hex(0xe2c2ff), Hex(0xfff1c1)};
   return p;
 }
 
 const std::vector<Rgb>& Brights() {
-  static const std::vector<Rgb> p = {
-      Hex(0xff5d8f), Hex(0x4aa8ff), Hex(0x8a6cff), Hex(0x2ec4a0), Hex(0xffc93c), Hex(0xff8a3d),
-      Hex(0x3d4a7a), Hex(0xe84a5f), Hex(0x5b3a70), Hex(0x2f7d6d), Hex(0x222a44), Hex(0xd9486a)};
+  static const std::vector<Rgb> p = {Hex(0xff5d8f), Hex(0x4aa8ff), Hex(0x8a6cff), Hex(0x2ec4a0),
+                                     Hex(0xffc93c), Hex(0xff8a3d), Hex(0x3d4a7a), Hex(0xe84a5f),
+                                     Hex(0x5b3a70), Hex(0x2f7d6d), Hex(0x222a44), Hex(0xd9486a)};
   return p;
 }
 

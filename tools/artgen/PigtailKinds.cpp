@@ -18,20 +18,34 @@ Pt Off(const PigtailRoot& r, double dx, double y) { return {r.at.x + r.s * dx, y
 std::vector<Pt> LineOf(int kind, const PigtailRoot& r) {
   const double y = r.at.y, L = r.end;
   switch (kind) {
-    case 14: return {r.at, Off(r, 140, y + 30), Off(r, 250, y + 150), Off(r, 280, L)};
-    case 17: return {r.at, Off(r, 60, y + 100), Off(r, 80, L - 130)};
-    case 18: return {r.at, Off(r, 60, y + 120), Off(r, 90, 600), Off(r, 60, 800), Off(r, 90, L)};
-    case 19: return {r.at, Off(r, 70, y + 100), Off(r, 80, L - 90)};
-    case 20: return {r.at, Off(r, 120, y + 80), Off(r, 40, y + 200), Off(r, 140, y + 320), Off(r, 60, y + 440), Off(r, 130, L)};
-    case 21: return {r.at, Off(r, 60, y + 80), Off(r, 70, L)};
-    case 23: return {r.at, Off(r, 50, y + 160), Off(r, 70, y + 300), Off(r, 140, y + 350), Off(r, 196, y + 316)};
-    default: return {};
+    case 14:
+      return {r.at, Off(r, 140, y + 30), Off(r, 250, y + 150), Off(r, 280, L)};
+    case 17:
+      return {r.at, Off(r, 60, y + 100), Off(r, 80, L - 130)};
+    case 18:
+      return {r.at, Off(r, 60, y + 120), Off(r, 90, 600), Off(r, 60, 800), Off(r, 90, L)};
+    case 19:
+      return {r.at, Off(r, 70, y + 100), Off(r, 80, L - 90)};
+    case 20:
+      return {r.at,          Off(r, 120, y + 80), Off(r, 40, y + 200), Off(r, 140, y + 320), Off(r, 60, y + 440),
+              Off(r, 130, L)};
+    case 21:
+      return {r.at, Off(r, 60, y + 80), Off(r, 70, L)};
+    case 23:
+      return {r.at, Off(r, 50, y + 160), Off(r, 70, y + 300), Off(r, 140, y + 350), Off(r, 196, y + 316)};
+    default:
+      return {};
   }
 }
 
 std::vector<Pt> Loop(Pt top, int s, double bottom) {
-  return {top, {top.x + s * 30, top.y + 90}, {top.x + s * 56, bottom - 30}, {top.x + s * 110, bottom},
-          {top.x + s * 150, bottom - 70}, {top.x + s * 130, top.y + 80}, {top.x + s * 70, top.y + 20}};
+  return {top,
+          {top.x + s * 30, top.y + 90},
+          {top.x + s * 56, bottom - 30},
+          {top.x + s * 110, bottom},
+          {top.x + s * 150, bottom - 70},
+          {top.x + s * 130, top.y + 80},
+          {top.x + s * 70, top.y + 20}};
 }
 
 void Band(cairo_t* cr, Pt c, double half, double tilt) {
@@ -51,7 +65,9 @@ void AddShopPigtail(cairo_t* cr, int kind, const PigtailRoot& r, const std::func
   const double y = r.at.y, L = r.end;
   const std::vector<Pt> line = LineOf(kind, r);
   switch (kind) {
-    case 14: add([=] { TaperPath(cr, line, 120, 18); }); break;
+    case 14:
+      add([=] { TaperPath(cr, line, 120, 18); });
+      break;
     case 15:  // three short spikes bursting out
       for (const auto& [dx, dy] : {std::pair{170.0, -70.0}, std::pair{200.0, 30.0}, std::pair{150.0, 130.0}})
         add([=, dx = dx, dy = dy] { Lock(cr, r.at, Off(r, dx, y + dy), 64, s * -8.0); });
@@ -66,20 +82,28 @@ void AddShopPigtail(cairo_t* cr, int kind, const PigtailRoot& r, const std::func
       add([=] { TaperPath(cr, line, 100, 70); });
       add([=] { Ellipse(cr, r.at.x + s * 110, L - 70, 74, 70); });
       break;
-    case 18: add([=] { TaperPath(cr, line, 80, 14); }); break;
+    case 18:
+      add([=] { TaperPath(cr, line, 80, 14); });
+      break;
     case 19:
       add([=] { TaperPath(cr, line, 90, 44); });
       add([=] { Heart(cr, r.at.x + s * 80, L - 40, 74); });
       break;
-    case 20: add([=] { TaperPath(cr, line, 90, 22); }); break;
-    case 21: add([=] { TaperPath(cr, line, 110, 50); }); break;
+    case 20:
+      add([=] { TaperPath(cr, line, 90, 22); });
+      break;
+    case 21:
+      add([=] { TaperPath(cr, line, 110, 50); });
+      break;
     case 22: {  // two loops, one under the other
       const std::vector<Pt> upper = Loop(r.at, s, y + 250), lower = Loop(Off(r, 40, y + 230), s, L);
       add([=] { TaperPath(cr, upper, 54, 40, true); });
       add([=] { TaperPath(cr, lower, 54, 40, true); });
       break;
     }
-    default: add([=] { TaperPath(cr, line, 100, 34); }); break;  // 23: flipped up and out at the ends
+    default:
+      add([=] { TaperPath(cr, line, 100, 34); });
+      break;  // 23: flipped up and out at the ends
   }
 }
 

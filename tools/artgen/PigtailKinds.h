@@ -12,9 +12,9 @@ namespace artgen {
 inline constexpr int kFirstShopPigtail = 14;
 
 struct PigtailRoot {
-  Pt at;      // where the tail leaves the head (x already on side s)
-  int s;      // -1 viewer's left, +1 right
-  double end; // how far down the longest piece reaches
+  Pt at;       // where the tail leaves the head (x already on side s)
+  int s;       // -1 viewer's left, +1 right
+  double end;  // how far down the longest piece reaches
 };
 
 // Adds the pieces of one side's pigtail to `add` (each a path builder).

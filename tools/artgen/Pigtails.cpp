@@ -24,24 +24,29 @@ struct Tails {
 };
 
 Tails FreeTails(int i) {
-  const Tails t[10] = {{200, 760, 0, 0}, {180, 700, 1, 0}, {90, 0, 2, 0}, {300, 820, 3, 0}, {240, 420, 4, 0},
+  const Tails t[10] = {{200, 760, 0, 0}, {180, 700, 1, 0}, {90, 0, 2, 0},    {300, 820, 3, 0}, {240, 420, 4, 0},
                        {220, 880, 5, 0}, {160, 640, 6, 0}, {200, 520, 7, 0}, {340, 620, 0, 0}, {120, 860, 5, 0}};
   return t[i];
 }
 
 // Every bought pigtail is a kind no free one has, most with a decoration.
 Tails PremiumTails(int i) {
-  const Tails own[16] = {{150, 470, 14, 1}, {300, 0, 15, 2}, {200, 0, 16, 3},   {200, 720, 17, 4},
+  const Tails own[16] = {{150, 470, 14, 1}, {300, 0, 15, 2},   {200, 0, 16, 3},   {200, 720, 17, 4},
                          {220, 990, 18, 1}, {200, 700, 19, 2}, {200, 760, 20, 3}, {200, 780, 21, 0},
-                         {200, 760, 22, 1}, {200, 0, 23, 3},  {190, 760, 8, 1},  {200, 820, 9, 3},
+                         {200, 760, 22, 1}, {200, 0, 23, 3},   {190, 760, 8, 1},  {200, 820, 9, 3},
                          {170, 760, 10, 4}, {100, 520, 11, 1}, {430, 880, 12, 2}, {220, 700, 13, 3}};
   return own[i];
 }
 
 // A loop hanging from the tie: down the inner side, back up the outer side.
 std::vector<Pt> LoopLine(Pt root, int s, double L) {
-  return {root, {root.x + s * 30, root.y + 150}, {root.x + s * 56, L - 30}, {root.x + s * 110, L},
-          {root.x + s * 150, L - 90}, {root.x + s * 130, root.y + 140}, {root.x + s * 70, root.y + 30}};
+  return {root,
+          {root.x + s * 30, root.y + 150},
+          {root.x + s * 56, L - 30},
+          {root.x + s * 110, L},
+          {root.x + s * 150, L - 90},
+          {root.x + s * 130, root.y + 140},
+          {root.x + s * 70, root.y + 30}};
 }
 
 void Scrunchie(cairo_t* cr, double x, double y, int s, int extra) {
@@ -161,7 +166,11 @@ void DrawTails(cairo_t* cr, const Tails& t) {
         add([=] { Ellipse(cr, kCx + s * 150, t.y, 70, 66); });
         break;
       case 8:
-        add([=] { TaperPath(cr, {root, {root.x + s * 70, root.y + 60}, {root.x + s * 90, (root.y + L) / 2}, {root.x + s * 80, L}}, 160, 16); });
+        add([=] {
+          TaperPath(cr,
+                    {root, {root.x + s * 70, root.y + 60}, {root.x + s * 90, (root.y + L) / 2}, {root.x + s * 80, L}},
+                    160, 16);
+        });
         break;
       case 9:
         add([=] { TaperPath(cr, {root, {root.x + s * 70, root.y + 80}, {root.x + s * 80, L}}, 44, 24); });
@@ -171,15 +180,25 @@ void DrawTails(cairo_t* cr, const Tails& t) {
         }
         break;
       case 10:
-        add([=] { TaperPath(cr, {root, {root.x + s * 120, root.y + 60}, {root.x + s * 176, (root.y + L) / 2}, {root.x + s * 120, L}}, 150, 22); });
+        add([=] {
+          TaperPath(
+              cr, {root, {root.x + s * 120, root.y + 60}, {root.x + s * 176, (root.y + L) / 2}, {root.x + s * 120, L}},
+              150, 22);
+        });
         add([=] { Lock(cr, {root.x + s * 150, L - 220}, {root.x + s * 176, L - 40}, 50, -s * 12.0); });
         break;
       case 11:
-        add([=] { TaperPath(cr, {{kCx + s * 170, t.y + 40}, {kCx + s * 200, t.y + 200}, {kCx + s * 214, L}}, 76, 16); });
+        add([=] {
+          TaperPath(cr, {{kCx + s * 170, t.y + 40}, {kCx + s * 200, t.y + 200}, {kCx + s * 214, L}}, 76, 16);
+        });
         add([=] { Ellipse(cr, kCx + s * 150, t.y, 70, 66); });
         break;
       case 12:
-        add([=] { TaperPath(cr, {root, {root.x + s * 40, root.y + 90}, {root.x + s * 36, (root.y + L) / 2}, {root.x + s * 20, L}}, 84, 18); });
+        add([=] {
+          TaperPath(cr,
+                    {root, {root.x + s * 40, root.y + 90}, {root.x + s * 36, (root.y + L) / 2}, {root.x + s * 20, L}},
+                    84, 18);
+        });
         break;
       case 13: {
         const std::vector<Pt> loop = LoopLine(root, s, L);
@@ -210,16 +229,26 @@ void DrawTails(cairo_t* cr, const Tails& t) {
         }
         break;
       case 7:
-        add([=] { TaperPath(cr, {root, {root.x + s * 120, root.y + 40}, {root.x + s * 130, L}, {root.x + s * 40, root.y + 120}}, 60, 40, true); });
+        add([=] {
+          TaperPath(cr, {root, {root.x + s * 120, root.y + 40}, {root.x + s * 130, L}, {root.x + s * 40, root.y + 120}},
+                    60, 40, true);
+        });
         break;
       default: {
         const double wob = t.kind == 5 ? 40 : 10, wide = t.kind == 6 ? 170 : 130;
         add([=] {
-          TaperPath(cr, {root, {root.x + s * 90, root.y + 50}, {root.x + s * (110 + wob), (root.y + L) / 2},
-                         {root.x + s * (80 - wob * 0.5), L - 60}, {root.x + s * 70, L}}, wide * 0.8, 20);
+          TaperPath(cr,
+                    {root,
+                     {root.x + s * 90, root.y + 50},
+                     {root.x + s * (110 + wob), (root.y + L) / 2},
+                     {root.x + s * (80 - wob * 0.5), L - 60},
+                     {root.x + s * 70, L}},
+                    wide * 0.8, 20);
         });
         // A second, shorter lock beside the tip so the end splits into locks.
-        add([=] { Lock(cr, {root.x + s * (96 - wob * 0.5), L - 170}, {root.x + s * (112 - wob), L - 26}, 40, -s * 12.0); });
+        add([=] {
+          Lock(cr, {root.x + s * (96 - wob * 0.5), L - 170}, {root.x + s * (112 - wob), L - 26}, 40, -s * 12.0);
+        });
         if (t.kind == 6) {
           add([=] { TaperPath(cr, {root, {root.x + s * 150, root.y + 80}, {root.x + s * 150, L - 80}}, 90, 30); });
           add([=] { Lock(cr, {root.x + s * 150, L - 200}, {root.x + s * 176, L - 60}, 44, -s * 10.0); });
@@ -255,8 +284,11 @@ void DrawTails(cairo_t* cr, const Tails& t) {
       const double wob = t.kind == 5 ? 40 : 10;
       for (size_t i = 0; i < shapes.size(); ++i)
         if (sides[i] == s) {
-          Shine(cr, shapes[i], {{root.x + s * 96, root.y + 96}, {root.x + s * (118 + wob), (root.y + t.len) / 2 - 40},
-                                {root.x + s * (116 + wob * 0.8), (root.y + t.len) / 2 + 10}}, 9, 0.9);
+          Shine(cr, shapes[i],
+                {{root.x + s * 96, root.y + 96},
+                 {root.x + s * (118 + wob), (root.y + t.len) / 2 - 40},
+                 {root.x + s * (116 + wob * 0.8), (root.y + t.len) / 2 + 10}},
+                9, 0.9);
           break;
         }
     }
@@ -285,7 +317,8 @@ void DrawTails(cairo_t* cr, const Tails& t) {
         cairo_new_path(cr);
         if (t.kind == 3) {
           cairo_move_to(cr, x + d * rx * 0.8, y - ry * 0.6);
-          cairo_curve_to(cr, x + d * rx * 0.2, y - ry * 0.1, x - d * rx * 0.1, y + ry * 0.3, x - d * rx * 0.5, y + ry * 0.8);
+          cairo_curve_to(cr, x + d * rx * 0.2, y - ry * 0.1, x - d * rx * 0.1, y + ry * 0.3, x - d * rx * 0.5,
+                         y + ry * 0.8);
         } else {
           cairo_arc(cr, x - s * rx * 0.1, y + ry * 0.05, rx * 0.55, s > 0 ? M_PI * 0.9 : M_PI * 0.1,
                     s > 0 ? M_PI * 2.2 : M_PI * 1.4);

@@ -69,7 +69,8 @@ void Inside(cairo_t* cr, int kind, int s, const std::function<void()>& inner) {
 void PremiumEarShape(cairo_t* cr, int kind, int s) {
   switch (kind) {
     case 16:  // lop: from the crown over the top of the head and down past the cheek
-      TaperPath(cr, {{X(s, 90), 110}, {X(s, 190), 70}, {X(s, 250), 130}, {X(s, 262), 300}, {X(s, 250), 500}}, 56, 84, true);
+      TaperPath(cr, {{X(s, 90), 110}, {X(s, 190), 70}, {X(s, 250), 130}, {X(s, 262), 300}, {X(s, 250), 500}}, 56, 84,
+                true);
       break;
     case 17:  // long pierced elf ear sweeping far out
       cairo_new_sub_path(cr);
@@ -117,7 +118,8 @@ void PremiumEarShape(cairo_t* cr, int kind, int s) {
         Ellipse(cr, 0, -10, 40, 110);
         cairo_restore(cr);
       } else {
-        TaperPath(cr, {{X(s, 110), 180}, {X(s, 116), 60}, {X(s, 150), 20}, {X(s, 240), 40}, {X(s, 300), 110}}, 76, 56, true);
+        TaperPath(cr, {{X(s, 110), 180}, {X(s, 116), 60}, {X(s, 150), 20}, {X(s, 240), 40}, {X(s, 300), 110}}, 76, 56,
+                  true);
       }
       break;
     case 22: {  // curly spaniel ear hanging beside the face
@@ -133,8 +135,10 @@ void PremiumEarShape(cairo_t* cr, int kind, int s) {
     }
     case 23: {  // little feathered wings at the temples, tiers of feathers pointing back
       for (int k = 0; k < 4; ++k)
-        TaperPath(cr, {{X(s, 190), 330.0 + k * 10}, {X(s, 260 + k * 4), 260.0 + k * 34}, {X(s, 360 - k * 30), 210.0 + k * 44}},
-                  44, 30, true);
+        TaperPath(
+            cr,
+            {{X(s, 190), 330.0 + k * 10}, {X(s, 260 + k * 4), 260.0 + k * 34}, {X(s, 360 - k * 30), 210.0 + k * 44}},
+            44, 30, true);
       break;
     }
     case 24:  // fennec: huge wide triangles
@@ -198,7 +202,8 @@ void PremiumEarDetail(cairo_t* cr, int kind, int s) {
   switch (kind) {
     case 16:
       Inside(cr, kind, s, [&] {
-        TaperPath(cr, {{X(s, 120), 110}, {X(s, 192), 86}, {X(s, 236), 140}, {X(s, 246), 300}, {X(s, 236), 470}}, 16, 34, true);
+        TaperPath(cr, {{X(s, 120), 110}, {X(s, 192), 86}, {X(s, 236), 140}, {X(s, 246), 300}, {X(s, 236), 470}}, 16, 34,
+                  true);
         FillColor(cr, kPink, 0.85);
       });
       break;
@@ -256,7 +261,8 @@ void PremiumEarDetail(cairo_t* cr, int kind, int s) {
         if (s < 0) {
           Ellipse(cr, X(s, 110), 110, 16, 80);
         } else {
-          TaperPath(cr, {{X(s, 110), 170}, {X(s, 118), 70}, {X(s, 150), 38}, {X(s, 230), 56}, {X(s, 282), 110}}, 26, 16, true);
+          TaperPath(cr, {{X(s, 110), 170}, {X(s, 118), 70}, {X(s, 150), 38}, {X(s, 230), 56}, {X(s, 282), 110}}, 26, 16,
+                    true);
         }
         FillColor(cr, kPink, 0.85);
       });
@@ -287,7 +293,8 @@ void PremiumEarDetail(cairo_t* cr, int kind, int s) {
         cairo_curve_to(cr, X(s, 290), 130, X(s, 250), 200, X(s, 200), 250);
         cairo_close_path(cr);
         FillColor(cr, kPink, 0.9);
-        for (int k = 0; k < 4; ++k) Lock(cr, {X(s, 130 + k * 24), 200.0 + k * 10}, {X(s, 180 + k * 30), 140.0 + k * 4}, 14, 0);
+        for (int k = 0; k < 4; ++k)
+          Lock(cr, {X(s, 130 + k * 24), 200.0 + k * 10}, {X(s, 180 + k * 30), 140.0 + k * 4}, 14, 0);
         FillColor(cr, Grey(1));
       });
       break;

@@ -79,48 +79,65 @@ void DrawHeld(cairo_t* cr, int i) {
   cairo_translate(cr, -512, -512);
   const double x = kCx;
   auto stick = [&](Rgb c, double y1) {
-    Outline(cr, [&] { RoundRect(cr, x - 10, 420, 20, y1 - 420, 10); }, c, Mix(c, Grey(1), 0.4));
+    Outline(
+        cr, [&] { RoundRect(cr, x - 10, 420, 20, y1 - 420, 10); }, c, Mix(c, Grey(1), 0.4));
   };
   switch (i) {
     case 0:  // star wand
       stick(Hex(0xffb3c7), 760);
-      Outline(cr, [&] { Star(cr, x, 800, 80, 36, 5, 180); }, Hex(0xffc93c), Hex(0xfff3a8));
+      Outline(
+          cr, [&] { Star(cr, x, 800, 80, 36, 5, 180); }, Hex(0xffc93c), Hex(0xfff3a8));
       break;
     case 1:  // flower
       stick(Hex(0x5fb36a), 780);
       for (int k = 0; k < 6; ++k) {
         const double a = k * M_PI / 3;
-        Outline(cr, [&] { Ellipse(cr, x + std::cos(a) * 40, 820 + std::sin(a) * 40, 34, 34); }, Hex(0xff8fab), Hex(0xffd0dc));
+        Outline(
+            cr, [&] { Ellipse(cr, x + std::cos(a) * 40, 820 + std::sin(a) * 40, 34, 34); }, Hex(0xff8fab),
+            Hex(0xffd0dc));
       }
-      Outline(cr, [&] { Ellipse(cr, x, 820, 26, 26); }, Hex(0xffc93c), Hex(0xfff3a8));
+      Outline(
+          cr, [&] { Ellipse(cr, x, 820, 26, 26); }, Hex(0xffc93c), Hex(0xfff3a8));
       break;
     case 2:  // lollipop
       stick(Grey(0.96), 760);
-      Outline(cr, [&] { Ellipse(cr, x, 820, 90, 90); }, Hex(0xff6f91), Hex(0xffd0dc));
+      Outline(
+          cr, [&] { Ellipse(cr, x, 820, 90, 90); }, Hex(0xff6f91), Hex(0xffd0dc));
       for (double a = 0; a < 6 * M_PI; a += 0.15) {
         const double r = a * 4.6;
-        if (a == 0) cairo_move_to(cr, x, 820);
-        else cairo_line_to(cr, x + r * std::cos(a), 820 + r * std::sin(a));
+        if (a == 0)
+          cairo_move_to(cr, x, 820);
+        else
+          cairo_line_to(cr, x + r * std::cos(a), 820 + r * std::sin(a));
       }
       StrokeColor(cr, Grey(1), 8);
       break;
     case 3:  // toy sword, gripped by the middle of its hilt
-      Outline(cr, [&] { RoundRect(cr, x - 14, 440, 28, 110, 10); }, Hex(0x8a5a3c), Hex(0xc89a6a));
-      Outline(cr, [&] { Ellipse(cr, x, 440, 20, 20); }, Hex(0xffc93c), Hex(0xfff3a8));
-      Outline(cr, [&] { RoundRect(cr, x - 70, 548, 140, 28, 12); }, Hex(0xffc93c), Hex(0xfff3a8));
-      Outline(cr, [&] {
-        cairo_move_to(cr, x - 26, 576);
-        cairo_line_to(cr, x + 26, 576);
-        cairo_line_to(cr, x + 26, 860);
-        cairo_line_to(cr, x, 914);
-        cairo_line_to(cr, x - 26, 860);
-        cairo_close_path(cr);
-      }, Hex(0xb8c8e8), Hex(0xffffff));
+      Outline(
+          cr, [&] { RoundRect(cr, x - 14, 440, 28, 110, 10); }, Hex(0x8a5a3c), Hex(0xc89a6a));
+      Outline(
+          cr, [&] { Ellipse(cr, x, 440, 20, 20); }, Hex(0xffc93c), Hex(0xfff3a8));
+      Outline(
+          cr, [&] { RoundRect(cr, x - 70, 548, 140, 28, 12); }, Hex(0xffc93c), Hex(0xfff3a8));
+      Outline(
+          cr,
+          [&] {
+            cairo_move_to(cr, x - 26, 576);
+            cairo_line_to(cr, x + 26, 576);
+            cairo_line_to(cr, x + 26, 860);
+            cairo_line_to(cr, x, 914);
+            cairo_line_to(cr, x - 26, 860);
+            cairo_close_path(cr);
+          },
+          Hex(0xb8c8e8), Hex(0xffffff));
       break;
     case 4: {  // closed umbrella: ball handle at the grip, furled canopy, tip
-      Outline(cr, [&] { RoundRect(cr, x - 12, 456, 24, 134, 12); }, Hex(0x8a5a3c), Hex(0xc89a6a));
-      Outline(cr, [&] { Ellipse(cr, x, 456, 28, 28); }, Hex(0x8a5a3c), Hex(0xc89a6a));
-      Outline(cr, [&] { RoundRect(cr, x - 7, 880, 14, 96, 7); }, Grey(0.7), Grey(0.95));
+      Outline(
+          cr, [&] { RoundRect(cr, x - 12, 456, 24, 134, 12); }, Hex(0x8a5a3c), Hex(0xc89a6a));
+      Outline(
+          cr, [&] { Ellipse(cr, x, 456, 28, 28); }, Hex(0x8a5a3c), Hex(0xc89a6a));
+      Outline(
+          cr, [&] { RoundRect(cr, x - 7, 880, 14, 96, 7); }, Grey(0.7), Grey(0.95));
       auto canopy = [&] {
         cairo_move_to(cr, x - 24, 570);
         cairo_curve_to(cr, x - 60, 640, x - 52, 760, x - 8, 900);
@@ -136,26 +153,38 @@ void DrawHeld(cairo_t* cr, int i) {
         cairo_curve_to(cr, x + side * 30, 680, x + side * 24, 780, x + side * 4, 890);
         StrokeColor(cr, InkOf(Hex(0xa8d8ff)), 4, 0.6);
       }
-      Outline(cr, [&] { RoundRect(cr, x - 26, 560, 52, 22, 8); }, Hex(0x8a6cff), Hex(0xc9b6ff));
-      Outline(cr, [&] { RoundRect(cr, x - 52, 690, 104, 26, 10); }, Hex(0x8a6cff), Hex(0xc9b6ff));
-      Outline(cr, [&] { Ellipse(cr, x, 703, 11, 11); }, Hex(0xffc93c), Hex(0xfff3a8));
+      Outline(
+          cr, [&] { RoundRect(cr, x - 26, 560, 52, 22, 8); }, Hex(0x8a6cff), Hex(0xc9b6ff));
+      Outline(
+          cr, [&] { RoundRect(cr, x - 52, 690, 104, 26, 10); }, Hex(0x8a6cff), Hex(0xc9b6ff));
+      Outline(
+          cr, [&] { Ellipse(cr, x, 703, 11, 11); }, Hex(0xffc93c), Hex(0xfff3a8));
       break;
     }
     case 5:  // ice cream cone
-      Outline(cr, [&] {
-        cairo_move_to(cr, x, 440);
-        cairo_line_to(cr, x + 70, 700);
-        cairo_line_to(cr, x - 70, 700);
-        cairo_close_path(cr);
-      }, Hex(0xe0a060), Hex(0xffd8a0));
-      Outline(cr, [&] { Ellipse(cr, x, 740, 84, 70); }, Hex(0xffb3c7), Hex(0xffe6ee));
-      Outline(cr, [&] { Ellipse(cr, x, 830, 70, 60); }, Hex(0xb5ead7), Hex(0xe6fff4));
-      Outline(cr, [&] { Ellipse(cr, x, 900, 20, 20); }, Hex(0xe84a5f), Hex(0xff9aa2));
+      Outline(
+          cr,
+          [&] {
+            cairo_move_to(cr, x, 440);
+            cairo_line_to(cr, x + 70, 700);
+            cairo_line_to(cr, x - 70, 700);
+            cairo_close_path(cr);
+          },
+          Hex(0xe0a060), Hex(0xffd8a0));
+      Outline(
+          cr, [&] { Ellipse(cr, x, 740, 84, 70); }, Hex(0xffb3c7), Hex(0xffe6ee));
+      Outline(
+          cr, [&] { Ellipse(cr, x, 830, 70, 60); }, Hex(0xb5ead7), Hex(0xe6fff4));
+      Outline(
+          cr, [&] { Ellipse(cr, x, 900, 20, 20); }, Hex(0xe84a5f), Hex(0xff9aa2));
       break;
     case 6:  // microphone
-      Outline(cr, [&] { RoundRect(cr, x - 22, 420, 44, 300, 18); }, Hex(0x3a2f45), Hex(0x8a7a9a));
-      Outline(cr, [&] { Ellipse(cr, x, 780, 70, 70); }, Hex(0xc8d0e0), Hex(0xffffff));
-      PrintInside(cr, [&] { Ellipse(cr, x, 780, 70, 70); }, Print::Gingham, Hex(0x8090a8), 0.5);
+      Outline(
+          cr, [&] { RoundRect(cr, x - 22, 420, 44, 300, 18); }, Hex(0x3a2f45), Hex(0x8a7a9a));
+      Outline(
+          cr, [&] { Ellipse(cr, x, 780, 70, 70); }, Hex(0xc8d0e0), Hex(0xffffff));
+      PrintInside(
+          cr, [&] { Ellipse(cr, x, 780, 70, 70); }, Print::Gingham, Hex(0x8090a8), 0.5);
       break;
     default:  // balloon on a ribbon
       cairo_move_to(cr, x, 440);
@@ -164,7 +193,8 @@ void DrawHeld(cairo_t* cr, int i) {
       cairo_move_to(cr, x, 440);
       cairo_curve_to(cr, x + 20, 500, x - 20, 560, x, 640);
       StrokeColor(cr, Hex(0xffb3c7), 8);
-      Outline(cr, [&] { Heart(cr, x, 780, -130); }, Hex(0xff5d8f), Hex(0xffb3c7));
+      Outline(
+          cr, [&] { Heart(cr, x, 780, -130); }, Hex(0xff5d8f), Hex(0xffb3c7));
       break;
   }
   // A soft sheen on every object.

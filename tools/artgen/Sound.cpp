@@ -47,8 +47,8 @@ double Voice(double phase, double brightness) {
 
 // Adds a note to a looping buffer: samples past the end wrap to the start, so
 // the loop point is seamless.
-void AddNote(Buffer& buf, double start, double freq, double dur, double amp, double attack,
-             double release, double brightness, bool wrap) {
+void AddNote(Buffer& buf, double start, double freq, double dur, double amp, double attack, double release,
+             double brightness, bool wrap) {
   const auto n = static_cast<long>(buf.size());
   const long s0 = std::lround(start * kSampleRate);
   const long len = std::lround((dur + release) * kSampleRate);
@@ -92,9 +92,7 @@ Buffer Music() {
   // Chord roots (MIDI) and chord tones as offsets.
   const int roots[4] = {53, 50, 46, 48};  // F, D, Bb, C
   const int minor[4] = {0, 1, 0, 0};
-  const int melody[3][8] = {{0, 2, 4, 2, 5, 4, 2, 1},
-                            {4, 5, 7, 5, 4, 2, 4, 2},
-                            {2, 4, 5, 4, 2, 1, 0, 1}};
+  const int melody[3][8] = {{0, 2, 4, 2, 5, 4, 2, 1}, {4, 5, 7, 5, 4, 2, 4, 2}, {2, 4, 5, 4, 2, 1, 0, 1}};
   const int scale[] = {0, 2, 4, 5, 7, 9, 11, 12, 14, 16};  // F major degrees from F
   for (int bar = 0; bar < bars; ++bar) {
     const int c = bar % 4;

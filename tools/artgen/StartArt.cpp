@@ -128,7 +128,7 @@ void Mascot(cairo_t* cr) {
   const double c = 240;
   const Rgb hair = Hex(0xb88cff), hairDark = Hex(0x8a63d2), skin = Hex(0xfff0e6);
   for (int s = -1; s <= 1; s += 2) {
-    std::vector<Pt> tail = {{c + s * 150, c - 40}, {c + s * 225, c + 20}, {c + s * 215, c + 150},
+    std::vector<Pt> tail = {{c + s * 150, c - 40},  {c + s * 225, c + 20},  {c + s * 215, c + 150},
                             {c + s * 190, c + 200}, {c + s * 165, c + 120}, {c + s * 150, c + 30}};
     SmoothClosed(cr, tail);
     LinearV(cr, c - 40, hair, c + 200, hairDark);
@@ -297,11 +297,11 @@ void AddStart(Library& lib) {
     DrawFn draw;
   };
   const Def defs[] = {
-      {"logoEstudio", 640, 640, Logo},       {"fondoInicio", 540, 960, Background},
-      {"cintaTitulo", 960, 300, TitleRibbon}, {"mascota", 480, 480, Mascot},
-      {"barraCarga", 840, 96, BarTrack},     {"rellenoCarga", 840, 96, BarFill},
-      {"iconoPolitica", 160, 160, Shield},   {"iconoTienda", 160, 160, Bag},
-      {"iconoJuego", 160, 160, GameStar},    {"iconoSocial", 160, 160, Bubble},
+      {"logoEstudio", 640, 640, Logo},          {"fondoInicio", 540, 960, Background},
+      {"cintaTitulo", 960, 300, TitleRibbon},   {"mascota", 480, 480, Mascot},
+      {"barraCarga", 840, 96, BarTrack},        {"rellenoCarga", 840, 96, BarFill},
+      {"iconoPolitica", 160, 160, Shield},      {"iconoTienda", 160, 160, Bag},
+      {"iconoJuego", 160, 160, GameStar},       {"iconoSocial", 160, 160, Bubble},
       {"panelMenuInicio", 640, 836, MenuPlate},
   };
   for (const Def& d : defs) lib.AddSprite("Inicio", SpriteDef{d.name, d.w, d.h, d.draw});

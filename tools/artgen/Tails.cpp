@@ -91,7 +91,8 @@ void DrawTail(cairo_t* cr, int kind) {
       break;
     }
     case 2: {  // dog: a short thick tail curled up into a ring
-      const std::vector<Pt> l{kRoot, {kCx + 150, 700}, {kCx + 236, 640}, {kCx + 226, 562}, {kCx + 164, 560}, {kCx + 156, 616}};
+      const std::vector<Pt> l{kRoot,           {kCx + 150, 700}, {kCx + 236, 640}, {kCx + 226, 562}, {kCx + 164, 560},
+                              {kCx + 156, 616}};
       Tail(cr, shapes, l, 50, 30);
       Tufts(cr, shapes, l, 50, 30, -1, 4, 0.3, 0.8, 18);
       detail.push_back([=] { Strokes(cr, l, 0.15, 0.85); });
@@ -179,7 +180,8 @@ void DrawTail(cairo_t* cr, int kind) {
         detail.push_back([=] {
           for (int k = -1; k <= 1; ++k) {
             cairo_move_to(cr, e.p.x, e.p.y);
-            cairo_line_to(cr, e.p.x + std::cos(a + s * 0.75 + k * 0.18) * 96, e.p.y + std::sin(a + s * 0.75 + k * 0.18) * 96);
+            cairo_line_to(cr, e.p.x + std::cos(a + s * 0.75 + k * 0.18) * 96,
+                          e.p.y + std::sin(a + s * 0.75 + k * 0.18) * 96);
           }
           StrokeColor(cr, kDeep, 2.4);
         });

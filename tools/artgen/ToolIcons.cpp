@@ -120,8 +120,10 @@ void FullScreen(cairo_t* cr) {
         cairo_move_to(cr, x0, y0 - sy * 46);
         cairo_line_to(cr, x0, y0);
         cairo_line_to(cr, x0 - sx * 46, y0);
-        if (pass == 0) StrokeColor(cr, kInk, 32);
-        else StrokeColor(cr, Hex(0x7fd8be), 14);
+        if (pass == 0)
+          StrokeColor(cr, kInk, 32);
+        else
+          StrokeColor(cr, Hex(0x7fd8be), 14);
       }
     }
 }

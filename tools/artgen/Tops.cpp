@@ -17,8 +17,10 @@ struct Top {
   int sleeve;  // 0 short, 1 long, 2 puff, 3 sleeveless
   int bottom;  // 0 shorts, 1 A-line skirt, 2 pleated skirt, 3 long tunic over shorts
   Fabric body, lower;
-  int deco;    // premium: 0 none, 1 bow, 2 buttons and trim, 3 lace hem, 4 emblem star, 5 heart pocket, 6 gold trim, 7 frills
-  int trim;    // premium, on top of deco: 0 gold edges and a gem, 1 lace and buttons, 2 sash and side bow, 3 stitched pocket and frill hem
+  int deco;  // premium: 0 none, 1 bow, 2 buttons and trim, 3 lace hem, 4 emblem star, 5 heart pocket, 6 gold trim, 7
+             // frills
+  int trim;  // premium, on top of deco: 0 gold edges and a gem, 1 lace and buttons, 2 sash and side bow, 3 stitched
+             // pocket and frill hem
 };
 
 Top TopFor(int i, bool premium) {
@@ -59,8 +61,10 @@ void DrawTop(cairo_t* cr, const Top& t) {
   // Lower piece first.
   const double lowHem = t.bottom == 0 ? 780 : (t.bottom == 3 ? 790 : 800);
   auto lower = [&] {
-    if (t.bottom == 0 || t.bottom == 3) wear::Shorts(cr, lowHem, 8);
-    else wear::Skirt(cr, kWaistY + 10, lowHem, t.bottom == 2 ? 30 : 20, 0);
+    if (t.bottom == 0 || t.bottom == 3)
+      wear::Shorts(cr, lowHem, 8);
+    else
+      wear::Skirt(cr, kWaistY + 10, lowHem, t.bottom == 2 ? 30 : 20, 0);
   };
   Cloth(cr, lower, t.lower, kWaistY, lowHem);
   if (t.bottom == 2) {
@@ -76,7 +80,8 @@ void DrawTop(cairo_t* cr, const Top& t) {
   if (t.sleeve != 3) {
     const double len = t.sleeve == 1 ? 0.98 : (t.sleeve == 2 ? 0.32 : 0.42);
     for (int s = -1; s <= 1; s += 2) {
-      Cloth(cr, [&] { wear::Sleeve(cr, s, len, 4, t.sleeve == 2 ? 18 : 0); }, t.body, kShoulderY, kShoulderY + 200);
+      Cloth(
+          cr, [&] { wear::Sleeve(cr, s, len, 4, t.sleeve == 2 ? 18 : 0); }, t.body, kShoulderY, kShoulderY + 200);
       const Pt end = Along(ArmLine(s), len);
       Ellipse(cr, end.x, end.y, 22, 7);
       StrokeColor(cr, InkOf(t.body.base), 3);
@@ -168,7 +173,8 @@ void DrawTop(cairo_t* cr, const Top& t) {
       StrokeColor(cr, ink, 4);
       break;
     case 6:
-      Cloth(cr, [&] { RoundRect(cr, kCx - 30, kNeckTop + 56, 60, 50, 14); }, t.body, kNeckTop + 56, kNeckBottom);
+      Cloth(
+          cr, [&] { RoundRect(cr, kCx - 30, kNeckTop + 56, 60, 50, 14); }, t.body, kNeckTop + 56, kNeckBottom);
       for (int k = -2; k <= 2; ++k) {
         cairo_move_to(cr, kCx + k * 10, kNeckTop + 62);
         cairo_line_to(cr, kCx + k * 10, kNeckTop + 100);
@@ -199,7 +205,9 @@ void DrawTop(cairo_t* cr, const Top& t) {
   // Premium decorations.
   const Rgb gold = Hex(0xffd45c);
   switch (t.deco) {
-    case 1: Bow(cr, kCx, 600, 22, acc); break;
+    case 1:
+      Bow(cr, kCx, 600, 22, acc);
+      break;
     case 2:
       for (int k = 0; k < 4; ++k) {
         Ellipse(cr, kCx, 590 + k * 26, 6, 6);
@@ -239,26 +247,34 @@ void DrawTop(cairo_t* cr, const Top& t) {
       for (int s = -1; s <= 1; s += 2)
         for (int k = 0; k < 5; ++k) {
           cairo_new_sub_path(cr);
-          cairo_arc(cr, kCx + s * (20 + k * 2), 580 + k * 24, 14, s < 0 ? M_PI / 2 : -M_PI / 2, s < 0 ? M_PI * 1.5 : M_PI / 2);
+          cairo_arc(cr, kCx + s * (20 + k * 2), 580 + k * 24, 14, s < 0 ? M_PI / 2 : -M_PI / 2,
+                    s < 0 ? M_PI * 1.5 : M_PI / 2);
           SetColor(cr, Grey(1));
           cairo_fill_preserve(cr);
           StrokeColor(cr, ink, 2);
         }
       break;
-    default: break;
+    default:
+      break;
   }
   const double lowHalf = t.bottom == 0 || t.bottom == 3 ? kHipHalf + 18 : kHipHalf + 14 + (t.bottom == 2 ? 30 : 20);
   const Rgb lowInk = InkOf(t.lower.base);
   // Every top: a stitched hem and a waistband on the bottom piece.
-  Stitch(cr, [&] {
-    cairo_move_to(cr, kCx - kHipHalf - 2, hem - 10);
-    cairo_curve_to(cr, kCx - 30, hem - 4, kCx + 30, hem - 4, kCx + kHipHalf + 2, hem - 10);
-  }, ink, 2);
+  Stitch(
+      cr,
+      [&] {
+        cairo_move_to(cr, kCx - kHipHalf - 2, hem - 10);
+        cairo_curve_to(cr, kCx - 30, hem - 4, kCx + 30, hem - 4, kCx + kHipHalf + 2, hem - 10);
+      },
+      ink, 2);
   if (t.bottom != 3) {
-    Stitch(cr, [&] {
-      cairo_move_to(cr, kCx - lowHalf + 8, lowHem - 12);
-      cairo_line_to(cr, kCx + lowHalf - 8, lowHem - 12);
-    }, Mix(t.lower.base, Grey(1), 0.5), 2);
+    Stitch(
+        cr,
+        [&] {
+          cairo_move_to(cr, kCx - lowHalf + 8, lowHem - 12);
+          cairo_line_to(cr, kCx + lowHalf - 8, lowHem - 12);
+        },
+        Mix(t.lower.base, Grey(1), 0.5), 2);
   }
   if (t.sleeve == 0 || t.sleeve == 1) {  // cuffs in the accent colour
     const double len = t.sleeve == 1 ? 0.98 : 0.42;
@@ -277,14 +293,20 @@ void DrawTop(cairo_t* cr, const Top& t) {
   const Rgb gem = Brights()[static_cast<size_t>(t.deco * 3) % Brights().size()];
   switch (t.trim) {
     case 0:
-      GoldEdge(cr, [&] {
-        cairo_move_to(cr, kCx - kHipHalf - 6, hem - 2);
-        cairo_curve_to(cr, kCx - 30, hem + 8, kCx + 30, hem + 8, kCx + kHipHalf + 6, hem - 2);
-      }, 5);
-      GoldEdge(cr, [&] {
-        cairo_move_to(cr, kCx - lowHalf + 4, lowHem - 2);
-        cairo_line_to(cr, kCx + lowHalf - 4, lowHem - 2);
-      }, 4);
+      GoldEdge(
+          cr,
+          [&] {
+            cairo_move_to(cr, kCx - kHipHalf - 6, hem - 2);
+            cairo_curve_to(cr, kCx - 30, hem + 8, kCx + 30, hem + 8, kCx + kHipHalf + 6, hem - 2);
+          },
+          5);
+      GoldEdge(
+          cr,
+          [&] {
+            cairo_move_to(cr, kCx - lowHalf + 4, lowHem - 2);
+            cairo_line_to(cr, kCx + lowHalf - 4, lowHem - 2);
+          },
+          4);
       Gem(cr, kCx, kNeckBottom + 4, 13, gem);
       break;
     case 1:
@@ -314,7 +336,8 @@ void DrawTop(cairo_t* cr, const Top& t) {
       SetColor(cr, Mix(t.body.base, acc, 0.35));
       cairo_fill_preserve(cr);
       StrokeColor(cr, ink, 2.5);
-      Stitch(cr, [&] { RoundRect(cr, kCx - 54, 632, 32, 28, 6); }, Grey(1), 1.8);
+      Stitch(
+          cr, [&] { RoundRect(cr, kCx - 54, 632, 32, 28, 6); }, Grey(1), 1.8);
       Heart(cr, kCx - 38, 648, 8);
       FillColor(cr, Hex(0xff5d8f));
       // A frilled layer peeking under the bottom piece.
@@ -334,8 +357,10 @@ void DrawTop(cairo_t* cr, const Top& t) {
 }  // namespace
 
 void AddTops(Library& lib) {
-  lib.AddSet("Sprites/camiseta", "camiseta", 20, kFrame, kFrame, [](cairo_t* cr, int i) { DrawTop(cr, TopFor(i, false)); });
-  lib.AddSet("Sprites/camiseta", "camisetaCompra", 80, kFrame, kFrame, [](cairo_t* cr, int i) { DrawTop(cr, TopFor(i, true)); });
+  lib.AddSet("Sprites/camiseta", "camiseta", 20, kFrame, kFrame,
+             [](cairo_t* cr, int i) { DrawTop(cr, TopFor(i, false)); });
+  lib.AddSet("Sprites/camiseta", "camisetaCompra", 80, kFrame, kFrame,
+             [](cairo_t* cr, int i) { DrawTop(cr, TopFor(i, true)); });
 }
 
 }  // namespace artgen

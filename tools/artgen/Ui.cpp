@@ -152,10 +152,13 @@ std::vector<UiSprite> UiSprites() {
          cairo_fill(cr);
        }},
       {"boton", 320, 120, [](cairo_t* cr) { Plate(cr, 320, 120, 56, Hex(0xffc2d8), kPink); }},
-      {"botonPresionado", 320, 120, [](cairo_t* cr) { Plate(cr, 320, 120, 56, Hex(0xff8fb8), Hex(0xe86a98), 8, false); }},
+      {"botonPresionado", 320, 120,
+       [](cairo_t* cr) { Plate(cr, 320, 120, 56, Hex(0xff8fb8), Hex(0xe86a98), 8, false); }},
       {"botonSecundario", 320, 120, [](cairo_t* cr) { Plate(cr, 320, 120, 56, Hex(0xd0e8ff), kBlue); }},
-      {"botonSecundarioPresionado", 320, 120, [](cairo_t* cr) { Plate(cr, 320, 120, 56, kBlue, Hex(0x6aa8f0), 8, false); }},
-      {"botonRedondo", 160, 160, [](cairo_t* cr) {
+      {"botonSecundarioPresionado", 320, 120,
+       [](cairo_t* cr) { Plate(cr, 320, 120, 56, kBlue, Hex(0x6aa8f0), 8, false); }},
+      {"botonRedondo", 160, 160,
+       [](cairo_t* cr) {
          Ellipse(cr, 80, 80, 74, 74);
          StrokeColor(cr, kInk, 6);
          Ellipse(cr, 80, 80, 74, 74);
@@ -166,7 +169,8 @@ std::vector<UiSprite> UiSprites() {
          Ellipse(cr, 80, 48, 40, 18);
          FillColor(cr, Grey(1), 0.4);
        }},
-      {"barraSuperior", 1080, 160, [](cairo_t* cr) {
+      {"barraSuperior", 1080, 160,
+       [](cairo_t* cr) {
          cairo_move_to(cr, 0, 0);
          cairo_line_to(cr, 1080, 0);
          cairo_line_to(cr, 1080, 130);
@@ -181,7 +185,8 @@ std::vector<UiSprite> UiSprites() {
            FillColor(cr, Grey(1), 0.45);
          }
        }},
-      {"barraCategorias", 1080, 200, [](cairo_t* cr) {
+      {"barraCategorias", 1080, 200,
+       [](cairo_t* cr) {
          RoundRect(cr, 0, 10, 1080, 200, 48);
          LinearV(cr, 10, Hex(0xf3ecff), 200, Hex(0xdcd0ff));
          cairo_fill_preserve(cr);
@@ -191,17 +196,20 @@ std::vector<UiSprite> UiSprites() {
       // The entry of the worn item: a bold pink rim; the none entry: a
       // slashed circle ("wear nothing"), with either rim.
       {"marcoItemPuesto", 256, 256, [](cairo_t* cr) { MarcoPuesto(cr); }},
-      {"marcoNinguno", 256, 256, [](cairo_t* cr) {
+      {"marcoNinguno", 256, 256,
+       [](cairo_t* cr) {
          Plate(cr, 256, 256, 44, Grey(1), Hex(0xf0ecff), 8, false);
          SinNada(cr);
        }},
-      {"marcoNingunoPuesto", 256, 256, [](cairo_t* cr) {
+      {"marcoNingunoPuesto", 256, 256,
+       [](cairo_t* cr) {
          MarcoPuesto(cr);
          SinNada(cr);
        }},
       // The delete switch of the text labels: a track with its knob, off
       // (grey, knob left) and on (pink, knob right, a tick).
-      {"interruptorApagado", 200, 100, [](cairo_t* cr) {
+      {"interruptorApagado", 200, 100,
+       [](cairo_t* cr) {
          RoundRect(cr, 6, 14, 188, 72, 36);
          SetColor(cr, Hex(0xd8d0e4));
          cairo_fill_preserve(cr);
@@ -211,7 +219,8 @@ std::vector<UiSprite> UiSprites() {
          Ellipse(cr, 50, 50, 30, 30);
          StrokeColor(cr, kInk, 4);
        }},
-      {"interruptorEncendido", 200, 100, [](cairo_t* cr) {
+      {"interruptorEncendido", 200, 100,
+       [](cairo_t* cr) {
          RoundRect(cr, 6, 14, 188, 72, 36);
          SetColor(cr, Hex(0xff5c9a));
          cairo_fill_preserve(cr);
@@ -228,7 +237,8 @@ std::vector<UiSprite> UiSprites() {
        }},
       // The app's background pattern (tiles seamlessly): lavender with soft
       // hearts and dots, shown in the bars of a window of another shape.
-      {"patronFondo", 160, 160, [](cairo_t* cr) {
+      {"patronFondo", 160, 160,
+       [](cairo_t* cr) {
          cairo_rectangle(cr, 0, 0, 160, 160);
          FillColor(cr, Hex(0xf6eeff));
          Heart(cr, 40, 44, 14);
@@ -241,7 +251,8 @@ std::vector<UiSprite> UiSprites() {
          }
        }},
       {"campoTexto", 640, 100, [](cairo_t* cr) { Plate(cr, 640, 100, 36, Grey(1), Hex(0xfaf6ff), 6, false); }},
-      {"etiquetaPrecio", 200, 72, [](cairo_t* cr) {
+      {"etiquetaPrecio", 200, 72,
+       [](cairo_t* cr) {
          Plate(cr, 200, 72, 34, Hex(0xfff3c0), kGold, 5, false);
          cairo_save(cr);
          cairo_translate(cr, 10, 8);
@@ -254,7 +265,8 @@ std::vector<UiSprite> UiSprites() {
       {"cofreAbierto", 256, 256, [](cairo_t* cr) { Chest(cr, true); }},
       {"papelera", 128, 128, [](cairo_t* cr) { Bin(cr); }},
       {"candado", 96, 96, [](cairo_t* cr) { Lock(cr); }},
-      {"sombraPanel", 512, 512, [](cairo_t* cr) {
+      {"sombraPanel", 512, 512,
+       [](cairo_t* cr) {
          RoundRect(cr, 20, 20, 472, 472, 64);
          FillColor(cr, kInk, 0.25);
        }},

@@ -31,8 +31,9 @@ void Generate(artgen::Library& lib, const std::string& out, const std::string& o
     if (!only.empty() && f.dir != "Sprites/" + only) continue;
     any = true;
     std::vector<artgen::Trimmed> trimmed(f.sprites.size());
-    artgen::ParallelFor(static_cast<int>(f.sprites.size()), jobs,
-                        [&](int i) { trimmed[static_cast<size_t>(i)] = artgen::Render(f.sprites[static_cast<size_t>(i)]); });
+    artgen::ParallelFor(static_cast<int>(f.sprites.size()), jobs, [&](int i) {
+      trimmed[static_cast<size_t>(i)] = artgen::Render(f.sprites[static_cast<size_t>(i)]);
+    });
     artgen::WriteFolder(out, f.dir, trimmed, jobs);
   }
   if (!any) throw std::runtime_error("no sprite folder named Sprites/" + only);
@@ -51,11 +52,16 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     const bool hasValue = i + 1 < argc;
-    if (a == "--out" && hasValue) out = argv[++i];
-    else if (a == "--contact-sheet" && hasValue) sheets = argv[++i];
-    else if (a == "--only" && hasValue) only = argv[++i];
-    else if (a == "--jobs" && hasValue) jobs = std::max(1, std::atoi(argv[++i]));
-    else return Usage();
+    if (a == "--out" && hasValue)
+      out = argv[++i];
+    else if (a == "--contact-sheet" && hasValue)
+      sheets = argv[++i];
+    else if (a == "--only" && hasValue)
+      only = argv[++i];
+    else if (a == "--jobs" && hasValue)
+      jobs = std::max(1, std::atoi(argv[++i]));
+    else
+      return Usage();
   }
   if (out.empty() == sheets.empty()) return Usage();
   try {

@@ -30,9 +30,9 @@ size_t KeyAt(const std::vector<AnimKey>& keys, float t) {
 
 bool ParseAnimProperty(const std::string& name, AnimProperty& out) {
   static const std::pair<const char*, AnimProperty> kNames[] = {
-      {"position", AnimProperty::Position}, {"scale", AnimProperty::Scale}, {"rotation", AnimProperty::Rotation},
-      {"color", AnimProperty::Color},       {"alpha", AnimProperty::Alpha}, {"sprite", AnimProperty::Sprite},
-      {"pivot", AnimProperty::Pivot}, {"active", AnimProperty::Active}};
+      {"position", AnimProperty::Position}, {"scale", AnimProperty::Scale},  {"rotation", AnimProperty::Rotation},
+      {"color", AnimProperty::Color},       {"alpha", AnimProperty::Alpha},  {"sprite", AnimProperty::Sprite},
+      {"pivot", AnimProperty::Pivot},       {"active", AnimProperty::Active}};
   for (auto& [n, p] : kNames)
     if (name == n) {
       out = p;
@@ -43,11 +43,19 @@ bool ParseAnimProperty(const std::string& name, AnimProperty& out) {
 
 int AnimPropertyWidth(AnimProperty p) {
   switch (p) {
-    case AnimProperty::Position: case AnimProperty::Scale: return 3;
-    case AnimProperty::Color: return 4;
-    case AnimProperty::Rotation: case AnimProperty::Alpha: case AnimProperty::Active: return 1;
-    case AnimProperty::Sprite: return 0;
-    case AnimProperty::Pivot: return 2;
+    case AnimProperty::Position:
+    case AnimProperty::Scale:
+      return 3;
+    case AnimProperty::Color:
+      return 4;
+    case AnimProperty::Rotation:
+    case AnimProperty::Alpha:
+    case AnimProperty::Active:
+      return 1;
+    case AnimProperty::Sprite:
+      return 0;
+    case AnimProperty::Pivot:
+      return 2;
   }
   return 0;
 }

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-
-#include <cmath>
 #include <pugixml.hpp>
 
 #include "platform/log/Log.h"
@@ -19,9 +17,12 @@ namespace tav {
 
 namespace {
 bool ParseBoolText(const std::string& s, bool& out) {
-  if (s == "true" || s == "1") out = true;
-  else if (s == "false" || s == "0") out = false;
-  else return false;
+  if (s == "true" || s == "1")
+    out = true;
+  else if (s == "false" || s == "0")
+    out = false;
+  else
+    return false;
   return true;
 }
 
@@ -247,7 +248,7 @@ double Animator::SecondsPoseHolds() const {
       continue;
     }
     const bool same = tr.property == AnimProperty::Sprite ? k[i].sprite == k[i + 1].sprite
-                                                           : std::equal(k[i].v, k[i].v + 4, k[i + 1].v);
+                                                          : std::equal(k[i].v, k[i].v + 4, k[i + 1].v);
     // Sprites step at keys; numbers move between unequal keys.
     holds = std::min(holds, same || tr.property == AnimProperty::Sprite ? static_cast<double>(k[i + 1].time - t) : 0.0);
   }
@@ -255,8 +256,9 @@ double Animator::SecondsPoseHolds() const {
     // Posed at samples only: the next change is the first sample after
     // this one at or past the end of the hold (the wrap is a sample too).
     const double now = std::fmod(static_cast<double>(time_), static_cast<double>(clip.length));
-    const double next = std::min(static_cast<double>(t) + std::max(gLoopStep, std::ceil(holds / gLoopStep - 1e-6) * gLoopStep),
-                                 static_cast<double>(clip.length));
+    const double next =
+        std::min(static_cast<double>(t) + std::max(gLoopStep, std::ceil(holds / gLoopStep - 1e-6) * gLoopStep),
+                 static_cast<double>(clip.length));
     return std::max(0.0, next - now);
   }
   return std::max(0.0, holds);
@@ -336,8 +338,12 @@ Animator::Base Animator::Capture(GameObject* go, AnimProperty p) const {
       b.v[0] = v.x, b.v[1] = v.y, b.v[2] = v.z;
       break;
     }
-    case AnimProperty::Rotation: b.rotation = t.localRotation(); break;
-    case AnimProperty::Pivot: b.v[0] = t.pivot().x, b.v[1] = t.pivot().y; break;
+    case AnimProperty::Rotation:
+      b.rotation = t.localRotation();
+      break;
+    case AnimProperty::Pivot:
+      b.v[0] = t.pivot().x, b.v[1] = t.pivot().y;
+      break;
     case AnimProperty::Color:
     case AnimProperty::Alpha:
       if (Color* c = ColorOf(go)) b.v[0] = c->r, b.v[1] = c->g, b.v[2] = c->b, b.v[3] = c->a;
@@ -345,7 +351,9 @@ Animator::Base Animator::Capture(GameObject* go, AnimProperty p) const {
     case AnimProperty::Sprite:
       if (SpritePtr* s = SpriteSlot(go)) b.sprite = *s;
       break;
-    case AnimProperty::Active: b.v[0] = go->activeSelf() ? 1.0f : 0.0f; break;
+    case AnimProperty::Active:
+      b.v[0] = go->activeSelf() ? 1.0f : 0.0f;
+      break;
   }
   return b;
 }
@@ -355,10 +363,18 @@ void Animator::Restore(const Base& b) const {
   if (!go) return;
   Transform& t = go->transform();
   switch (b.property) {
-    case AnimProperty::Position: t.SetLocalPosition({b.v[0], b.v[1], b.v[2]}); break;
-    case AnimProperty::Scale: t.SetLocalScale({b.v[0], b.v[1], b.v[2]}); break;
-    case AnimProperty::Rotation: t.SetLocalRotation(b.rotation); break;
-    case AnimProperty::Pivot: t.SetPivot({b.v[0], b.v[1]}); break;
+    case AnimProperty::Position:
+      t.SetLocalPosition({b.v[0], b.v[1], b.v[2]});
+      break;
+    case AnimProperty::Scale:
+      t.SetLocalScale({b.v[0], b.v[1], b.v[2]});
+      break;
+    case AnimProperty::Rotation:
+      t.SetLocalRotation(b.rotation);
+      break;
+    case AnimProperty::Pivot:
+      t.SetPivot({b.v[0], b.v[1]});
+      break;
     case AnimProperty::Color:
       if (Color* c = ColorOf(go)) *c = {b.v[0], b.v[1], b.v[2], b.v[3]};
       break;
@@ -368,7 +384,9 @@ void Animator::Restore(const Base& b) const {
     case AnimProperty::Sprite:
       if (SpritePtr* s = SpriteSlot(go)) *s = b.sprite;
       break;
-    case AnimProperty::Active: go->SetActive(b.v[0] >= 0.5f); break;
+    case AnimProperty::Active:
+      go->SetActive(b.v[0] >= 0.5f);
+      break;
   }
 }
 
@@ -423,8 +441,10 @@ void Animator::Enter(int state) {
     if (clip)
       for (const AnimTrack& tr : clip->tracks)
         if (b.property == tr.property && b.object == Target(tr.target)) animated = true;
-    if (animated) keep.push_back(b);
-    else Restore(b);
+    if (animated)
+      keep.push_back(b);
+    else
+      Restore(b);
   }
   owned_ = std::move(keep);
   if (!clip) return;

@@ -7,10 +7,10 @@
 
 #include "platform/app/AppOptions.h"
 #include "platform/app/BrowserLoop.h"
-#include "platform/files/AppFolders.h"
 #include "platform/app/Runner.h"
 #include "platform/app/ScenarioDriver.h"
 #include "platform/app/ScenarioHooks.h"
+#include "platform/files/AppFolders.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"

@@ -9,17 +9,17 @@ struct AppOptions {
   bool headless = false;
   int screenW = 1080, screenH = 1920;
   bool screenGiven = false;
-  std::string dataDir;      // preference store, thumbnails, backgrounds
-  std::string galleryDir;   // pictures saved for the user
-  std::string cameraDir;    // GIF folder
+  std::string dataDir;          // preference store, thumbnails, backgrounds
+  std::string galleryDir;       // pictures saved for the user
+  std::string cameraDir;        // GIF folder
   std::string scene = "Start";  // the first scene of the app
   std::string scenario;
-  std::string screenshot;   // written after the last frame
+  std::string screenshot;  // written after the last frame
   // Where relative screenshot paths of a scenario go; empty: the build
   // tree's "screenshots" folder.
   std::string screenshotDir;
-  int frames = -1;          // headless: frames to run (-1: until the scenario ends, or 1)
-  bool fresh = false;       // start with an empty data folder (tests)
+  int frames = -1;     // headless: frames to run (-1: until the scenario ends, or 1)
+  bool fresh = false;  // start with an empty data folder (tests)
 };
 
 // Parses argv; false with a message for unknown or malformed options.

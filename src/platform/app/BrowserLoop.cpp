@@ -25,9 +25,9 @@ namespace {
 struct LoopState {
   std::unique_ptr<Runner> runner;
   std::function<void()> atQuit;
-  double last = 0;       // ms, when the last frame ran
-  double wakeAt = 0;     // ms, no frame before this unless input arrives
-  int waitedMs = 0;      // the idle wait chosen after the last frame
+  double last = 0;    // ms, when the last frame ran
+  double wakeAt = 0;  // ms, no frame before this unless input arrives
+  int waitedMs = 0;   // the idle wait chosen after the last frame
   double stepMsTotal = 0;
   unsigned long steps = 0;
 };

@@ -90,7 +90,8 @@ bool Runner::Init(const AppOptions& options, std::string& error) {
     // there would run unseen for ever.
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) {
-      error = "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set); use --headless to run without one";
+      error =
+          "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set); use --headless to run without one";
       return false;
     }
   }
@@ -113,8 +114,8 @@ bool Runner::Init(const AppOptions& options, std::string& error) {
   } else {
     // Hidden until ShowWindow puts it where it was last time (the data
     // folder is known only after the app's start hook).
-    WindowRect r = PlaceWindow(UsableDisplayAreas(nullptr), std::nullopt, kAssumedFrame, options.screenW,
-                               options.screenH);
+    WindowRect r =
+        PlaceWindow(UsableDisplayAreas(nullptr), std::nullopt, kAssumedFrame, options.screenW, options.screenH);
     if (options.screenGiven) r = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.screenW, options.screenH};
     window_ = SDL_CreateWindow("Tavrelo", r.x, r.y, r.w, r.h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
@@ -186,8 +187,8 @@ void Runner::ShowWindow(const std::string& placeFile) {
 #else
   if (!options_.screenGiven) {
     const auto remembered = placeFile.empty() ? std::nullopt : LoadWindowPlace(placeFile);
-    const WindowRect r = PlaceWindow(UsableDisplayAreas(window_), remembered, kAssumedFrame, options_.screenW,
-                                     options_.screenH);
+    const WindowRect r =
+        PlaceWindow(UsableDisplayAreas(window_), remembered, kAssumedFrame, options_.screenW, options_.screenH);
     SDL_SetWindowSize(window_, r.w, r.h);
     SDL_SetWindowPosition(window_, r.x, r.y);
   }
@@ -212,8 +213,10 @@ AnimationTiming TimeAnimations() {
     if (!g->activeSelf()) return false;
     if (auto* a = g->GetComponent<Animator>(); a && a->enabled()) {
       const double holds = a->SecondsPoseHolds();
-      if (holds <= 0) t.moving = true;
-      else t.nextMove = std::min(t.nextMove, holds);
+      if (holds <= 0)
+        t.moving = true;
+      else
+        t.nextMove = std::min(t.nextMove, holds);
     }
     return true;
   });
@@ -223,8 +226,8 @@ AnimationTiming TimeAnimations() {
 
 int Runner::IdleWaitMs(bool drew, double secondsToNext) {
   if (drew) return 0;
-  const double ms = std::clamp(secondsToNext * 1000.0, static_cast<double>(kFrameTime * 1000.0f),
-                               static_cast<double>(kIdleWakeMs));
+  const double ms =
+      std::clamp(secondsToNext * 1000.0, static_cast<double>(kFrameTime * 1000.0f), static_cast<double>(kIdleWakeMs));
   return static_cast<int>(ms);
 }
 

@@ -42,8 +42,7 @@ struct ScenarioDriver::Handlers {
     const std::vector<std::string>& a = c.args;
     const std::string& cmd = c.cmd;
     ScenarioDriver& d = c.d;
-    if (a.empty() || a.size() > 2 || (cmd == "press-path" && a.size() != 1))
-      return c.usage();
+    if (a.empty() || a.size() > 2 || (cmd == "press-path" && a.size() != 1)) return c.usage();
     int n = 0;
     if (a.size() == 2 && (!ParseInt(a[1], n) || n < 0)) return c.usage();
     if (!d.hooks_.press || !d.hooks_.isPressable) return c.fail(cmd + ": " + kUnavailable);
@@ -52,7 +51,7 @@ struct ScenarioDriver::Handlers {
       if (g->activeInHierarchy() && d.hooks_.isPressable(*g)) found.push_back(g);
     if (static_cast<size_t>(n) >= found.size())
       return c.fail("no active interactable button " + a[0] + (n ? " number " + std::to_string(n) : "") + " (found " +
-                  std::to_string(found.size()) + ")");
+                    std::to_string(found.size()) + ")");
     Ref<GameObject> target = found[static_cast<size_t>(n)];
     return c.done(d.InFrame([&]() -> std::string {
       if (!target) return a[0] + " was destroyed before the press";
@@ -75,8 +74,7 @@ struct ScenarioDriver::Handlers {
     ScenarioDriver& d = c.d;
     TouchPhase p;
     float x, y;
-    if (a.size() != 3 || !ParsePhase(a[0], p) || !ParseFloat(a[1], x) || !ParseFloat(a[2], y))
-      return c.usage();
+    if (a.size() != 3 || !ParsePhase(a[0], p) || !ParseFloat(a[1], x) || !ParseFloat(a[2], y)) return c.usage();
     d.TouchFrame(static_cast<int>(p), {x, y});
     return true;
   }
@@ -217,8 +215,10 @@ struct ScenarioDriver::Handlers {
     if (!d.hooks_.nextPick) return c.fail(cmd + ": " + kUnavailable);
     std::string pick = a[0], rel;
     if (pick != "cancel") {
-      if (std::string dir = d.FileRoot(pick, rel); !dir.empty()) pick = (fs::path(dir) / rel).string();
-      else if (fs::path(pick).is_relative() && !d.scenarioDir_.empty()) pick = (fs::path(d.scenarioDir_) / pick).string();
+      if (std::string dir = d.FileRoot(pick, rel); !dir.empty())
+        pick = (fs::path(dir) / rel).string();
+      else if (fs::path(pick).is_relative() && !d.scenarioDir_.empty())
+        pick = (fs::path(d.scenarioDir_) / pick).string();
     }
     return c.done(d.hooks_.nextPick(pick == "cancel" ? "" : pick, pick == "cancel"));
   }
@@ -259,8 +259,7 @@ struct ScenarioDriver::Handlers {
     const std::vector<std::string>& a = c.args;
     ScenarioDriver& d = c.d;
     std::string o1, p1, o2, p2, error;
-    if (a.size() != 2 || !SplitRef(a[0], o1, p1) || !SplitRef(a[1], o2, p2))
-      return c.usage();
+    if (a.size() != 2 || !SplitRef(a[0], o1, p1) || !SplitRef(a[1], o2, p2)) return c.usage();
     auto v1 = d.inspector_.Read(o1, p1, error);
     if (!v1) return c.fail(error);
     auto v2 = d.inspector_.Read(o2, p2, error);
@@ -299,8 +298,7 @@ struct ScenarioDriver::Handlers {
     const std::string& cmd = c.cmd;
     ScenarioDriver& d = c.d;
     bool none = cmd == "expect-no-pref";
-    if (a.empty() || (none && a.size() != 1) || (!none && a.size() < 2))
-      return c.usage();
+    if (a.empty() || (none && a.size() != 1) || (!none && a.size() < 2)) return c.usage();
     if (!d.hooks_.preference) return c.fail(cmd + ": " + kUnavailable);
     auto v = d.hooks_.preference(a[0]);
     if (none) return v ? c.mismatch("no preference " + a[0], *v) : true;
@@ -334,7 +332,9 @@ struct ScenarioDriver::Handlers {
     std::error_code ec;
     bool exists = fs::exists(fs::path(dir) / rel, ec);
     bool want = cmd == "expect-file";
-    if (exists != want) return c.mismatch(want ? "a file" : "no file", (fs::path(dir) / rel).string() + (exists ? " exists" : " is missing"));
+    if (exists != want)
+      return c.mismatch(want ? "a file" : "no file",
+                        (fs::path(dir) / rel).string() + (exists ? " exists" : " is missing"));
     return true;
   }
 
@@ -344,8 +344,9 @@ struct ScenarioDriver::Handlers {
     if (text.empty()) return c.usage();
     if (!Log::Contains(text)) {
       auto lines = Log::Lines();
-      return c.mismatch("a log line containing \"" + text + "\"",
-                      lines.empty() ? "an empty log" : std::to_string(lines.size()) + " lines, the last \"" + lines.back() + "\"");
+      return c.mismatch(
+          "a log line containing \"" + text + "\"",
+          lines.empty() ? "an empty log" : std::to_string(lines.size()) + " lines, the last \"" + lines.back() + "\"");
     }
     return true;
   }

@@ -70,8 +70,7 @@ class ScenarioDriver {
     bool done(const std::string& error);  // true when `error` is empty
   };
   // Empty optional-like: ok when message, expected and actual are empty.
-  bool Execute(const std::string& cmd, const std::vector<std::string>& args, const std::string& rest,
-               Failure& f);
+  bool Execute(const std::string& cmd, const std::vector<std::string>& args, const std::string& rest, Failure& f);
   void Frames(int n);
   void TouchFrame(int phase, Vec2 topLeft);
   // Runs `action` inside the next frame (before Update) and that frame.

@@ -92,7 +92,7 @@ bool SceneReader::Same(const std::string& a, const std::string& b) {
 }
 
 std::optional<std::string> SceneReader::Read(const std::string& ref, const std::string& property,
-                                                std::string& error) const {
+                                             std::string& error) const {
   GameObject* g = Find(ref);
   if (property == "exists") return std::string(g ? "true" : "false");
   if (!g) {

@@ -3,8 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -26,8 +26,9 @@ WindowRect PlaceWindow(const std::vector<WindowRect>& usable, const std::optiona
   if (remembered && remembered->w > 0 && remembered->h > 0)
     for (const WindowRect& area : usable)
       if (Inside(*remembered, frame, area)) return *remembered;
-  const WindowRect area = usable.empty() ? WindowRect{0, 0, 540 + frame.left + frame.right, 960 + frame.top + frame.bottom}
-                                         : usable.front();
+  const WindowRect area = usable.empty()
+                              ? WindowRect{0, 0, 540 + frame.left + frame.right, 960 + frame.top + frame.bottom}
+                              : usable.front();
   const int roomW = std::max(1, area.w - frame.left - frame.right);
   const int roomH = std::max(1, area.h - frame.top - frame.bottom);
   WindowRect r;

@@ -25,8 +25,7 @@ namespace tav::compat {
 
 enum class FloatFormat { kPlain = 0, kScientific = 1, kFixed = 2, kGeneral = 3 };
 
-char* FloatToChars(char* first, char* last, double value, bool isFloat, FloatFormat fmt, bool shortest,
-                   int precision);
+char* FloatToChars(char* first, char* last, double value, bool isFloat, FloatFormat fmt, bool shortest, int precision);
 
 struct FloatParse {
   const char* end = nullptr;

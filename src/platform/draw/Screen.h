@@ -19,8 +19,8 @@ class Screen {
   // Set by the runner when the window or off-screen surface changes size.
   static void SetSize(int w, int h);
 
-  static float scale();     // screen pixels per canvas unit
-  static Vec2 offset();     // screen pixel of the canvas's top-left corner (0, kReferenceHeight)
+  static float scale();  // screen pixels per canvas unit
+  static Vec2 offset();  // screen pixel of the canvas's top-left corner (0, kReferenceHeight)
 
   // The shown area: `min` (lower-left corner) and `size` in canvas units.
   // Main thread only; set by the app's layout, kept across frames.

@@ -73,8 +73,8 @@ Result<std::string> MoveToNewName(const std::string& tmpPath, const std::string&
 Result<std::string> WriteNewFileAtomic(const std::string& folder, const NameFor& nameFor,
                                        const std::vector<uint8_t>& bytes) {
   static std::atomic<unsigned> counter{0};
-  const std::string tmp = (std::filesystem::path(folder) / ("." + nameFor(0) + ".tmp" + std::to_string(::getpid()) +
-                                                            "_" + std::to_string(counter++)))
+  const std::string tmp = (std::filesystem::path(folder) /
+                           ("." + nameFor(0) + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++)))
                               .string();
   if (Status s = WriteFileAtomic(tmp, bytes); !s) return s.failure();
   auto moved = MoveToNewName(tmp, folder, nameFor);
@@ -136,7 +136,8 @@ Result<std::vector<uint8_t>> ReadFileUpTo(const std::string& path, size_t maxByt
   if (::fstat(fd, &st) != 0) return Fail(std::string("cannot read the file: ") + std::strerror(errno));
   if (!S_ISREG(st.st_mode)) return Fail("not a regular file");
   const auto size = static_cast<unsigned long long>(st.st_size);
-  if (size > maxBytes) return Fail("the file is " + Size(static_cast<size_t>(size)) + "; at most " + Size(maxBytes) + " is accepted");
+  if (size > maxBytes)
+    return Fail("the file is " + Size(static_cast<size_t>(size)) + "; at most " + Size(maxBytes) + " is accepted");
   std::vector<uint8_t> out(static_cast<size_t>(size));
   size_t done = 0;
   for (;;) {

@@ -34,8 +34,10 @@ void ScaleCropRgb(const uint8_t* src, int sw, int sh, bool srcBottomUp, uint8_t*
   // The largest centred part of the source with the destination's aspect.
   double aspect = static_cast<double>(dw) / dh;
   int cw = sw, ch = sh;
-  if (static_cast<double>(sw) / sh > aspect) cw = std::max(1, static_cast<int>(sh * aspect + 0.5));
-  else ch = std::max(1, static_cast<int>(sw / aspect + 0.5));
+  if (static_cast<double>(sw) / sh > aspect)
+    cw = std::max(1, static_cast<int>(sh * aspect + 0.5));
+  else
+    ch = std::max(1, static_cast<int>(sw / aspect + 0.5));
   int cx = (sw - cw) / 2, cy = (sh - ch) / 2;
   thread_local std::vector<int> xs;  // kept between calls: recording allocates nothing per frame
   xs.resize(static_cast<size_t>(dw) + 1);

@@ -24,12 +24,15 @@ class FrameRing {
   void Commit();
   // Frame i, 0 being the oldest kept.
   const uint8_t* Frame(size_t i) const;
-  void Clear() { count_ = 0; head_ = 0; }
+  void Clear() {
+    count_ = 0;
+    head_ = 0;
+  }
 
  private:
   std::vector<uint8_t> data_;
   size_t capacity_ = 0, frameBytes_ = 0;
-  size_t head_ = 0;   // slot of the next frame
+  size_t head_ = 0;  // slot of the next frame
   size_t count_ = 0;
 };
 

@@ -4,9 +4,8 @@ namespace tav {
 
 GifEncodeWorker::GifEncodeWorker(Callbacks callbacks, Writer writer)
     : callbacks_(std::move(callbacks)), writer_(std::move(writer)) {
-  if (!writer_) writer_ = [](const GifJob& job, const std::function<void(float)>& progress) {
-    return WriteGif(job, progress);
-  };
+  if (!writer_)
+    writer_ = [](const GifJob& job, const std::function<void(float)>& progress) { return WriteGif(job, progress); };
   thread_ = std::thread([this] { Run(); });
 }
 

@@ -112,9 +112,7 @@ bool GifRecorder::Record() {
   return true;
 }
 
-bool GifRecorder::Busy() const {
-  return state_ != State::Paused || (worker_ && worker_->pending() > 0);
-}
+bool GifRecorder::Busy() const { return state_ != State::Paused || (worker_ && worker_->pending() > 0); }
 
 void GifRecorder::KeepAwake() {
   if (awake_ || !hook_) return;
@@ -180,8 +178,10 @@ void GifRecorder::EndOfFrame() {
     PrepareStep();
   } else if (s == State::Recording) {
     const double period = 1.0 / std::max(1, framesPerSecond);
-    if (!wasRecording_) sinceCapture_ = period;  // the first frame of a recording is kept at once
-    else sinceCapture_ += Time::deltaTime();
+    if (!wasRecording_)
+      sinceCapture_ = period;  // the first frame of a recording is kept at once
+    else
+      sinceCapture_ += Time::deltaTime();
     // A small tolerance: 1/60 s steps add up to 1/15 s only within rounding.
     if (sinceCapture_ + 1e-4 >= period) {
       sinceCapture_ = std::fmod(sinceCapture_ + 1e-4, period) - 1e-4;
@@ -203,8 +203,10 @@ void GifRecorder::CaptureFrame() {
     ring_.Configure(capacity, static_cast<size_t>(fw) * static_cast<size_t>(fh) * 3);
   }
   bool ok = false;
-  if (source_) ok = source_(r, scratch_);
-  else if (Renderer* ren = Renderer::Current()) ok = ren->ReadPixels(r.x, r.y, r.w, r.h, scratch_);
+  if (source_)
+    ok = source_(r, scratch_);
+  else if (Renderer* ren = Renderer::Current())
+    ok = ren->ReadPixels(r.x, r.y, r.w, r.h, scratch_);
   if (!ok || scratch_.size() < static_cast<size_t>(r.w) * static_cast<size_t>(r.h) * 3) return;
   ScaleCropRgb(scratch_.data(), r.w, r.h, true, ring_.Next(), fw, fh);
   ring_.Commit();

@@ -121,7 +121,7 @@ class GifRecorder : public Component {
   int frameW_ = 0, frameH_ = 0;
   FrameRing ring_;
   std::vector<uint8_t> scratch_;
-  GifJob job_;          // being prepared
+  GifJob job_;  // being prepared
   size_t prepared_ = 0;
   int nextId_ = 0;
   std::function<PixelRect()> area_;

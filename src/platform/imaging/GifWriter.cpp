@@ -54,7 +54,8 @@ GifResult WriteGif(const GifJob& job, const std::function<void(float)>& progress
   gc.numGlobalPaletteEntries = static_cast<uint16_t>(pal.colors.size());
   gc.path = tempPath.c_str();
   gc.attrFlags = CGIF_ATTR_IS_ANIMATED | (job.repeat < 0 ? CGIF_ATTR_NO_LOOP : 0uL);
-  gc.numLoops = job.repeat > 0 ? static_cast<uint16_t>(std::min(job.repeat, 65535)) : static_cast<uint16_t>(CGIF_INFINITE_LOOP);
+  gc.numLoops =
+      job.repeat > 0 ? static_cast<uint16_t>(std::min(job.repeat, 65535)) : static_cast<uint16_t>(CGIF_INFINITE_LOOP);
   gc.width = static_cast<uint16_t>(job.width);
   gc.height = static_cast<uint16_t>(job.height);
   std::error_code ec;
@@ -84,7 +85,9 @@ GifResult WriteGif(const GifJob& job, const std::function<void(float)>& progress
   int closed = cgif_close(gif);
   if (stopped || err != CGIF_OK || closed != CGIF_OK) {
     fs::remove(temp, ec);
-    r.error = stopped ? "cancelled" : "cannot write " + tempPath + " (cgif error " + std::to_string(err != CGIF_OK ? err : closed) + ")";
+    r.error = stopped
+                  ? "cancelled"
+                  : "cannot write " + tempPath + " (cgif error " + std::to_string(err != CGIF_OK ? err : closed) + ")";
     return r;
   }
   const std::string stem = job.fileName;

@@ -17,13 +17,13 @@
 namespace tav {
 
 struct GifJob {
-  int id = 0;              // the worker number reported with the callbacks
-  std::string folder;      // must exist
-  std::string fileName;    // without ".gif"
+  int id = 0;            // the worker number reported with the callbacks
+  std::string folder;    // must exist
+  std::string fileName;  // without ".gif"
   int width = 0, height = 0;
   int framesPerSecond = 15;
-  int repeat = 0;          // 0: loop for ever; n > 0: n repeats; -1: play once
-  int quality = 15;        // palette sampling step, 1 (best) to 100
+  int repeat = 0;               // 0: loop for ever; n > 0: n repeats; -1: play once
+  int quality = 15;             // palette sampling step, 1 (best) to 100
   std::vector<uint8_t> pixels;  // the frames back to back, RGB, rows top-down
 
   size_t frameBytes() const { return static_cast<size_t>(width) * static_cast<size_t>(height) * 3; }

@@ -1,7 +1,8 @@
 #pragma once
 // JPEG encoding and picture decoding for captures, thumbnails and picked
 // pictures (TurboJPEG for JPEG; PNG through the direct decoder when it takes
-// the file, SDL_image otherwise). Pure functions on byte buffers; safe from any thread (each call uses its own codec handle).
+// the file, SDL_image otherwise). Pure functions on byte buffers; safe from any thread (each call uses its own codec
+// handle).
 #include <cstdint>
 #include <optional>
 #include <string>

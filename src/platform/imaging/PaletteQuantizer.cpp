@@ -149,7 +149,8 @@ GifPalette PaletteQuantizer::Build(const std::vector<const uint8_t*>& frames, si
     if (it->sse <= 0) break;
     Box box = *it;
     int axis = box.axis;
-    std::sort(entries.begin() + static_cast<std::ptrdiff_t>(box.begin), entries.begin() + static_cast<std::ptrdiff_t>(box.end),
+    std::sort(entries.begin() + static_cast<std::ptrdiff_t>(box.begin),
+              entries.begin() + static_cast<std::ptrdiff_t>(box.end),
               [axis](const Entry& x, const Entry& y) { return Axis(x.lab, axis) < Axis(y.lab, axis); });
     double total = 0;
     for (size_t i = box.begin; i < box.end; ++i) total += entries[i].w;
@@ -211,10 +212,9 @@ GifPalette PaletteQuantizer::Build(const std::vector<const uint8_t*>& frames, si
 
 namespace {
 
-constexpr int kBayer8[64] = {0,  32, 8,  40, 2,  34, 10, 42, 48, 16, 56, 24, 50, 18, 58, 26,
-                             12, 44, 4,  36, 14, 46, 6,  38, 60, 28, 52, 20, 62, 30, 54, 22,
-                             3,  35, 11, 43, 1,  33, 9,  41, 51, 19, 59, 27, 49, 17, 57, 25,
-                             15, 47, 7,  39, 13, 45, 5,  37, 63, 31, 55, 23, 61, 29, 53, 21};
+constexpr int kBayer8[64] = {0,  32, 8,  40, 2,  34, 10, 42, 48, 16, 56, 24, 50, 18, 58, 26, 12, 44, 4,  36, 14, 46,
+                             6,  38, 60, 28, 52, 20, 62, 30, 54, 22, 3,  35, 11, 43, 1,  33, 9,  41, 51, 19, 59, 27,
+                             49, 17, 57, 25, 15, 47, 7,  39, 13, 45, 5,  37, 63, 31, 55, 23, 61, 29, 53, 21};
 
 // How strongly to dither: about the typical gap between neighbouring palette
 // colours, so that gradients between them are mixed and flat areas that sit

@@ -16,7 +16,8 @@ Result<ImageHeader> CheckPictureHeader(const uint8_t* data, size_t size) {
     // byte is always followed by 0x00 or a restart marker, so counting the
     // byte pair FF DA counts the scans, without decoding one of them.
     size_t scans = 0;
-    for (const uint8_t* p = data; (p = static_cast<const uint8_t*>(std::memchr(p, 0xFF, size - static_cast<size_t>(p - data))));) {
+    for (const uint8_t* p = data;
+         (p = static_cast<const uint8_t*>(std::memchr(p, 0xFF, size - static_cast<size_t>(p - data))));) {
       if (static_cast<size_t>(p + 1 - data) >= size) break;
       if (p[1] == 0xDA && ++scans > static_cast<size_t>(kMaxJpegScans))
         return Fail("the JPEG is built of more than " + std::to_string(kMaxJpegScans) +

@@ -32,8 +32,8 @@ bool EncodePngRgba(const RgbaImage& img, std::vector<uint8_t>& out, std::string&
     return false;
   }
   // The surface only borrows the pixels.
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(img.rgba.data()), img.width, img.height,
-                                                      32, img.width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(img.rgba.data()), img.width, img.height, 32,
+                                                      img.width * 4, SDL_PIXELFORMAT_RGBA32);
   if (!s) {
     error = std::string("png: ") + SDL_GetError();
     return false;

@@ -15,7 +15,8 @@ bool ChunksWhole(const uint8_t* d, size_t n) {
   if (n < 8) return false;
   size_t pos = 8;
   while (n - pos >= 12) {
-    const uint32_t len = (uint32_t{d[pos]} << 24) | (uint32_t{d[pos + 1]} << 16) | (uint32_t{d[pos + 2]} << 8) | d[pos + 3];
+    const uint32_t len =
+        (uint32_t{d[pos]} << 24) | (uint32_t{d[pos + 1]} << 16) | (uint32_t{d[pos + 2]} << 8) | d[pos + 3];
     if (len > 0x7FFFFFFFu || len > n - pos - 12) return false;
     const bool iend = d[pos + 4] == 'I' && d[pos + 5] == 'E' && d[pos + 6] == 'N' && d[pos + 7] == 'D';
     pos += 12 + len;

@@ -12,7 +12,9 @@ namespace tav {
 void Collider2D::OnEnable() { Physics2D::Install(*gameObject()->scene()); }
 
 void BoxCollider2D::Describe(ComponentInfo& d) {
-  d.Field("size", &BoxCollider2D::size).Field("offset", &BoxCollider2D::offset).Field("isTrigger", &BoxCollider2D::isTrigger);
+  d.Field("size", &BoxCollider2D::size)
+      .Field("offset", &BoxCollider2D::offset)
+      .Field("isTrigger", &BoxCollider2D::isTrigger);
 }
 
 bool BoxCollider2D::OverlapPoint(Vec2 world) const {

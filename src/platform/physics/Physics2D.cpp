@@ -72,8 +72,10 @@ void Tell(Collider2D& self, Collider2D& other, bool trigger, bool enter) {
     if (!c || !c->enabled() || !otherRef) continue;
     auto* r = dynamic_cast<CollisionReceiver2D*>(c);
     if (!r) continue;
-    if (trigger) enter ? r->OnTriggerEnter2D(other) : r->OnTriggerExit2D(other);
-    else enter ? r->OnCollisionEnter2D(other) : r->OnCollisionExit2D(other);
+    if (trigger)
+      enter ? r->OnTriggerEnter2D(other) : r->OnTriggerExit2D(other);
+    else
+      enter ? r->OnCollisionEnter2D(other) : r->OnCollisionExit2D(other);
   }
 }
 

@@ -10,11 +10,11 @@
 #include <random>
 #include <system_error>
 
+#include "platform/locale/Catalogue.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/StoreCheck.h"
 #include "platform/prefs/StoreLock.h"
 #include "platform/prefs/StoreRestore.h"
-#include "platform/locale/Catalogue.h"
 
 namespace tav {
 namespace {
@@ -330,7 +330,8 @@ Result<std::unique_ptr<PreferenceStore>> PreferenceStore::OpenAt(const std::stri
   if (noFolder || !MayWrite(vfs, dir) || (exists && !MayWrite(vfs, path))) {
     Attempt ro = exists ? TryOpenReadOnly(path, vfs) : OpenEmptyInMemory();
     if (!ro.db)
-      return Fail(ro.error + (ro.damaged ? " (it is damaged, and the read-only folder does not let it be set aside)" : ""));
+      return Fail(ro.error +
+                  (ro.damaged ? " (it is damaged, and the read-only folder does not let it be set aside)" : ""));
     Log::Write("prefs: " + path + " opened read-only");
     std::unique_ptr<PreferenceStore> store(new PreferenceStore(ro.db, path));
     store->readOnly_ = true;
@@ -363,8 +364,8 @@ Result<std::unique_ptr<PreferenceStore>> PreferenceStore::OpenAt(const std::stri
       Result<std::string> kept = SetAside(path);
       if (!kept) return Fail(a.error + "; " + kept.error());
       setAsideName = fs::path(*kept).filename().string();
-      notice = TrFormat("The saved data could not be read and was kept as {1}; starting with fresh data.",
-                        setAsideName);
+      notice =
+          TrFormat("The saved data could not be read and was kept as {1}; starting with fresh data.", setAsideName);
       Log::Write("prefs: set aside as " + *kept);
       scope.fullCheck = false;
       a = TryOpen(path, vfs, scope);
@@ -550,8 +551,8 @@ std::optional<int32_t> PreferenceStore::GetInt(const std::string& key) const {
 
 Result<std::vector<PreferenceStore::KeyInfo>> PreferenceStore::List() const {
   sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db_, "SELECT key, typeof(value), length(CAST(value AS BLOB)) FROM prefs ORDER BY key",
-                         -1, &st, nullptr) != SQLITE_OK)
+  if (sqlite3_prepare_v2(db_, "SELECT key, typeof(value), length(CAST(value AS BLOB)) FROM prefs ORDER BY key", -1, &st,
+                         nullptr) != SQLITE_OK)
     return Fail(ErrorText("list"));
   std::vector<KeyInfo> keys;
   int rc;
@@ -596,9 +597,7 @@ Status PreferenceStore::SetValue(const std::string& key, const std::string* text
   return {};
 }
 
-Status PreferenceStore::SetString(const std::string& key, const std::string& value) {
-  return SetValue(key, &value, 0);
-}
+Status PreferenceStore::SetString(const std::string& key, const std::string& value) { return SetValue(key, &value, 0); }
 
 Status PreferenceStore::SetInt(const std::string& key, int32_t value) { return SetValue(key, nullptr, value); }
 

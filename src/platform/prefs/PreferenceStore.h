@@ -26,17 +26,17 @@
 // their own on temporary folders. Each store owns one SQLite connection.
 // Main thread only (one connection, no locking); a second process (the
 // command line) may use the same file at the same time.
-#include <cstdint>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "platform/locale/Catalogue.h"
 #include "platform/prefs/Result.h"
 #include "platform/prefs/StoreLock.h"
-#include "platform/locale/Catalogue.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

@@ -44,10 +44,19 @@ class Result {
   bool ok() const { return value_.has_value(); }
   explicit operator bool() const { return ok(); }
 
-  T& value() & { assert(ok() && "value() of a failed Result"); return *value_; }
-  const T& value() const& { assert(ok() && "value() of a failed Result"); return *value_; }
+  T& value() & {
+    assert(ok() && "value() of a failed Result");
+    return *value_;
+  }
+  const T& value() const& {
+    assert(ok() && "value() of a failed Result");
+    return *value_;
+  }
   // By value, so `for (auto& x : F().value())` does not dangle.
-  T value() && { assert(ok() && "value() of a failed Result"); return std::move(*value_); }
+  T value() && {
+    assert(ok() && "value() of a failed Result");
+    return std::move(*value_);
+  }
   T& operator*() & { return value(); }
   const T& operator*() const& { return value(); }
   T operator*() && { return std::move(*this).value(); }

@@ -68,8 +68,7 @@ Result<StoreLock> StoreLock::Shared(const std::string& dir, std::chrono::millise
   lock.fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (lock.fd_ < 0) lock.fd_ = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (lock.fd_ < 0) return lock;  // a read-only folder: nothing can be set aside there anyway
-  if (!LockWithin(lock.fd_, F_RDLCK, wait))
-    return Fail(kInUseText, Problem::InUse);
+  if (!LockWithin(lock.fd_, F_RDLCK, wait)) return Fail(kInUseText, Problem::InUse);
   return lock;
 }
 

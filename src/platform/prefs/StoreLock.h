@@ -12,8 +12,8 @@
 #include <chrono>
 #include <string>
 
-#include "platform/prefs/Result.h"
 #include "platform/locale/Catalogue.h"
+#include "platform/prefs/Result.h"
 
 namespace tav {
 

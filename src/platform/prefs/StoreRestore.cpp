@@ -7,8 +7,8 @@
 #include <map>
 #include <vector>
 
-#include "platform/log/Log.h"
 #include "platform/locale/Catalogue.h"
+#include "platform/log/Log.h"
 
 namespace tav {
 namespace {
@@ -68,9 +68,10 @@ std::optional<std::vector<Row>> ReadSound(const std::string& file) {
       while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         const void* k = sqlite3_column_blob(st, 0);
         auto v = ReadValue(st, 1);
-        if (v) rows->push_back({std::string(k ? static_cast<const char*>(k) : "",
-                                            static_cast<size_t>(sqlite3_column_bytes(st, 0))),
-                                std::move(*v)});
+        if (v)
+          rows->push_back(
+              {std::string(k ? static_cast<const char*>(k) : "", static_cast<size_t>(sqlite3_column_bytes(st, 0))),
+               std::move(*v)});
       }
       if (rc != SQLITE_DONE) rows.reset();
     }
@@ -83,10 +84,10 @@ std::optional<std::vector<Row>> ReadSound(const std::string& file) {
 bool Merge(sqlite3* db, const std::vector<Row>& rows) {
   sqlite3_stmt* get = nullptr;
   sqlite3_stmt* put = nullptr;
-  bool ok = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK &&
-            sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &get, nullptr) == SQLITE_OK &&
-            sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)", -1, &put, nullptr) ==
-                SQLITE_OK;
+  bool ok =
+      sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK &&
+      sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &get, nullptr) == SQLITE_OK &&
+      sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)", -1, &put, nullptr) == SQLITE_OK;
   for (const Row& row : rows) {
     if (!ok) break;
     sqlite3_bind_text64(get, 1, row.key.data(), row.key.size(), SQLITE_STATIC, SQLITE_UTF8);

@@ -33,7 +33,7 @@ class Camera : public Component {
   Ray ScreenPointToRay(Vec2 screen) const;
 
   Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
-  bool clearCanvas = true;  // fill the canvas area with backgroundColor
+  bool clearCanvas = true;     // fill the canvas area with backgroundColor
   SpritePtr letterboxPattern;  // tiled over the letterbox bars (nullptr: plain colour)
   float letterboxTile = 160;   // side of one tile, canvas units
 };

@@ -1,7 +1,6 @@
 #include "platform/render/DecodeQueue.h"
 
 #include <SDL.h>
-
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -26,8 +25,7 @@ DecodeQueue::~DecodeQueue() {
   }
   wake_.notify_all();
   for (auto& w : workers_) w.join();
-  for (Done& d : done_)
-    FreeSurface(d.surface);
+  for (Done& d : done_) FreeSurface(d.surface);
 }
 
 namespace {

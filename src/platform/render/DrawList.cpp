@@ -1,10 +1,10 @@
-#include "platform/render/PixelMath.h"
 #include "platform/render/DrawList.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/draw/Screen.h"
+#include "platform/render/PixelMath.h"
 
 namespace tav {
 
@@ -68,7 +68,8 @@ ScreenBox DrawList::Damage(const DrawList& before, const DrawList& after) {
   size_t head = 0;
   while (head < a.size() && head < b.size() && a[head].hash == b[head].hash && a[head].box == b[head].box) ++head;
   size_t tail = 0;
-  while (tail < a.size() - head && tail < b.size() - head && a[a.size() - 1 - tail].hash == b[b.size() - 1 - tail].hash &&
+  while (tail < a.size() - head && tail < b.size() - head &&
+         a[a.size() - 1 - tail].hash == b[b.size() - 1 - tail].hash &&
          a[a.size() - 1 - tail].box == b[b.size() - 1 - tail].box)
     ++tail;
   ScreenBox d;
@@ -151,8 +152,8 @@ Vec2 DrawList::MeasureText(const std::string& text, const TextStyle& style, floa
 void DrawList::PushClip(Vec2 worldMin, Vec2 worldMax) {
   // The renderer's rounding of a clip to pixels.
   const Vec2 a = Screen::CanvasToScreen(worldMin), b = Screen::CanvasToScreen(worldMax);
-  ScreenBox c{RoundPx(std::min(a.x, b.x)), RoundPx(std::min(a.y, b.y)),
-              RoundPx(std::max(a.x, b.x)), RoundPx(std::max(a.y, b.y))};
+  ScreenBox c{RoundPx(std::min(a.x, b.x)), RoundPx(std::min(a.y, b.y)), RoundPx(std::max(a.x, b.x)),
+              RoundPx(std::max(a.y, b.y))};
   clips_.push_back(c.Intersect(clips_.back()));
 }
 

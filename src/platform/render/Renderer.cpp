@@ -1,4 +1,3 @@
-#include "platform/render/PixelMath.h"
 #include "platform/render/Renderer.h"
 
 #include <SDL.h>
@@ -14,6 +13,7 @@
 #include "platform/render/CachedLayer.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawHash.h"
+#include "platform/render/PixelMath.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
@@ -100,7 +100,8 @@ void Renderer::DrawScene(Scene& scene) {
                                     (canvas.x0 > 0 || canvas.y0 > 0 || canvas.x1 < ow || canvas.y1 < oh)) {
     const float tile = cam->letterboxTile;
     const float drawn = tile + 1.0f / s;
-    const Vec2 a = Screen::ScreenToCanvas({0, 0}), b = Screen::ScreenToCanvas({static_cast<float>(ow), static_cast<float>(oh)});
+    const Vec2 a = Screen::ScreenToCanvas({0, 0}),
+               b = Screen::ScreenToCanvas({static_cast<float>(ow), static_cast<float>(oh)});
     const float x0 = std::floor(std::min(a.x, b.x) / tile) * tile, y0 = std::floor(std::min(a.y, b.y) / tile) * tile;
     for (float y = y0; y < std::max(a.y, b.y); y += tile)
       for (float x = x0; x < std::max(a.x, b.x); x += tile)
@@ -309,8 +310,8 @@ uint64_t Renderer::Signature(Scene& scene) {
 
 void Renderer::PushClip(Vec2 worldMin, Vec2 worldMax) {
   Vec2 a = Screen::CanvasToScreen(worldMin), b = Screen::CanvasToScreen(worldMax);
-  Clip c{RoundPx(std::min(a.x, b.x)), RoundPx(std::min(a.y, b.y)),
-         RoundPx(std::max(a.x, b.x)), RoundPx(std::max(a.y, b.y))};
+  Clip c{RoundPx(std::min(a.x, b.x)), RoundPx(std::min(a.y, b.y)), RoundPx(std::max(a.x, b.x)),
+         RoundPx(std::max(a.y, b.y))};
   if (!clips_.empty()) {
     const Clip& p = clips_.back();
     c = {std::max(c.x0, p.x0), std::max(c.y0, p.y0), std::min(c.x1, p.x1), std::min(c.y1, p.y1)};
@@ -402,10 +403,8 @@ void Renderer::CopyQuad(SDL_Texture* texture, const SDL_Rect& src, const ScreenQ
   float v1 = static_cast<float>(src.y + src.h) / static_cast<float>(th);
   SDL_Color col{r, g, b, a};
   SDL_FPoint tl{q.tlx, q.tly}, tr{q.tlx + q.e1x, q.tly + q.e1y}, bl{q.tlx + q.e2x, q.tly + q.e2y};
-  SDL_Vertex v[4] = {{tl, col, {u0, v0}},
-                     {tr, col, {u1, v0}},
-                     {{tr.x + q.e2x, tr.y + q.e2y}, col, {u1, v1}},
-                     {bl, col, {u0, v1}}};
+  SDL_Vertex v[4] = {
+      {tl, col, {u0, v0}}, {tr, col, {u1, v0}}, {{tr.x + q.e2x, tr.y + q.e2y}, col, {u1, v1}}, {bl, col, {u0, v1}}};
   const int idx[6] = {0, 1, 2, 0, 2, 3};
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
@@ -471,8 +470,8 @@ bool Renderer::DrawSpriteNow(const Sprite& sprite, const Affine& world, Vec2 rec
   RectI frame = sprite.frame;
   if (frame.w <= 0 || frame.h <= 0) frame = {0, 0, sprite.rect.w, sprite.rect.h};
   if (tint.a <= 0 || (!clips_.empty() && clips_.back().empty())) return true;
-  Trace('s', sprite.texture, textures_.version(sprite.texture), sprite.rect, frame, world.m, world.t, rectMin,
-        rectSize, tint, fillAmount);
+  Trace('s', sprite.texture, textures_.version(sprite.texture), sprite.rect, frame, world.m, world.t, rectMin, rectSize,
+        tint, fillAmount);
   const float fw = static_cast<float>(frame.w), fh = static_cast<float>(frame.h);
   // The trimmed pixels inside the untrimmed frame (frame pixels, y down).
   float fx0 = static_cast<float>(frame.x), fy0 = static_cast<float>(frame.y);
@@ -494,8 +493,8 @@ bool Renderer::DrawSpriteNow(const Sprite& sprite, const Affine& world, Vec2 rec
     // Upright: blend a copy made at the size it has on screen.
     int w = RoundPx(q.w), h = RoundPx(q.h);
     if (w <= 0 || h <= 0) return true;
-    uint32_t rgb = static_cast<uint32_t>(Channel(tint.r)) << 16 | static_cast<uint32_t>(Channel(tint.g)) << 8 |
-                   Channel(tint.b);
+    uint32_t rgb =
+        static_cast<uint32_t>(Channel(tint.r)) << 16 | static_cast<uint32_t>(Channel(tint.g)) << 8 | Channel(tint.b);
     SDL_Texture* tex = nullptr;
     const SDL_Rect* from = nullptr;  // the atlas cell when drawing from the page itself
     if (w == src.w && h == src.h && q.flip == SDL_FLIP_NONE && rgb == 0xffffff) {
@@ -504,8 +503,8 @@ bool Renderer::DrawSpriteNow(const Sprite& sprite, const Affine& world, Vec2 rec
     } else {
       SDL_Surface* pixels = textures_.Surface(sprite.texture);
       if (!pixels) return true;
-      ScaledCache::Key key{sprite.texture, textures_.version(sprite.texture), src.x, src.y, src.w, src.h, w, h,
-                           q.flip, rgb};
+      ScaledCache::Key key{
+          sprite.texture, textures_.version(sprite.texture), src.x, src.y, src.w, src.h, w, h, q.flip, rgb};
       if (!standingIn_ && copyBudget_ > 0 && !scaled_.Has(key)) {
         const int64_t cost = int64_t{w} * h;
         if (copyMade_ && cost > copyPixelsLeft_) {

@@ -47,9 +47,9 @@ struct RgbaImage;
 }
 
 struct RenderStats {
-  int graphics = 0;  // Graphic::Draw calls
-  int quads = 0;     // textured quads and rectangles sent to SDL
-  int texts = 0;     // texts drawn
+  int graphics = 0;      // Graphic::Draw calls
+  int quads = 0;         // textured quads and rectangles sent to SDL
+  int texts = 0;         // texts drawn
   int cachedLayers = 0;  // CachedLayer objects copied from their picture, not drawn
 };
 
@@ -167,18 +167,18 @@ class Renderer : public DrawContext {
 
   // Draws `src` of a texture onto the local rectangle [localMin, localMin +
   // localSize] (texture top at the rectangle's top) transformed by `world`.
-  void DrawTextureQuad(SDL_Texture* texture, const SDL_Rect& src, const Affine& world, Vec2 localMin,
-                       Vec2 localSize, Color tint);
+  void DrawTextureQuad(SDL_Texture* texture, const SDL_Rect& src, const Affine& world, Vec2 localMin, Vec2 localSize,
+                       Color tint);
 
  private:
   // A local rectangle on screen: the texture's top-left corner, its x and y
   // axes (y pointing down the texture) and how SDL can copy it.
   struct ScreenQuad {
     float tlx, tly, e1x, e1y, e2x, e2y, w, h;
-    bool ortho;       // no shear: one rotated, possibly mirrored copy
-    double angle;     // degrees clockwise on screen
-    int flip;         // SDL_RendererFlip bits
-    float cx, cy;     // centre
+    bool ortho;    // no shear: one rotated, possibly mirrored copy
+    double angle;  // degrees clockwise on screen
+    int flip;      // SDL_RendererFlip bits
+    float cx, cy;  // centre
   };
   static bool ToScreenQuad(const Affine& world, Vec2 localMin, Vec2 localSize, ScreenQuad& q);
   void CopyQuad(SDL_Texture* texture, const SDL_Rect& src, const ScreenQuad& q, Color tint);
@@ -244,7 +244,7 @@ class Renderer : public DrawContext {
   bool incomplete_ = false;
   Box missing_;
   const Clip* region_ = nullptr;  // DrawSceneIn's
-  bool offscreen_ = false;  // drawing into DrawOffscreen's picture
+  bool offscreen_ = false;        // drawing into DrawOffscreen's picture
   // Cached layers: the trace of the frame's draw calls so far (what a
   // layer's picture depends on, the backdrop included), traced only inside
   // DrawScene; the probe of the layer being looked at (nothing is drawn
@@ -258,7 +258,7 @@ class Renderer : public DrawContext {
   Probe* probe_ = nullptr;
   int layerDepth_ = 0;
   bool layerCaching_ = true;
-  int64_t copyBudget_ = 0;     // 0: no limit
+  int64_t copyBudget_ = 0;      // 0: no limit
   int64_t copyPixelsLeft_ = 0;  // this DrawScene's
   bool copyMade_ = false;       // this DrawScene made a copy
   bool standingIn_ = false;     // drawing a stand-in: its copy is made whatever the budget

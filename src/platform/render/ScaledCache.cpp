@@ -12,11 +12,12 @@ namespace tav {
 
 size_t ScaledCache::Hash::operator()(const Key& k) const {
   uint64_t h = 1469598103934665603ull;
-  for (uint64_t v : {static_cast<uint64_t>(static_cast<uint32_t>(k.texture)), static_cast<uint64_t>(k.version),
-                     static_cast<uint64_t>(static_cast<uint32_t>(k.sx)), static_cast<uint64_t>(static_cast<uint32_t>(k.sy)),
-                     static_cast<uint64_t>(static_cast<uint32_t>(k.sw)), static_cast<uint64_t>(static_cast<uint32_t>(k.sh)),
-                     static_cast<uint64_t>(static_cast<uint32_t>(k.w)), static_cast<uint64_t>(static_cast<uint32_t>(k.h)),
-                     static_cast<uint64_t>(static_cast<uint32_t>(k.flip)), static_cast<uint64_t>(k.rgb)})
+  for (uint64_t v :
+       {static_cast<uint64_t>(static_cast<uint32_t>(k.texture)), static_cast<uint64_t>(k.version),
+        static_cast<uint64_t>(static_cast<uint32_t>(k.sx)), static_cast<uint64_t>(static_cast<uint32_t>(k.sy)),
+        static_cast<uint64_t>(static_cast<uint32_t>(k.sw)), static_cast<uint64_t>(static_cast<uint32_t>(k.sh)),
+        static_cast<uint64_t>(static_cast<uint32_t>(k.w)), static_cast<uint64_t>(static_cast<uint32_t>(k.h)),
+        static_cast<uint64_t>(static_cast<uint32_t>(k.flip)), static_cast<uint64_t>(k.rgb)})
     h = (h ^ v) * 1099511628211ull;
   return static_cast<size_t>(h);
 }

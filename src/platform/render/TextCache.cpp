@@ -186,7 +186,8 @@ uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.
 void Over(const SDL_Surface* raster, Color c, int x, int y, std::vector<float>& out, int ow) {
   const float cr = Byte(c.r) / 255.0f, cg = Byte(c.g) / 255.0f, cb = Byte(c.b) / 255.0f, ca = Byte(c.a) / 255.0f;
   for (int j = 0; j < raster->h; ++j) {
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(raster->pixels) + j * raster->pitch);
+    const auto* row =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(raster->pixels) + j * raster->pitch);
     float* d = &out[(static_cast<size_t>(y + j) * static_cast<size_t>(ow) + static_cast<size_t>(x)) * 4];
     for (int i = 0; i < raster->w; ++i, d += 4) {
       const uint32_t p = row[i];

@@ -79,10 +79,10 @@ class TextureCache {
     bool failed = false;
     size_t bytes = 0;
     uint64_t lastUsed = 0;
-    uint32_t waitingFor = 0;  // version asked of the decode queue, 0: none
-    bool prefetch = false;    // what waitingFor asked is a prefetch
-    size_t prefetchBytes = 0; // its decoded size
-    uint64_t likelihood = 0;  // rank of its last prefetch: newer batch, earlier place = higher
+    uint32_t waitingFor = 0;   // version asked of the decode queue, 0: none
+    bool prefetch = false;     // what waitingFor asked is a prefetch
+    size_t prefetchBytes = 0;  // its decoded size
+    uint64_t likelihood = 0;   // rank of its last prefetch: newer batch, earlier place = higher
   };
   // Brings the slot up to date with the store; nullptr when the entry is gone.
   Slot* Refresh(int id);
@@ -99,7 +99,7 @@ class TextureCache {
   size_t waiting_ = 0;
   size_t prefetching_ = 0;
   size_t prefetchBytes_ = 0;  // decoded size of the prefetches in flight
-  uint64_t batches_ = 0;       // prefetch batches so far
+  uint64_t batches_ = 0;      // prefetch batches so far
   DecodeQueue decoder_{DecodeQueue::DefaultThreads()};
 };
 

@@ -164,8 +164,8 @@ const Folder& LoadFolder(const std::string& folder) {
     } else if (kind == "sprite") {
       auto sp = std::make_shared<Sprite>();
       int page = 0;
-      if (!(ls >> sp->name >> page >> sp->rect.x >> sp->rect.y >> sp->rect.w >> sp->rect.h >>
-            sp->frame.x >> sp->frame.y >> sp->frame.w >> sp->frame.h)) {
+      if (!(ls >> sp->name >> page >> sp->rect.x >> sp->rect.y >> sp->rect.w >> sp->rect.h >> sp->frame.x >>
+            sp->frame.y >> sp->frame.w >> sp->frame.h)) {
         Log::Write("resources: bad sprite line " + std::to_string(lineNo) + " in " + folder);
         continue;
       }
@@ -186,8 +186,7 @@ const Folder& LoadFolder(const std::string& folder) {
       v.push_back(m->second);
     }
     if (v.size() != members.size())
-      Log::Write("resources: set " + folder + "/" + name + " has a gap after member " +
-                 std::to_string(v.size()));
+      Log::Write("resources: set " + folder + "/" + name + " has a gap after member " + std::to_string(v.size()));
     if (!v.empty()) f.sets[name] = std::move(v);
   }
   return f;

@@ -65,10 +65,10 @@ using AudioClipPtr = std::shared_ptr<const AudioClip>;
 class TextureStore {
  public:
   struct Entry {
-    std::string file;            // a PNG/JPEG file or a pack, or empty for pixel data
-    uint64_t offset = 0;         // a pack chunk: where it starts in `file`
-    uint64_t bytes = 0;          // a pack chunk: its length (0: `file` is a picture)
-    std::vector<uint8_t> rgba;   // pixel data, 4 bytes a pixel, rows top to bottom
+    std::string file;           // a PNG/JPEG file or a pack, or empty for pixel data
+    uint64_t offset = 0;        // a pack chunk: where it starts in `file`
+    uint64_t bytes = 0;         // a pack chunk: its length (0: `file` is a picture)
+    std::vector<uint8_t> rgba;  // pixel data, 4 bytes a pixel, rows top to bottom
     int width = 0, height = 0;
     uint32_t version = 0;
     bool alive = false;

@@ -23,9 +23,7 @@ void Component::SetEnabled(bool e) {
   }
 }
 
-bool Component::isActiveAndEnabled() const {
-  return enabled_ && IsAlive() && gameObject_->activeInHierarchy();
-}
+bool Component::isActiveAndEnabled() const { return enabled_ && IsAlive() && gameObject_->activeInHierarchy(); }
 
 void Component::Invoke(float seconds, std::function<void()> fn) {
   gameObject_->scene()->AddDelayedCall(this, seconds, std::move(fn));

@@ -1,9 +1,8 @@
 #include "platform/scene/ComponentInfo.h"
 
-#include <pugixml.hpp>
-
 #include <charconv>
 #include <cstdlib>
+#include <pugixml.hpp>
 #include <sstream>
 #include <unordered_map>
 
@@ -74,8 +73,10 @@ bool ParseValue(const FieldInput& in, int& out, std::string& err) {
 
 bool ParseValue(const FieldInput& in, bool& out, std::string& err) {
   std::string t = Trim(in.text);
-  if (t == "true" || t == "1") out = true;
-  else if (t == "false" || t == "0") out = false;
+  if (t == "true" || t == "1")
+    out = true;
+  else if (t == "false" || t == "0")
+    out = false;
   else {
     err = "not a flag (true/false): \"" + in.text + "\"";
     return false;
@@ -192,7 +193,8 @@ bool ParseBoundCall(const pugi::xml_node& call, LoadContext& ctx, Event& out, st
     err = "a bound call needs target, component and method";
     return false;
   }
-  if (auto a = call.attribute("string")) pc.arg = Arg(std::string(a.value()));
+  if (auto a = call.attribute("string"))
+    pc.arg = Arg(std::string(a.value()));
   else if (auto ai = call.attribute("int")) {
     int v = 0;
     if (!ParseValue(FieldInput{ai.value()}, v, err)) return false;
@@ -225,9 +227,8 @@ bool ParseBoundCall(const pugi::xml_node& call, LoadContext& ctx, Event& out, st
   out.AddPersistent(pc);
   Event* ev = &out;
   std::string target = pc.targetName;
-  ctx.ResolveLater(target, [ev, index](GameObject* go) {
-    const_cast<PersistentCall&>(ev->persistent()[index]).target = go;
-  });
+  ctx.ResolveLater(target,
+                   [ev, index](GameObject* go) { const_cast<PersistentCall&>(ev->persistent()[index]).target = go; });
   return true;
 }
 

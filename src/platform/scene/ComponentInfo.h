@@ -223,8 +223,10 @@ Component* ComponentRegistry::AddTo(GameObject& go) {
 namespace detail {
 template <class T>
 T* Resolved(GameObject* go) {
-  if constexpr (std::is_same_v<T, GameObject>) return go;
-  else return go ? go->GetComponent<T>() : nullptr;
+  if constexpr (std::is_same_v<T, GameObject>)
+    return go;
+  else
+    return go ? go->GetComponent<T>() : nullptr;
 }
 }  // namespace detail
 

@@ -16,11 +16,11 @@ class GameObject;
 struct Arg {
   std::variant<std::monostate, std::string, int, float, bool> value;
   Arg() = default;
-  Arg(std::string s) : value(std::move(s)) {}  // NOLINT
+  Arg(std::string s) : value(std::move(s)) {}    // NOLINT
   Arg(const char* s) : value(std::string(s)) {}  // NOLINT
-  Arg(int i) : value(i) {}                        // NOLINT
-  Arg(float f) : value(f) {}                      // NOLINT
-  Arg(bool b) : value(b) {}                       // NOLINT
+  Arg(int i) : value(i) {}                       // NOLINT
+  Arg(float f) : value(f) {}                     // NOLINT
+  Arg(bool b) : value(b) {}                      // NOLINT
   bool empty() const { return value.index() == 0; }
 };
 

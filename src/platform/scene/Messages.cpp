@@ -19,8 +19,7 @@ void Collect(GameObject* go, bool subtree, std::vector<Ref<Component>>& out) {
   for (auto& ch : go->children()) Collect(ch.get(), true, out);
 }
 
-int Deliver(GameObject* go, bool subtree, const std::string& message, const std::any& arg,
-            SendMessageOptions options) {
+int Deliver(GameObject* go, bool subtree, const std::string& message, const std::any& arg, SendMessageOptions options) {
   std::vector<Ref<Component>> targets;
   Collect(go, subtree, targets);
   int received = 0;
@@ -30,8 +29,10 @@ int Deliver(GameObject* go, bool subtree, const std::string& message, const std:
     const ComponentInfo* info = c->Info();
     const ComponentInfo::MessageEntry* m = info ? info->FindMessage(message) : nullptr;
     if (!m) continue;
-    if (m->call(*c, arg)) ++received;
-    else Log::Write("message " + message + ": wrong argument type for " + info->name + " on " + c->name());
+    if (m->call(*c, arg))
+      ++received;
+    else
+      Log::Write("message " + message + ": wrong argument type for " + info->name + " on " + c->name());
   }
   if (received == 0 && options == SendMessageOptions::RequireReceiver)
     Log::Write("message " + message + " has no receiver on " + (go ? go->name() : std::string("(none)")));
@@ -44,8 +45,7 @@ int SendMessage(GameObject* go, const std::string& message, const std::any& arg,
   return Deliver(go, false, message, arg, options);
 }
 
-int BroadcastMessage(GameObject* root, const std::string& message, const std::any& arg,
-                     SendMessageOptions options) {
+int BroadcastMessage(GameObject* root, const std::string& message, const std::any& arg, SendMessageOptions options) {
   return Deliver(root, true, message, arg, options);
 }
 

@@ -58,8 +58,7 @@ void Scene::Walk(const std::function<bool(GameObject*)>& fn) const {
 }
 
 namespace {
-GameObject* FindPath(const std::vector<std::unique_ptr<GameObject>>& roots, const std::string& path,
-                     bool activeOnly) {
+GameObject* FindPath(const std::vector<std::unique_ptr<GameObject>>& roots, const std::string& path, bool activeOnly) {
   size_t slash = path.find('/');
   std::string first = path.substr(0, slash);
   for (auto& r : roots) {
@@ -232,8 +231,7 @@ int Scene::AddHook(Phase phase, std::function<void()> fn) {
 }
 
 void Scene::RemoveHook(int id) {
-  hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; }),
-               hooks_.end());
+  hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; }), hooks_.end());
 }
 
 void Scene::RunHooks(Phase p) {
@@ -346,18 +344,28 @@ void Scene::RunRoutines(bool endOfFrame) {
     const RoutineWait& w = r->routine.wait();
     bool ready = false;
     switch (w.kind) {
-      case RoutineWait::Kind::EndOfFrame: ready = endOfFrame; break;
+      case RoutineWait::Kind::EndOfFrame:
+        ready = endOfFrame;
+        break;
       case RoutineWait::Kind::NextFrame:
-      case RoutineWait::Kind::None: ready = !endOfFrame && frame > r->waitSetFrame; break;
-      case RoutineWait::Kind::Seconds: ready = !endOfFrame && now + 1e-6 >= w.until; break;
-      case RoutineWait::Kind::Until: ready = !endOfFrame && w.predicate && w.predicate(); break;
+      case RoutineWait::Kind::None:
+        ready = !endOfFrame && frame > r->waitSetFrame;
+        break;
+      case RoutineWait::Kind::Seconds:
+        ready = !endOfFrame && now + 1e-6 >= w.until;
+        break;
+      case RoutineWait::Kind::Until:
+        ready = !endOfFrame && w.predicate && w.predicate();
+        break;
     }
     if (!ready) continue;
     // Resume may start new routines (push_back): keep no reference across it.
     Routine* routine = &routines_[i]->routine;
     bool more = routine->Resume();
-    if (!more) routines_[i].reset();
-    else routines_[i]->waitSetFrame = frame;
+    if (!more)
+      routines_[i].reset();
+    else
+      routines_[i]->waitSetFrame = frame;
   }
   routines_.erase(std::remove(routines_.begin(), routines_.end(), nullptr), routines_.end());
 }

@@ -1,11 +1,10 @@
 #include "platform/scene/SceneLoader.h"
 
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <pugixml.hpp>
 #include <set>
 #include <sstream>
 
@@ -43,9 +42,7 @@ class Builder : public LoadContext {
   void ResolveLater(const std::string& path, std::function<void(GameObject*)> assign) override {
     pending_.push_back({path, std::move(assign), currentLine_});
   }
-  TemplatePtr LoadTemplate(const std::string& name, std::string& error) override {
-    return Template::Load(name, error);
-  }
+  TemplatePtr LoadTemplate(const std::string& name, std::string& error) override { return Template::Load(name, error); }
 
   bool Fail(const pugi::xml_node& n, const std::string& msg) {
     if (error_.empty()) error_ = file_ + ":" + std::to_string(LineOf(n.offset_debug())) + ": " + msg;
@@ -168,8 +165,10 @@ class Builder : public LoadContext {
     for (pugi::xml_node ch : n.children()) {
       if (ch.type() != pugi::node_element) continue;
       std::string kind = ch.name();
-      if (kind == "object" || kind == "instance") todo.push_back({ch, go});
-      else if (!AddComponent(*go, ch)) return nullptr;
+      if (kind == "object" || kind == "instance")
+        todo.push_back({ch, go});
+      else if (!AddComponent(*go, ch))
+        return nullptr;
     }
     std::reverse(todo.begin() + static_cast<std::ptrdiff_t>(mark), todo.end());
     return go;
@@ -219,8 +218,8 @@ class Builder : public LoadContext {
   // attribute NAME (XML-escaped); "" when the instance gives no values.
   // False when a value names no placeholder or a placeholder has no value.
   static bool FillTemplate(const pugi::xml_node& inst, const Template& tpl, std::string& out, std::string& err) {
-    static const std::set<std::string> kOwn = {"template", "name", "pos",    "euler", "rot",
-                                               "scale",    "size", "pivot",  "tag",   "active"};
+    static const std::set<std::string> kOwn = {"template", "name", "pos",   "euler", "rot",
+                                               "scale",    "size", "pivot", "tag",   "active"};
     out.clear();
     std::string text = tpl.text();
     bool any = false;
@@ -233,13 +232,26 @@ class Builder : public LoadContext {
       }
       std::string value;
       for (const char* c = a.value(); *c; ++c) switch (*c) {
-          case '&': value += "&amp;"; break;
-          case '<': value += "&lt;"; break;
-          case '>': value += "&gt;"; break;
-          case '"': value += "&quot;"; break;
-          case '\'': value += "&apos;"; break;
-          case '\n': value += "&#10;"; break;
-          default: value += *c;
+          case '&':
+            value += "&amp;";
+            break;
+          case '<':
+            value += "&lt;";
+            break;
+          case '>':
+            value += "&gt;";
+            break;
+          case '"':
+            value += "&quot;";
+            break;
+          case '\'':
+            value += "&apos;";
+            break;
+          case '\n':
+            value += "&#10;";
+            break;
+          default:
+            value += *c;
         }
       for (size_t p = text.find(token); p != std::string::npos; p = text.find(token, p + value.size()))
         text.replace(p, token.size(), value);
@@ -254,7 +266,7 @@ class Builder : public LoadContext {
   }
 
   std::function<void(GameObject*)> WrapLocal(GameObject* root, const std::string& path,
-                                              std::function<void(GameObject*)> assign) {
+                                             std::function<void(GameObject*)> assign) {
     return [root, path, assign](GameObject* global) {
       GameObject* local = FindIn(root, path);
       assign(local ? local : global);

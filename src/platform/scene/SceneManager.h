@@ -23,10 +23,10 @@ namespace tav {
 
 class AsyncOperation {
  public:
-  float progress = 0;                 // 0 to 1
+  float progress = 0;  // 0 to 1
   bool allowSceneActivation = true;
   bool isDone = false;
-  std::string error;                  // set (with isDone) when the scene could not be loaded
+  std::string error;  // set (with isDone) when the scene could not be loaded
 };
 
 class SceneManager {

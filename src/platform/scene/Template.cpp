@@ -1,8 +1,7 @@
 #include "platform/scene/Template.h"
 
-#include <pugixml.hpp>
-
 #include <map>
+#include <pugixml.hpp>
 
 #include "platform/scene/SceneLoader.h"
 
@@ -24,7 +23,8 @@ std::string LineOf(const std::string& text, ptrdiff_t offset) {
 std::shared_ptr<const Template> Parse(const std::string& name, const std::string& file, const std::string& xml,
                                       std::string& error) {
   auto doc = std::make_shared<pugi::xml_document>();
-  pugi::xml_parse_result r = doc->load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+  pugi::xml_parse_result r =
+      doc->load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
   if (!r) {
     error = file + ":" + LineOf(xml, r.offset) + ": " + r.description();
     return nullptr;

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "platform/locale/Catalogue.h"
 #include "platform/log/Log.h"
 #include "platform/resources/TrimmedSprite.h"
 #include "platform/scene/ComponentInfo.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
-#include "platform/locale/Catalogue.h"
 
 namespace tav {
 namespace {

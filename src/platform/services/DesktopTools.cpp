@@ -18,7 +18,8 @@ std::vector<std::unique_ptr<ChildProcess>>& Running() {
   return v;
 }
 
-[[maybe_unused]] bool Launch(const std::vector<std::string>& argv, std::string& error, const std::string& stdinFile = "") {
+[[maybe_unused]] bool Launch(const std::vector<std::string>& argv, std::string& error,
+                             const std::string& stdinFile = "") {
   auto p = std::make_unique<ChildProcess>();
   if (!p->Start(argv, error, stdinFile)) return false;
   Running().push_back(std::move(p));

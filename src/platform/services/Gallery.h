@@ -65,7 +65,8 @@ class MemoryGallery : public GalleryService {
     std::string album, fileName;
     std::vector<uint8_t> bytes;
   };
-  Status SavePicture(const std::string& album, const std::string& fileName, const std::vector<uint8_t>& bytes) override {
+  Status SavePicture(const std::string& album, const std::string& fileName,
+                     const std::vector<uint8_t>& bytes) override {
     saved.push_back({album, fileName, bytes});
     return {};
   }

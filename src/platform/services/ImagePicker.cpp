@@ -1,11 +1,10 @@
 #include "platform/services/ImagePicker.h"
 
-#include "platform/services/BrowserImagePicker.h"
-
 #include <algorithm>
 
 #include "platform/locale/Catalogue.h"
 #include "platform/log/Log.h"
+#include "platform/services/BrowserImagePicker.h"
 #include "platform/services/Gallery.h"
 
 namespace tav {

@@ -13,9 +13,12 @@ std::unique_ptr<RewardedAds>& Slot() {
 
 const char* ShowResultName(ShowResult r) {
   switch (r) {
-    case ShowResult::Failed: return "failed";
-    case ShowResult::Skipped: return "skipped";
-    case ShowResult::Finished: return "finished";
+    case ShowResult::Failed:
+      return "failed";
+    case ShowResult::Skipped:
+      return "skipped";
+    case ShowResult::Finished:
+      return "finished";
   }
   return "failed";
 }

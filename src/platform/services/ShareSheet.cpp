@@ -1,8 +1,7 @@
 #include "platform/services/ShareSheet.h"
 
-#include "platform/services/BrowserShareSheet.h"
-
 #include "platform/log/Log.h"
+#include "platform/services/BrowserShareSheet.h"
 
 namespace tav {
 namespace {
@@ -29,7 +28,8 @@ void ShareSheet::SetCurrent(std::unique_ptr<ShareSheet> s) { SheetPtr() = std::m
 void DesktopShareSheet::SetPresenter(Presenter p) { PresenterRef() = std::move(p); }
 
 void DesktopShareSheet::Share(const ShareRequest& r) {
-  Log::Write("share: subject \"" + r.subject + "\", text \"" + r.text + "\", title \"" + r.title + "\", file " + r.file);
+  Log::Write("share: subject \"" + r.subject + "\", text \"" + r.text + "\", title \"" + r.title + "\", file " +
+             r.file);
   if (PresenterRef()) PresenterRef()(r);
 }
 

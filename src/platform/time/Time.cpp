@@ -71,9 +71,9 @@ uint64_t Time::NowTicks() {
   localtime_r(&tt, &local);
   auto sub = std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count() % 1000000000LL;
   if (sub < 0) sub += 1000000000LL;
-  uint64_t ticks = TicksFromDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                                 local.tm_min, local.tm_sec) +
-                   static_cast<uint64_t>(sub / 100);
+  uint64_t ticks =
+      TicksFromDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec) +
+      static_cast<uint64_t>(sub / 100);
   return static_cast<uint64_t>(static_cast<int64_t>(ticks) +
                                static_cast<int64_t>(offset * static_cast<double>(kTicksPerSecond)));
 }

@@ -19,9 +19,8 @@ void Dropdown::Describe(ComponentInfo& d) {
       .Field("listColor", &Dropdown::listColor)
       .Field("selectedColor", &Dropdown::selectedColor)
       .Field("onValueChanged", &Dropdown::onValueChangedBound)
-      .FieldFn<Dropdown>("value", [](Dropdown& dd, const FieldInput& in, std::string& err) {
-        return ParseValue(in, dd.value_, err);
-      });
+      .FieldFn<Dropdown>(
+          "value", [](Dropdown& dd, const FieldInput& in, std::string& err) { return ParseValue(in, dd.value_, err); });
 }
 
 int Dropdown::Clamp(int index) const {
@@ -75,8 +74,10 @@ void Dropdown::OnDisable() {
 
 void Dropdown::OnPointerClick() {
   if (!IsInteractable()) return;
-  if (isExpanded()) Hide();
-  else Show();
+  if (isExpanded())
+    Hide();
+  else
+    Show();
 }
 
 void Dropdown::Show() {
@@ -121,8 +122,7 @@ void Dropdown::Show() {
   for (size_t i = 0; i < options.size(); ++i) {
     GameObject* item = scene.CreateObject("Item " + std::to_string(i) + ": " + options[i], root);
     item->transform().SetSize({width, h});
-    item->transform().SetPosition(
-        {lowerLeft.x + width / 2, listTop - h * (static_cast<float>(i) + 0.5f), 0});
+    item->transform().SetPosition({lowerLeft.x + width / 2, listTop - h * (static_cast<float>(i) + 0.5f), 0});
     const bool actual = static_cast<int>(i) == value() && selectedColor.a > 0;
     Image& bg = item->AddComponent<Image>();
     bg.color = actual ? selectedColor : listColor;

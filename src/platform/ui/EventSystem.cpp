@@ -159,9 +159,9 @@ UiHit EventSystem::Raycast(Vec2 canvasPoint) const {
 
 bool EventSystem::Reachable(Selectable& s, const char* what) const {
   if (s.IsInteractable()) return true;
-  Log::Write(std::string("EventSystem: cannot ") + what + " " + s.gameObject()->Path() +
-             (s.gameObject()->activeInHierarchy() ? (s.enabled() ? ": not interactable" : ": disabled")
-                                                  : ": inactive"));
+  Log::Write(
+      std::string("EventSystem: cannot ") + what + " " + s.gameObject()->Path() +
+      (s.gameObject()->activeInHierarchy() ? (s.enabled() ? ": not interactable" : ": disabled") : ": inactive"));
   return false;
 }
 
@@ -229,8 +229,10 @@ void EventSystem::UpdateHover() {
   const bool moved = hoverSeen_ && (at.x != hoverLast_.x || at.y != hoverLast_.y);
   hoverSeen_ = true;
   hoverLast_ = at;
-  if (held) hovering_ = false;
-  else if (moved) hovering_ = true;
+  if (held)
+    hovering_ = false;
+  else if (moved)
+    hovering_ = true;
   Selectable* now = hovering_ ? Raycast(Screen::ScreenToCanvas(at)).selectable : nullptr;
   Selectable* before = hovered_.get();
   if (now == before) return;

@@ -47,7 +47,7 @@ class Selectable;
 class Toggle;
 
 struct UiHit {
-  GameObject* object = nullptr;   // owner of the hit graphic; nullptr: nothing hit
+  GameObject* object = nullptr;  // owner of the hit graphic; nullptr: nothing hit
   Graphic* graphic = nullptr;
   Selectable* selectable = nullptr;  // nearest on the object or an ancestor
   DragHandler* drag = nullptr;

@@ -13,8 +13,10 @@ void Image::Describe(ComponentInfo& d) {
       .Field("raycastTarget", &Image::raycastTarget)
       .Field("material", &Image::material)
       .FieldFn<Image>("type", [](Image& img, const FieldInput& in, std::string& err) {
-        if (in.text == "simple" || in.text == "Simple") img.type = Type::Simple;
-        else if (in.text == "filled" || in.text == "Filled") img.type = Type::Filled;
+        if (in.text == "simple" || in.text == "Simple")
+          img.type = Type::Simple;
+        else if (in.text == "filled" || in.text == "Filled")
+          img.type = Type::Filled;
         else {
           err = "type must be simple or filled, not \"" + in.text + "\"";
           return false;
@@ -30,8 +32,10 @@ void Image::DrawRect(Vec2& min, Vec2& size) const {
   if (!preserveAspect || !sprite || sprite->frame.w <= 0 || sprite->frame.h <= 0) return;
   float aspect = static_cast<float>(sprite->frame.w) / static_cast<float>(sprite->frame.h);
   Vec2 fit = size;
-  if (size.x / size.y > aspect) fit.x = size.y * aspect;
-  else fit.y = size.x / aspect;
+  if (size.x / size.y > aspect)
+    fit.x = size.y * aspect;
+  else
+    fit.y = size.x / aspect;
   min = min + (size - fit) * 0.5f;
   size = fit;
 }

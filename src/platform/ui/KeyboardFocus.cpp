@@ -167,7 +167,8 @@ void KeyboardFocus::Focus(Selectable& s, int region) {
   focused_ = s.gameObject();
   // Leaving a text field being typed in ends the typing.
   if (EventSystem* es = EventSystem::current())
-    if (GameObject* sel = es->currentSelectedGameObject(); sel && sel != s.gameObject() && sel->GetComponent<InputField>())
+    if (GameObject* sel = es->currentSelectedGameObject();
+        sel && sel != s.gameObject() && sel->GetComponent<InputField>())
       es->SetSelectedGameObject(nullptr);
   regions_[static_cast<size_t>(region)].last = s.gameObject();
   // A control inside a scroll view is brought into sight.
@@ -237,13 +238,15 @@ bool KeyboardFocus::Settle() {
     beforeDialog_.reset();
   }
   const int now = RegionOf(focused_.get());
-  if (now >= 0 && !regions_[static_cast<size_t>(now)].dialog && Usable(focused_.get(), regions_[static_cast<size_t>(now)]))
+  if (now >= 0 && !regions_[static_cast<size_t>(now)].dialog &&
+      Usable(focused_.get(), regions_[static_cast<size_t>(now)]))
     return true;
   // Lost: the region it was in (if it still has controls), else the one of
   // the selected object (what the pointer pressed last), else the first one.
   EventSystem* es = EventSystem::current();
   if (const int sel = RegionOf(es ? es->currentSelectedGameObject() : nullptr);
-      now < 0 && sel >= 0 && !regions_[static_cast<size_t>(sel)].dialog && !Controls(regions_[static_cast<size_t>(sel)]).empty()) {
+      now < 0 && sel >= 0 && !regions_[static_cast<size_t>(sel)].dialog &&
+      !Controls(regions_[static_cast<size_t>(sel)]).empty()) {
     EnterRegion(sel, false);
     return true;
   }
@@ -275,7 +278,8 @@ void KeyboardFocus::Step(int step) {
   if (dialog_ >= 0) {
     // Inside a dialog Tab walks its controls, round and round.
     const auto controls = Controls(regions_[static_cast<size_t>(dialog_)]);
-    auto it = std::find_if(controls.begin(), controls.end(), [&](Selectable* s) { return s->gameObject() == focused(); });
+    auto it =
+        std::find_if(controls.begin(), controls.end(), [&](Selectable* s) { return s->gameObject() == focused(); });
     const int n = static_cast<int>(controls.size());
     const int at = it == controls.end() ? 0 : static_cast<int>(it - controls.begin());
     Focus(*controls[static_cast<size_t>(((at + step) % n + n) % n)], dialog_);

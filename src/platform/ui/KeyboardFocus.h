@@ -16,10 +16,9 @@
 // Controls are the interactable selectables (buttons, toggles, fields,
 // drop-downs; not scroll bars) active under a region's roots. pressOnMove:
 // moving onto a control presses it (a bar of tabs whose focus is the open
-// tab). wrap: a move with nothing ahead comes round from the far end. Entering a region focuses the control last focused there, or the
-// selected object of the EventSystem when it lies in the region, or the
-// first control. A control inside a scroll view is scrolled into view when
-// it takes the focus.
+// tab). wrap: a move with nothing ahead comes round from the far end. Entering a region focuses the control last
+// focused there, or the selected object of the EventSystem when it lies in the region, or the first control. A control
+// inside a scroll view is scrolled into view when it takes the focus.
 //
 // The ring is hidden until the first call (a keyboard user's first Tab or
 // arrow shows it where the focus is, without moving it); a pointer press
@@ -59,7 +58,7 @@ class KeyboardFocus : public Graphic {
   struct Region {
     std::vector<Ref<GameObject>> roots;
     bool pressOnMove = false;
-    bool wrap = false;  // a move past the last control comes round to the first
+    bool wrap = false;   // a move past the last control comes round to the first
     bool start = false;  // where the focus goes first when nothing else says
     bool popup = false;  // an open drop-down's list, added while it is open
     bool dialog = false;

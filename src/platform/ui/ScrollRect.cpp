@@ -98,11 +98,15 @@ Vec2 ScrollRect::OutOfRangeAfter(Vec2 d) const {
   c.max = c.max + d;
   Vec2 e;
   const float cw = c.max.x - c.min.x, vw = v.max.x - v.min.x;
-  if (cw <= vw || c.min.x > v.min.x) e.x = v.min.x - c.min.x;
-  else if (c.max.x < v.max.x) e.x = v.max.x - c.max.x;
+  if (cw <= vw || c.min.x > v.min.x)
+    e.x = v.min.x - c.min.x;
+  else if (c.max.x < v.max.x)
+    e.x = v.max.x - c.max.x;
   const float ch = c.max.y - c.min.y, vh = v.max.y - v.min.y;
-  if (ch <= vh || c.max.y < v.max.y) e.y = v.max.y - c.max.y;
-  else if (c.min.y > v.min.y) e.y = v.min.y - c.min.y;
+  if (ch <= vh || c.max.y < v.max.y)
+    e.y = v.max.y - c.max.y;
+  else if (c.min.y > v.min.y)
+    e.y = v.min.y - c.min.y;
   return Mask(e);
 }
 
@@ -174,8 +178,10 @@ void ScrollRect::OnDrag(Vec2, Vec2 delta) {
   const Vec2 e = OutOfRangeAfter(step);
   const Box v = ViewBox();
   const Vec2 viewSize = v.max - v.min;
-  if (elastic) step = step + e - Vec2{Rubber(e.x, viewSize.x), Rubber(e.y, viewSize.y)};
-  else step = step + e;
+  if (elastic)
+    step = step + e - Vec2{Rubber(e.x, viewSize.x), Rubber(e.y, viewSize.y)};
+  else
+    step = step + e;
   MoveContent(step);
   dragApplied_ = dragApplied_ + step;
   const float dt = Time::deltaTime();

@@ -11,12 +11,10 @@ void Scrollbar::Describe(ComponentInfo& d) {
   DescribeSelectable(d);
   d.Field("handle", &Scrollbar::handle)
       .Field("onValueChanged", &Scrollbar::onValueChangedBound)
-      .FieldFn<Scrollbar>("value", [](Scrollbar& s, const FieldInput& in, std::string& err) {
-        return ParseValue(in, s.value_, err);
-      })
-      .FieldFn<Scrollbar>("size", [](Scrollbar& s, const FieldInput& in, std::string& err) {
-        return ParseValue(in, s.size_, err);
-      });
+      .FieldFn<Scrollbar>(
+          "value", [](Scrollbar& s, const FieldInput& in, std::string& err) { return ParseValue(in, s.value_, err); })
+      .FieldFn<Scrollbar>(
+          "size", [](Scrollbar& s, const FieldInput& in, std::string& err) { return ParseValue(in, s.size_, err); });
 }
 
 void Scrollbar::SetValueWithoutNotify(float v) {

@@ -6,7 +6,9 @@
 namespace tav {
 
 void SpriteRenderer::Describe(ComponentInfo& d) {
-  d.Field("sprite", &SpriteRenderer::sprite).Field("color", &SpriteRenderer::color).Field("material", &SpriteRenderer::material);
+  d.Field("sprite", &SpriteRenderer::sprite)
+      .Field("color", &SpriteRenderer::color)
+      .Field("material", &SpriteRenderer::material);
 }
 
 Vec2 SpriteRenderer::boundsSize() const {

@@ -17,26 +17,40 @@ struct AlignName {
   TextAlign align;
 };
 constexpr AlignName kAligns[] = {
-    {"upperleft", TextAlign::UpperLeft},     {"uppercenter", TextAlign::UpperCenter},
-    {"upperright", TextAlign::UpperRight},   {"middleleft", TextAlign::MiddleLeft},
+    {"upperleft", TextAlign::UpperLeft},       {"uppercenter", TextAlign::UpperCenter},
+    {"upperright", TextAlign::UpperRight},     {"middleleft", TextAlign::MiddleLeft},
     {"middlecenter", TextAlign::MiddleCenter}, {"middleright", TextAlign::MiddleRight},
-    {"lowerleft", TextAlign::LowerLeft},     {"lowercenter", TextAlign::LowerCenter},
+    {"lowerleft", TextAlign::LowerLeft},       {"lowercenter", TextAlign::LowerCenter},
     {"lowerright", TextAlign::LowerRight},
 };
 
 // 0 left / bottom, 0.5 centre, 1 right / top.
 float HorizontalFactor(TextAlign a) {
   switch (a) {
-    case TextAlign::UpperLeft: case TextAlign::MiddleLeft: case TextAlign::LowerLeft: return 0;
-    case TextAlign::UpperRight: case TextAlign::MiddleRight: case TextAlign::LowerRight: return 1;
-    default: return 0.5f;
+    case TextAlign::UpperLeft:
+    case TextAlign::MiddleLeft:
+    case TextAlign::LowerLeft:
+      return 0;
+    case TextAlign::UpperRight:
+    case TextAlign::MiddleRight:
+    case TextAlign::LowerRight:
+      return 1;
+    default:
+      return 0.5f;
   }
 }
 float VerticalFactor(TextAlign a) {
   switch (a) {
-    case TextAlign::UpperLeft: case TextAlign::UpperCenter: case TextAlign::UpperRight: return 1;
-    case TextAlign::LowerLeft: case TextAlign::LowerCenter: case TextAlign::LowerRight: return 0;
-    default: return 0.5f;
+    case TextAlign::UpperLeft:
+    case TextAlign::UpperCenter:
+    case TextAlign::UpperRight:
+      return 1;
+    case TextAlign::LowerLeft:
+    case TextAlign::LowerCenter:
+    case TextAlign::LowerRight:
+      return 0;
+    default:
+      return 0.5f;
   }
 }
 }  // namespace
@@ -102,8 +116,10 @@ std::string Text::Elide(const std::string& text, float width, const std::functio
   size_t lo = 0, hi = cuts.size();  // cuts[k] for k < lo fit; from hi on they do not
   while (lo < hi) {
     const size_t mid = (lo + hi) / 2;
-    if (measure(text.substr(0, cuts[mid]) + kDots) <= width) lo = mid + 1;
-    else hi = mid;
+    if (measure(text.substr(0, cuts[mid]) + kDots) <= width)
+      lo = mid + 1;
+    else
+      hi = mid;
   }
   return lo == 0 ? kDots : text.substr(0, cuts[lo - 1]) + kDots;
 }

@@ -49,7 +49,8 @@ class Text : public Graphic {
 
   // The longest start of `text` (whole UTF-8 characters) that, followed by
   // "...", measures at most `width`; `text` itself when it fits.
-  static std::string Elide(const std::string& text, float width, const std::function<float(const std::string&)>& measure);
+  static std::string Elide(const std::string& text, float width,
+                           const std::function<float(const std::string&)>& measure);
 
  private:
   int caret_ = -1;

@@ -1,7 +1,7 @@
 #include "platform/ui/UiScenarioHooks.h"
 
-#include "platform/app/SceneReader.h"
 #include "platform/app/ScenarioHooks.h"
+#include "platform/app/SceneReader.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"

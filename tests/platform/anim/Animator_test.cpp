@@ -1,6 +1,7 @@
+#include "platform/anim/Animator.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/anim/Animator.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/ui/Image.h"
@@ -229,8 +230,8 @@ TEST_F(AnimatorTest, MalformedAnimationDataIsRejectedWithTheReason) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.body);
-    std::string xml = std::string(R"(<scene name="bad"><object name="x"><Animator>)") + c.body +
-                      "</Animator></object></scene>";
+    std::string xml =
+        std::string(R"(<scene name="bad"><object name="x"><Animator>)") + c.body + "</Animator></object></scene>";
     auto r = SceneLoader::LoadString(scene(), xml, "bad.xml");
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.error.find(c.message), std::string::npos) << r.error;

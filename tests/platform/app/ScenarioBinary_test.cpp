@@ -1,6 +1,6 @@
 // The real tavrelo binary running scenarios headless on a small test scene.
-#include <gtest/gtest.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,9 +22,8 @@ struct RunResult {
 class ScenarioBinary : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("tav_scenario_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = fs::temp_directory_path() / ("tav_scenario_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
@@ -34,9 +33,9 @@ class ScenarioBinary : public ::testing::Test {
     fs::path file = dir_ / "test.scenario";
     std::ofstream(file) << text;
     std::string cmd = "TAVRELO_ASSETS='" TAVRELO_SOURCE_DIR "/tests/platform/app/fixtures' '" TAVRELO_BINARY
-                      "' --headless --scene Probe --scenario '" + file.string() + "' --data-dir '" +
-                      (dir_ / "data").string() + "' --gallery-dir '" + (dir_ / "shots").string() +
-                      "' --fresh --screenshot-dir '" + (dir_ / "shots").string() + "' 2>&1";
+                      "' --headless --scene Probe --scenario '" +
+                      file.string() + "' --data-dir '" + (dir_ / "data").string() + "' --gallery-dir '" +
+                      (dir_ / "shots").string() + "' --fresh --screenshot-dir '" + (dir_ / "shots").string() + "' 2>&1";
     RunResult r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -109,12 +108,14 @@ TEST_F(ScenarioBinary, TheFirstFailedLineIsReportedWithExpectedAndActualAndNothi
        "test.scenario:2: expect Hero.color 0.2,0.9,0.3,0.5\n  expected: 0.2,0.9,0.3,0.5\n  actual:   0.2,0.9,0.3,1\n"},
       {"wait 0.1\npress Locked\nscreenshot after.png\n",
        "test.scenario:2: press Locked\n  no active interactable button Locked (found 0)\n"},
-      {"mark Hero\nexpect-offset Hero 0,10,0\n", "test.scenario:2: expect-offset Hero 0,10,0\n  expected: 0,10,0\n  actual:   0,0,0\n"},
+      {"mark Hero\nexpect-offset Hero 0,10,0\n",
+       "test.scenario:2: expect-offset Hero 0,10,0\n  expected: 0,10,0\n  actual:   0,0,0\n"},
       {"expect Hero.text hello\n", "test.scenario:1: expect Hero.text hello\n  Canvas/Hero has no text\n"},
       {"expect Ghost.position 0,0,0\n", "test.scenario:1: expect Ghost.position 0,0,0\n  no object Ghost\n"},
       {"tap 1 2\nfly away\n", "test.scenario:2: fly away\n  unknown command fly\n"},
       {"drag 1 2 3\n", "test.scenario:1: drag 1 2 3\n  usage: drag X1 Y1 X2 Y2 [STEPS]\n"},
-      {"screenshot a.png\nexpect-no-file gallery:/a.png\n", "test.scenario:2: expect-no-file gallery:/a.png\n  expected: no file\n"},
+      {"screenshot a.png\nexpect-no-file gallery:/a.png\n",
+       "test.scenario:2: expect-no-file gallery:/a.png\n  expected: no file\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.scenario);

@@ -159,20 +159,24 @@ TEST_F(ScenarioDriverTest, FailuresNameTheLineTheCommandAndWhatWentWrong) {
       {"press Target 5\n", "s:1: press Target 5\n  no active interactable button Target number 5 (found 3)\n"},
       {"expect-pref coins 10\nexpect-pref coins 12\n", "s:2: expect-pref coins 12\n  expected: 12\n  actual:   10\n"},
       {"expect-pref lives 1\n", "s:1: expect-pref lives 1\n  expected: 1\n  actual:   no preference lives\n"},
-      {"expect-no-pref lives\nexpect-no-pref coins\n", "s:2: expect-no-pref coins\n  expected: no preference coins\n  actual:   10\n"},
+      {"expect-no-pref lives\nexpect-no-pref coins\n",
+       "s:2: expect-no-pref coins\n  expected: no preference coins\n  actual:   10\n"},
       {"expect Panel.text label\nexpect Panel.text other\n",
        "s:2: expect Panel.text other\n  expected: other\n  actual:   label\n"},  // from the first child
       {"expect Probe.text x\n", "s:1: expect Probe.text x\n  Probe has no text\n"},
-      {"expect Probe.sprite none\n", "s:1: expect Probe.sprite none\n  property sprite is not available in this build\n"},
+      {"expect Probe.sprite none\n",
+       "s:1: expect Probe.sprite none\n  property sprite is not available in this build\n"},
       {"expect Panel.children 4\n", "s:1: expect Panel.children 4\n  expected: 4\n  actual:   3\n"},
       {"expect Probe.position 0,0,0.001\n", "expected: 0,0,0.001\n  actual:   0,0,0\n"},
       {"expect Probe.position 0,0,0.00001\nexpect Probe.position 0,0\n",
        "s:2: expect Probe.position 0,0\n  expected: 0,0\n  actual:   0,0,0\n"},
       {"mark Ghost\n", "s:1: mark Ghost\n  no object Ghost\n"},
       {"expect-offset Probe 0,0,0\n", "s:1: expect-offset Probe 0,0,0\n  Probe was not marked\n"},
-      {"expect-file data:/surely-not-here.xml\n", "  expected: a file\n  actual:   /tmp/surely-not-here.xml is missing\n"},
+      {"expect-file data:/surely-not-here.xml\n",
+       "  expected: a file\n  actual:   /tmp/surely-not-here.xml is missing\n"},
       {"expect-file camera:/x.gif\n", "s:1: expect-file camera:/x.gif\n  no folder for camera:/x.gif"},
-      {"expect-log never written\n", "s:1: expect-log never written\n  expected: a log line containing \"never written\"\n"},
+      {"expect-log never written\n",
+       "s:1: expect-log never written\n  expected: a log line containing \"never written\"\n"},
       {"touch sideways 1 2\n", "s:1: touch sideways 1 2\n  usage: touch began|moved|stationary|ended|canceled X Y\n"},
       {"toggle Probe maybe\n", "s:1: toggle Probe maybe\n  usage: toggle NAME on|off\n"},
       {"wait soon\n", "s:1: wait soon\n  usage: wait SECONDS\n"},
@@ -185,8 +189,8 @@ TEST_F(ScenarioDriverTest, FailuresNameTheLineTheCommandAndWhatWentWrong) {
 }
 
 TEST_F(ScenarioDriverTest, CommandsWhoseSubsystemIsMissingSayItIsNotAvailable) {
-  const char* cases[] = {"press Target",       "press-path Panel/Target", "type Probe hi",   "choose Probe 1",
-                         "toggle Probe on",    "next-pick a.png",         "next-ad finished", "permission granted",
+  const char* cases[] = {"press Target",        "press-path Panel/Target", "type Probe hi",    "choose Probe 1",
+                         "toggle Probe on",     "next-pick a.png",         "next-ad finished", "permission granted",
                          "expect-pref coins 1", "expect-no-pref coins"};
   for (const char* c : cases) {
     SCOPED_TRACE(c);
@@ -206,11 +210,10 @@ TEST_F(ScenarioDriverTest, TouchesUseTopLeftCanvasPixelsOnALetterboxedScreen) {
   struct Want {
     TouchPhase phase;
     Vec2 position;
-  } want[] = {{TouchPhase::Began, at(0, 0)},         {TouchPhase::Ended, at(0, 0)},
-              {TouchPhase::Stationary, at(1080, 1920)}, {TouchPhase::Began, at(100, 200)},
-              {TouchPhase::Moved, at(150, 300)},     {TouchPhase::Moved, at(200, 400)},
-              {TouchPhase::Moved, at(250, 500)},     {TouchPhase::Moved, at(300, 600)},
-              {TouchPhase::Ended, at(300, 600)}};
+  } want[] = {
+      {TouchPhase::Began, at(0, 0)},     {TouchPhase::Ended, at(0, 0)},     {TouchPhase::Stationary, at(1080, 1920)},
+      {TouchPhase::Began, at(100, 200)}, {TouchPhase::Moved, at(150, 300)}, {TouchPhase::Moved, at(200, 400)},
+      {TouchPhase::Moved, at(250, 500)}, {TouchPhase::Moved, at(300, 600)}, {TouchPhase::Ended, at(300, 600)}};
   ASSERT_EQ(log_->seen.size(), std::size(want));
   for (size_t i = 0; i < std::size(want); ++i) {
     SCOPED_TRACE(i);

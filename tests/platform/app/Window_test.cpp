@@ -1,14 +1,13 @@
 // The real window: tavrelo opens on a test scene under a virtual X server and
 // a screenshot of the X display shows it where it belongs. Skipped when Xvfb
 // is missing.
-#include <gtest/gtest.h>
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <fcntl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -108,8 +107,8 @@ class WindowOnDisplay : public ::testing::Test {
     // Xvfb picks a free display and writes its number to the pipe.
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
-    xvfb_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "800x1100x24", "-nolisten", "tcp"},
-                  {}, fds[1]);
+    xvfb_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "800x1100x24", "-nolisten", "tcp"}, {},
+                  fds[1]);
     ::close(fds[1]);
     std::string number;
     pollfd pfd{fds[0], POLLIN, 0};
@@ -195,8 +194,8 @@ TEST_F(WindowOnDisplay, OpensWhereItWasLastTimeWhenThatStillFitsTheDisplay) {
     std::ifstream in(place());
     std::string line;
     std::getline(in, line);
-    EXPECT_EQ(line, std::to_string(c.x) + " " + std::to_string(c.y) + " " + std::to_string(c.w) + " " +
-                        std::to_string(c.h));
+    EXPECT_EQ(line,
+              std::to_string(c.x) + " " + std::to_string(c.y) + " " + std::to_string(c.w) + " " + std::to_string(c.h));
   }
 }
 

@@ -23,8 +23,7 @@ void Put16(std::string& b, uint16_t v) {
 
 // A PCM WAV of `dataBytes` bytes of silence (declared `declared` bytes),
 // optionally with an odd-sized LIST chunk before the data.
-std::string Wav(uint32_t rate, uint16_t channels, uint32_t dataBytes, bool listChunk = false,
-                uint32_t declared = 0) {
+std::string Wav(uint32_t rate, uint16_t channels, uint32_t dataBytes, bool listChunk = false, uint32_t declared = 0) {
   std::string b = "RIFF";
   Put32(b, 0);
   b += "WAVEfmt ";
@@ -53,13 +52,13 @@ std::string Ogg(uint32_t rate, uint64_t lastGranule) {
   std::string b = "OggS";
   b.append(24, '\0');
   b += "\x01vorbis";
-  Put32(b, 0);              // version
-  b.push_back(2);           // channels
+  Put32(b, 0);     // version
+  b.push_back(2);  // channels
   Put32(b, rate);
-  b.append(200, 'x');       // the rest of the stream
+  b.append(200, 'x');  // the rest of the stream
   b += "OggS";
-  b.push_back(0);           // version
-  b.push_back(4);           // header type: last page
+  b.push_back(0);  // version
+  b.push_back(4);  // header type: last page
   Put32(b, static_cast<uint32_t>(lastGranule));
   Put32(b, static_cast<uint32_t>(lastGranule >> 32));
   b.append(20, '\0');
@@ -91,8 +90,8 @@ class AudioSourceTest : public SceneTest {
     ASSERT_FALSE(AudioDevice::isOpen()) << "these tests run without a sound device";
     dir_ = fs::temp_directory_path() / ("tav_audio_" + std::to_string(::getpid()));
     fs::create_directories(dir_ / "sonidos");
-    std::ofstream(dir_ / "sonidos/half.wav", std::ios::binary) << Wav(8000, 1, 8000);    // 0.5 s
-    std::ofstream(dir_ / "sonidos/tenth.wav", std::ios::binary) << Wav(8000, 1, 1600);   // 0.1 s
+    std::ofstream(dir_ / "sonidos/half.wav", std::ios::binary) << Wav(8000, 1, 8000);   // 0.5 s
+    std::ofstream(dir_ / "sonidos/tenth.wav", std::ios::binary) << Wav(8000, 1, 1600);  // 0.1 s
     previousRoot_ = Resources::Root();
     Resources::SetRoot(dir_.string());
   }
@@ -166,7 +165,9 @@ TEST_F(AudioSourceTest, PlayOnAwakeStartsWhenActivatedAndDeactivatingStops) {
 TEST_F(AudioSourceTest, SceneFilesSetItsFieldsAndBindItsMethods) {
   ASSERT_TRUE(SceneLoader::LoadString(scene(), R"(<scene>
     <object name="music"><AudioSource clip="sonidos/half" loop="true" playOnAwake="false" volume="0.25"/></object>
-  </scene>)", "audio.xml").ok);
+  </scene>)",
+                                      "audio.xml")
+                  .ok);
   auto* a = scene().Find("music")->GetComponent<AudioSource>();
   ASSERT_NE(a, nullptr);
   ASSERT_TRUE(a->clip);

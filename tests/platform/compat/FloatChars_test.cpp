@@ -29,8 +29,8 @@ template <class T>
 std::string Native(T v, std::chars_format f) {
   char buf[400];
   // chars_format{} stands for the overload without a format.
-  auto r = f == std::chars_format{} ? std::to_chars(buf, buf + sizeof buf, v)
-                                    : std::to_chars(buf, buf + sizeof buf, v, f);
+  auto r =
+      f == std::chars_format{} ? std::to_chars(buf, buf + sizeof buf, v) : std::to_chars(buf, buf + sizeof buf, v, f);
   return std::string(buf, r.ptr);
 }
 
@@ -49,8 +49,12 @@ TEST(FloatChars, StoredNumberTableOnThisBuild) {
 // Shortest digits: powers of two (where the gap below is half the gap above),
 // the range ends, and random bit patterns, in every format, as float and double.
 TEST(FloatChars, ShortestFormsMatchTheNativeCharconv) {
-  std::vector<float> floats = {0.1f, 1e-7f, std::numeric_limits<float>::max(), std::numeric_limits<float>::min(),
-                               std::numeric_limits<float>::denorm_min(), std::bit_cast<float>(0x007FFFFFu)};
+  std::vector<float> floats = {0.1f,
+                               1e-7f,
+                               std::numeric_limits<float>::max(),
+                               std::numeric_limits<float>::min(),
+                               std::numeric_limits<float>::denorm_min(),
+                               std::bit_cast<float>(0x007FFFFFu)};
   for (int e = -149; e <= 127; ++e) floats.push_back(std::ldexp(1.0f, e));
   std::mt19937 rng(7);
   std::uniform_int_distribution<uint32_t> bits32;
@@ -60,10 +64,11 @@ TEST(FloatChars, ShortestFormsMatchTheNativeCharconv) {
   for (int e = -1074; e <= 1023; e += 7) doubles.push_back(std::ldexp(1.0, e));
   for (int i = 0; i < 20000; ++i) doubles.push_back(std::bit_cast<double>(bits64(rng)));
 
-  const std::pair<FloatFormat, std::chars_format> formats[] = {{FloatFormat::kPlain, std::chars_format{}},
-                                                               {FloatFormat::kScientific, std::chars_format::scientific},
-                                                               {FloatFormat::kFixed, std::chars_format::fixed},
-                                                               {FloatFormat::kGeneral, std::chars_format::general}};
+  const std::pair<FloatFormat, std::chars_format> formats[] = {
+      {FloatFormat::kPlain, std::chars_format{}},
+      {FloatFormat::kScientific, std::chars_format::scientific},
+      {FloatFormat::kFixed, std::chars_format::fixed},
+      {FloatFormat::kGeneral, std::chars_format::general}};
   int mismatches = 0;
   for (float v : floats) {
     if (std::isnan(v)) continue;
@@ -81,9 +86,9 @@ TEST(FloatChars, ShortestFormsMatchTheNativeCharconv) {
 }
 
 TEST(FloatChars, ParsingMatchesTheNativeCharconv) {
-  const char* texts[] = {"0.1",  "1e-7",   "1E+39",  "3.4028236e38", "7e-46", "1.4e-45", "-0",  "inf",  "-INFINITY",
-                         "nan",  "1e",     "1e+",    ".5",           "5.",    ".",       "-",   "+1",   "0x10",
-                         "1.5x", "00012",  "1e-400", "2e308",        "12e",   "nan(1)",  "infx", " 1",   ""};
+  const char* texts[] = {"0.1",  "1e-7",  "1E+39",  "3.4028236e38", "7e-46", "1.4e-45", "-0",   "inf", "-INFINITY",
+                         "nan",  "1e",    "1e+",    ".5",           "5.",    ".",       "-",    "+1",  "0x10",
+                         "1.5x", "00012", "1e-400", "2e308",        "12e",   "nan(1)",  "infx", " 1",  ""};
   for (const char* t : texts) {
     const char* end = t + std::strlen(t);
     float nf = 42, sf = 42;

@@ -43,8 +43,7 @@ TEST(AtomicFile, ANewFileTakesTheFirstFreeNameAndLeavesNoTemporary) {
 
 TEST(AtomicFile, StalePartialFilesGoAndEverythingElseStays) {
   TempDir dir;
-  const char* partial[] = {".GifCapture-20240305140709.gif.part", ".capture3.JPG.tmp41_0",
-                           "Ana.JPG.tmp1234_7"};
+  const char* partial[] = {".GifCapture-20240305140709.gif.part", ".capture3.JPG.tmp41_0", "Ana.JPG.tmp1234_7"};
   const char* kept[] = {"GifCapture-20240305140709.gif", "capture3.JPG", "notes.part", ".hidden", "a.tmp"};
   for (const char* n : partial) ASSERT_TRUE(WriteFileAtomic(dir / n, {1}));
   for (const char* n : kept) ASSERT_TRUE(WriteFileAtomic(dir / n, {1}));

@@ -26,15 +26,14 @@ TEST(FrameRing, KeepsTheNewestFramesInOrderWithoutGrowing) {
 
 TEST(ScaleCropRgb, AveragesFlipsAndCropsToTheTargetAspect) {
   // 4 × 2 source, bottom row first: bottom row red/green halves, top row blue.
-  const uint8_t src[] = {200, 0, 0, 200, 0, 0, 0, 200, 0, 0, 200, 0,   // bottom
-                         0, 0, 100, 0, 0, 100, 0, 0, 100, 0, 0, 100};  // top
+  const uint8_t src[] = {200, 0, 0,   200, 0, 0,   0, 200, 0,   0, 200, 0,     // bottom
+                         0,   0, 100, 0,   0, 100, 0, 0,   100, 0, 0,   100};  // top
   uint8_t two[2 * 1 * 3];
   ScaleCropRgb(src, 4, 2, true, two, 2, 1);  // 2 × 1: halves averaged over both rows
   EXPECT_EQ(std::vector<uint8_t>(two, two + 6), (std::vector<uint8_t>{100, 0, 50, 0, 100, 50}));
   uint8_t sq[2 * 2 * 3];
   ScaleCropRgb(src, 4, 2, true, sq, 2, 2);  // square: the middle 2 × 2, top row first
-  EXPECT_EQ(std::vector<uint8_t>(sq, sq + 12),
-            (std::vector<uint8_t>{0, 0, 100, 0, 0, 100, 200, 0, 0, 0, 200, 0}));
+  EXPECT_EQ(std::vector<uint8_t>(sq, sq + 12), (std::vector<uint8_t>{0, 0, 100, 0, 0, 100, 200, 0, 0, 0, 200, 0}));
   uint8_t big[8 * 4 * 3];
   ScaleCropRgb(src, 4, 2, false, big, 8, 4);  // enlarging repeats pixels; top-down source kept
   EXPECT_EQ(big[0], 200);

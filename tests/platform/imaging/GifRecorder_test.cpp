@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -51,7 +51,7 @@ TEST_F(GifRecorderTest, StartsPausedAndKeepsTheLastThreeSecondsOfFour) {
   Frames(30);
   EXPECT_EQ(reads_, 0);  // paused: nothing read
   ASSERT_TRUE(r.Record());
-  Frames(240);  // four seconds at 60 frames a second
+  Frames(240);            // four seconds at 60 frames a second
   EXPECT_EQ(reads_, 60);  // 15 a second
   ASSERT_EQ(r.bufferedFrames(), 45u);
 

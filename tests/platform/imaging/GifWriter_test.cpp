@@ -49,7 +49,7 @@ TEST(GifFrameDelays, KeepTheRealSpeedInHundredths) {
       {45, 15, {7, 6, 7, 7, 6, 7}, 300},  // 3 s at 15 fps
       {10, 10, {10, 10, 10}, 100},
       {30, 30, {3, 4, 3}, 100},
-      {4, 0, {7, 6, 7, 7}, 27},          // a rate of 0 falls back to 15
+      {4, 0, {7, 6, 7, 7}, 27},  // a rate of 0 falls back to 15
   };
   for (const auto& c : cases) {
     auto d = GifFrameDelays(c.frames, c.fps);
@@ -134,7 +134,8 @@ TEST(GifWriter, FailuresLeaveNoFileBehind) {
   GifJob job = MovingSquare(dir.path(), 6);
   bool cancel = false;
   int frames = 0;
-  r = WriteGif(job, [&](float) { cancel = ++frames == 3; }, &cancel);
+  r = WriteGif(
+      job, [&](float) { cancel = ++frames == 3; }, &cancel);
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(frames, 3);
 

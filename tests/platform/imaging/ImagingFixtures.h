@@ -32,12 +32,12 @@ inline Pixels FlatCharacter(int w, int h) {
     for (int x = 0; x < w; ++x) {
       double dx = (x - w / 2.0) / w, dy = (y - h * 0.4) / h;
       int c = 0;
-      if (dx * dx + dy * dy < 0.06) c = 2;                 // hair
-      if (dx * dx + dy * dy < 0.03) c = 1;                 // face
-      if (std::abs(dx) < 0.15 && y > h * 0.62) c = 3;      // dress
-      if (std::abs(dx) < 0.05 && y > h * 0.62 && y < h * 0.68) c = 5;  // ribbon
+      if (dx * dx + dy * dy < 0.06) c = 2;                                                             // hair
+      if (dx * dx + dy * dy < 0.03) c = 1;                                                             // face
+      if (std::abs(dx) < 0.15 && y > h * 0.62) c = 3;                                                  // dress
+      if (std::abs(dx) < 0.05 && y > h * 0.62 && y < h * 0.68) c = 5;                                  // ribbon
       if ((std::abs(dx + 0.07) < 0.025 || std::abs(dx - 0.07) < 0.025) && std::abs(dy) < 0.03) c = 6;  // eyes
-      if ((x / 8 + y / 8) % 17 == 0 && c == 0) c = 7;      // pattern in the background
+      if ((x / 8 + y / 8) % 17 == 0 && c == 0) c = 7;  // pattern in the background
       for (int k = 0; k < 3; ++k) p[static_cast<size_t>((y * w + x) * 3 + k)] = cols[c][k];
     }
   return p;

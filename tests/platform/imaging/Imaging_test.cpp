@@ -46,7 +46,9 @@ TEST(ImagingTest, AreaFilterAveragesTheCoveredPixelsWithFractionalEdges) {
 TEST(ImagingTest, FitSizeKeepsProportionsUnderTheLimit) {
   struct {
     int w, h, max, ow, oh;
-  } cases[] = {{4000, 3000, 1080, 1080, 810}, {3000, 4000, 1080, 810, 1080}, {800, 600, 1080, 800, 600},
+  } cases[] = {{4000, 3000, 1080, 1080, 810},
+               {3000, 4000, 1080, 810, 1080},
+               {800, 600, 1080, 800, 600},
                {5000, 1, 1080, 1080, 1}};
   for (const auto& c : cases) {
     int w = 0, h = 0;

@@ -2,10 +2,10 @@
 // whole to the thread that asked, and a load nobody waits for any more ends
 // cleanly.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
-#include <unistd.h>
 
 #include "platform/files/AtomicFile.h"
 #include "platform/imaging/JpegCodec.h"

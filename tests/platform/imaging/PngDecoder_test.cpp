@@ -14,8 +14,8 @@
 #include "platform/files/AtomicFile.h"
 #include "platform/imaging/JpegCodec.h"
 #include "platform/imaging/PictureLoader.h"
-#include "platform/imaging/Resize.h"
 #include "platform/imaging/PngWriter.h"
+#include "platform/imaging/Resize.h"
 
 namespace tav::imaging {
 namespace {
@@ -107,9 +107,10 @@ TEST(PngDecoderTest, EveryKindOfPngDecodesToLibpngsBytesOrTheWrittenSamples) {
         clear += keyed ? 1 : 0;
         for (int k = 0; k < 4; ++k) {
           const uint32_t want = k == 3 && keyed ? 0 : sample(x, y, k);
-          ASSERT_EQ(now.rgba[(static_cast<size_t>(y) * static_cast<size_t>(c.forma.width) + static_cast<size_t>(x)) * 4 +
-                             static_cast<size_t>(k)],
-                    want)
+          ASSERT_EQ(
+              now.rgba[(static_cast<size_t>(y) * static_cast<size_t>(c.forma.width) + static_cast<size_t>(x)) * 4 +
+                       static_cast<size_t>(k)],
+              want)
               << x << "," << y << " channel " << k;
         }
       }
@@ -128,7 +129,8 @@ size_t FirstIdat(const std::vector<uint8_t>& png) {
 }
 
 void FixCrc(std::vector<uint8_t>& png, size_t chunk) {
-  const size_t len = size_t{png[chunk]} << 24 | size_t{png[chunk + 1]} << 16 | size_t{png[chunk + 2]} << 8 | png[chunk + 3];
+  const size_t len =
+      size_t{png[chunk]} << 24 | size_t{png[chunk + 1]} << 16 | size_t{png[chunk + 2]} << 8 | png[chunk + 3];
   const uint32_t crc = static_cast<uint32_t>(crc32(0, png.data() + chunk + 4, static_cast<uInt>(len + 4)));
   for (int i = 0; i < 4; ++i) png[chunk + 8 + len + static_cast<size_t>(i)] = static_cast<uint8_t>(crc >> (24 - 8 * i));
 }

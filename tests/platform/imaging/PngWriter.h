@@ -5,8 +5,8 @@
 // code, and no mistake, with the decoders under test.
 #include <zlib.h>
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -25,18 +25,23 @@ struct PngForma {
 
 inline int Channels(int colorType) {
   switch (colorType) {
-    case 0: case 3: return 1;
-    case 4: return 2;
-    case 2: return 3;
-    default: return 4;
+    case 0:
+    case 3:
+      return 1;
+    case 4:
+      return 2;
+    case 2:
+      return 3;
+    default:
+      return 4;
   }
 }
 
 // Sample c of pixel (x, y): gradients crossed with noise, so that every
 // filter has work to do and neighbouring pixels differ.
 inline uint32_t Sample(const PngForma& s, int x, int y, int c) {
-  uint32_t v = static_cast<uint32_t>(x) * 2654435761u ^ static_cast<uint32_t>(y) * 40503u ^
-               static_cast<uint32_t>(c) * 97u;
+  uint32_t v =
+      static_cast<uint32_t>(x) * 2654435761u ^ static_cast<uint32_t>(y) * 40503u ^ static_cast<uint32_t>(c) * 97u;
   v ^= v >> 13;
   const uint32_t max = (1u << s.depth) - 1;
   const uint32_t smooth = static_cast<uint32_t>((x * 3 + y * 5 + c * 40) % 256) * max / 255;
@@ -105,7 +110,8 @@ inline std::vector<uint8_t> WritePng(const PngForma& s) {
   if (s.colorType == 3) {
     std::vector<uint8_t> plte;
     for (int i = 0; i < (1 << s.depth); ++i)
-      plte.insert(plte.end(), {static_cast<uint8_t>(i * 37), static_cast<uint8_t>(255 - i), static_cast<uint8_t>(i * 11)});
+      plte.insert(plte.end(),
+                  {static_cast<uint8_t>(i * 37), static_cast<uint8_t>(255 - i), static_cast<uint8_t>(i * 11)});
     Chunk(out, "PLTE", plte);
   }
   if (s.transparentColour) {
@@ -136,8 +142,9 @@ inline std::vector<uint8_t> WritePng(const PngForma& s) {
   z.resize(zlen);
   const size_t part = (z.size() + static_cast<size_t>(s.idatChunks) - 1) / static_cast<size_t>(s.idatChunks);
   for (size_t at = 0; at < z.size(); at += part)
-    Chunk(out, "IDAT", std::vector<uint8_t>(z.begin() + static_cast<long>(at),
-                                            z.begin() + static_cast<long>(std::min(z.size(), at + part))));
+    Chunk(out, "IDAT",
+          std::vector<uint8_t>(z.begin() + static_cast<long>(at),
+                               z.begin() + static_cast<long>(std::min(z.size(), at + part))));
   Chunk(out, "IEND", {});
   return out;
 }

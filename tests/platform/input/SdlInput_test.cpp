@@ -148,9 +148,9 @@ TEST_F(SdlInputTest, KeysWheelAndTextBecomeInput) {
   struct Case {
     SDL_Keycode key;
     Key expected;
-  } cases[] = {{SDLK_ESCAPE, Key::Escape},  {SDLK_AC_BACK, Key::Escape}, {SDLK_BACKSPACE, Key::Backspace},
-               {SDLK_DELETE, Key::Delete},  {SDLK_LEFT, Key::Left},      {SDLK_RIGHT, Key::Right},
-               {SDLK_HOME, Key::Home},      {SDLK_END, Key::End},        {SDLK_RETURN, Key::Enter},
+  } cases[] = {{SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_BACKSPACE, Key::Backspace},
+               {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},      {SDLK_RIGHT, Key::Right},
+               {SDLK_HOME, Key::Home},     {SDLK_END, Key::End},        {SDLK_RETURN, Key::Enter},
                {SDLK_KP_ENTER, Key::Enter}};
   for (const auto& c : cases) {
     Input::BeginFrame();

@@ -44,7 +44,8 @@ TEST(Catalogue, ReadsBothByteOrdersAndSkipsTheHeaderAndUntranslatedTexts) {
   for (bool big : {false, true}) {
     Catalogue c;
     std::string error;
-    ASSERT_TRUE(c.Load(Mo({{"", "Language: es\n"}, {"Save", "Guardar"}, {"Load", ""}, {"SHOW", "MOSTRAR"}}, big), error))
+    ASSERT_TRUE(
+        c.Load(Mo({{"", "Language: es\n"}, {"Save", "Guardar"}, {"Load", ""}, {"SHOW", "MOSTRAR"}}, big), error))
         << error;
     EXPECT_EQ(c.size(), 2u);
     ASSERT_NE(c.Find("Save"), nullptr);

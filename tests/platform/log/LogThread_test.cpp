@@ -23,7 +23,8 @@ TEST(LogThread, ConcurrentWritersAndReaderKeepEveryLineWhole) {
   for (auto& w : writers) w.join();
   auto lines = Log::Lines();
   ASSERT_EQ(lines.size(), static_cast<size_t>(kThreads * kLines));
-  for (int t = 0; t < kThreads; ++t) EXPECT_TRUE(Log::Contains("worker " + std::to_string(t) + " line " + std::to_string(kLines - 1)));
+  for (int t = 0; t < kThreads; ++t)
+    EXPECT_TRUE(Log::Contains("worker " + std::to_string(t) + " line " + std::to_string(kLines - 1)));
   for (const auto& l : lines) ASSERT_EQ(l.rfind("worker ", 0), 0u) << l;
   EXPECT_LE(seen, lines.size());
   Log::Clear();

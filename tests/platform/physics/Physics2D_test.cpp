@@ -1,7 +1,8 @@
+#include "platform/physics/Physics2D.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/physics/BoxCollider2D.h"
-#include "platform/physics/Physics2D.h"
 #include "platform/scene/ComponentInfo.h"
 #include "platform/scene/GameObject.h"
 #include "support/SceneFixture.h"
@@ -42,7 +43,8 @@ TEST_F(Physics2DTest, PointQueryReturnsTheTopMostColliderUnderThePoint) {
     Vec2 p;
     Collider2D* expect;
   };
-  const Case cases[] = {{{60, 100}, &a}, {{125, 100}, &b}, {{190, 140}, &b}, {{300, 100}, nullptr}, {{100, 151}, nullptr}};
+  const Case cases[] = {
+      {{60, 100}, &a}, {{125, 100}, &b}, {{190, 140}, &b}, {{300, 100}, nullptr}, {{100, 151}, nullptr}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.p.x << "," << c.p.y);
     EXPECT_EQ(Physics2D::OverlapPoint(c.p), c.expect);

@@ -30,9 +30,9 @@ TEST_F(Physics3DTest, BoundsGiveMinSizeAndClosestPoint) {
     Vec3 p, expect;
   };
   const Case cases[] = {
-      {{100, 200, 0}, {100, 200, 0}},   // inside
-      {{0, 0, 0}, {80, 190, 0}},        // below-left
-      {{500, 205, -9}, {160, 205, -1}}, // right, in front
+      {{100, 200, 0}, {100, 200, 0}},    // inside
+      {{0, 0, 0}, {80, 190, 0}},         // below-left
+      {{500, 205, -9}, {160, 205, -1}},  // right, in front
   };
   for (const auto& c : cases) EXPECT_EQ(b.ClosestPoint(c.p), c.expect);
   b.transform().SetLocalEulerAngles({0, 0, 90});

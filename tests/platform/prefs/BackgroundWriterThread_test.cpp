@@ -2,7 +2,6 @@
 // main thread while the worker writes, the latest value of each key wins,
 // and Flush returns only once everything is on disk.
 #include <gtest/gtest.h>
-
 #include <sqlite3.h>
 
 #include <chrono>

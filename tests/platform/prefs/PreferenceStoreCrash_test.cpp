@@ -32,8 +32,7 @@ using tav::PreferenceStore;
     std::string key = "t" + std::to_string(trial) + "_" + std::to_string(i);
     if (!(*store)->SetInt(key, i)) _exit(3);
     // Every other set also rewrites one shared key with a longer text.
-    if (i % 2 == 0 && !(*store)->SetString("shared", std::string(static_cast<size_t>(100 + i % 900), 'a')))
-      _exit(3);
+    if (i % 2 == 0 && !(*store)->SetString("shared", std::string(static_cast<size_t>(100 + i % 900), 'a'))) _exit(3);
     if (write(ack, &i, sizeof i) != sizeof i) _exit(4);
   }
 }

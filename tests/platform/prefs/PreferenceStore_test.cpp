@@ -215,14 +215,18 @@ TEST(PreferenceStore, StampMovesWithEveryWriteAndOnlyThen) {
       {"a checkpoint", [&] { ASSERT_TRUE(s->Checkpoint()); }, false},
       {"a set", [&] { ASSERT_TRUE(s->SetInt("Monedas", 1)); }, true},
       {"a delete of a missing key", [&] { ASSERT_TRUE(s->Delete("none")); }, true},
-      {"a rolled-back write", [&] {
+      {"a rolled-back write",
+       [&] {
          PreferenceStore::Transaction tx(*s);
          ASSERT_TRUE(s->SetString("personajes", "other"));
-       }, true},
-      {"another connection's commit", [&] {
+       },
+       true},
+      {"another connection's commit",
+       [&] {
          auto other = OpenOk(dir.path());
          ASSERT_TRUE(other && other->SetString("personajes", "theirs"));
-       }, true},
+       },
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -39,8 +39,8 @@ TEST_F(CameraTest, ScreenPointsMapThroughTheLetterboxAndRaysLookAlongZ) {
     Vec2 world;
   } cases[] = {
       {{500, 500}, {540, 960}},
-      {{(1000 - 1080 * s) / 2, 1000}, {0, 0}},       // lower-left corner of the canvas
-      {{(1000 + 1080 * s) / 2, 0}, {1080, 1920}},    // upper-right corner
+      {{(1000 - 1080 * s) / 2, 1000}, {0, 0}},        // lower-left corner of the canvas
+      {{(1000 + 1080 * s) / 2, 0}, {1080, 1920}},     // upper-right corner
       {{0, 500}, {-(1000 - 1080 * s) / 2 / s, 960}},  // in the left bar: outside the canvas
   };
   for (const auto& c : cases) {

@@ -73,7 +73,8 @@ class LayerCacheTest : public RenderTest {
   std::vector<uint32_t> Pixels() const {
     std::vector<uint32_t> out;
     for (int y = 0; y < surface_->h; ++y) {
-      const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch);
+      const auto* row =
+          reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch);
       for (int x = 0; x < surface_->w; ++x) out.push_back(row[x] & 0xffffffu);
     }
     return out;
@@ -106,13 +107,32 @@ TEST_F(LayerCacheTest, EveryChangeUnderOrInTheLayerDrawsItAgainExactly) {
   } cases[] = {
       {"tint", [](LayerCacheTest& t) { t.hair->color = Color(0.2f, 0.8f, 0.4f, 0.8f); }, false},
       {"transparency", [](LayerCacheTest& t) { t.hair->color.a = 0.5f; }, false},
-      {"move", [](LayerCacheTest& t) { t.hair->transform().SetLocalPosition({70, 190, 0}); }, false},
-      {"mirror", [](LayerCacheTest& t) { t.hair->transform().SetLocalScale({-1, 1, 1}); }, false},
-      {"turn", [](LayerCacheTest& t) { t.band->transform().SetLocalEulerAngles({0, 0, 35}); }, false},
-      {"pose squeezes a part", [](LayerCacheTest& t) { t.hair->transform().SetLocalScale({1, 0.3f, 1}); }, false},
+      {"move",
+       [](LayerCacheTest& t) {
+         t.hair->transform().SetLocalPosition({70, 190, 0});
+       },
+       false},
+      {"mirror",
+       [](LayerCacheTest& t) {
+         t.hair->transform().SetLocalScale({-1, 1, 1});
+       },
+       false},
+      {"turn",
+       [](LayerCacheTest& t) {
+         t.band->transform().SetLocalEulerAngles({0, 0, 35});
+       },
+       false},
+      {"pose squeezes a part",
+       [](LayerCacheTest& t) {
+         t.hair->transform().SetLocalScale({1, 0.3f, 1});
+       },
+       false},
       {"part turned off", [](LayerCacheTest& t) { t.hair->gameObject()->SetActive(false); }, false},
       {"graphic disabled", [](LayerCacheTest& t) { t.hair->SetEnabled(false); }, false},
-      {"other sprite", [](LayerCacheTest& t) { t.hair->sprite = MakeSprite(t.texture, {0, 0, 32, 32}, {0, 0, 32, 32}); },
+      {"other sprite",
+       [](LayerCacheTest& t) {
+         t.hair->sprite = MakeSprite(t.texture, {0, 0, 32, 32}, {0, 0, 32, 32});
+       },
        false},
       {"pixels of the same texture replaced",
        [](LayerCacheTest& t) {
@@ -127,10 +147,22 @@ TEST_F(LayerCacheTest, EveryChangeUnderOrInTheLayerDrawsItAgainExactly) {
        },
        false},
       {"backdrop below", [](LayerCacheTest& t) { t.backdrop->color = Color(0.3f, 0.5f, 0.6f, 0.6f); }, false},
-      {"mask around it", [](LayerCacheTest& t) { t.field->transform().SetSize({500, 800}); }, false},
-      {"layer moved as a whole", [](LayerCacheTest& t) { t.layer->transform().SetLocalPosition({4, 0, 0}); }, false},
+      {"mask around it",
+       [](LayerCacheTest& t) {
+         t.field->transform().SetSize({500, 800});
+       },
+       false},
+      {"layer moved as a whole",
+       [](LayerCacheTest& t) {
+         t.layer->transform().SetLocalPosition({4, 0, 0});
+       },
+       false},
       {"label", [](LayerCacheTest& t) { t.label->text = "Miko"; }, false},
-      {"over the layer", [](LayerCacheTest& t) { t.over->transform().SetLocalPosition({320, 690, 0}); }, true},
+      {"over the layer",
+       [](LayerCacheTest& t) {
+         t.over->transform().SetLocalPosition({320, 690, 0});
+       },
+       true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -10,7 +10,8 @@ namespace {
 class OffscreenTest : public RenderTest {
  protected:
   static std::array<int, 4> Px(const imaging::RgbaImage& img, int x, int y) {
-    const uint8_t* p = img.rgba.data() + (static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)) * 4;
+    const uint8_t* p =
+        img.rgba.data() + (static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)) * 4;
     return {p[0], p[1], p[2], p[3]};
   }
 };

@@ -108,8 +108,14 @@ TEST_F(OutlinedText, IsMadeOnceAndAgainForEveryChangeOfItsLook) {
       {"outline width", [](Text& t) { t.outline = 4; }},
       {"font size", [](Text& t) { t.fontSize = 40; }},
       {"font", [](Text& t) { t.fontPath = "fuentes/arial"; }},
-      {"scale", [](Text& t) { t.transform().SetLocalScale({3, 3, 1}); }},
-      {"turn", [](Text& t) { t.transform().SetLocalEulerAngles({0, 0, 20}); }},
+      {"scale",
+       [](Text& t) {
+         t.transform().SetLocalScale({3, 3, 1});
+       }},
+      {"turn",
+       [](Text& t) {
+         t.transform().SetLocalEulerAngles({0, 0, 20});
+       }},
   };
   for (const Change& c : changes) {
     Scene::Current().Clear(true);

@@ -51,7 +51,9 @@ class Prefetching : public RenderTest {
     }
     ASSERT_EQ(cache.prefetching(), 0u) << "prefetches never arrived";
   }
-  static Vec2 Place(size_t i) { return {100.0f + 100.0f * static_cast<float>(i % 8), 500.0f + 200.0f * static_cast<float>(i / 8)}; }
+  static Vec2 Place(size_t i) {
+    return {100.0f + 100.0f * static_cast<float>(i % 8), 500.0f + 200.0f * static_cast<float>(i / 8)};
+  }
   Quad& Show(size_t i) {
     Quad& q = AddQuad("q", Place(i), {kSide, kSide});
     q.sprite = sprites_[i];
@@ -76,8 +78,7 @@ TEST_F(Prefetching, TheFirstFrameDrawingPrefetchedSpritesHasThemAll) {
   for (size_t i = 1; i < 7; ++i) Show(i);
   Draw();
   EXPECT_FALSE(renderer_->incomplete()) << "every sprite was in at the first frame";
-  for (size_t i = 0; i < 7; ++i)
-    EXPECT_EQ(At(Place(i)), (Rgb{20 * static_cast<int>(i), 0, 0})) << i;
+  for (size_t i = 0; i < 7; ++i) EXPECT_EQ(At(Place(i)), (Rgb{20 * static_cast<int>(i), 0, 0})) << i;
 }
 
 TEST_F(Prefetching, APrefetchWantedByAFrameBeforeItArrivesIsWaitedForByReadBacks) {
@@ -104,7 +105,8 @@ TEST_F(Prefetching, PrefetchStaysInTheBudgetReleasingOnlyWhatNoFrameDrewLately) 
   for (int i = 0; i < 3; ++i) Draw();
   // Room under the prefetch share for what is held and three more: the two
   // old ones make room for more; the two on screen stay.
-  budget.SetLimit(static_cast<size_t>(static_cast<double>(4 * perDrawn + 3 * kBytes) / TextureCache::kPrefetchShare) + 100);
+  budget.SetLimit(static_cast<size_t>(static_cast<double>(4 * perDrawn + 3 * kBytes) / TextureCache::kPrefetchShare) +
+                  100);
   PrefetchSprites({sprites_.begin() + 4, sprites_.end()});
   EXPECT_EQ(renderer_->textureCache().prefetching(), 3u + 2 * perDrawn / kBytes)
       << "the batch stops at the first that does not fit";

@@ -2,10 +2,8 @@
 // A headless screen for renderer tests: a software renderer drawing into an
 // off-screen surface, an empty scene with a camera, and helpers to make
 // tiny sprites and read pixels at canvas points.
-#include "support/EngineReset.h"
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <array>
@@ -22,6 +20,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
+#include "support/EngineReset.h"
 
 namespace tav::test {
 
@@ -93,10 +92,9 @@ class RenderTest : public ::testing::Test {
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) {
         bool right = x >= w / 2, bottom = y >= h / 2;
-        std::array<uint8_t, 4> c = !bottom ? (right ? std::array<uint8_t, 4>{0, 255, 0, 255}
-                                                    : std::array<uint8_t, 4>{255, 0, 0, 255})
-                                           : (right ? std::array<uint8_t, 4>{255, 255, 255, 255}
-                                                    : std::array<uint8_t, 4>{0, 0, 255, 255});
+        std::array<uint8_t, 4> c =
+            !bottom ? (right ? std::array<uint8_t, 4>{0, 255, 0, 255} : std::array<uint8_t, 4>{255, 0, 0, 255})
+                    : (right ? std::array<uint8_t, 4>{255, 255, 255, 255} : std::array<uint8_t, 4>{0, 0, 255, 255});
         std::copy(c.begin(), c.end(), px.begin() + (y * w + x) * 4);
       }
     return TextureStore::AddPixels(std::move(px), w, h);
@@ -123,7 +121,10 @@ class RenderTest : public ::testing::Test {
     return g->AddComponent<Quad>();
   }
 
-  void Draw() { renderer_->DrawScene(Scene::Current()); SDL_RenderFlush(sdl_); }
+  void Draw() {
+    renderer_->DrawScene(Scene::Current());
+    SDL_RenderFlush(sdl_);
+  }
 
   // The drawn colour at a canvas point.
   Rgb At(Vec2 canvas) const {

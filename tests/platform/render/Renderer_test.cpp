@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/scene/GameObject.h"
 #include "platform/render/RenderFixture.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 
 namespace tav::test {
@@ -124,12 +124,10 @@ TEST_F(Rendering, TintMultipliesClampsAboveOneAndBlendsAlpha) {
     Color tint;
     Rgb expected;
   } cases[] = {
-      {{1, 1, 1, 1}, {255, 255, 255}},
-      {{1, 0.5f, 0, 1}, {255, 128, 0}},
+      {{1, 1, 1, 1}, {255, 255, 255}},       {{1, 0.5f, 0, 1}, {255, 128, 0}},
       {{2, 0.5f, 1.5f, 1}, {255, 128, 255}},  // channels above 1 draw as 1
-      {{1, 1, 1, 0.5f}, {255, 128, 128}},    // half white over the red below
-      {{0, 0, 1, 0.25f}, {191, 0, 64}},
-      {{1, 1, 1, 0}, {255, 0, 0}},
+      {{1, 1, 1, 0.5f}, {255, 128, 128}},     // half white over the red below
+      {{0, 0, 1, 0.25f}, {191, 0, 64}},      {{1, 1, 1, 0}, {255, 0, 0}},
   };
   auto white = MakeSprite(SolidTexture(2, 2, {255, 255, 255, 255}), {0, 0, 2, 2}, {0, 0, 2, 2});
   for (const auto& c : cases) {
@@ -141,8 +139,8 @@ TEST_F(Rendering, TintMultipliesClampsAboveOneAndBlendsAlpha) {
     q.color = c.tint;
     Draw();
     Rgb got = At({300, 300});
-    EXPECT_TRUE(Near(got, c.expected)) << "tint " << c.tint.r << "," << c.tint.g << "," << c.tint.b << ","
-                                       << c.tint.a << " drew " << got << ", wanted " << c.expected;
+    EXPECT_TRUE(Near(got, c.expected)) << "tint " << c.tint.r << "," << c.tint.g << "," << c.tint.b << "," << c.tint.a
+                                       << " drew " << got << ", wanted " << c.expected;
   }
 }
 
@@ -316,7 +314,8 @@ TEST_F(Rendering, ReadBackDrawsOnlyWhenTheScreenDoesNotShowTheCurrentFrame) {
 
 TEST_F(Rendering, ScreenshotWritesThePngOfTheFrame) {
   AddQuad("q", {540, 960}, {200, 200}).color = Color(1, 0.5f, 0, 1);
-  std::string path = (std::filesystem::temp_directory_path() / ("tav_shot_" + std::to_string(::getpid()) + ".png")).string();
+  std::string path =
+      (std::filesystem::temp_directory_path() / ("tav_shot_" + std::to_string(::getpid()) + ".png")).string();
   std::string error;
   ASSERT_TRUE(renderer_->SaveScreenshot(path, error)) << error;
   SDL_Surface* png = IMG_Load(path.c_str());
@@ -408,9 +407,8 @@ TEST_F(TextRendering, TextIsDrawnWhereItsAlignmentPutsIt) {
   struct Case {
     TextAlign align;
     bool left, top;  // which half of the box holds the text
-  } cases[] = {{TextAlign::UpperLeft, true, true},
-               {TextAlign::LowerRight, false, false},
-               {TextAlign::MiddleLeft, true, false}};
+  } cases[] = {
+      {TextAlign::UpperLeft, true, true}, {TextAlign::LowerRight, false, false}, {TextAlign::MiddleLeft, true, false}};
   for (const auto& c : cases) {
     Scene::Current().Clear(true);
     SetUp();

@@ -123,17 +123,33 @@ void PartialRedraw::EditsRedrawOnlyTheirRegion() {
     std::function<void()> apply;
   };
   const Edit edits[] = {
-      {"squeeze the eye", [&] { eye.gameObject()->transform().SetLocalScale({1, 0.3f, 1}); }},
-      {"move the eye", [&] { eye.gameObject()->transform().SetLocalPosition({20, -20, 0}); }},
+      {"squeeze the eye",
+       [&] {
+         eye.gameObject()->transform().SetLocalScale({1, 0.3f, 1});
+       }},
+      {"move the eye",
+       [&] {
+         eye.gameObject()->transform().SetLocalPosition({20, -20, 0});
+       }},
       {"tint the turned sprite", [&] { turned.color = Color(1, 0.5f, 0.5f, 0.8f); }},
-      {"turn it further", [&] { turned.gameObject()->transform().SetLocalEulerAngles({0, 0, 75}); }},
-      {"mirror the trimmed badge", [&] { badge.gameObject()->transform().SetLocalScale({-1, 1, 1}); }},
-      {"slide the masked child past the mask's edge", [&] {
+      {"turn it further",
+       [&] {
+         turned.gameObject()->transform().SetLocalEulerAngles({0, 0, 75});
+       }},
+      {"mirror the trimmed badge",
+       [&] {
+         badge.gameObject()->transform().SetLocalScale({-1, 1, 1});
+       }},
+      {"slide the masked child past the mask's edge",
+       [&] {
          inside.gameObject()->transform().SetLocalPosition({140, 30, 0});
        }},
-      {"longer text reaching past its rectangle", [&] {
-         if (fonts.available()) label.text = "Hello there";
-         else label.color = Color(0, 0, 0, 1);
+      {"longer text reaching past its rectangle",
+       [&] {
+         if (fonts.available())
+           label.text = "Hello there";
+         else
+           label.color = Color(0, 0, 0, 1);
        }},
       {"hide the eye", [&] { eye.gameObject()->SetActive(false); }},
       {"show it again", [&] { eye.gameObject()->SetActive(true); }},
@@ -156,8 +172,8 @@ TEST_F(PartialRedraw, NewSpritesOverTheCopyBudgetComeInLaterFramesAndEndAsAWhole
   for (int i = 0; i < 6; ++i) {
     Quad& q = AddQuad("s", {200.0f + 130.0f * static_cast<float>(i % 3), 600.0f + 400.0f * static_cast<float>(i / 3)},
                       {360, 360});
-    q.sprite = MakeSprite(SolidTexture(64, 64, {static_cast<uint8_t>(40 * i), 200, 90, 255}), {0, 0, 64, 64},
-                          {0, 0, 64, 64});
+    q.sprite =
+        MakeSprite(SolidTexture(64, 64, {static_cast<uint8_t>(40 * i), 200, 90, 255}), {0, 0, 64, 64}, {0, 0, 64, 64});
     quads.push_back(&q);
   }
   renderer_->SetCopyBudget(2 * 90 * 90);
@@ -218,9 +234,7 @@ TEST(DrawListDamage, ChangedItemsBetweenTheCommonEndsAreTheDamage) {
   } measure;
   Screen::SetSize(1080, 1920);  // canvas units are screen pixels, y flipped
   const Affine id;
-  auto rect = [&](DrawList& l, float x, float y, Color c = Color(1, 0, 0, 1)) {
-    l.FillRect(id, {x, y}, {10, 10}, c);
-  };
+  auto rect = [&](DrawList& l, float x, float y, Color c = Color(1, 0, 0, 1)) { l.FillRect(id, {x, y}, {10, 10}, c); };
   DrawList a(measure), b(measure);
   auto three = [&](DrawList& l, float middleX) {
     l.Begin(1080, 1920, 7);

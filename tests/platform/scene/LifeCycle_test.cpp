@@ -31,8 +31,8 @@ TEST_F(LifeCycle, FixedStepsFollowTheAccumulatorAndAreCapped) {
     int frames;
     int expectedFixed;
   } cases[] = {
-      {1.0f / 60.0f, 60, 50},  // 1 s at 60 fps: 50 steps of 0.02 s
-      {0.05f, 4, 10},          // 2.5 steps a frame
+      {1.0f / 60.0f, 60, 50},            // 1 s at 60 fps: 50 steps of 0.02 s
+      {0.05f, 4, 10},                    // 2.5 steps a frame
       {1.0f, 1, Scene::kMaxFixedSteps},  // a stall catches up at most 5 steps
   };
   for (const auto& c : cases) {

@@ -58,7 +58,9 @@ TEST_F(SceneFile, AHandlerThatDestroysItsOwnObjectOutsideAFrameIsSafe) {
   ASSERT_TRUE(SceneLoader::LoadString(scene(), R"(<scene><object name="bomb"><Recorder>
       <onHit target="bomb" component="Recorder" method="Vanish"/>
       <onHit target="bomb" component="Recorder" method="Ping"/>
-    </Recorder></object></scene>)", "bomb.xml").ok);
+    </Recorder></object></scene>)",
+                                      "bomb.xml")
+                  .ok);
   Ref<GameObject> bomb = scene().Find("bomb");
   auto* rec = bomb->GetComponent<Recorder>();
   bool listenerRan = false;
@@ -82,11 +84,15 @@ TEST_F(SceneFile, ErrorsNameFileLineAndProblemAndLeaveNothingBehind) {
     const char* xml;
     const char* expected;
   } cases[] = {
-      {"<scene>\n<object name=\"a\">\n<Recorder speed=\"fast\"/>\n</object></scene>", "bad.xml:3: Recorder.speed: not a number"},
+      {"<scene>\n<object name=\"a\">\n<Recorder speed=\"fast\"/>\n</object></scene>",
+       "bad.xml:3: Recorder.speed: not a number"},
       {"<scene>\n<object name=\"a\">\n  <Nope/>\n</object></scene>", "bad.xml:3: unknown component type <Nope>"},
-      {"<scene>\n<object name=\"a\">\n<Recorder colour=\"1\"/></object></scene>", "bad.xml:3: Recorder has no field \"colour\""},
-      {"<scene>\n<object name=\"a\">\n<Recorder buddy=\"ghost\"/></object></scene>", "bad.xml:3: reference to a missing object \"ghost\""},
-      {"<scene>\n<object name=\"a\">\n\n<Recorder><onHit target=\"a\" component=\"Recorder\" method=\"Say\" int=\"1\"/></Recorder></object></scene>",
+      {"<scene>\n<object name=\"a\">\n<Recorder colour=\"1\"/></object></scene>",
+       "bad.xml:3: Recorder has no field \"colour\""},
+      {"<scene>\n<object name=\"a\">\n<Recorder buddy=\"ghost\"/></object></scene>",
+       "bad.xml:3: reference to a missing object \"ghost\""},
+      {"<scene>\n<object name=\"a\">\n\n<Recorder><onHit target=\"a\" component=\"Recorder\" method=\"Say\" "
+       "int=\"1\"/></Recorder></object></scene>",
        "bad.xml:4: Recorder.onHit: argument of Recorder.Say has the wrong type"},
       {"<scene>\n<object name=\"a\">\n</scene>", "bad.xml:3: "},
       {"<scene>\n<object>\n</object></scene>", "bad.xml:2: an object needs a name"},
@@ -104,7 +110,8 @@ TEST_F(SceneFile, TemplatesInstantiateAsIndependentTreesWithCopySuffix) {
   std::string err;
   auto tpl = Template::FromString("card", R"(<template><object name="card" size="10,20">
       <object name="label"><Recorder buddy="card" title="x"/></object>
-    </object></template>)", err);
+    </object></template>)",
+                                  err);
   ASSERT_TRUE(tpl) << err;
   GameObject* parent = scene().CreateObject("parent");
   GameObject* one = scene().Instantiate(tpl, parent);

@@ -101,8 +101,8 @@ TEST_F(SceneTree, ActivationDeliversEnableAndDisableToTheSubtree) {
   hidden->SetActive(true);
   a->SetActive(false);
   a->SetActive(true);
-  EXPECT_EQ(Journal(), (std::vector<std::string>{"deep:OnEnable", "deep:OnDisable", "b:OnDisable",
-                                                 "deep:OnEnable", "b:OnEnable"}));
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"deep:OnEnable", "deep:OnDisable", "b:OnDisable", "deep:OnEnable",
+                                                 "b:OnEnable"}));
 }
 
 TEST_F(SceneTree, SetParentCanKeepTheWorldPosition) {

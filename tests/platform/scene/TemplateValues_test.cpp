@@ -29,7 +29,8 @@ class TemplateValuesTest : public SceneTest {
     <Button><onClick target="rec" component="Recorder" method="Say" string="${clave}"/></Button>
   </object>
 </template>)";
-    std::ofstream(dir_ / "templates" / "llano.xml") << R"(<template><object name="llano"><Recorder/></object></template>)";
+    std::ofstream(dir_ / "templates" / "llano.xml")
+        << R"(<template><object name="llano"><Recorder/></object></template>)";
     SceneLoader::SetAssetDir(dir_.string());
     Template::ClearCache();
   }
@@ -40,9 +41,10 @@ class TemplateValuesTest : public SceneTest {
     SceneTest::TearDown();
   }
   SceneLoadResult Load(const std::string& instances) {
-    return SceneLoader::LoadString(
-        scene(), "<scene name=\"S\"><object name=\"rec\"><Recorder/></object><object name=\"bar\">" + instances + "</object></scene>",
-        "s.xml");
+    return SceneLoader::LoadString(scene(),
+                                   "<scene name=\"S\"><object name=\"rec\"><Recorder/></object><object name=\"bar\">" +
+                                       instances + "</object></scene>",
+                                   "s.xml");
   }
   fs::path dir_;
   std::string previous_;

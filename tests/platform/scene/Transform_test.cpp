@@ -1,6 +1,7 @@
+#include "platform/scene/Transform.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/scene/Transform.h"
 #include "support/SceneFixture.h"
 
 namespace tav::test {
@@ -12,7 +13,7 @@ TEST(Quaternion, EulerAnglesReadBackInZeroTo360) {
     Vec3 out;
   } cases[] = {
       {{0, 0, 120}, {0, 0, 120}}, {{0, 0, -30}, {0, 0, 330}}, {{0, 0, 360}, {0, 0, 0}},
-      {{0, 180, 0}, {0, 180, 0}}, {{30, 0, 0}, {30, 0, 0}},    {{10, 20, 30}, {10, 20, 30}},
+      {{0, 180, 0}, {0, 180, 0}}, {{30, 0, 0}, {30, 0, 0}},   {{10, 20, 30}, {10, 20, 30}},
   };
   for (const auto& c : cases) {
     Vec3 e = Quat::Euler(c.in.x, c.in.y, c.in.z).EulerAngles();

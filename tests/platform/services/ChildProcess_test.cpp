@@ -1,16 +1,16 @@
 // Helper programs: arguments reach the program as they are (no shell), the
 // output and exit status come back through polling, a missing program is
 // reported.
-#include <gtest/gtest.h>
+#include "platform/services/ChildProcess.h"
 
 #include <SDL.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "platform/services/ChildProcess.h"
 #include "platform/services/ImagePicker.h"
 
 namespace tav {

@@ -1,7 +1,8 @@
+#include "platform/time/Time.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/time/Random.h"
-#include "platform/time/Time.h"
 
 namespace tav {
 namespace {

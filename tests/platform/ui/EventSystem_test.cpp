@@ -22,8 +22,10 @@ std::string Overlapping(const std::string& topAttrs, const std::string& topButto
       </object>
       <object name="Top" pos="100,0,0" size="200,200" )" +
          topAttrs + R"(>
-        <Image )" + topImage + R"(/>
-        <Button )" + topButton + R"(><onClick target="Sink" component="Recorder" method="Say" string="Top"/></Button>
+        <Image )" +
+         topImage + R"(/>
+        <Button )" +
+         topButton + R"(><onClick target="Sink" component="Recorder" method="Say" string="Top"/></Button>
       </object>
     </object>)";
 }
@@ -184,9 +186,8 @@ TEST_F(UiTest, ScriptedPressSelectsAndRunsBoundThenRuntimeCalls) {
 TEST_F(UiTest, HandlerSeesThePressedButtonAsSelected) {
   Load(Overlapping(""));
   std::string seen;
-  Obj("Top")->GetComponent<Button>()->onClick.AddListener([&] {
-    seen = EventSystem::current()->currentSelectedGameObject()->name();
-  });
+  Obj("Top")->GetComponent<Button>()->onClick.AddListener(
+      [&] { seen = EventSystem::current()->currentSelectedGameObject()->name(); });
   es().SetSelectedGameObject(Obj("Under"));
   Tap(kOverlap);
   EXPECT_EQ(seen, "Top");
@@ -197,7 +198,8 @@ std::string ScrollScene() {
   std::string items;
   for (int i = 0; i < 8; ++i)
     items += "<object name=\"item" + std::to_string(i) + "\" pos=\"0," + std::to_string(-100 - 200 * i) +
-             ",0\" size=\"400,180\"><Image/><Button><onClick target=\"Sink\" component=\"Recorder\" method=\"Count\" int=\"" +
+             ",0\" size=\"400,180\"><Image/><Button><onClick target=\"Sink\" component=\"Recorder\" method=\"Count\" "
+             "int=\"" +
              std::to_string(i) + "\"/></Button></object>";
   return R"(<object name="Sink"><Recorder/></object>
     <object name="Canvas" pos="540,960,0" size="1080,1920">

@@ -1,7 +1,8 @@
+#include "platform/ui/InputField.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/scene/GameObject.h"
-#include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "support/UiFixture.h"
 

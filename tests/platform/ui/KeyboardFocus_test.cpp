@@ -14,8 +14,8 @@ namespace {
 
 std::string Boton(const std::string& name, int x, int y, const std::string& extra = "") {
   return "<object name=\"" + name + "\" pos=\"" + std::to_string(x) + "," + std::to_string(y) +
-         ",0\" size=\"100,100\"><Image/><Button " + extra + "><onClick target=\"Sink\" component=\"Recorder\" method=\"Say\" string=\"" +
-         name + "\"/></Button></object>";
+         ",0\" size=\"100,100\"><Image/><Button " + extra +
+         "><onClick target=\"Sink\" component=\"Recorder\" method=\"Say\" string=\"" + name + "\"/></Button></object>";
 }
 
 // A bar of three (a tab strip: moving presses), an empty area, a 2x2 grid

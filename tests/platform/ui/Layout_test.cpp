@@ -84,9 +84,8 @@ TEST_F(UiTest, VerticalLayoutStacksChildrenByTheirOwnHeights) {
 }
 
 TEST_F(UiTest, LayoutPaddingNeedsFourNumbers) {
-  auto r = SceneLoader::LoadString(scene(),
-                                   R"(<scene name="t"><object name="P"><GridLayoutGroup padding="1,2,3"/></object></scene>)",
-                                   "bad.xml");
+  auto r = SceneLoader::LoadString(
+      scene(), R"(<scene name="t"><object name="P"><GridLayoutGroup padding="1,2,3"/></object></scene>)", "bad.xml");
   EXPECT_FALSE(r.ok);
   EXPECT_NE(r.error.find("padding"), std::string::npos) << r.error;
 }

@@ -1,7 +1,8 @@
+#include "platform/ui/ScrollRect.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/scene/GameObject.h"
-#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Scrollbar.h"
 #include "support/UiFixture.h"
 

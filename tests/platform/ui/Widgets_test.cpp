@@ -180,7 +180,15 @@ TEST_F(UiTest, ImageDrawsIntoItsRectWithTintFillAndAspect) {
   const Case cases[] = {
       {"simple", {200, 100}, {0.5f, 0.5f}, false, Image::Type::Simple, 0.3f, {-100, -50}, {200, 100}, 1},
       {"pivot moves the rect", {200, 100}, {0, 1}, false, Image::Type::Simple, 1, {0, -100}, {200, 100}, 1},
-      {"filled passes the amount", {200, 100}, {0.5f, 0.5f}, false, Image::Type::Filled, 0.3f, {-100, -50}, {200, 100}, 0.3f},
+      {"filled passes the amount",
+       {200, 100},
+       {0.5f, 0.5f},
+       false,
+       Image::Type::Filled,
+       0.3f,
+       {-100, -50},
+       {200, 100},
+       0.3f},
       {"fill is clamped", {200, 100}, {0.5f, 0.5f}, false, Image::Type::Filled, 1.7f, {-100, -50}, {200, 100}, 1},
       // A 2:1 sprite in a square keeps its aspect, centred.
       {"preserve aspect", {200, 200}, {0.5f, 0.5f}, true, Image::Type::Simple, 1, {-100, -50}, {200, 100}, 1},

@@ -20,11 +20,50 @@ struct Touch {
 };
 
 enum class Key {
-  None, Escape, Backspace, Delete, Left, Right, Home, End, Enter, Paste,
+  None,
+  Escape,
+  Backspace,
+  Delete,
+  Left,
+  Right,
+  Home,
+  End,
+  Enter,
+  Paste,
   Save,  // Ctrl+S (Cmd+S on a Mac keyboard)
-  Up, Down, Tab, F1, Question, Space,
+  Up,
+  Down,
+  Tab,
+  F1,
+  Question,
+  Space,
   // Letters, contiguous so that Key::A + n is the n-th letter.
-  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z
+  A,
+  B,
+  C,
+  D,
+  E,
+  F,
+  G,
+  H,
+  I,
+  J,
+  K,
+  L,
+  M,
+  N,
+  O,
+  P,
+  Q,
+  R,
+  S,
+  T,
+  U,
+  V,
+  W,
+  X,
+  Y,
+  Z
 };
 
 // Modifier keys held with a key press (Ctrl stands for Command on a Mac).
@@ -37,8 +76,8 @@ class Input {
   static const Touch& GetTouch(int index);
   static const std::vector<Touch>& touches();
   // The primary pointer (touch 0 / left mouse button).
-  static bool pointerDown();      // pressed this frame
-  static bool pointerUp();        // released this frame
+  static bool pointerDown();  // pressed this frame
+  static bool pointerUp();    // released this frame
   static bool pointerHeld();
   static Vec2 pointerPosition();  // screen pixels
   static float scrollDelta();     // mouse wheel this frame (positive: content moves up)

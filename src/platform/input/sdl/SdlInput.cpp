@@ -118,8 +118,8 @@ bool SdlInput::HandleEvent(const SDL_Event& e) {
         used = false;
         if (id == 0 && mouseHeld_) used = true;
         for (auto& [f, t] : fingers_) used = used || t == id;
-        for (const Touch& t : Input::touches()) used = used || (t.fingerId == id && t.phase != TouchPhase::Ended &&
-                                                                t.phase != TouchPhase::Canceled);
+        for (const Touch& t : Input::touches())
+          used = used || (t.fingerId == id && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled);
         if (!used) break;
       }
       fingers_[e.tfinger.fingerId] = id;
@@ -128,7 +128,8 @@ bool SdlInput::HandleEvent(const SDL_Event& e) {
     }
     case SDL_FINGERMOTION: {
       auto it = fingers_.find(e.tfinger.fingerId);
-      if (it != fingers_.end()) Input::TouchEvent(it->second, TouchPhase::Moved, FingerToPixels(e.tfinger.x, e.tfinger.y));
+      if (it != fingers_.end())
+        Input::TouchEvent(it->second, TouchPhase::Moved, FingerToPixels(e.tfinger.x, e.tfinger.y));
       break;
     }
     case SDL_FINGERUP: {
@@ -145,7 +146,8 @@ bool SdlInput::HandleEvent(const SDL_Event& e) {
       SDL_Keycode k = e.key.keysym.sym;
       const Uint16 m = e.key.keysym.mod;
       bool ctrl = (m & (KMOD_CTRL | KMOD_GUI)) != 0;
-      const unsigned mods = (ctrl ? kModCtrl : 0u) | ((m & KMOD_SHIFT) ? kModShift : 0u) | ((m & KMOD_ALT) ? kModAlt : 0u);
+      const unsigned mods =
+          (ctrl ? kModCtrl : 0u) | ((m & KMOD_SHIFT) ? kModShift : 0u) | ((m & KMOD_ALT) ? kModAlt : 0u);
       if (k >= SDLK_a && k <= SDLK_z) {
         Input::AddKey(static_cast<Key>(static_cast<int>(Key::A) + (k - SDLK_a)), mods);
         if (k == SDLK_v && ctrl) {
@@ -159,26 +161,57 @@ bool SdlInput::HandleEvent(const SDL_Event& e) {
         break;
       }
       switch (k) {
-        case SDLK_ESCAPE: Input::AddKey(Key::Escape, mods); break;
-        case SDLK_AC_BACK: Input::AddKey(Key::Escape); break;  // Android back button
-        case SDLK_BACKSPACE: Input::AddKey(Key::Backspace, mods); break;
-        case SDLK_DELETE: Input::AddKey(Key::Delete, mods); break;
-        case SDLK_LEFT: Input::AddKey(Key::Left, mods); break;
-        case SDLK_RIGHT: Input::AddKey(Key::Right, mods); break;
-        case SDLK_UP: Input::AddKey(Key::Up, mods); break;
-        case SDLK_DOWN: Input::AddKey(Key::Down, mods); break;
-        case SDLK_TAB: Input::AddKey(Key::Tab, mods); break;
-        case SDLK_SPACE: Input::AddKey(Key::Space, mods); break;
-        case SDLK_F1: Input::AddKey(Key::F1, mods); break;
-        case SDLK_QUESTION: Input::AddKey(Key::Question); break;
+        case SDLK_ESCAPE:
+          Input::AddKey(Key::Escape, mods);
+          break;
+        case SDLK_AC_BACK:
+          Input::AddKey(Key::Escape);
+          break;  // Android back button
+        case SDLK_BACKSPACE:
+          Input::AddKey(Key::Backspace, mods);
+          break;
+        case SDLK_DELETE:
+          Input::AddKey(Key::Delete, mods);
+          break;
+        case SDLK_LEFT:
+          Input::AddKey(Key::Left, mods);
+          break;
+        case SDLK_RIGHT:
+          Input::AddKey(Key::Right, mods);
+          break;
+        case SDLK_UP:
+          Input::AddKey(Key::Up, mods);
+          break;
+        case SDLK_DOWN:
+          Input::AddKey(Key::Down, mods);
+          break;
+        case SDLK_TAB:
+          Input::AddKey(Key::Tab, mods);
+          break;
+        case SDLK_SPACE:
+          Input::AddKey(Key::Space, mods);
+          break;
+        case SDLK_F1:
+          Input::AddKey(Key::F1, mods);
+          break;
+        case SDLK_QUESTION:
+          Input::AddKey(Key::Question);
+          break;
         case SDLK_SLASH:
           if (m & KMOD_SHIFT) Input::AddKey(Key::Question);
           break;
-        case SDLK_HOME: Input::AddKey(Key::Home, mods); break;
-        case SDLK_END: Input::AddKey(Key::End, mods); break;
+        case SDLK_HOME:
+          Input::AddKey(Key::Home, mods);
+          break;
+        case SDLK_END:
+          Input::AddKey(Key::End, mods);
+          break;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: Input::AddKey(Key::Enter, mods); break;
-        default: break;
+        case SDLK_KP_ENTER:
+          Input::AddKey(Key::Enter, mods);
+          break;
+        default:
+          break;
       }
       break;
     }

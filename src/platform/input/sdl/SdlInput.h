@@ -8,9 +8,9 @@
 // scrolls towards the top (a negative Input scroll). Keys: Escape, Backspace, Delete, arrows, Home,
 // End, Enter; Ctrl+V (Cmd+V) reads the SDL clipboard and reports Paste.
 // Losing the window's focus cancels held touches. Main thread only.
-#include <map>
-
 #include <SDL.h>
+
+#include <map>
 
 #include "platform/math/Math.h"
 
