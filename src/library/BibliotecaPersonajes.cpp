@@ -164,6 +164,7 @@ void BibliotecaPersonajes::CargarPersonaje(EscenaEditor& cj, const std::string& 
     Dialogos::Mensaje(cj, nombre, tav::Tr("This character could not be loaded."));
     return;
   }
+  MenuEditor::CerrarResultado();
   auto p = std::make_shared<Personaje>(std::move(**r));
   cj.SetPersonaje(p);
   cj.colocarPersonaje(*p);

@@ -45,6 +45,7 @@ void MenuEditor::CambioMenu(EscenaEditor& cj, const std::string& valor) {
   if (valor == "save") {
     BibliotecaPersonajes::PreguntaGuardar(cj);
   } else if (valor == "load") {
+    CerrarResultado();
     Dialogos::Mostrar(cj.infoGuardar.get(), true);
     if (!Dialogos::EscribirEn(cj.infoGuardar.get(), "textoSave1", tav::Tr("LOAD CHARACTER")) ||
         !Dialogos::EscribirEn(cj.infoGuardar.get(), "textoSave2", tav::Tr("Load your character.")))
@@ -116,8 +117,9 @@ void MenuEditor::Compartir(EscenaEditor& cj) {
 
 void MenuEditor::MostrarMenu(EscenaEditor& cj) {
   tav::GameObject* menu = cj.panelMenu.get();
-  if (menu)
-    menu->SetActive(!menu->activeSelf());
+  if (menu) menu->SetActive(!menu->activeSelf());
+  if (menu && menu->activeSelf())
+    CerrarResultado();
   else
     tav::Log::Write("menu: no panelMenu");
   // The music may have been switched on the start screen: the label names
@@ -155,3 +157,8 @@ void MenuEditor::MostrarOpciones(EscenaEditor& cj) {
 }
 
 void MenuEditor::CerrarApplicacion() { tav::Application::Quit(); }
+
+void MenuEditor::CerrarResultado() {
+  if (tav::GameObject* info = tav::Scene::Current().FindIncludingInactive("infoGuardado"))
+    Dialogos::Mostrar(info, false);
+}

@@ -31,6 +31,9 @@ class MenuEditor {
   // shown, "isShow" while hidden; the animation does the hiding.
   static void MostrarOpciones(EscenaEditor& cj);
   static void CerrarApplicacion();
+  // Hides the outcome message of a save or export ("infoGuardado"), if up:
+  // opening the menu, the load list or loading a character makes it stale.
+  static void CerrarResultado();
 
   // The music source of the intro, or nullptr when the editor runs alone.
   static tav::AudioSource* Musica();

@@ -143,6 +143,23 @@ TEST_F(BibliotecaTest, ALoadedCharacterKeepsItsNameAndBiography) {
   EXPECT_EQ(Line("panelConfirmar", "texto1"), "ALREADY EXISTS");
 }
 
+// The outcome of a save is stale once the user goes on: opening the menu
+// closes it, and so does loading (the message may be back over the list).
+TEST_F(BibliotecaTest, OpeningTheMenuOrLoadingClosesTheSavedMessage) {
+  SaveAs("Ana");
+  ASSERT_TRUE(Shown("infoGuardado"));
+  ASSERT_EQ(Line("infoGuardado", "texto1"), "CHARACTER SAVED!");
+  OpenList();
+  EXPECT_FALSE(Shown("infoGuardado")) << "opening the menu leaves the saved message up";
+  ASSERT_TRUE(Shown("infoGuardar"));
+  Obj("infoGuardado")->SetActive(true);
+  PressEntry("Ana", "btnCargar");
+  Wait(0.8f);
+  EXPECT_FALSE(Shown("infoGuardado")) << "loading leaves the saved message up";
+  EXPECT_FALSE(Shown("infoGuardar"));
+  EXPECT_EQ(Name(), "Ana");
+}
+
 TEST_F(BibliotecaTest, ANameFromTheBiographyDecidesTheNextSave) {
   FillBio("Cleo");
   Menu("btnMenuSave");
