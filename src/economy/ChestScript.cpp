@@ -39,13 +39,15 @@ bool ChestScript::isChestReady() const {
 void ChestScript::Update() {
   if (freechest) return;
   if (isChestReady()) {
-    if (price) price->text = "00";
+    if (price) price->text = "";
+    if (etiqueta) etiqueta->SetActive(false);
     freechest = true;
     precioReal = 0;
     if (chestTimer) chestTimer->text = tav::Tr("GET FOR FREE!");
     return;
   }
   if (price) price->text = "30";
+  if (etiqueta && !etiqueta->activeSelf()) etiqueta->SetActive(true);
   precioReal = 30;
   if (chestTimer)
     chestTimer->text =
@@ -60,6 +62,7 @@ void ChestScript::clickButton() {
 
 void ChestScript::Describe(tav::ComponentInfo& d) {
   d.Field("price", &ChestScript::price)
+      .Field("etiqueta", &ChestScript::etiqueta)
       .Field("chestTimer", &ChestScript::chestTimer)
       .Field("adButton", &ChestScript::adButton)
       .Field("textoAdd", &ChestScript::textoAdd)

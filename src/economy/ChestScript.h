@@ -1,8 +1,8 @@
 #pragma once
 // The daily chest's timer, in the shop's chest tab: the time of the last free
 // opening (stored under "Chest_Controller"), and every frame either the free
-// labels ("00", "GET FOR FREE!") or the price "30" and the countdown to the
-// next free opening. The opening itself is ControlJuego's (AperturaCofre).
+// label "GET FOR FREE!" with the price pill (`etiqueta`) hidden, or the pill
+// with the price "30" and the countdown to the next free opening. The opening itself is ControlJuego's (AperturaCofre).
 //
 // One live chest answers to Instance(); a second one destroys its object.
 // Main thread only.
@@ -43,6 +43,8 @@ class ChestScript : public tav::Component {
 
   // ---- set in the scene
   tav::Ref<tav::Text> price;
+  // The price pill around `price`: hidden while the opening is free.
+  tav::Ref<tav::GameObject> etiqueta;
   tav::Ref<tav::Text> chestTimer;
   tav::Ref<tav::GameObject> adButton;
   tav::Ref<tav::Text> textoAdd;

@@ -35,17 +35,17 @@ TEST_F(ChestTest, ButtonInEachStateTable) {
     const char* name;
     std::optional<std::string> stored;  // "Chest_Controller" before the editor starts
     int addchest;
-    const char* price;  // labels before the press
+    const char* price;  // labels before the press; "" with the price pill hidden
     bool free;          // a free opening: the wait starts and the offer shows
     bool refused;       // the "SORRY!" message instead of a prize
     int addchestAfter;
   } cases[] = {
-      {"first run", std::nullopt, 0, "00", true, false, 0},
+      {"first run", std::nullopt, 0, "", true, false, 0},
       {"waiting, no credit", Ticks(t0 - kHour), 0, "30", false, true, 0},
       {"waiting, advert credit", Ticks(t0 - kHour), 1, "30", false, false, 0},
-      {"free, advert credit kept", Ticks(t0 - 25 * kHour), 1, "00", true, false, 1},
-      {"clock set earlier than the opening", Ticks(t0 + kHour), 0, "00", true, false, 0},
-      {"unreadable stored time", std::string("yesterday"), 0, "00", true, false, 0},
+      {"free, advert credit kept", Ticks(t0 - 25 * kHour), 1, "", true, false, 1},
+      {"clock set earlier than the opening", Ticks(t0 + kHour), 0, "", true, false, 0},
+      {"unreadable stored time", std::string("yesterday"), 0, "", true, false, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -57,6 +57,7 @@ TEST_F(ChestTest, ButtonInEachStateTable) {
     Restart();
     OpenChestTab();
     EXPECT_EQ(TextOf("precioCofre"), c.price);
+    EXPECT_EQ(Shown("etiquetaCofre"), !c.free) << "a free opening shows no price pill";
     EXPECT_EQ(TextOf("chestTimer"), c.free ? "GET FOR FREE!" : "22H59m59s");
     Chest().addchest = c.addchest;
     size_t locked = cj->itemNoComprados.size(), owned = cj->itemsCompra.size();
@@ -96,6 +97,7 @@ TEST_F(ChestTest, ButtonInEachStateTable) {
       EXPECT_LE(stored, Time::NowTicks());
       Frames(1);
       EXPECT_EQ(TextOf("precioCofre"), "30");
+      EXPECT_TRUE(Shown("etiquetaCofre"));
       EXPECT_EQ(TextOf("chestTimer"), "23H59m59s");
     } else {
       EXPECT_EQ(PrefText("Chest_Controller"), storedBefore);
@@ -118,7 +120,7 @@ TEST_F(ChestTest, BecomesFreeAtTheFirstFrameTheWaitIsOver) {
   Time::SetWallClockTicks(opened + 86'400 * kTicksPerSecond + 10 * 10'000);
   Frames(1);
   EXPECT_EQ(TextOf("chestTimer"), "GET FOR FREE!");
-  EXPECT_EQ(TextOf("precioCofre"), "00");
+  EXPECT_FALSE(Shown("etiquetaCofre")) << "a free opening shows no price pill";
   EXPECT_EQ(Chest().precioReal, 0);
   EXPECT_TRUE(Chest().Freechest());
 }
