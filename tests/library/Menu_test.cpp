@@ -232,6 +232,18 @@ TEST_F(MenuTest, FullScreenButtonHidesAndShowsTheMainControlsByAnimation) {
   Wait(0.4f);
   EXPECT_TRUE(Shown("PanelPrincipal"));
   EXPECT_EQ(Obj("PanelPrincipal")->transform().localPosition().y, 0) << before.y;
+
+  // Escape leaves full screen too, and in the normal view does not enter it.
+  Press("btnPantallaCompleta");
+  Wait(0.4f);
+  ASSERT_FALSE(Shown("PanelPrincipal"));
+  KeyFrame(Key::Escape);
+  Wait(0.4f);
+  EXPECT_TRUE(Shown("PanelPrincipal")) << "Escape does not leave full screen";
+  EXPECT_EQ(Obj("PanelPrincipal")->transform().localPosition().y, 0);
+  KeyFrame(Key::Escape);
+  Wait(0.4f);
+  EXPECT_TRUE(Shown("PanelPrincipal"));
 }
 
 TEST_F(MenuTest, QuitButtonEndsTheApp) {
