@@ -3,24 +3,16 @@
 // The pupil keeps its sprite meanwhile, so it is saved and shows again with
 // open eyes. Judged on the drawn screen: the pupil's pixels are those that
 // change when the pupil slot's picture is taken away.
-#include "editor/EditorFixture.h"
-#include "support/ScreenCheck.h"
+#include "editor/EditorCheckFixture.h"
 
 namespace tav::test {
 namespace {
 
-class ClosedEyesTest : public EditorTest {
+class ClosedEyesTest : public EditorCheckTest {
  protected:
-  void SetUp() override {
-    EditorTest::SetUp();
-    screen_ = std::make_unique<ScreenCheck>();
-    ASSERT_TRUE(screen_->ok());
-    Frames(1);
-  }
   void TearDown() override {
-    screen_.reset();
     RandomSource::OverrideDefaultSeed(false);
-    EditorTest::TearDown();
+    EditorCheckTest::TearDown();
   }
   // How many screen pixels the pupils account for now.
   size_t PupilPixels() {
@@ -35,7 +27,6 @@ class ClosedEyesTest : public EditorTest {
     return n;
   }
   static bool Closed(const std::string& eyes) { return eyes == "ojos_4" || eyes == "ojosCompra_10"; }
-  std::unique_ptr<ScreenCheck> screen_;
 };
 
 TEST_F(ClosedEyesTest, ShowNoPupilHoweverTheyComeOnAndTheKeptPupilReturnsWithOpenEyes) {

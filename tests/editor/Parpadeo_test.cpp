@@ -8,24 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "editor/EditorFixture.h"
-#include "support/ScreenCheck.h"
+#include "editor/EditorCheckFixture.h"
 
 namespace tav::test {
 namespace {
 
-class BlinkTest : public EditorTest {
+class BlinkTest : public EditorCheckTest {
  protected:
-  void SetUp() override {
-    EditorTest::SetUp();
-    screen_ = std::make_unique<ScreenCheck>();
-    ASSERT_TRUE(screen_->ok());
-    Frames(1);
-  }
-  void TearDown() override {
-    screen_.reset();
-    EditorTest::TearDown();
-  }
   struct Rows {
     int top = INT_MAX, bottom = INT_MIN;
     double Middle() const { return (top + bottom) / 2.0; }
@@ -50,7 +39,6 @@ class BlinkTest : public EditorTest {
       }
     return r;
   }
-  std::unique_ptr<ScreenCheck> screen_;
 };
 
 TEST_F(BlinkTest, TheUpperLidComesDownAndNoPoseFloatsAboveTheOpenEyes) {
