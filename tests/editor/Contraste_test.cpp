@@ -156,6 +156,7 @@ TEST_P(ContrastTest, EveryPanelAndEveryMessageFitsItsBoxes) {
     g->SetActive(true);
     Frames(1);
     screen_->CheckFits(g);
+    ScreenCheck::CheckControlsInside(g);
     g->SetActive(was);
   }
   // The catalogue's texts in the language under test ({1} filled with a name).

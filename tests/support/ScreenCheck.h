@@ -18,6 +18,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 
 namespace tav::test {
@@ -101,6 +102,21 @@ class ScreenCheck {
       const float line = renderer_->MeasureText("Ag", t->style(), -1).y;
       EXPECT_LE(m.x, box.x + 1) << "\"" << t->text << "\" is wider than " << g->name();
       EXPECT_LE(m.y, std::max(box.y, line) + 1) << "\"" << t->text << "\" is taller than " << g->name();
+      return true;
+    });
+  }
+
+  // Every shown control inside `panel` (a button, a toggle) lies within the
+  // panel's own box: one that pokes past its edge reads as a layout fault.
+  static void CheckControlsInside(const GameObject* panel) {
+    const SDL_Rect p = ScreenRect(panel);
+    Scene::Current().Walk([&](GameObject* g) {
+      if (!g->activeInHierarchy()) return false;
+      if (g != panel && !g->IsDescendantOf(panel)) return true;
+      if (g == panel || !g->GetComponent<Selectable>()) return true;
+      const SDL_Rect r = ScreenRect(g);
+      EXPECT_TRUE(r.x >= p.x - 1 && r.y >= p.y - 1 && r.x + r.w <= p.x + p.w + 1 && r.y + r.h <= p.y + p.h + 1)
+          << g->name() << " pokes out of " << panel->name();
       return true;
     });
   }
