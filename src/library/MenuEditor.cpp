@@ -118,8 +118,9 @@ void MenuEditor::Compartir(EscenaEditor& cj) {
 void MenuEditor::MostrarMenu(EscenaEditor& cj) {
   tav::GameObject* menu = cj.panelMenu.get();
   if (menu) menu->SetActive(!menu->activeSelf());
-  if (menu && menu->activeSelf())
-    CerrarResultado();
+  if (menu && menu->activeSelf()) CerrarResultado();
+  if (menu && !tav::Application::CanQuit())
+    Dialogos::Mostrar(tav::Scene::Current().FindIncludingInactive("btnCerrarApp"), false);
   else
     tav::Log::Write("menu: no panelMenu");
   // The music may have been switched on the start screen: the label names

@@ -27,6 +27,8 @@ void StartScript::Awake() {
 }
 
 void StartScript::Start() {
+  if (!tav::Application::CanQuit())
+    if (tav::GameObject* salir = tav::Scene::Current().FindIncludingInactive("btnSalir")) salir->SetActive(false);
   // After every OnEnable: the music of a first start is playing by now.
   introScript* intro = introScript::Instance();
   if (intro && intro->ad) EtiquetaSonido(intro->ad->isPlaying());

@@ -252,6 +252,18 @@ TEST_F(MenuTest, QuitButtonEndsTheApp) {
   EXPECT_TRUE(Application::quitRequested());
 }
 
+// Where the app cannot end itself (a browser page) the menu has no quit
+// button, and a quit call keeps the app running.
+TEST_F(MenuTest, WhereTheAppCannotQuitTheMenuHasNoQuitButton) {
+  Application::SetCanQuitForTests(false);
+  Press("btnMenu");
+  EXPECT_TRUE(Shown("panelMenu"));
+  EXPECT_FALSE(Shown("btnCerrarApp"));
+  cj->CerrarApplicacion();
+  EXPECT_FALSE(Application::quitRequested());
+  Application::ResetForTests();
+}
+
 // A key that opens a panel while another one is closing ends in a sound
 // state: the closing panel goes, the new question stays and works.
 TEST_F(MenuTest, SavingWhileTheLoadPanelClosesLeavesNoFrozenPanel) {

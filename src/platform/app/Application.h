@@ -8,6 +8,11 @@ class Application {
  public:
   static void Quit();
   static bool quitRequested();
+  // Whether the app may end itself: not in a browser, where a stopped loop
+  // leaves a frozen page (the tab is closed by the user instead). Quit does
+  // nothing there; the app hides its quit buttons.
+  static bool CanQuit();
+  static void SetCanQuitForTests(bool can);
   static void ResetForTests();
 };
 
