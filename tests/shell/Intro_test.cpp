@@ -101,6 +101,17 @@ TEST_F(StartScene, MenuButtonTogglesTheMenuAndQuitEndsTheApp) {
   EXPECT_TRUE(Application::quitRequested());
 }
 
+// Where the app cannot end itself (a browser page) the start screen has no
+// quit button.
+TEST_F(StartScene, WhereTheAppCannotQuitThereIsNoQuitButton) {
+  Application::SetCanQuitForTests(false);
+  LoadStart();
+  Frames(70);
+  EXPECT_FALSE(Active("btnSalir"));
+  EXPECT_TRUE(Active("btnMenuInicio"));
+  Application::ResetForTests();
+}
+
 TEST_F(StartScene, EscapeClosesTheMenuAndNeverQuits) {
   LoadStart();
   Frames(70);
