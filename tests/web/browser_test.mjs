@@ -219,6 +219,16 @@ try {
   log('sharing without a system share sheet');
   const sharedDownload = page.waitForEvent('download', { timeout: 20000 });
   await tap(page, 'btnMenu');
+  // A page cannot end itself: the menu offers no quit button.
+  await locate(page, 'btnMenuShare');
+  const quitButton = await page.evaluate(() => {
+    const s = 'btnCerrarApp', n = lengthBytesUTF8(s) + 1, ptr = Module._malloc(n);
+    stringToUTF8(s, ptr, n);
+    const r = Module.UTF8ToString(Module._tavrelo_locate(ptr, 6));
+    Module._free(ptr);
+    return r;
+  });
+  if (quitButton) fail(`the menu shows a quit button at ${quitButton}`);
   await tap(page, 'btnMenuShare');
   const shared = await sharedDownload;
   if (shared.suggestedFilename() !== 'sendFile.JPG') fail(`shared ${shared.suggestedFilename()}`);
