@@ -17,8 +17,8 @@
 #include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/Text.h"
 #include "stage/Dialogos.h"
-#include "stickers/AspectoDragable.h"
 #include "stickers/ColorEtiqueta.h"
+#include "stickers/EstiloDragable.h"
 #include "stickers/LugarLibre.h"
 #include "stickers/NombreDragable.h"
 #include "stickers/VolverAlCampo.h"
@@ -112,7 +112,7 @@ void ControlJuego::CrearDragables(std::string categoria) {
       texto->text = input->text();
     else
       tav::Log::Write("CrearDragables: no input field \"InputDragText\"");
-    if (auto* aspecto = etiqueta->GetComponent<AspectoDragable>()) aspecto->PonerColor(ColorEtiqueta::Actual());
+    if (auto* aspecto = etiqueta->GetComponent<EstiloDragable>()) aspecto->PonerColor(ColorEtiqueta::Actual());
     ColorEtiqueta::Elegir(etiqueta);
     stickers::ColocarEnLugarLibre(*etiqueta, *capa);
     return;

@@ -8,7 +8,7 @@
 #include "stage/EncontrarObjetoInactivo.h"
 #include "stage/EscenaEditor.h"
 #include "stage/Slot.h"
-#include "stickers/AspectoDragable.h"
+#include "stickers/EstiloDragable.h"
 #include "stickers/NombreDragable.h"
 
 namespace historia {
@@ -71,7 +71,7 @@ EstadoEditor Capturar(const EscenaEditor& cj) {
         if (!sr || !sr->sprite) continue;
         s.name = sr->sprite->name;
       }
-      if (const auto* a = go.GetComponent<AspectoDragable>()) {
+      if (const auto* a = go.GetComponent<EstiloDragable>()) {
         s.escala = a->escala();
         s.rotacion = a->rotacion();
         if (s.letra) s.color = a->color();

@@ -2,7 +2,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "stickers/AspectoDragable.h"
+#include "stickers/EstiloDragable.h"
 
 namespace ColorEtiqueta {
 namespace {
@@ -24,7 +24,7 @@ bool PanelAbierto() {
 void Aplicar(tav::Color c) {
   E().color = c;
   if (tav::GameObject* l = Elegida())
-    if (auto* a = l->GetComponent<AspectoDragable>()) a->PonerColor(c);
+    if (auto* a = l->GetComponent<EstiloDragable>()) a->PonerColor(c);
 }
 
 std::optional<tav::Color> Actual() { return E().color; }

@@ -5,7 +5,7 @@
 #include "platform/input/core/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
-#include "stickers/AspectoDragable.h"
+#include "stickers/EstiloDragable.h"
 #include "stickers/ObjetoSuperior.h"
 
 namespace {
@@ -19,10 +19,10 @@ std::optional<tav::Vec2> AlMundo(tav::Vec2 pantalla) {
   return tav::Vec2{w.x, w.y};
 }
 
-AspectoDragable* AspectoEn(tav::Vec2 pantalla) {
+EstiloDragable* AspectoEn(tav::Vec2 pantalla) {
   auto w = AlMundo(pantalla);
   tav::GameObject* go = w ? stickers::ObjetoSuperior(*w) : nullptr;
-  return go ? go->GetComponent<AspectoDragable>() : nullptr;
+  return go ? go->GetComponent<EstiloDragable>() : nullptr;
 }
 
 bool Sigue(const tav::Touch& t) { return t.phase != tav::TouchPhase::Ended && t.phase != tav::TouchPhase::Canceled; }
@@ -40,7 +40,7 @@ void GestosDragables::Update() {
 void GestosDragables::Rueda() {
   const float pasos = tav::Input::scrollDelta();
   if (pasos == 0) return;
-  AspectoDragable* a = AspectoEn(tav::Input::pointerPosition());
+  EstiloDragable* a = AspectoEn(tav::Input::pointerPosition());
   if (!a) return;
   // A notch away from the user arrives as a negative scroll.
   if (tav::Input::scrollMods() & tav::kModShift)
@@ -58,7 +58,7 @@ void GestosDragables::Pellizco() {
       if (t.fingerId == pellizco_->dedoA) a = &t;
       if (t.fingerId == pellizco_->dedoB) b = &t;
     }
-    AspectoDragable* aspecto = pellizco_->objeto ? pellizco_->objeto->GetComponent<AspectoDragable>() : nullptr;
+    EstiloDragable* aspecto = pellizco_->objeto ? pellizco_->objeto->GetComponent<EstiloDragable>() : nullptr;
     if (!a || !b || !aspecto || pellizco_->objeto->destroyed()) {
       pellizco_.reset();
       return;
@@ -82,7 +82,7 @@ void GestosDragables::Pellizco() {
   }
   if (!a || !b || (a->phase != tav::TouchPhase::Began && b->phase != tav::TouchPhase::Began)) return;
   const tav::Vec2 medio = (a->position + b->position) * 0.5f;
-  AspectoDragable* aspecto = AspectoEn(a->position);
+  EstiloDragable* aspecto = AspectoEn(a->position);
   if (!aspecto) aspecto = AspectoEn(medio);
   if (!aspecto) return;
   const tav::Vec2 d = b->position - a->position;

@@ -10,7 +10,7 @@ namespace {
 
 // One table drives both the parser and the help text, so every option the
 // parser takes is listed in --help.
-struct OptionSpec {
+struct OptionRow {
   const char* name;
   const char* value;  // name of the value in the help text; nullptr: a switch
   const char* help;
@@ -42,7 +42,7 @@ bool ApplyFrames(AppOptions& o, const std::string& v, std::string& error) {
   return true;
 }
 
-const OptionSpec kOptions[] = {
+const OptionRow kOptions[] = {
     {"--headless", nullptr, "run without a window or sound (virtual time, software drawing)",
      [](AppOptions& o, const std::string&, std::string&) { return o.headless = true; }},
     {"--screen", "WxH", "screen size in pixels (headless: the picture; in a window: its first size)", ApplyScreen},
@@ -75,22 +75,22 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--help" || a == "-h" || a == "--version" || a == "--scenario-help") continue;
-    const OptionSpec* spec = nullptr;
-    for (const OptionSpec& s : kOptions)
-      if (a == s.name) spec = &s;
-    if (!spec) {
+    const OptionRow* row = nullptr;
+    for (const OptionRow& s : kOptions)
+      if (a == s.name) row = &s;
+    if (!row) {
       error = "unknown option " + a + " (try --help)";
       return false;
     }
     std::string v;
-    if (spec->value) {
+    if (row->value) {
       if (i + 1 >= argc) {
         error = a + " needs a value";
         return false;
       }
       v = argv[++i];
     }
-    if (!spec->apply(o, v, error)) return false;
+    if (!row->apply(o, v, error)) return false;
   }
   return true;
 }
@@ -102,7 +102,7 @@ std::string AppOptionsHelp() {
     l.resize(std::max<size_t>(l.size() + 2, 26), ' ');
     out += l + help + "\n";
   };
-  for (const OptionSpec& s : kOptions) line(std::string(s.name) + (s.value ? std::string(" ") + s.value : ""), s.help);
+  for (const OptionRow& s : kOptions) line(std::string(s.name) + (s.value ? std::string(" ") + s.value : ""), s.help);
   line("-h, --help", "show this help and exit");
   line("--version", "show the version and exit");
   line("--scenario-help", "list the commands of a scenario file and exit");

@@ -1,17 +1,17 @@
-#include "stickers/AspectoDragable.h"
+#include "stickers/EstiloDragable.h"
 
 #include "data/ObjetoDragableLetra.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 
-void AspectoDragable::Describe(tav::ComponentInfo& d) { d.Field("base", &AspectoDragable::base); }
-TAV_REGISTER_COMPONENT(AspectoDragable)
+void EstiloDragable::Describe(tav::ComponentInfo& d) { d.Field("base", &EstiloDragable::base); }
+TAV_REGISTER_COMPONENT(EstiloDragable)
 
-void AspectoDragable::Awake() {
+void EstiloDragable::Awake() {
   if (tav::Text* t = gameObject()->GetComponentInChildren<tav::Text>(true)) colorPlantilla_ = t->color;
 }
 
-void AspectoDragable::Poner(float escala, float rotacion) {
+void EstiloDragable::Poner(float escala, float rotacion) {
   escala_ = ObjetoDragable::EscalaValida(escala);
   rotacion_ = ObjetoDragable::RotacionValida(rotacion);
   tav::Transform& t = transform();
@@ -21,7 +21,7 @@ void AspectoDragable::Poner(float escala, float rotacion) {
   t.SetLocalRotation(tav::Quat::Euler(0, 0, rotacion_));
 }
 
-void AspectoDragable::PonerColor(std::optional<tav::Color> c) {
+void EstiloDragable::PonerColor(std::optional<tav::Color> c) {
   tav::Text* t = gameObject()->GetComponentInChildren<tav::Text>(true);
   if (!t) return;
   if (!colorPlantilla_) colorPlantilla_ = t->color;
@@ -32,7 +32,7 @@ void AspectoDragable::PonerColor(std::optional<tav::Color> c) {
 namespace stickers {
 
 void LeerAspecto(const tav::GameObject& go, ObjetoDragable& o) {
-  const auto* a = go.GetComponent<AspectoDragable>();
+  const auto* a = go.GetComponent<EstiloDragable>();
   if (!a) return;
   o.SetEscala(a->escala());
   o.SetRotacion(a->rotacion());
@@ -45,7 +45,7 @@ void LeerAspecto(const tav::GameObject& go, ObjetoDragable& o) {
 }
 
 void AplicarAspecto(tav::GameObject& go, const ObjetoDragable& o) {
-  auto* a = go.GetComponent<AspectoDragable>();
+  auto* a = go.GetComponent<EstiloDragable>();
   if (!a) return;
   a->Poner(o.Escala(), o.Rotacion());
   if (const ObjetoDragableLetra* l = o.AsLetra()) {

@@ -1,6 +1,8 @@
 // Sizing and turning stickers and labels (wheel, Shift+wheel, two-finger
 // pinch and twist), a label's own colour, and all three kept through a save
 // and a rebuild, on the real editor scene.
+#include "stickers/EstiloDragable.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +11,6 @@
 #include "editor/EditorFixture.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
-#include "stickers/AspectoDragable.h"
 #include "stickers/ColorEtiqueta.h"
 
 namespace tav::test {
@@ -30,7 +31,7 @@ class AspectoTest : public EditorTest {
     Press("btnAgregarTexto");
     return Ultimo();
   }
-  static AspectoDragable* A(GameObject* go) { return go->GetComponent<AspectoDragable>(); }
+  static EstiloDragable* A(GameObject* go) { return go->GetComponent<EstiloDragable>(); }
   static Vec2 XY(GameObject* go) {
     const Vec3 p = go->transform().position();
     return {p.x, p.y};

@@ -12,7 +12,7 @@
 #include "platform/math/Math.h"
 #include "platform/scene/ComponentInfo.h"
 
-class AspectoDragable : public tav::Component {
+class EstiloDragable : public tav::Component {
  public:
   static void Describe(tav::ComponentInfo& d);
   void Awake() override;
@@ -42,7 +42,7 @@ namespace stickers {
 
 // The look of the object `go` (a sticker or label of the sticker layer) into
 // its record `o`, and from a record onto the object. Objects without an
-// AspectoDragable keep and give the defaults.
+// EstiloDragable keep and give the defaults.
 void LeerAspecto(const tav::GameObject& go, ObjetoDragable& o);
 void AplicarAspecto(tav::GameObject& go, const ObjetoDragable& o);
 
