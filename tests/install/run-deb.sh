@@ -28,15 +28,8 @@ for p in $(echo "$depends" | tr ',' '\n' | sed 's/(.*)//; s/|.*//; s/ //g'); do
 done
 dpkg-deb -x "$deb" "$tmp/root"
 bin="$tmp/root/usr/bin/tavrelo"
-run="cd / && env -u DISPLAY -u TAVRELO_ASSETS -u TAVRELO_RESOURCES '$bin' --headless --scene Editor --frames 3 \
-  --data-dir '$tmp/data' --gallery-dir '$tmp/gallery' --fresh --screenshot '$tmp/editor.png'"
-if unshare -rm true 2>/dev/null; then
-  unshare -rm sh -c "mount -t tmpfs none '$src' && test -z \"\$(ls -A '$src')\" && $run"
-  echo "ran with $src hidden"
-else
-  sh -c "$run"
-  echo "ran with $src in place (no private mount namespace here)"
-fi
+. "$(dirname "$0")/hidden-source.sh"
+run_hidden "$bin" "/"
 # A Spanish-speaking user of the installed copy reads Spanish: the catalogue
 # comes from the package too.
 cp "$src/tests/e2e/languages/es.scenario" "$tmp/es.scenario"

@@ -16,15 +16,8 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 cmake --install "$build" --prefix "$tmp/prefix" >/dev/null
 bin="$tmp/prefix/bin/tavrelo"
-run="cd '$tmp' && env -u DISPLAY -u TAVRELO_ASSETS -u TAVRELO_RESOURCES '$bin' --headless --scene Editor --frames 3 \
-  --data-dir '$tmp/data' --gallery-dir '$tmp/gallery' --fresh --screenshot '$tmp/editor.png'"
-if unshare -rm true 2>/dev/null; then
-  unshare -rm sh -c "mount -t tmpfs none '$src' && test -z \"\$(ls -A '$src')\" && $run"
-  echo "ran with $src hidden"
-else
-  sh -c "$run"
-  echo "ran with $src in place (no private mount namespace here)"
-fi
+. "$(dirname "$0")/hidden-source.sh"
+run_hidden "$bin" "$tmp"
 # The editor was drawn: a PNG of the full screen, far larger than a blank one.
 size=$(wc -c <"$tmp/editor.png")
 [ "$size" -gt 200000 ] || { echo "editor screenshot is only $size bytes"; exit 1; }
