@@ -19,9 +19,7 @@ class ColourTable {
     Reset(bits);
   }
 
-  static uint32_t Key(const uint8_t* rgb) {
-    return uint32_t{rgb[0]} << 16 | uint32_t{rgb[1]} << 8 | uint32_t{rgb[2]};
-  }
+  static uint32_t Key(const uint8_t* rgb) { return uint32_t{rgb[0]} << 16 | uint32_t{rgb[1]} << 8 | uint32_t{rgb[2]}; }
 
   // The value of `key`, inserted as `init` when missing.
   V& At(uint32_t key, const V& init = V{}) {

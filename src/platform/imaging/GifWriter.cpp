@@ -28,14 +28,28 @@ std::vector<uint16_t> GifFrameDelays(int frames, int framesPerSecond) {
 
 namespace {
 
-// The frame as written over the one shown: every pixel whose index is the
-// one already shown is `trans` (the viewer keeps it), the others carry their
+// A changed pixel whose shown colour is at most this much further (squared
+// RGB distance) from its true colour than the nearest palette colour keeps
+// the shown one: about four levels a channel, far below what the eye sees
+// in a moving picture, and it spares the file the edge pixels that differ
+// only by rounding from one frame to the next.
+constexpr int kKeepError = 48;
+
+int Error(const uint8_t* rgb, const Rgb8& c) {
+  int dr = rgb[0] - c.r, dg = rgb[1] - c.g, db = rgb[2] - c.b;
+  return dr * dr + dg * dg + db * db;
+}
+
+// The frame as written over the one shown: a pixel that keeps the index
+// already shown is `trans` (the viewer keeps it), the others carry their
 // index; `shown` becomes what the viewer shows after the frame.
-void MarkUnchanged(const uint8_t* idx, uint8_t* shown, uint8_t* out, size_t pixels, uint8_t trans) {
+void MarkUnchanged(const uint8_t* rgb, const uint8_t* idx, const std::vector<Rgb8>& palette, uint8_t* shown,
+                   uint8_t* out, size_t pixels, uint8_t trans) {
   for (size_t p = 0; p < pixels; ++p) {
-    bool same = idx[p] == shown[p];
-    out[p] = same ? trans : idx[p];
-    shown[p] = idx[p];
+    bool keep =
+        idx[p] == shown[p] || Error(rgb + p * 3, palette[shown[p]]) <= Error(rgb + p * 3, palette[idx[p]]) + kKeepError;
+    out[p] = keep ? trans : idx[p];
+    if (!keep) shown[p] = idx[p];
   }
 }
 
@@ -100,7 +114,7 @@ GifResult WriteGif(const GifJob& job, const std::function<void(float)>& progress
       shown = idx;
       fc.pImageData = idx.data();
     } else {
-      MarkUnchanged(idx.data(), shown.data(), out.data(), pixels, trans);
+      MarkUnchanged(frames[i], idx.data(), pal.colors, shown.data(), out.data(), pixels, trans);
       fc.pImageData = out.data();
       fc.attrFlags = CGIF_FRAME_ATTR_HAS_SET_TRANS;
       fc.transIndex = trans;

@@ -1,8 +1,8 @@
 #include "platform/imaging/PaletteQuantizer.h"
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <tuple>
 
@@ -98,9 +98,8 @@ std::vector<Entry> Entries(const ColourTable<uint64_t>& counts) {
   }
   // The table's order depends on its size history; sorting makes the
   // palette a function of the colours alone.
-  std::sort(out.begin(), out.end(), [](const Entry& x, const Entry& y) {
-    return std::tie(x.r, x.g, x.b, x.w) < std::tie(y.r, y.g, y.b, y.w);
-  });
+  std::sort(out.begin(), out.end(),
+            [](const Entry& x, const Entry& y) { return std::tie(x.r, x.g, x.b, x.w) < std::tie(y.r, y.g, y.b, y.w); });
   return out;
 }
 
