@@ -93,7 +93,7 @@ TEST_F(DisposicionTest, AWideWindowMovesTheControlsBesideTheCharacterAndATallOne
   EXPECT_EQ(Obj("campoPersonaje")->transform().position(), Vec3(540, 1250, 0));
   const Vec3 panel = Obj("PanelOpciones")->transform().position();
   EXPECT_GT(panel.x - 1048 / 2.0f, 540 + 1044 / 2.0f) << "the open panel lies right of the character field";
-  EXPECT_EQ(Obj("panelConfirmar")->transform().localScale(), Vec3(0.625f, 0.625f, 1));
+  EXPECT_EQ(Obj("panelConfirmar")->transform().localScale(), Vec3(1, 1, 1)) << "a small dialog at full size";
   // The bin and the random tools stay over the character field.
   for (const char* n : {"borrar", "herramientasAzar", "herramientasHistoria", "tgDelete"}) {
     const Vec3 p = Obj(n)->transform().position();
