@@ -21,6 +21,7 @@
   // it run again; storage that refuses the copy is reported to the user.
   let syncing = false, again = false, scheduled = false, retries = 0, dirty = false;
   function persist() {
+    if (!holding) return;  // another tab holds the data: this copy is never stored
     if (syncing) { again = true; return; }
     if (scheduled) return;
     scheduled = true;
@@ -44,9 +45,53 @@
     });
   }
 
+  // One tab at a time: every tab keeps its own copy of the data folder in
+  // memory, so two at once would each store theirs over the other's. The tab
+  // holding the Web Lock "tavrelo-data" uses the data; another one starts
+  // anyway and queues for the lock, and its app shows the waiting screen
+  // (the store reports itself in use, see platform/prefs/StoreLock). When
+  // the first tab closes, the lock comes over: the data is read from storage
+  // again, so this tab goes on with what the other one left, and only then
+  // does the app's store open. Without Web Locks (an old browser) nothing
+  // guards the data, as before.
+  let holding = false;
+  function lockHeld(yes) {
+    holding = yes;
+    if (window.tavrelo.ready) Module._tavrelo_data_lock_held(yes ? 1 : 0);
+  }
+  // `read(done)` reads the stored data into memory and calls done().
+  function takeDataLock(read) {
+    if (!navigator.locks || !navigator.locks.request) { lockHeld(true); read(function () {}); return; }
+    navigator.locks.request('tavrelo-data', { ifAvailable: true }, function (lock) {
+      if (lock) {
+        lockHeld(true);
+        read(function () {});
+        return new Promise(function () {});  // held until the tab closes
+      }
+      const firstRead = new Promise(function (resolve) { read(resolve); });
+      navigator.locks.request('tavrelo-data', function () {
+        return firstRead.then(function () { return new Promise(function () {
+          FS.syncfs(true, function (err) {
+            if (err) console.error('tavrelo: cannot read stored data', err);
+            try { FS.mkdir('/data/album'); } catch (e) { /* already there */ }
+            albumKnown = null;  // the other tab's pictures were offered there
+            offerNewPictures();
+            lockHeld(true);
+          });
+        }); });
+      });
+      return null;
+    }).catch(function (e) {
+      console.warn('tavrelo: no data lock', e);
+      lockHeld(true);
+      read(function () {});
+    });
+  }
+
   window.tavrelo = {
     persist: persist,
     syncing: function () { return syncing || again || scheduled; },
+    holdsData: function () { return holding; },
     ready: false,
   };
 
@@ -62,13 +107,16 @@
       FS.mkdir('/data');
       FS.mount(IDBFS, {}, '/data');
       Module.addRunDependency('tavrelo-storage');
-      FS.syncfs(true, function (err) {
-        if (err) {
-          console.error('tavrelo: cannot read stored data', err);
-          showNotice('This browser keeps no storage for the app: characters will not be kept.');
-        }
-        try { FS.mkdir('/data/album'); } catch (e) { /* already there */ }
-        Module.removeRunDependency('tavrelo-storage');
+      takeDataLock(function (done) {
+        FS.syncfs(true, function (err) {
+          if (err) {
+            console.error('tavrelo: cannot read stored data', err);
+            showNotice('This browser keeps no storage for the app: characters will not be kept.');
+          }
+          try { FS.mkdir('/data/album'); } catch (e) { /* already there */ }
+          Module.removeRunDependency('tavrelo-storage');
+          done();
+        });
       });
     }],
     onRuntimeInitialized: function () {
@@ -81,6 +129,7 @@
       setInterval(function () { if (dirty) { dirty = false; persist(); } }, 1000);
       document.getElementById('loading').style.display = 'none';
       window.tavrelo.ready = true;
+      Module._tavrelo_data_lock_held(holding ? 1 : 0);
       offerNewPictures();
     },
     setStatus: function (text) {

@@ -18,6 +18,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
 
 namespace tav {
 namespace {
@@ -151,6 +152,15 @@ EMSCRIPTEN_KEEPALIVE const char* tavrelo_sprite(const char* name) {
   tav::gText.clear();
   if (tav::GameObject* g = tav::Scene::Current().FindIncludingInactive(name))
     if (auto* image = g->GetComponent<tav::Image>(); image && image->sprite) tav::gText = image->sprite->name;
+  return tav::gText.c_str();
+}
+
+// The text an object shows ("" when the object or its text is missing, or
+// the object is hidden): what the page's test reads of messages.
+EMSCRIPTEN_KEEPALIVE const char* tavrelo_text(const char* name) {
+  tav::gText.clear();
+  if (tav::GameObject* g = tav::Scene::Current().FindIncludingInactive(name); g && g->activeInHierarchy())
+    if (auto* t = g->GetComponent<tav::Text>()) tav::gText = t->text;
   return tav::gText.c_str();
 }
 
