@@ -172,15 +172,34 @@
     Module._tavrelo_type_text(p);
     Module._free(p);
   }
+  // The field keeps one space before the caret: a phone's keyboard sends
+  // its backspace as an edit of the field, which an empty field never gets.
+  // A word the keyboard is still composing (suggestions, accents) is typed
+  // once, when it is committed, not at every change of it.
+  const KEEP = ' ';
+  let composing = false;
+  function resetKeys() {
+    keys.value = KEEP;
+    keys.setSelectionRange(KEEP.length, KEEP.length);
+  }
+  keys.addEventListener('focus', resetKeys);
+  keys.addEventListener('compositionstart', function () { composing = true; });
+  keys.addEventListener('compositionend', function (e) {
+    composing = false;
+    if (e.data) typeText(e.data);
+    resetKeys();
+  });
   keys.addEventListener('input', function (e) {
+    if (composing || e.isComposing) return;
     if (e.inputType === 'deleteContentBackward') Module._tavrelo_type_key(8);
     else if (e.data) typeText(e.data);
-    keys.value = '';
+    resetKeys();
   });
   keys.addEventListener('keydown', function (e) {
-    // Physical keys reach the app through the window's own listeners; this
-    // field only turns the on-screen keyboard's text into input.
-    if (e.key === 'Enter') { Module._tavrelo_type_key(13); e.preventDefault(); }
+    // Keys a keyboard sends as keys (a desktop's, a phone's Enter) reach the
+    // app through SDL's listeners on the window; this field turns only the
+    // on-screen keyboard's text and edits into input, never a key twice.
+    if (e.key === 'Enter') e.preventDefault();
   });
   window.addEventListener('pointerup', function (e) {
     if (e.pointerType === 'mouse') return;
