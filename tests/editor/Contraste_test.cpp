@@ -168,6 +168,10 @@ TEST_P(ContrastTest, EveryPanelAndEveryMessageFitsItsBoxes) {
     Frames(1);
     screen_->CheckFits(g);
     ScreenCheck::CheckControlsInside(g);
+    if (std::string(panel) != "bio") {
+      Frames(30);  // the opening animation grows the dialog to its size
+      CheckTargets(panel, g);
+    }
     g->SetActive(was);
   }
   // The catalogue's texts in the language under test ({1} filled with a name).
@@ -210,7 +214,7 @@ TEST_P(ContrastTest, EveryPanelAndEveryMessageFitsItsBoxes) {
 INSTANTIATE_TEST_SUITE_P(Languages, ContrastTest,
                          ::testing::Values(Pantalla{"en", 540, 960}, Pantalla{"es", 540, 960},
                                            Pantalla{"en", 1920, 1080}, Pantalla{"es", 1920, 1080},
-                                           Pantalla{"en", 1280, 720, false}, Pantalla{"es", 1280, 720, false}),
+                                           Pantalla{"en", 1280, 720}, Pantalla{"es", 1280, 720}),
                          [](const ::testing::TestParamInfo<Pantalla>& i) {
                            return std::string(i.param.idioma) + "_" + std::to_string(i.param.w) + "x" +
                                   std::to_string(i.param.h);
