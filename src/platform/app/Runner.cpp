@@ -187,11 +187,12 @@ AnimationTiming TimeAnimations() {
 
 int Runner::IdleWaitMs(bool drew, double secondsToNext) {
   if (drew) return 0;
-  // Due or overdue: the next frame. Otherwise wake no earlier than asked
-  // (rounded up: a loop woken a fraction of a millisecond early finds the
-  // pose still held and would sleep a whole frame past it).
+  // Due or overdue: the next frame. Otherwise wake no earlier than asked: a
+  // loop woken early finds the pose still held and runs a frame for
+  // nothing. Rounded up, and one millisecond more, as SDL's waits count
+  // whole milliseconds of a coarser clock and may end up to one early.
   if (!(secondsToNext > 0)) return static_cast<int>(kFrameTime * 1000.0f);
-  const double ms = std::ceil(secondsToNext * 1000.0 - 1e-6);
+  const double ms = std::ceil(secondsToNext * 1000.0 - 1e-6) + 1.0;
   return static_cast<int>(std::clamp(ms, 1.0, static_cast<double>(kIdleWakeMs)));
 }
 

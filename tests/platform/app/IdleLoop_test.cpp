@@ -28,10 +28,10 @@ TEST(IdleLoop, HowLongAFrameMayWaitForInput) {
   };
   const Case cases[] = {
       {true, inf, 0},                     // a drawn frame: vsync paces
-      {false, 0.030, 30},                 // until the delayed call or the pose moves
+      {false, 0.030, 31},                 // until the delayed call or the pose moves (and a ms)
       {false, inf, Runner::kIdleWakeMs},  // nothing scheduled: the clock may still matter
-      {false, 0.0661, 67},                // rounded up: never woken before the pose moves
-      {false, 0.0004, 1},                 // just short of it: woken at it, not a frame late
+      {false, 0.0661, 68},                // rounded up: never woken before the pose moves
+      {false, 0.0004, 2},                 // just short of it: woken at it, not a frame late
       {false, 0.0, 16},                   // due now, a routine polling every frame: one frame
       {false, -1.0, 16},                  // overdue: the next frame
   };
