@@ -13,9 +13,11 @@
 
 #include "economy/StoreControl.h"
 #include "editor/EditorFixture.h"
+#include "media/AvisoCopias.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/locale/Catalogue.h"
 #include "platform/render/Renderer.h"
+#include "platform/services/Gallery.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
@@ -46,6 +48,7 @@ class ContrastTest : public EditorTest, public ::testing::WithParamInterface<Pan
   }
   void TearDown() override {
     screen_.reset();
+    GalleryService::SetCurrent(nullptr);
     EditorTest::TearDown();
     locale::SetLanguage("en");
   }
@@ -191,6 +194,21 @@ TEST_P(ContrastTest, EveryPanelAndEveryMessageFitsItsBoxes) {
   }
   ASSERT_GT(titles.size(), 15u);
   ASSERT_GT(sentences.size(), 30u);
+  // The GIF line on its one-line plate, and the two-line outcomes, as a
+  // gallery that hands over a copy as well words them.
+  Obj("avisoGif")->SetActive(true);
+  Text* gif = Obj("textoGif")->GetComponent<Text>();
+  for (CopiesTo copias : {CopiesTo::Nowhere, CopiesTo::Downloads}) {
+    auto galeria = std::make_unique<MemoryGallery>();
+    galeria->copies = copias;
+    GalleryService::SetCurrent(std::move(galeria));
+    gif->text = media::TextoGifGuardado();
+    screen_->CheckFits(Obj("avisoGif"));
+  }
+  gif->text.clear();
+  Obj("avisoGif")->SetActive(false);
+  sentences.push_back(media::ConCopias(Tr("Save direction:Tavrelo")));
+  sentences.push_back(media::ConCopias(TrFormat("Saved in Tavrelo as {1}", "character1234.png")));
   for (const char* panel : {"PanelInfo", "panelConfirmar", "panelConfirmacion", "infoGuardado"}) {
     SCOPED_TRACE(panel);
     GameObject* g = Obj(panel);
