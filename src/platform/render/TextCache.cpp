@@ -28,6 +28,7 @@ void TextCache::Clear() {
   for (auto& [key, e] : entries_)
     if (e.texture) SDL_DestroyTexture(e.texture);
   entries_.clear();
+  ++generation_;
 }
 
 TTF_Font* TextCache::FontFor(const std::string& fontPath, int pixelSize) {
@@ -276,6 +277,7 @@ void TextCache::EndFrame() {
     if (frame_ - it->second.lastUsed > kKeepFrames) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
       it = entries_.erase(it);
+      ++generation_;
     } else {
       ++it;
     }

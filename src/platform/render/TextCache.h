@@ -74,6 +74,12 @@ class TextCache {
   // Ends a frame: frees entries unused for kKeepFrames frames.
   void EndFrame();
   void Clear();
+  // Counts the times entries were freed: an Entry pointer taken from Get or
+  // GetOutlined stays valid while this is unchanged.
+  uint64_t generation() const { return generation_; }
+  // Marks an entry still valid by generation() as drawn this frame, as a
+  // Get that found it would.
+  void Touch(const Entry* e) { const_cast<Entry*>(e)->lastUsed = frame_; }
 
   uint64_t rasterisations() const { return rasterisations_; }
   size_t size() const { return entries_.size(); }
@@ -98,6 +104,7 @@ class TextCache {
   SDL_Renderer* renderer_;
   uint64_t frame_ = 0;
   uint64_t rasterisations_ = 0;
+  uint64_t generation_ = 0;
   std::unordered_map<std::string, std::string> fontFiles_;  // resource path -> file ("" when missing)
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
   std::unordered_map<std::string, Entry> entries_;
