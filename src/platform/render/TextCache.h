@@ -52,12 +52,16 @@ class TextCache {
     uint64_t lastUsed = 0;
     std::string font;  // resource path of the font the text was rasterised in ("a+b": runs in both)
     int x = 0, y = 0;  // an outlined picture: where the text's own raster sits in it
+    // An outlined picture's own pixels (ARGB8888, straight alpha), kept so a
+    // software screen can blend them without SDL (Renderer::BlendIntoTarget).
+    SDL_Surface* pixels = nullptr;
   };
   struct Offset {
     int x, y;  // pixels, y down
   };
 
-  explicit TextCache(SDL_Renderer* renderer);
+  // `software`: SDL's software renderer (outlined pictures keep their pixels).
+  explicit TextCache(SDL_Renderer* renderer, bool software = false);
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
@@ -74,6 +78,12 @@ class TextCache {
   // Ends a frame: frees entries unused for kKeepFrames frames.
   void EndFrame();
   void Clear();
+  // Counts the times entries were freed: an Entry pointer taken from Get or
+  // GetOutlined stays valid while this is unchanged.
+  uint64_t generation() const { return generation_; }
+  // Marks an entry still valid by generation() as drawn this frame, as a
+  // Get that found it would.
+  void Touch(const Entry* e) { const_cast<Entry*>(e)->lastUsed = frame_; }
 
   uint64_t rasterisations() const { return rasterisations_; }
   size_t size() const { return entries_.size(); }
@@ -92,12 +102,16 @@ class TextCache {
   bool LayOut(const std::string& text, const TextStyle& style, int pixelSize, Layout& out);
   // The text drawn white (coverage in alpha); nullptr (logged) on failure.
   SDL_Surface* Draw(const std::string& text, const TextStyle& style, const Layout& layout, int wrapPx);
-  // Takes `s` (may be nullptr: a failure kept so it is not retried).
-  Entry MakeEntry(SDL_Surface* s, std::string font);
+  // Takes `s` (may be nullptr: a failure kept so it is not retried);
+  // `keep`: s stays as the entry's pixels.
+  Entry MakeEntry(SDL_Surface* s, std::string font, bool keep = false);
+  static void Free(Entry& e);
 
   SDL_Renderer* renderer_;
+  bool software_;
   uint64_t frame_ = 0;
   uint64_t rasterisations_ = 0;
+  uint64_t generation_ = 0;
   std::unordered_map<std::string, std::string> fontFiles_;  // resource path -> file ("" when missing)
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
   std::unordered_map<std::string, Entry> entries_;
