@@ -8,7 +8,8 @@
 // Font fallback, per character: each character is drawn in the text's own
 // font when it has a glyph for it, else in kFallbackFont (kana, kanji, many
 // symbols), else in kEmojiFont; one no font has shows the own font's empty
-// box. A text whose characters all land in one font is rasterised in that
+// box. (A font still downloading is looked for again when files arrive.)
+// A text whose characters all land in one font is rasterised in that
 // font and cached under it, so a text drawn in its own font and the same
 // text fallen back to from another font share one raster; a mixed text
 // (Latin in "arial" with kana from the pixel font) is laid out run by run
@@ -87,6 +88,9 @@ class TextCache {
     bool mixed = false;
   };
   TTF_Font* FontFor(const std::string& fontPath, int pixelSize);
+  // After files arrived (Resources::arrivals), fonts that were missing or
+  // only a subset are looked up again and every text is rasterised anew.
+  void CheckArrivals();
   Entry* Find(const std::string& key);
   // False when the text's own font cannot be opened.
   bool LayOut(const std::string& text, const TextStyle& style, int pixelSize, Layout& out);
@@ -98,6 +102,7 @@ class TextCache {
   SDL_Renderer* renderer_;
   uint64_t frame_ = 0;
   uint64_t rasterisations_ = 0;
+  uint64_t arrivals_ = 0;
   std::unordered_map<std::string, std::string> fontFiles_;  // resource path -> file ("" when missing)
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
   std::unordered_map<std::string, Entry> entries_;
