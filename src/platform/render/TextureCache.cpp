@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 #include "platform/log/Log.h"
@@ -32,6 +34,24 @@ SDL_Surface* Decode(int id, const TextureStore::Entry& e) {
   SDL_FreeSurface(s);
   if (!argb) Log::Write(std::string("render: cannot convert texture: ") + SDL_GetError());
   return argb;
+}
+
+// With TAVRELO_CHUNK_TRACE naming a file, each pack chunk a draw asks for
+// is added to it as "file offset" (a line each, once): how the web site's
+// packaging learns what the first screens draw, to send that first.
+void TraceChunk(int id, const TextureStore::Entry& e) {
+  static FILE* trace = [] {
+    const char* path = std::getenv("TAVRELO_CHUNK_TRACE");
+    return path && *path ? std::fopen(path, "a") : nullptr;
+  }();
+  static std::vector<bool> traced;
+  if (!trace || e.bytes == 0) return;
+  const auto idx = static_cast<size_t>(id);
+  if (idx >= traced.size()) traced.resize(idx + 1);
+  if (traced[idx]) return;
+  traced[idx] = true;
+  std::fprintf(trace, "%s %llu\n", e.file.c_str(), static_cast<unsigned long long>(e.offset));
+  std::fflush(trace);
 }
 
 }  // namespace
@@ -104,6 +124,7 @@ TextureCache::Slot* TextureCache::Refresh(int id) {
     return nullptr;
   }
   s.lastUsed = budget_.frame();
+  TraceChunk(id, *e);
   if (s.version == e->version) return s.failed || s.absent ? nullptr : &s;
   if (e->awaited) {
     // Still on its way: nothing to read until it arrives with a new version.

@@ -1,5 +1,6 @@
 #include "platform/resources/Resources.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
@@ -279,8 +280,28 @@ FontPtr Resources::LoadFont(const std::string& path, int size) {
   return f;
 }
 
+namespace {
+// Whether <root>/late.files names `rel` (relative to the root): files that
+// arrive after the start, a path a line (the web build's later downloads).
+bool ComesLater(const std::string& rel) {
+  static std::string root;
+  static std::vector<std::string> later;
+  if (root != S().root) {
+    root = S().root;
+    later.clear();
+    std::ifstream in(fs::path(root) / "late.files");
+    for (std::string line; std::getline(in, line);)
+      if (!line.empty()) later.push_back(line);
+  }
+  return std::find(later.begin(), later.end(), rel) != later.end();
+}
+}  // namespace
+
 AudioClipPtr Resources::LoadAudio(const std::string& path) {
   std::string file = FirstExisting(path, {".wav", ".ogg"});
+  // A clip still downloading is its path already; playing it waits for it.
+  for (const char* ext : {".wav", ".ogg"})
+    if (file.empty() && ComesLater(path + ext)) file = (fs::path(S().root) / (path + ext)).string();
   if (file.empty()) return nullptr;
   auto c = std::make_shared<AudioClip>();
   std::string folder;

@@ -106,6 +106,9 @@ class Resources {
   // subset, <path>.subset.ttf (a cut of the same font holding only the
   // glyphs of the app's own texts, while the full one is still downloading).
   static FontPtr LoadFont(const std::string& path, int size);
+  // A clip at <path>.wav or .ogg; one that is not there yet but listed in
+  // the folder's late.files (arriving after the start) is returned too, and
+  // plays once it has arrived.
   static AudioClipPtr LoadAudio(const std::string& path);
 
   // Forget parsed manifests (tests that regenerate a folder).
