@@ -334,6 +334,7 @@
       while (running < 4 && next < list.length) one(list[next++], 0);
       if (late.done === list.length && !late.complete) {
         late.complete = true;
+        late.completeAt = performance.now();
         showLate();
         registerOffline();
       }
