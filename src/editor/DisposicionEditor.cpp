@@ -1,6 +1,10 @@
 #include "editor/DisposicionEditor.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "editor/Apaisado.h"
+#include "editor/EnPantallaCompleta.h"
 #include "platform/anim/Animator.h"
 #include "platform/draw/Screen.h"
 #include "platform/scene/GameObject.h"
@@ -12,7 +16,12 @@ void DisposicionEditor::Describe(tav::ComponentInfo& d) {
       .Field("apaisadoMin", &DisposicionEditor::apaisadoMin)
       .Field("apaisadoTam", &DisposicionEditor::apaisadoTam)
       .Field("completoMin", &DisposicionEditor::completoMin)
-      .Field("completoTam", &DisposicionEditor::completoTam);
+      .Field("completoTam", &DisposicionEditor::completoTam)
+      .Field("campo", &DisposicionEditor::campo)
+      .Field("personaje", &DisposicionEditor::personaje)
+      .Field("stickers", &DisposicionEditor::stickers)
+      .Field("sinMedir", &DisposicionEditor::sinMedir)
+      .Field("margen", &DisposicionEditor::margen);
 }
 TAV_REGISTER_COMPONENT(DisposicionEditor)
 
@@ -31,15 +40,66 @@ void DisposicionEditor::Disponer(bool apaisado) {
   });
 }
 
+void DisposicionEditor::Anclar(bool anclar) {
+  if (!anclar && !anclado_) return;
+  anclado_ = anclar;
+  RectoMundo vista;
+  vista.Incluir(tav::Screen::areaMin());
+  vista.Incluir(tav::Screen::areaMin() + tav::Screen::areaSize());
+  // Parents before children (Walk's order), so a child pinned to the field
+  // lands there after its parent moved.
+  tav::Scene::Current().Walk([&](tav::GameObject* g) {
+    for (EnPantallaCompleta* e : g->GetComponents<EnPantallaCompleta>()) {
+      if (anclar)
+        e->Colocar(campoVisible_, vista);
+      else
+        e->Devolver();
+    }
+    return true;
+  });
+}
+
+void DisposicionEditor::CompletoAlto() {
+  if (!campo) {
+    tav::Screen::ResetArea();
+    return;
+  }
+  const tav::Transform& t = campo->transform();
+  const tav::Vec3 c = t.position();
+  const tav::Vec2 medio = t.size() * 0.5f;
+  // Symmetric about the field's centre, so the character keeps its place in
+  // the middle of the window.
+  float mitad = medio.x;
+  const RectoMundo dibujo = MedirPersonaje(personaje.get(), sinMedir, stickers.get());
+  if (!dibujo.vacio)
+    mitad = std::clamp(std::max(std::fabs(dibujo.min.x - c.x), std::fabs(dibujo.max.x - c.x)) + margen, 1.0f, medio.x);
+  tav::Screen::SetArea({c.x - mitad, c.y - medio.y}, {2 * mitad, 2 * medio.y}, true);
+  const tav::Vec2 min = tav::Screen::areaMin(), max = min + tav::Screen::areaSize();
+  campoVisible_ = RectoMundo{};
+  campoVisible_.Incluir({std::max(min.x, c.x - medio.x), std::max(min.y, c.y - medio.y)});
+  campoVisible_.Incluir({std::min(max.x, c.x + medio.x), std::min(max.y, c.y + medio.y)});
+}
+
 void DisposicionEditor::Update() {
   const bool ancho = tav::Screen::width() > tav::Screen::height();
-  if (ancho != apaisado_) Disponer(ancho);
   const tav::Animator* anim = animador ? animador->GetComponent<tav::Animator>() : nullptr;
-  completo_ = ancho && anim && anim->currentState() == estadoCompleto;
-  if (completo_)
+  completo_ = anim && anim->currentState() == estadoCompleto;
+  const bool alto = completo_ && !ancho;
+  // Pinned objects go back to their own places before a layout switch moves
+  // them (and their parents) to the wide ones.
+  if (!alto) {
+    Anclar(false);
+    campoVisible_ = RectoMundo{};
+  }
+  if (ancho != apaisado_) Disponer(ancho);
+  if (alto) {
+    CompletoAlto();
+    Anclar(true);
+  } else if (completo_) {
     tav::Screen::SetArea(completoMin, completoTam, true);
-  else if (ancho)
+  } else if (ancho) {
     tav::Screen::SetArea(apaisadoMin, apaisadoTam, true);
-  else
+  } else {
     tav::Screen::ResetArea();
+  }
 }

@@ -34,6 +34,12 @@ class EncogerPaneles : public tav::Component {
   void OnEnable() override;
   void Update() override;
   void OnDisable() override;
+  // Gives every shortened panel its rectangles back, for a change of the
+  // panels' own size; Retomar shortens them again while the row is shown.
+  void Soltar() { RestaurarTodos(); }
+  void Retomar() {
+    if (isActiveAndEnabled()) EncogerNuevos();
+  }
 
   tav::Ref<tav::GameObject> paneles;
   float margen = 8;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "platform/log/Log.h"
@@ -72,17 +74,28 @@ std::unique_ptr<Pixels> Pintar(const std::string& tipo) {
   return out;
 }
 
+// The pictures depend on the kind alone and the editor holds many pickers
+// and swatches: each kind is painted once per run and copied from then on.
+const Pixels* Pintado(const std::string& tipo) {
+  static std::mutex guard;
+  static std::map<std::string, std::unique_ptr<Pixels>> hechos;
+  const std::lock_guard<std::mutex> lock(guard);
+  auto it = hechos.find(tipo);
+  if (it == hechos.end()) it = hechos.emplace(tipo, Pintar(tipo)).first;
+  return it->second.get();
+}
+
 }  // namespace
 
 void GradienteColor::Describe(tav::ComponentInfo& d) { d.Field("tipo", &GradienteColor::tipo); }
 
 void GradienteColor::Awake() {
-  std::unique_ptr<Pixels> own = Pintar(tipo);
+  const Pixels* own = Pintado(tipo);
   if (!own) {
     tav::Log::Write("GradienteColor: unknown kind \"" + tipo + "\" on " + name());
     return;
   }
-  texture_ = tav::TextureStore::AddPixels(std::move(own->rgba), own->w, own->h);
+  texture_ = tav::TextureStore::AddPixels(own->rgba, own->w, own->h);
   auto sp = std::make_shared<tav::Sprite>();
   sp->name = "gradiente_" + tipo;
   sp->texture = texture_;

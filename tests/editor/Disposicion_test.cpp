@@ -1,7 +1,7 @@
 // The editor's layouts: the portrait one on a tall window, the wide one on a
 // window wider than tall (no bars, every moved object back in place on a
-// tall window again), full screen on a wide window, and the letterbox
-// pattern drawn without seams.
+// tall window again), full screen on a wide and on a tall window, and the
+// letterbox pattern drawn without seams.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +9,8 @@
 
 #include "editor/DisposicionEditor.h"
 #include "editor/EditorFixture.h"
+#include "editor/MedidaPersonaje.h"
+#include "platform/input/core/Input.h"
 #include "platform/render/Renderer.h"
 
 namespace tav::test {
@@ -40,6 +42,35 @@ class DisposicionTest : public EditorTest {
     Frames(1);
   }
   static DisposicionEditor* D() { return Obj("DisposicionEditor")->GetComponent<DisposicionEditor>(); }
+  // What the character covers on the screen, in pixels (x right, y down).
+  static RectoMundo EnPantalla(const RectoMundo& mundo) {
+    RectoMundo r;
+    r.Incluir(Screen::CanvasToScreen(mundo.min));
+    r.Incluir(Screen::CanvasToScreen(mundo.max));
+    return r;
+  }
+  static RectoMundo Personaje() { return EnPantalla(MedirPersonaje(Obj("personaje"), {"fondo"}, Obj("ObjetosDrag"))); }
+  static RectoMundo RectoDe(const std::string& name) {
+    const Transform& t = Obj(name)->transform();
+    RectoMundo m;
+    const Vec3 a = t.WorldMatrix().Apply({t.RectMin().x, t.RectMin().y, 0});
+    const Vec3 b = t.WorldMatrix().Apply({t.RectMin().x + t.size().x, t.RectMin().y + t.size().y, 0});
+    m.Incluir({a.x, a.y});
+    m.Incluir({b.x, b.y});
+    return EnPantalla(m);
+  }
+  static bool Dentro(const RectoMundo& r, float w, float h) {
+    return r.min.x >= -0.5f && r.min.y >= -0.5f && r.max.x <= w + 0.5f && r.max.y <= h + 0.5f;
+  }
+  // A finger tap at a screen point, then the frames of the animation.
+  static void Tocar(Vec2 px) {
+    Input::BeginFrame();
+    Input::TouchEvent(0, TouchPhase::Began, px);
+    Frames(1);
+    Input::BeginFrame();
+    Input::TouchEvent(0, TouchPhase::Ended, px);
+    Frames(30);
+  }
 };
 
 TEST_F(DisposicionTest, AWideWindowMovesTheControlsBesideTheCharacterAndATallOneBringsThemBack) {
@@ -62,7 +93,7 @@ TEST_F(DisposicionTest, AWideWindowMovesTheControlsBesideTheCharacterAndATallOne
   EXPECT_EQ(Obj("campoPersonaje")->transform().position(), Vec3(540, 1250, 0));
   const Vec3 panel = Obj("PanelOpciones")->transform().position();
   EXPECT_GT(panel.x - 1048 / 2.0f, 540 + 1044 / 2.0f) << "the open panel lies right of the character field";
-  EXPECT_EQ(Obj("panelConfirmar")->transform().localScale(), Vec3(0.625f, 0.625f, 1));
+  EXPECT_EQ(Obj("panelConfirmar")->transform().localScale(), Vec3(1, 1, 1)) << "a small dialog at full size";
   // The bin and the random tools stay over the character field.
   for (const char* n : {"borrar", "herramientasAzar", "herramientasHistoria", "tgDelete"}) {
     const Vec3 p = Obj(n)->transform().position();
@@ -122,6 +153,50 @@ TEST_F(DisposicionTest, FullScreenOnAWideWindowGrowsTheFieldToTheWindowHeight) {
   Frames(30);
   EXPECT_FALSE(D()->completo());
   EXPECT_FLOAT_EQ(Screen::scale(), antes);
+}
+
+TEST_F(DisposicionTest, FullScreenOnATallWindowGrowsTheCharacterAndKeepsItAndTheExitButtonInSight) {
+  struct Caso {
+    int w, h;
+    bool ancho;   // wings, pigtails and a sticker: as wide as a character gets
+    float crece;  // the least growth of the character's drawn size
+  };
+  for (const Caso c : {Caso{540, 960, false, 1.5f}, Caso{1080, 1920, false, 1.5f}, Caso{1000, 1100, false, 1.15f},
+                       Caso{540, 960, true, 1.0f}, Caso{1080, 1920, true, 1.0f}}) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + (c.ancho ? " wide character" : ""));
+    Pantalla(c.w, c.h);
+    if (c.ancho) {
+      Obj("alas")->GetComponent<Image>()->sprite = Resources::LoadSprite("Sprites/alas/alasCompra_0");
+      Obj("colitas")->GetComponent<Image>()->sprite = Resources::LoadSprite("Sprites/colitas/colitasCompra_0");
+      Open("broche");
+      Press("broche_2");
+    }
+    const Vec3 salidaPropia = Obj("btnPantallaCompleta")->transform().localPosition();
+    const RectoMundo antes = Personaje();
+    Press("btnPantallaCompleta");
+    Frames(30);
+    ASSERT_TRUE(D()->completo());
+    const RectoMundo dentro = Personaje();
+    EXPECT_TRUE(Dentro(dentro, static_cast<float>(c.w), static_cast<float>(c.h)))
+        << "character at " << dentro.min.x << "," << dentro.min.y << " - " << dentro.max.x << "," << dentro.max.y;
+    const float crecio = (dentro.max.y - dentro.min.y) / (antes.max.y - antes.min.y);
+    EXPECT_GE(crecio, c.crece);
+    // The exit button lies in the window and on the field in sight, and a
+    // tap on it leaves full screen.
+    const RectoMundo salida = RectoDe("btnPantallaCompleta");
+    EXPECT_TRUE(Dentro(salida, static_cast<float>(c.w), static_cast<float>(c.h)))
+        << "exit button at " << salida.min.x << "," << salida.min.y;
+    const RectoMundo campo = EnPantalla(D()->campoVisible());
+    EXPECT_TRUE(salida.min.x >= campo.min.x && salida.max.x <= campo.max.x && salida.min.y >= campo.min.y);
+    // Nothing of the top bar covers the field in sight.
+    EXPECT_LE(RectoDe("barraSuperior").max.y, campo.min.y + 0.5f);
+    Tocar({(salida.min.x + salida.max.x) / 2, (salida.min.y + salida.max.y) / 2});
+    EXPECT_FALSE(D()->completo());
+    EXPECT_TRUE(Obj("PanelPrincipal")->activeSelf());
+    EXPECT_EQ(Obj("btnPantallaCompleta")->transform().localPosition(), salidaPropia);
+    EXPECT_EQ(Obj("barraSuperior")->transform().localPosition(), Vec3(0, 881, 0));
+    EXPECT_EQ(Screen::areaSize(), Vec2(1080, 1920));
+  }
 }
 
 }  // namespace

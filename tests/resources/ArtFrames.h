@@ -39,12 +39,23 @@ class ArtFrames {
     return nullptr;
   }
 
-  // The members of set `setName` ("camiseta", "camisetaCompra"), in order.
+  // The frame of sprite `name` drawn anew and not kept (the caller destroys
+  // it), or null: for tests that look at many frames once.
+  cairo_surface_t* Render(const std::string& name) {
+    for (const artgen::FolderDef& f : lib_.Folders())
+      for (const artgen::SpriteDef& d : f.sprites)
+        if (d.name == name) return artgen::RenderFrame(d);
+    return nullptr;
+  }
+
+  // The members of set `setName` ("camiseta", "camisetaCompra"), in order
+  // (not the sprites beside them, such as a blink's poses "ojos_3~1").
   std::vector<std::string> Set(const std::string& setName) {
     std::vector<std::string> out;
     for (const artgen::FolderDef& f : lib_.Folders())
       for (const artgen::SpriteDef& d : f.sprites)
-        if (d.name.rfind(setName + "_", 0) == 0 && d.name.find('_', setName.size() + 1) == std::string::npos)
+        if (d.name.rfind(setName + "_", 0) == 0 && d.name.size() > setName.size() + 1 &&
+            d.name.find_first_not_of("0123456789", setName.size() + 1) == std::string::npos)
           out.push_back(d.name);
     return out;
   }

@@ -1,6 +1,6 @@
 #pragma once
 // Checks of what a screen shows, drawn with the software renderer at
-// 540 × 960: every shown text fits its box and reads against what is drawn
+// 540 × 960 (or a size given, e.g. a wide window's): every shown text fits its box and reads against what is drawn
 // behind it (a 4.5:1 contrast ratio), and every shown button is at least
 // 48 × 48 px.
 // Each screen is drawn with its texts and without them; the pixels that
@@ -26,10 +26,10 @@ namespace tav::test {
 class ScreenCheck {
  public:
   static constexpr int kW = 540, kH = 960;
-  ScreenCheck() {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGB888);
+  explicit ScreenCheck(int w = kW, int h = kH) : w_(w), h_(h) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
     sdl_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
-    Screen::SetSize(kW, kH);
+    Screen::SetSize(w, h);
     if (sdl_) renderer_ = std::make_unique<Renderer>(sdl_);
   }
   ~ScreenCheck() {
@@ -66,9 +66,9 @@ class ScreenCheck {
       const double lt = Luminance(c.r, c.g, c.b);
       const SDL_Rect r = ScreenRect(t->gameObject());
       std::vector<double> ratios;
-      for (int y = std::max(0, r.y); y < std::min(kH, r.y + r.h); ++y)
-        for (int x = std::max(0, r.x); x < std::min(kW, r.x + r.w); ++x) {
-          const uint32_t a = with[static_cast<size_t>(y * kW + x)], b = without[static_cast<size_t>(y * kW + x)];
+      for (int y = std::max(0, r.y); y < std::min(h_, r.y + r.h); ++y)
+        for (int x = std::max(0, r.x); x < std::min(w_, r.x + r.w); ++x) {
+          const uint32_t a = with[static_cast<size_t>(y * w_ + x)], b = without[static_cast<size_t>(y * w_ + x)];
           int most = 0;
           for (int sh : {0, 8, 16})
             most = std::max(most, std::abs(static_cast<int>((a >> sh) & 0xff) - static_cast<int>((b >> sh) & 0xff)));
@@ -144,12 +144,13 @@ class ScreenCheck {
     return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
   }
   static double Ratio(double la, double lb) { return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05); }
-  // The pixels of a kW × kH surface, row after row.
+  // The pixels of a surface, row after row.
   static std::vector<uint32_t> Pixels(const SDL_Surface* surface) {
-    std::vector<uint32_t> px(static_cast<size_t>(kW * kH));
-    for (int y = 0; y < kH; ++y)
+    const int w = surface->w, h = surface->h;
+    std::vector<uint32_t> px(static_cast<size_t>(w * h));
+    for (int y = 0; y < h; ++y)
       std::copy_n(reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch),
-                  kW, px.begin() + y * kW);
+                  w, px.begin() + y * w);
     return px;
   }
   // Screen rectangle (pixels, y down) of a UI object.
@@ -173,6 +174,7 @@ class ScreenCheck {
   }
 
  private:
+  int w_, h_;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;
   std::unique_ptr<Renderer> renderer_;

@@ -13,26 +13,18 @@
 //    whatever the iris tint;
 //  - closed smile: a happy arc (^ ^) with no opening, so its sclera entry is
 //    an empty picture; the editor shows no pupil over an eye without whites.
+// The poses of a blink are sprites of their own beside these (EyeBlink.cpp).
 #include <cmath>
 #include <string>
 
-#include "Figure.h"
+#include "EyeShapes.h"
 #include "Library.h"
 
-namespace artgen {
-namespace {
+namespace artgen::eyes {
 
 using namespace fig;
 
-struct EyeShape {
-  double top;     // lid arch, times kEyeRy
-  double bottom;  // lower lid curve, times kEyeRy
-  double lift;    // outer corner lift in px (positive: up, cat-like)
-  double width;   // times kEyeRx
-  int lashes;     // 0 plain lid, 1 flick, 2 three lashes, 3 thick wing, 4 soft lower lashes too
-  int iris;       // iris pattern
-  uint32_t hue;   // pale hue of the untinted iris
-};
+namespace {
 
 // Free eyes first: 0-4 are the ones the random roll picks from: three
 // gentle open eyes, the sparkly eye (3) and the closed smile (4).
@@ -58,20 +50,15 @@ const EyeShape kPremium[] = {{1.1, 1.05, 4, 1.02, 4, 8, 0xd8c0ff},   {1.0, 1.0, 
                              {1.1, 0.9, 6, 1.0, 4, 10, 0xffc8c0},    {0.95, 1.05, 12, 1.02, 1, 11, 0xd0f8ff},
                              {1.2, 1.2, 8, 0.94, 3, 12, 0xfff0c0},   {0.85, 0.9, -12, 1.04, 3, 13, 0xf0c8ff}};
 
+}  // namespace
+
 const EyeShape& ShapeOf(int i, bool premium) { return premium ? kPremium[i] : kFree[i]; }
 
-enum class Look { kOpen, kSparkly, kClosed };
 // Free 3 and 4 and premium 6 and 10 were near-alike open eyes.
 Look LookOf(int i, bool premium) {
   if (premium) return i == 6 ? Look::kSparkly : i == 10 ? Look::kClosed : Look::kOpen;
   return i == 3 ? Look::kSparkly : i == 4 ? Look::kClosed : Look::kOpen;
 }
-
-// Points of the opening for one side (s = -1 left, +1 right).
-struct Opening {
-  Pt inner, outer;
-  double topY, botY;
-};
 
 Opening OpeningOf(const EyeShape& e, int s) {
   const double x = EyeX(s);
@@ -79,18 +66,35 @@ Opening OpeningOf(const EyeShape& e, int s) {
   return {{x - s * rx, kEyeY + 4}, {x + s * rx, kEyeY - e.lift}, kEyeY - kEyeRy * e.top, kEyeY + kEyeRy * e.bottom};
 }
 
-void TopLid(cairo_t* cr, const Opening& o, int s) {
-  cairo_move_to(cr, o.inner.x, o.inner.y);
-  cairo_curve_to(cr, o.inner.x + s * 6, o.topY, o.outer.x - s * 14, o.topY, o.outer.x, o.outer.y);
+Pt Curve::At(double t) const {
+  const double u = 1 - t, a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
+  return {a * p0.x + b * p1.x + c * p2.x + d * p3.x, a * p0.y + b * p1.y + c * p2.y + d * p3.y};
 }
 
-void OpeningPath(cairo_t* cr, const EyeShape& e, int s) {
-  const Opening o = OpeningOf(e, s);
+Curve TopLid(const Opening& o, int s) {
+  return {o.inner, {o.inner.x + s * 6, o.topY}, {o.outer.x - s * 14, o.topY}, o.outer};
+}
+
+Curve BottomLid(const Opening& o, int s) {
+  return {o.outer, {o.outer.x + s * 2, o.botY}, {o.inner.x - s * 2, o.botY}, o.inner};
+}
+
+void AddCurve(cairo_t* cr, const Curve& c, bool join) {
+  if (join)
+    cairo_line_to(cr, c.p0.x, c.p0.y);
+  else
+    cairo_move_to(cr, c.p0.x, c.p0.y);
+  cairo_curve_to(cr, c.p1.x, c.p1.y, c.p2.x, c.p2.y, c.p3.x, c.p3.y);
+}
+
+void OpeningPath(cairo_t* cr, const Opening& o, int s, const Curve& top) {
   cairo_new_sub_path(cr);
-  TopLid(cr, o, s);
-  cairo_curve_to(cr, o.outer.x + s * 2, o.botY, o.inner.x - s * 2, o.botY, o.inner.x, o.inner.y);
+  AddCurve(cr, top);
+  AddCurve(cr, BottomLid(o, s), true);
   cairo_close_path(cr);
 }
+
+namespace {
 
 void DrawSclera(cairo_t* cr, const EyeShape& e, Look look) {
   if (look == Look::kClosed) return;  // no opening, no white
@@ -106,6 +110,47 @@ void DrawSclera(cairo_t* cr, const EyeShape& e, Look look) {
     cairo_restore(cr);
   }
 }
+
+// Closed smile: an arc bowed upward (^) along the eye line, thick in the
+// middle with round ends, and the shape's lash at the outer end.
+void DrawClosedSmile(cairo_t* cr, const EyeShape& e) {
+  const Rgb lash = Grey(0.2);
+  for (int s = -1; s <= 1; s += 2) {
+    const double x = EyeX(s), y = kEyeY + 14, rx = kEyeRx * 0.82 * e.width;
+    const double ix = x - s * rx, ox = x + s * rx, oy = y - e.lift * 0.4;
+    auto arc = [&] {
+      cairo_new_path(cr);
+      cairo_move_to(cr, ix, y + 6);
+      cairo_curve_to(cr, ix + s * rx * 0.3, y - 34, ox - s * rx * 0.3, oy - 34, ox, oy + 6);
+    };
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    arc();
+    StrokeColor(cr, lash, 13);
+    arc();
+    StrokeColor(cr, Grey(0.36), 4);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    // Lashes: a flick off the outer end; a winged shape has three more
+    // hanging from the closed lid, as the lashes of a shut eye do.
+    cairo_move_to(cr, ox - s * 4, oy);
+    cairo_line_to(cr, ox + s * 16, oy - 8);
+    StrokeColor(cr, lash, 5);
+    if (e.lashes == 3) {
+      for (int k = 0; k < 3; ++k) {
+        const double t = 0.42 + k * 0.2, u = 1 - t;
+        // A point of the arc (its cubic at t) and the lash below it.
+        const double px =
+            u * u * u * ix + 3 * u * u * t * (ix + s * rx * 0.3) + 3 * u * t * t * (ox - s * rx * 0.3) + t * t * t * ox;
+        const double py =
+            u * u * u * (y + 6) + 3 * u * u * t * (y - 34) + 3 * u * t * t * (oy - 34) + t * t * t * (oy + 6);
+        cairo_move_to(cr, px, py + 5);
+        cairo_line_to(cr, px + s * (8 + k * 5), py + 26 + k * 2);
+      }
+      StrokeColor(cr, lash, 4.5);
+    }
+  }
+}
+
+}  // namespace
 
 void IrisPattern(cairo_t* cr, int pattern, double x, double y, Rgb hue) {
   const Rgb dark = Mix(Grey(0.22), Scale(hue, 0.5), 0.5), mid = Mix(Grey(0.6), hue, 0.6),
@@ -206,48 +251,57 @@ void SparkleWindows(cairo_t* cr, double x, double y, int s) {
   cairo_restore(cr);
 }
 
-// Closed smile: an arc bowed upward (^) along the eye line, thick in the
-// middle with round ends, and the shape's lash at the outer end.
-void DrawClosedSmile(cairo_t* cr, const EyeShape& e) {
-  const Rgb lash = Grey(0.2);
-  for (int s = -1; s <= 1; s += 2) {
-    const double x = EyeX(s), y = kEyeY + 14, rx = kEyeRx * 0.82 * e.width;
-    const double ix = x - s * rx, ox = x + s * rx, oy = y - e.lift * 0.4;
-    auto arc = [&] {
-      cairo_new_path(cr);
-      cairo_move_to(cr, ix, y + 6);
-      cairo_curve_to(cr, ix + s * rx * 0.3, y - 34, ox - s * rx * 0.3, oy - 34, ox, oy + 6);
-    };
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    arc();
-    StrokeColor(cr, lash, 13);
-    arc();
-    StrokeColor(cr, Grey(0.36), 4);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-    // Lashes: a flick off the outer end; a winged shape has three more
-    // hanging from the closed lid, as the lashes of a shut eye do.
-    cairo_move_to(cr, ox - s * 4, oy);
-    cairo_line_to(cr, ox + s * 16, oy - 8);
-    StrokeColor(cr, lash, 5);
-    if (e.lashes == 3) {
+void LashLine(cairo_t* cr, const EyeShape& e, const Opening& o, int s, const Curve& lid) {
+  const Rgb lash = Grey(0.2), lidLine = Grey(0.42);
+  // Upper lash line: thick in the middle, tapering.
+  cairo_new_path(cr);
+  AddCurve(cr, lid);
+  StrokeColor(cr, lash, LashWidth(e));
+  cairo_new_path(cr);
+  AddCurve(cr, lid);
+  StrokeColor(cr, Grey(0.34), 4);
+  const double ox = o.outer.x, oy = o.outer.y;
+  switch (e.lashes) {
+    case 1:
+      cairo_move_to(cr, ox - s * 6, oy - 2);
+      cairo_curve_to(cr, ox + s * 8, oy - 6, ox + s * 16, oy - 14, ox + s * 18, oy - 24);
+      StrokeColor(cr, lash, 6);
+      break;
+    case 2:
       for (int k = 0; k < 3; ++k) {
-        const double t = 0.42 + k * 0.2, u = 1 - t;
-        // A point of the arc (its cubic at t) and the lash below it.
-        const double px =
-            u * u * u * ix + 3 * u * u * t * (ix + s * rx * 0.3) + 3 * u * t * t * (ox - s * rx * 0.3) + t * t * t * ox;
-        const double py =
-            u * u * u * (y + 6) + 3 * u * u * t * (y - 34) + 3 * u * t * t * (oy - 34) + t * t * t * (oy + 6);
-        cairo_move_to(cr, px, py + 5);
-        cairo_line_to(cr, px + s * (8 + k * 5), py + 26 + k * 2);
+        cairo_move_to(cr, ox - s * (4 + k * 12), oy - 4 - k * 6);
+        cairo_line_to(cr, ox + s * (14 - k * 4), oy - 16 - k * 9);
       }
-      StrokeColor(cr, lash, 4.5);
-    }
+      StrokeColor(cr, lash, 5);
+      break;
+    case 3:
+      cairo_move_to(cr, ox - s * 10, oy - 4);
+      cairo_line_to(cr, ox + s * 22, oy - 14);
+      cairo_line_to(cr, ox + s * 2, oy + 6);
+      cairo_close_path(cr);
+      FillColor(cr, lash);
+      break;
+    case 4:
+      cairo_move_to(cr, ox - s * 4, oy - 2);
+      cairo_line_to(cr, ox + s * 14, oy - 12);
+      StrokeColor(cr, lash, 6);
+      for (int k = 0; k < 3; ++k) {
+        const double x = EyeX(s) + s * (12 + k * 12);
+        cairo_move_to(cr, x, o.botY - 8 - k * 3);
+        cairo_line_to(cr, x + s * 6, o.botY + 2 - k * 3);
+      }
+      StrokeColor(cr, lidLine, 2.5);
+      break;
+    default:
+      break;
   }
 }
 
+namespace {
+
 void DrawIrisAndLashes(cairo_t* cr, const EyeShape& e, Look look) {
   if (look == Look::kClosed) return DrawClosedSmile(cr, e);
-  const Rgb lash = Grey(0.2), lid = Grey(0.42);
+  const Rgb lid = Grey(0.42);
   for (int s = -1; s <= 1; s += 2) {
     const Opening o = OpeningOf(e, s);
     cairo_save(cr);
@@ -261,129 +315,27 @@ void DrawIrisAndLashes(cairo_t* cr, const EyeShape& e, Look look) {
     cairo_curve_to(cr, EyeX(s) - s * 10, o.botY - 2, EyeX(s) + s * 14, o.botY - 2, EyeX(s) + s * kEyeRx * 0.55,
                    o.botY - 12);
     StrokeColor(cr, lid, 3, 0.8);
-    // Upper lash line: thick in the middle, tapering.
-    cairo_new_path(cr);
-    TopLid(cr, o, s);
-    StrokeColor(cr, lash, e.lashes == 3 ? 15 : 11);
-    cairo_new_path(cr);
-    TopLid(cr, o, s);
-    StrokeColor(cr, Grey(0.34), 4);
-    const double ox = o.outer.x, oy = o.outer.y;
-    switch (e.lashes) {
-      case 1:
-        cairo_move_to(cr, ox - s * 6, oy - 2);
-        cairo_curve_to(cr, ox + s * 8, oy - 6, ox + s * 16, oy - 14, ox + s * 18, oy - 24);
-        StrokeColor(cr, lash, 6);
-        break;
-      case 2:
-        for (int k = 0; k < 3; ++k) {
-          cairo_move_to(cr, ox - s * (4 + k * 12), oy - 4 - k * 6);
-          cairo_line_to(cr, ox + s * (14 - k * 4), oy - 16 - k * 9);
-        }
-        StrokeColor(cr, lash, 5);
-        break;
-      case 3:
-        cairo_move_to(cr, ox - s * 10, oy - 4);
-        cairo_line_to(cr, ox + s * 22, oy - 14);
-        cairo_line_to(cr, ox + s * 2, oy + 6);
-        cairo_close_path(cr);
-        FillColor(cr, lash);
-        break;
-      case 4:
-        cairo_move_to(cr, ox - s * 4, oy - 2);
-        cairo_line_to(cr, ox + s * 14, oy - 12);
-        StrokeColor(cr, lash, 6);
-        for (int k = 0; k < 3; ++k) {
-          const double x = EyeX(s) + s * (12 + k * 12);
-          cairo_move_to(cr, x, o.botY - 8 - k * 3);
-          cairo_line_to(cr, x + s * 6, o.botY + 2 - k * 3);
-        }
-        StrokeColor(cr, lid, 2.5);
-        break;
-      default:
-        break;
-    }
-  }
-}
-
-// Pupils and highlights: dark translucent pupil, white light from the upper left.
-void DrawPupil(cairo_t* cr, int v) {
-  const Rgb dark = Hex(0x1c1630);
-  for (int s = -1; s <= 1; s += 2) {
-    const double x = EyeX(s), y = kEyeY + kIrisDy;
-    switch (v) {
-      case 1:  // cat slit
-        cairo_move_to(cr, x, y - 34);
-        cairo_curve_to(cr, x + 10, y - 12, x + 10, y + 12, x, y + 34);
-        cairo_curve_to(cr, x - 10, y + 12, x - 10, y - 12, x, y - 34);
-        FillColor(cr, dark, 0.9);
-        break;
-      case 6:  // no pupil, dreamy
-        break;
-      case 7:  // spiral, dizzy
-        for (double a = 0; a < 6 * M_PI; a += 0.2) {
-          const double r = 2 + a * 1.3;
-          if (a == 0)
-            cairo_move_to(cr, x + r * std::cos(a), y + r * std::sin(a));
-          else
-            cairo_line_to(cr, x + r * std::cos(a), y + r * std::sin(a));
-        }
-        StrokeColor(cr, dark, 3.5, 0.9);
-        break;
-      default:
-        Ellipse(cr, x, y + 2, v == 5 ? 14 : kPupilR - 4, v == 5 ? 16 : kPupilR);
-        FillColor(cr, dark, 0.88);
-        break;
-    }
-    const Rgb w = Grey(1);
-    const double hx = x - 14, hy = y - 18;
-    switch (v) {
-      case 2:
-        Heart(cr, hx + 2, hy + 2, 13);
-        FillColor(cr, w);
-        break;
-      case 3:
-        Star(cr, hx + 2, hy + 2, 15, 6.5, 5, 0);
-        FillColor(cr, w);
-        break;
-      case 4:
-        Ellipse(cr, hx, hy, 10, 12);
-        Ellipse(cr, x + 12, y - 20, 5, 5);
-        Ellipse(cr, x - 8, y + 4, 4, 4);
-        FillColor(cr, w);
-        break;
-      case 5:
-        Star(cr, hx, hy, 16, 3.5, 4, 0);
-        FillColor(cr, w);
-        break;
-      case 6:
-        Ellipse(cr, hx + 4, hy + 4, 16, 18);
-        FillColor(cr, w, 0.95);
-        Ellipse(cr, x + 14, y + 18, 10, 8);
-        FillColor(cr, w, 0.6);
-        break;
-      default:
-        Ellipse(cr, hx, hy, 11, 14);
-        FillColor(cr, w);
-        break;
-    }
-    // Small catch light at the lower right, on every pupil.
-    Ellipse(cr, x + 15, y + 20, 5, 4);
-    FillColor(cr, w, 0.85);
+    LashLine(cr, e, o, s, TopLid(o, s));
   }
 }
 
 }  // namespace
 
+}  // namespace artgen::eyes
+
+namespace artgen {
+
 void AddEyes(Library& lib) {
+  using namespace eyes;
   for (bool premium : {false, true}) {
     const std::string suffix = premium ? "Compra" : "";
-    lib.AddSet("Sprites/ojos", "ojos" + suffix, 12, kFrame, kFrame,
+    lib.AddSet("Sprites/ojos", "ojos" + suffix, kShapes, kFrame, kFrame,
                [premium](cairo_t* cr, int i) { DrawIrisAndLashes(cr, ShapeOf(i, premium), LookOf(i, premium)); });
-    lib.AddSet("Sprites/sclera", "sclera" + suffix, 12, kFrame, kFrame,
+    lib.AddSet("Sprites/sclera", "sclera" + suffix, kShapes, kFrame, kFrame,
                [premium](cairo_t* cr, int i) { DrawSclera(cr, ShapeOf(i, premium), LookOf(i, premium)); });
   }
   lib.AddSet("Sprites/pupila", "pupila", 8, kFrame, kFrame, [](cairo_t* cr, int i) { DrawPupil(cr, i); });
+  AddBlinkPoses(lib);
 }
 
 }  // namespace artgen

@@ -93,19 +93,20 @@ void DrawHat(cairo_t* cr, int kind, const Fabric& f, int deco) {
         break;
       case 2:
         Piece(
-            cr, [&] { Ellipse(cr, kCx, by + 4, 272, 42); }, f, by - 40, by + 50);
+            cr, [&] { Ellipse(cr, kCx, by + 4, 290, 44); }, f, by - 40, by + 50);
+        // The crown is as wide as the hair at the brim, so no lock shows above the brim.
         Piece(
             cr,
             [&] {
-              cairo_move_to(cr, kCx - 200, by);
-              cairo_curve_to(cr, kCx - 200, 40, kCx - 110, -70, kCx + 10, -86);
+              cairo_move_to(cr, kCx - 234, by);
+              cairo_curve_to(cr, kCx - 226, 40, kCx - 120, -70, kCx + 10, -86);
               cairo_curve_to(cr, kCx + 60, -118, kCx + 120, -100, kCx + 150, -60);
-              cairo_curve_to(cr, kCx + 110, -64, kCx + 90, -40, kCx + 120, 10);
-              cairo_curve_to(cr, kCx + 170, 50, kCx + 200, 110, kCx + 200, by);
+              cairo_curve_to(cr, kCx + 110, -64, kCx + 96, -40, kCx + 130, 10);
+              cairo_curve_to(cr, kCx + 204, 40, kCx + 236, 96, kCx + 236, by);
               cairo_close_path(cr);
             },
             f, -110, by);
-        cairo_rectangle(cr, kCx - 200, by - 40, 400, 30);
+        cairo_rectangle(cr, kCx - 232, by - 40, 464, 30);
         FillColor(cr, acc);
         break;
       case 3:  // beret: a soft disc slouched over the crown, a band round the head, a stalk
@@ -183,22 +184,23 @@ void DrawHat(cairo_t* cr, int kind, const Fabric& f, int deco) {
       }
       case 6:
         Piece(
-            cr, [&] { Ellipse(cr, kCx, by - 4, 232, 32); }, f, by - 40, by + 30);
+            cr, [&] { Ellipse(cr, kCx, by - 4, 300, 34); }, f, by - 40, by + 30);
+        // The crown is as wide as the hair at the brim, so no lock shows above the brim.
         Piece(
             cr,
             [&] {
-              cairo_move_to(cr, kCx - 140, by - 8);
-              cairo_curve_to(cr, kCx - 136, 60, kCx - 128, -20, kCx - 130, -56);
-              cairo_curve_to(cr, kCx - 60, -74, kCx + 60, -74, kCx + 130, -56);
-              cairo_curve_to(cr, kCx + 128, -20, kCx + 136, 60, kCx + 140, by - 8);
-              cairo_curve_to(cr, kCx + 60, by + 6, kCx - 60, by + 6, kCx - 140, by - 8);
+              cairo_move_to(cr, kCx - 230, by - 8);
+              cairo_curve_to(cr, kCx - 226, 60, kCx - 212, -20, kCx - 214, -56);
+              cairo_curve_to(cr, kCx - 100, -76, kCx + 100, -76, kCx + 214, -56);
+              cairo_curve_to(cr, kCx + 212, -20, kCx + 226, 60, kCx + 230, by - 8);
+              cairo_curve_to(cr, kCx + 100, by + 8, kCx - 100, by + 8, kCx - 230, by - 8);
               cairo_close_path(cr);
             },
             f, -70, by);
-        cairo_move_to(cr, kCx - 138, by - 60);
-        cairo_curve_to(cr, kCx - 60, by - 50, kCx + 60, by - 50, kCx + 138, by - 60);
-        cairo_line_to(cr, kCx + 139, by - 28);
-        cairo_curve_to(cr, kCx + 60, by - 18, kCx - 60, by - 18, kCx - 139, by - 28);
+        cairo_move_to(cr, kCx - 226, by - 60);
+        cairo_curve_to(cr, kCx - 100, by - 48, kCx + 100, by - 48, kCx + 226, by - 60);
+        cairo_line_to(cr, kCx + 228, by - 28);
+        cairo_curve_to(cr, kCx + 100, by - 16, kCx - 100, by - 16, kCx - 228, by - 28);
         cairo_close_path(cr);
         FillColor(cr, acc);
         break;
@@ -206,12 +208,12 @@ void DrawHat(cairo_t* cr, int kind, const Fabric& f, int deco) {
         Piece(
             cr,
             [&] {
-              cairo_move_to(cr, kCx - 262, by + 40);
-              cairo_curve_to(cr, kCx - 190, by - 30, kCx + 190, by - 30, kCx + 262, by + 40);
-              cairo_curve_to(cr, kCx + 150, by + 10, kCx - 150, by + 10, kCx - 262, by + 40);
+              cairo_move_to(cr, kCx - 290, by + 40);
+              cairo_curve_to(cr, kCx - 210, by - 34, kCx + 210, by - 34, kCx + 290, by + 40);
+              cairo_curve_to(cr, kCx + 170, by + 10, kCx - 170, by + 10, kCx - 290, by + 40);
               cairo_close_path(cr);
-              cairo_move_to(cr, kCx - 216, by + 10);
-              cairo_curve_to(cr, kCx - 214, -116, kCx + 214, -116, kCx + 216, by + 10);
+              cairo_move_to(cr, kCx - 246, by + 10);
+              cairo_curve_to(cr, kCx - 240, -116, kCx + 240, -116, kCx + 246, by + 10);
               cairo_close_path(cr);
             },
             f, -20, by + 40);
@@ -287,15 +289,15 @@ void DrawHat(cairo_t* cr, int kind, const Fabric& f, int deco) {
         break;
       default:
         Piece(
-            cr, [&] { Ellipse(cr, kCx, by + 10, 296, 62); }, f, by - 60, by + 80);
+            cr, [&] { Ellipse(cr, kCx, by + 10, 306, 62); }, f, by - 60, by + 80);
         Piece(
             cr,
             [&] {
-              cairo_arc(cr, kCx, by + 10, 218, M_PI, 2 * M_PI);
+              cairo_arc(cr, kCx, by + 10, 234, M_PI, 2 * M_PI);
               cairo_close_path(cr);
             },
             f, -60, by);
-        cairo_rectangle(cr, kCx - 214, by - 40, 428, 36);
+        cairo_rectangle(cr, kCx - 230, by - 40, 460, 36);
         FillColor(cr, acc);
         Flower(cr, kCx + 150, by - 30, 30, Hex(0xff8fab));
         break;
@@ -318,7 +320,7 @@ void DrawHat(cairo_t* cr, int kind, const Fabric& f, int deco) {
       case 6:
       case 7:
       case 11: {  // brimmed hats: ribbon band and bow
-        const double half = kind == 2 ? 150 : (kind == 6 ? 138 : (kind == 7 ? 182 : 186));
+        const double half = kind == 2 ? 226 : (kind == 6 ? 222 : (kind == 7 ? 198 : 226));
         const double yb = kind == 2 ? by - 26 : (kind == 6 ? by - 44 : (kind == 7 ? by - 24 : by - 22));
         cairo_move_to(cr, kCx - half, yb);
         cairo_curve_to(cr, kCx - half * 0.5, yb + 8, kCx + half * 0.5, yb + 8, kCx + half, yb);

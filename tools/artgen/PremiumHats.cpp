@@ -46,19 +46,19 @@ void Cowboy(cairo_t* cr, const Fabric& f) {
   Cloth(
       cr,
       [&] {
-        cairo_move_to(cr, kCx - 196, by + 14);
-        cairo_curve_to(cr, kCx - 210, 40, kCx - 190, -50, kCx - 110, -60);
+        cairo_move_to(cr, kCx - 222, by + 14);
+        cairo_curve_to(cr, kCx - 234, 40, kCx - 204, -50, kCx - 116, -60);
         cairo_curve_to(cr, kCx - 50, -66, kCx - 30, -30, kCx, -30);
-        cairo_curve_to(cr, kCx + 30, -30, kCx + 50, -66, kCx + 110, -60);
-        cairo_curve_to(cr, kCx + 190, -50, kCx + 210, 40, kCx + 196, by + 14);
-        cairo_curve_to(cr, kCx + 80, by + 26, kCx - 80, by + 26, kCx - 196, by + 14);
+        cairo_curve_to(cr, kCx + 30, -30, kCx + 50, -66, kCx + 116, -60);
+        cairo_curve_to(cr, kCx + 204, -50, kCx + 234, 40, kCx + 222, by + 14);
+        cairo_curve_to(cr, kCx + 90, by + 26, kCx - 90, by + 26, kCx - 222, by + 14);
         cairo_close_path(cr);
       },
       f, -60, by);
-  cairo_move_to(cr, kCx - 198, by - 30);
-  cairo_curve_to(cr, kCx - 80, by - 16, kCx + 80, by - 16, kCx + 198, by - 30);
-  cairo_line_to(cr, kCx + 197, by + 4);
-  cairo_curve_to(cr, kCx + 80, by + 18, kCx - 80, by + 18, kCx - 197, by + 4);
+  cairo_move_to(cr, kCx - 225, by - 30);
+  cairo_curve_to(cr, kCx - 90, by - 16, kCx + 90, by - 16, kCx + 225, by - 30);
+  cairo_line_to(cr, kCx + 224, by + 4);
+  cairo_curve_to(cr, kCx + 90, by + 18, kCx - 90, by + 18, kCx - 224, by + 4);
   cairo_close_path(cr);
   Filled(cr, band, 3);
   Star(cr, kCx, by - 8, 22, 10, 5, 0);
@@ -157,22 +157,21 @@ void Halo(cairo_t* cr, const Fabric& f) {
 void Boater(cairo_t* cr, const Fabric& f) {
   const Rgb straw = Mix(Hex(0xf2d38a), f.base, 0.25);
   Cloth(
-      cr, [&] { Ellipse(cr, kCx, by + 10, 300, 46); }, Plain(straw), by - 36, by + 56);
-  Cloth(
-      cr,
-      [&] {
-        cairo_move_to(cr, kCx - 200, by + 10);
-        cairo_line_to(cr, kCx - 200, -30);
-        cairo_curve_to(cr, kCx - 120, -60, kCx + 120, -60, kCx + 200, -30);
-        cairo_line_to(cr, kCx + 200, by + 10);
-        cairo_curve_to(cr, kCx + 100, by + 30, kCx - 100, by + 30, kCx - 200, by + 10);
-        cairo_close_path(cr);
-      },
-      Plain(straw), -60, by);
-  cairo_save(cr);  // the weave
-  cairo_rectangle(cr, kCx - 198, -60, 396, by + 60);
+      cr, [&] { Ellipse(cr, kCx, by + 10, 312, 46); }, Plain(straw), by - 36, by + 56);
+  // The crown is as wide as the hair at the brim, so no lock shows above the brim.
+  auto crown = [&] {
+    cairo_move_to(cr, kCx - 226, by + 10);
+    cairo_line_to(cr, kCx - 226, -30);
+    cairo_curve_to(cr, kCx - 136, -60, kCx + 136, -60, kCx + 226, -30);
+    cairo_line_to(cr, kCx + 226, by + 10);
+    cairo_curve_to(cr, kCx + 110, by + 30, kCx - 110, by + 30, kCx - 226, by + 10);
+    cairo_close_path(cr);
+  };
+  Cloth(cr, crown, Plain(straw), -60, by);
+  cairo_save(cr);  // the weave, inside the crown
+  crown();
   cairo_clip(cr);
-  for (double x = kCx - 220; x < kCx + 220; x += 26) {
+  for (double x = kCx - 250; x < kCx + 250; x += 26) {
     cairo_move_to(cr, x, -60);
     cairo_line_to(cr, x + 60, by + 20);
     cairo_move_to(cr, x + 60, -60);
@@ -180,9 +179,11 @@ void Boater(cairo_t* cr, const Fabric& f) {
   }
   StrokeColor(cr, InkOf(straw), 2, 0.35);
   cairo_restore(cr);
-  cairo_rectangle(cr, kCx - 201, by - 60, 402, 44);
+  crown();
+  StrokeColor(cr, InkOf(straw), 3);
+  cairo_rectangle(cr, kCx - 227, by - 60, 454, 44);
   Filled(cr, f.base, 3);
-  Bow(cr, kCx + 150, by - 38, 30, f.accent);
+  Bow(cr, kCx + 170, by - 38, 30, f.accent);
 }
 
 void Hood(cairo_t* cr, const Fabric& f) {

@@ -30,9 +30,9 @@ size_t KeyAt(const std::vector<AnimKey>& keys, float t) {
 
 bool ParseAnimProperty(const std::string& name, AnimProperty& out) {
   static const std::pair<const char*, AnimProperty> kNames[] = {
-      {"position", AnimProperty::Position}, {"scale", AnimProperty::Scale},  {"rotation", AnimProperty::Rotation},
-      {"color", AnimProperty::Color},       {"alpha", AnimProperty::Alpha},  {"sprite", AnimProperty::Sprite},
-      {"pivot", AnimProperty::Pivot},       {"active", AnimProperty::Active}};
+      {"position", AnimProperty::Position}, {"scale", AnimProperty::Scale},   {"rotation", AnimProperty::Rotation},
+      {"color", AnimProperty::Color},       {"alpha", AnimProperty::Alpha},   {"sprite", AnimProperty::Sprite},
+      {"pivot", AnimProperty::Pivot},       {"active", AnimProperty::Active}, {"variant", AnimProperty::Variant}};
   for (auto& [n, p] : kNames)
     if (name == n) {
       out = p;
@@ -53,6 +53,7 @@ int AnimPropertyWidth(AnimProperty p) {
     case AnimProperty::Active:
       return 1;
     case AnimProperty::Sprite:
+    case AnimProperty::Variant:
       return 0;
     case AnimProperty::Pivot:
       return 2;
@@ -80,6 +81,11 @@ SpritePtr AnimTrack::SampleSprite(float t) const {
   return keys[KeyAt(keys, t)].sprite;
 }
 
+const std::string& AnimTrack::SampleText(float t) const {
+  static const std::string kNone;
+  return keys.empty() ? kNone : keys[KeyAt(keys, t)].text;
+}
+
 bool AnimTrack::SampleActive(float t) const {
   if (keys.empty()) return true;
   return keys[KeyAt(keys, t)].v[0] >= 0.5f;
@@ -100,7 +106,9 @@ bool AnimTrack::ParseKeys(const std::string& text, std::string& err) {
       return false;
     }
     const std::string value = Trim(item.substr(colon + 1));
-    if (property == AnimProperty::Sprite) {
+    if (property == AnimProperty::Variant) {
+      k.text = value;
+    } else if (property == AnimProperty::Sprite) {
       if (value != "none") {
         k.sprite = Resources::LoadSprite(value);
         if (!k.sprite) {

@@ -1,6 +1,7 @@
 #pragma once
 // Clip data of the Animator: tracks of keyframes sampled with linear
-// interpolation (sprite tracks step: a key's sprite shows until the next key).
+// interpolation (sprite and variant tracks step: a key's value shows until
+// the next key).
 #include <string>
 #include <vector>
 
@@ -9,18 +10,19 @@
 
 namespace tav {
 
-enum class AnimProperty { Position, Scale, Rotation, Color, Alpha, Sprite, Pivot, Active };
+enum class AnimProperty { Position, Scale, Rotation, Color, Alpha, Sprite, Pivot, Active, Variant };
 
 // "position", "scale", "rotation", "color", "alpha", "sprite", "pivot",
-// "active"; false when unknown.
+// "active", "variant"; false when unknown.
 bool ParseAnimProperty(const std::string& name, AnimProperty& out);
-// Numbers a key of the property holds (0 for sprite).
+// Numbers a key of the property holds (0 for sprite and variant).
 int AnimPropertyWidth(AnimProperty p);
 
 struct AnimKey {
   float time = 0;
   float v[4] = {0, 0, 0, 0};
   SpritePtr sprite;
+  std::string text;  // variant keys: the suffix ("" the sprite itself)
 };
 
 struct AnimTrack {
@@ -34,10 +36,12 @@ struct AnimTrack {
   // Value at time t (clamped to the first and last keys).
   void Sample(float t, float out[4]) const;
   SpritePtr SampleSprite(float t) const;
+  const std::string& SampleText(float t) const;
   // Active tracks step like sprites: the last key at or before t, true when
   // its value is at least 0.5.
   bool SampleActive(float t) const;
-  // Parses "t:v,v,v; t:v; …" (sprite values are resource paths). False with
+  // Parses "t:v,v,v; t:v; …" (sprite values are resource paths, variant
+  // values suffixes, possibly empty). False with
   // a message on a malformed or unordered key list.
   bool ParseKeys(const std::string& text, std::string& err);
 };

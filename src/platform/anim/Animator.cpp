@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include "platform/log/Log.h"
+#include "platform/render/Prefetch.h"
 #include "platform/scene/ComponentInfo.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
@@ -39,6 +40,19 @@ SpritePtr* SpriteSlot(GameObject* go) {
   return nullptr;
 }
 }  // namespace
+
+// Once an image shows a sprite new to the track, the variants its keys name
+// are decoded in the background, so the first poses of a blink are ready
+// when they come.
+void Animator::WarmVariants(const Image& img, const AnimTrack& tr, const Base& base) {
+  if (!img.sprite || base.warmed == img.sprite.get()) return;
+  base.warmed = img.sprite.get();
+  std::vector<SpritePtr> poses;
+  for (const AnimKey& k : tr.keys)
+    if (!k.text.empty())
+      if (SpritePtr v = Resources::LoadVariant(*img.sprite, k.text)) poses.push_back(std::move(v));
+  PrefetchSprites(poses);
+}
 
 // Every child element kind of the XML form routes here; the whole element is
 // read the first time, so the order of the elements does not matter.
@@ -247,10 +261,12 @@ double Animator::SecondsPoseHolds() const {
       if (clip.loop) holds = std::min(holds, static_cast<double>(clip.length - t));  // wraps to the first key
       continue;
     }
-    const bool same = tr.property == AnimProperty::Sprite ? k[i].sprite == k[i + 1].sprite
-                                                          : std::equal(k[i].v, k[i].v + 4, k[i + 1].v);
-    // Sprites step at keys; numbers move between unequal keys.
-    holds = std::min(holds, same || tr.property == AnimProperty::Sprite ? static_cast<double>(k[i + 1].time - t) : 0.0);
+    const bool steps = tr.property == AnimProperty::Sprite || tr.property == AnimProperty::Variant;
+    const bool same = tr.property == AnimProperty::Sprite    ? k[i].sprite == k[i + 1].sprite
+                      : tr.property == AnimProperty::Variant ? k[i].text == k[i + 1].text
+                                                             : std::equal(k[i].v, k[i].v + 4, k[i + 1].v);
+    // Sprites and variants step at keys; numbers move between unequal keys.
+    holds = std::min(holds, same || steps ? static_cast<double>(k[i + 1].time - t) : 0.0);
   }
   if (clip.loop && gLoopStep > 0 && clip.length > 0) {
     // Posed at samples only: the next change is the first sample after
@@ -325,7 +341,7 @@ Animator::Base* Animator::FindBase(GameObject* go, AnimProperty p) {
 }
 
 Animator::Base Animator::Capture(GameObject* go, AnimProperty p) const {
-  Base b{go, p, {0, 0, 0, 0}, {}, nullptr};
+  Base b{go, p, {0, 0, 0, 0}, {}, nullptr, {}};
   const Transform& t = go->transform();
   switch (p) {
     case AnimProperty::Position: {
@@ -350,6 +366,9 @@ Animator::Base Animator::Capture(GameObject* go, AnimProperty p) const {
       break;
     case AnimProperty::Sprite:
       if (SpritePtr* s = SpriteSlot(go)) b.sprite = *s;
+      break;
+    case AnimProperty::Variant:
+      if (auto* i = go->GetComponent<Image>()) b.text = i->variant;
       break;
     case AnimProperty::Active:
       b.v[0] = go->activeSelf() ? 1.0f : 0.0f;
@@ -383,6 +402,9 @@ void Animator::Restore(const Base& b) const {
       break;
     case AnimProperty::Sprite:
       if (SpritePtr* s = SpriteSlot(go)) *s = b.sprite;
+      break;
+    case AnimProperty::Variant:
+      if (auto* i = go->GetComponent<Image>()) i->variant = b.text;
       break;
     case AnimProperty::Active:
       go->SetActive(b.v[0] >= 0.5f);
@@ -419,6 +441,12 @@ void Animator::Write(GameObject* go, const AnimTrack& tr, const Base& base, cons
       break;
     case AnimProperty::Sprite:
       if (SpritePtr* s = SpriteSlot(go)) *s = tr.SampleSprite(t);
+      break;
+    case AnimProperty::Variant:
+      if (auto* i = go->GetComponent<Image>()) {
+        i->variant = tr.SampleText(t);
+        WarmVariants(*i, tr, base);
+      }
       break;
     case AnimProperty::Active: {
       const bool on = tr.SampleActive(t);

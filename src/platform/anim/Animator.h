@@ -24,7 +24,11 @@
 //   </Animator>
 //
 // Tracks: property position | scale (x,y,z local) | rotation (z degrees) |
-// color (r,g,b,a) | alpha | sprite (a resource path or "none") | pivot (x,y of
+// color (r,g,b,a) | alpha | sprite (a resource path or "none") | variant (a
+// suffix for the Image's variant: "~2" draws "eye_3~2" in place of "eye_3",
+// empty the sprite itself; it steps like sprites and never changes the
+// sprite the app reads back, so an eye can blink whatever eye is chosen) |
+// pivot (x,y of
 // the rectangle: with scale, squeezes a picture about a line other than its
 // position, leaving the position to its owner) | active (1 shown, 0 hidden;
 // steps like sprites, so a target can hide at the end of a slide and stay
@@ -63,6 +67,7 @@ class xml_node;
 namespace tav {
 
 class ComponentInfo;
+class Image;
 struct FieldInput;
 
 class Animator : public Component {
@@ -126,6 +131,9 @@ class Animator : public Component {
     float v[4];
     Quat rotation;
     SpritePtr sprite;
+    std::string text;
+    // Variant tracks: the sprite whose variants were last asked to decode.
+    mutable const Sprite* warmed = nullptr;
   };
   static bool LoadOnce(Animator& a, const FieldInput& in, std::string& err);
   int FindState(const std::string& name) const;
@@ -141,6 +149,7 @@ class Animator : public Component {
   Base* FindBase(GameObject* go, AnimProperty p);
   Base Capture(GameObject* go, AnimProperty p) const;
   void Restore(const Base& b) const;
+  static void WarmVariants(const Image& img, const AnimTrack& tr, const Base& base);
   void Write(GameObject* go, const AnimTrack& tr, const Base& base, const float v[4], float t) const;
 
   std::vector<AnimClip> clips_;

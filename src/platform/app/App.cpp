@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <thread>
 
 #include "platform/app/AppOptions.h"
 #include "platform/app/BrowserLoop.h"
@@ -59,13 +60,43 @@ int RunApp(int argc, char** argv) {
   // On the heap: in the browser the loop outlives this function.
   auto owned = std::make_unique<Runner>();
   Runner& runner = *owned;
-  if (!runner.Init(opt, err)) {
+  // The app's own start (its data folder and store) and the first scene's
+  // build need no display, and a window's connection to one is most of its
+  // start: they run beside it. Until the join the main thread touches only
+  // SDL, the window and the renderer, the other thread only the store,
+  // scenes, templates and resources; Awake and OnEnable run afterwards, on
+  // the main thread, with audio and the renderer up as before.
+  bool started = true;
+  std::string firstScene, loadError;
+  std::shared_ptr<StagedScene> staged;
+  auto prepare = [&] {
+    if (StartHook() && !StartHook()(opt)) {
+      started = false;
+      return;
+    }
+    firstScene = FirstSceneHook() ? FirstSceneHook()(opt.scene) : opt.scene;
+    staged = SceneManager::Prepare(firstScene, loadError);
+  };
+  bool up = false;
+#ifdef __EMSCRIPTEN__
+  // A page's thread may start only once this one yields: one after the other.
+  up = runner.Init(opt, err);
+  if (up) prepare();
+#else
+  {
+    std::thread beside(prepare);
+    up = runner.Init(opt, err);
+    beside.join();
+  }
+#endif
+  if (!up) {
     std::fprintf(stderr, "tavrelo: %s\n", err.c_str());
     return 1;
   }
-  if (StartHook() && !StartHook()(opt)) return 1;
+  if (!started) return 1;
   runner.ShowWindow(files::DataFolder().empty() ? std::string() : files::InDataFolder("window.txt"));
-  SceneLoadResult r = SceneManager::LoadScene(FirstSceneHook() ? FirstSceneHook()(opt.scene) : opt.scene);
+  SceneLoadResult r = staged ? SceneManager::LoadPrepared(firstScene, *staged) : SceneLoadResult{false, loadError};
+  staged.reset();
   if (!r.ok) {
     std::fprintf(stderr, "tavrelo: %s\n", r.error.c_str());
     return 1;

@@ -13,6 +13,8 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/app/Application.h"
+#include "platform/app/DesktopRendererProbe.h"
+#include "platform/app/RendererChoice.h"
 #include "platform/app/WindowPlace.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/draw/Screen.h"
@@ -28,42 +30,6 @@
 #include "platform/time/Time.h"
 
 namespace tav {
-namespace {
-// Whether `r` is a GL renderer whose driver rasterises on the processor.
-bool RasterisesOnTheCpu(SDL_Renderer* r) {
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(r, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
-  if (!SDL_GL_GetCurrentContext()) return false;
-  using GetString = const unsigned char* (*)(unsigned);
-  auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-  const unsigned char* name = get ? get(0x1F01) : nullptr;  // GL_RENDERER
-  if (!name) return false;
-  const std::string n(reinterpret_cast<const char*>(name));
-  Log::Write("app: GL driver " + n);
-  for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
-    if (n.find(soft) != std::string::npos) return true;
-  return false;
-}
-
-// Whether any OpenGL this process could get would rasterise on the
-// processor, known without making a context: on a desktop Linux with no GPU
-// device node (no DRM render node or card, no NVIDIA device), or with Mesa
-// told to draw in software, every driver left is llvmpipe or softpipe.
-// Making a GL renderer only to learn that costs a large share of the start.
-bool GlCanOnlyBeSoftware() {
-#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
-  if (const char* v = std::getenv("LIBGL_ALWAYS_SOFTWARE"); v && *v && std::strcmp(v, "0") != 0) return true;
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
-    const std::string name = entry.path().filename().string();
-    if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return false;
-  }
-  return !std::filesystem::exists("/dev/nvidia0", ec) && !std::filesystem::exists("/dev/nvidiactl", ec);
-#else
-  return false;
-#endif
-}
-}  // namespace
 
 Runner::Runner() = default;
 Runner::~Runner() { Shutdown(); }
@@ -131,23 +97,17 @@ bool Runner::Init(const AppOptions& options, std::string& error) {
     } else {
       Log::Write("app: no window icon at " + iconPath);
     }
-    const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
-    if (!chosen && GlCanOnlyBeSoftware()) {
-      Log::Write("app: no graphics device for OpenGL; using the software renderer");
-      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    } else {
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
+      // The user named a renderer: SDL's choice, no second guessing.
       sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    } else {
+      DesktopRendererProbe probe(window_);
+      RendererMemory memory(RendererMemory::DefaultFile());
+      if (ChooseRenderer(probe, memory) == RendererKind::Accelerated) sdlRenderer_ = probe.made();
     }
-    if (sdlRenderer_ && !chosen && RasterisesOnTheCpu(sdlRenderer_)) {
-      // A GL driver drawing on the processor (no graphics card, a virtual
-      // display) is much slower at this 2D work than SDL's own renderer,
-      // and wakes a thread per core for every frame. Draw in software and
-      // hand the window its pixels through the display's shared memory.
-      Log::Write("app: the GL driver draws in software; using the software renderer");
-      SDL_DestroyRenderer(sdlRenderer_);
-      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-      sdlRenderer_ = nullptr;
-    }
+    // The software renderer hands the window its pixels through the
+    // display's shared memory, not a GL framebuffer.
+    if (!sdlRenderer_) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     SDL_RendererInfo info;
     if (sdlRenderer_ && SDL_GetRendererInfo(sdlRenderer_, &info) == 0) {

@@ -195,6 +195,7 @@ const Folder& LoadFolder(const std::string& folder) {
       pageTexture[idx] = TextureStore::AddChunk((dir / file).string(), offset, bytes, w, h);
     } else if (kind == "sprite") {
       auto sp = std::make_shared<Sprite>();
+      sp->folder = folder;
       int page = 0;
       if (!(ls >> sp->name >> page >> sp->rect.x >> sp->rect.y >> sp->rect.w >> sp->rect.h >> sp->frame.x >>
             sp->frame.y >> sp->frame.w >> sp->frame.h)) {
@@ -258,6 +259,12 @@ SpritePtr Resources::LoadSprite(const std::string& path) {
   SplitPath(path, folder, name);
   const Folder& f = LoadFolder(folder);
   auto it = f.sprites.find(name);
+  return it == f.sprites.end() ? nullptr : it->second;
+}
+
+SpritePtr Resources::LoadVariant(const Sprite& base, const std::string& suffix) {
+  const Folder& f = LoadFolder(base.folder);
+  auto it = f.sprites.find(base.name + suffix);
   return it == f.sprites.end() ? nullptr : it->second;
 }
 

@@ -40,9 +40,10 @@ struct RectI {
 
 struct Sprite {
   std::string name;
-  int texture = -1;  // id for TextureStore; -1 when the sprite has no pixels
-  RectI rect;        // trimmed pixels inside the texture
-  RectI frame;       // x, y: offset of rect inside the untrimmed frame; w, h: frame size
+  std::string folder;  // the folder it was loaded from ("Sprites/ojos"); empty at the root and for pictures
+  int texture = -1;    // id for TextureStore; -1 when the sprite has no pixels
+  RectI rect;          // trimmed pixels inside the texture
+  RectI frame;         // x, y: offset of rect inside the untrimmed frame; w, h: frame size
 };
 using SpritePtr = std::shared_ptr<const Sprite>;
 
@@ -100,6 +101,9 @@ class Resources {
 
   // nullptr when no sprite has that path.
   static SpritePtr LoadSprite(const std::string& path);
+  // The sprite named base's name + suffix in base's folder ("ojos_3" and
+  // "~2": "Sprites/ojos/ojos_3~2"); nullptr when there is none.
+  static SpritePtr LoadVariant(const Sprite& base, const std::string& suffix);
   // Empty when the folder has no such set.
   static std::vector<SpritePtr> LoadSpriteSet(const std::string& path);
   // A font's full file, <path>.ttf (or .otf), or else its first-screen

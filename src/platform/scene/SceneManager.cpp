@@ -102,6 +102,35 @@ SceneLoadResult SceneManager::LoadScene(const std::string& sceneName) {
   return Replace(name, text);
 }
 
+std::shared_ptr<StagedScene> SceneManager::Prepare(const std::string& name, std::string& error) {
+  const std::string path = ScenePath(name);
+  std::string text;
+  if (!ReadFile(path, text)) {
+    Log::Write("no scene file " + path);
+    error = path + ":0: cannot open the scene file";
+    return nullptr;
+  }
+  std::shared_ptr<StagedScene> staged = StagedScene::Parse(std::move(text), path, error);
+  if (staged) {
+    while (!staged->Build(1 << 30, 1e9)) {
+    }
+    if (!staged->error().empty()) error = staged->error();
+  }
+  if (!staged || !staged->error().empty()) {
+    Log::Write("scene load failed: " + error);
+    return nullptr;
+  }
+  return staged;
+}
+
+SceneLoadResult SceneManager::LoadPrepared(const std::string& name, StagedScene& staged) {
+  Scene& s = Scene::Current();
+  s.SetName(name);  // unless the file names the scene itself
+  SceneLoadResult r = staged.Activate(s);
+  if (!r.ok) Log::Write("scene load failed: " + r.error);
+  return r;
+}
+
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
   auto& a = Async();
   a = AsyncState{};  // waits for a worker still parsing the previous one

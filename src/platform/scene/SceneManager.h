@@ -34,6 +34,14 @@ class SceneManager {
   static SceneLoadResult LoadScene(const std::string& name);
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
   static std::string ScenePath(const std::string& name);
+  // A scene's load done ahead, for the app's start: reads, parses and builds
+  // scene `name` away from the live tree (no Awake yet), and LoadPrepared
+  // puts it in place at once (outside a frame, main thread), which gives the
+  // same tree and the same errors as LoadScene. Prepare may run on another
+  // thread while no thread builds, loads or changes scenes, templates or
+  // resources; nullptr with the error LoadScene would give.
+  static std::shared_ptr<StagedScene> Prepare(const std::string& name, std::string& error);
+  static SceneLoadResult LoadPrepared(const std::string& name, StagedScene& staged);
   // Runs the work of a background load; called by the runner once per frame
   // (before Scene::Frame). Harmless when nothing is loading.
   static void Pump();

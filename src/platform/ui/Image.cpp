@@ -12,6 +12,7 @@ void Image::Describe(ComponentInfo& d) {
       .Field("fillAmount", &Image::fillAmount)
       .Field("raycastTarget", &Image::raycastTarget)
       .Field("material", &Image::material)
+      .Field("variant", &Image::variant)
       .FieldFn<Image>("type", [](Image& img, const FieldInput& in, std::string& err) {
         if (in.text == "simple" || in.text == "Simple")
           img.type = Type::Simple;
@@ -40,13 +41,23 @@ void Image::DrawRect(Vec2& min, Vec2& size) const {
   size = fit;
 }
 
+const Sprite* Image::drawnSprite() const {
+  if (!sprite || variant.empty()) return sprite.get();
+  if (variantOf_ != sprite.get() || variantName_ != variant) {
+    variantOf_ = sprite.get();
+    variantName_ = variant;
+    variantSprite_ = Resources::LoadVariant(*sprite, variant);
+  }
+  return variantSprite_ ? variantSprite_.get() : sprite.get();
+}
+
 void Image::Draw(DrawContext& ctx) {
   Vec2 min, size;
   DrawRect(min, size);
   const Affine world = transform().WorldMatrix();
   const float fill = type == Type::Filled ? Clamp01(fillAmount) : 1.0f;
-  if (sprite) {
-    ctx.DrawSprite(*sprite, world, min, size, drawnColor(), fill);
+  if (const Sprite* shown = drawnSprite()) {
+    ctx.DrawSprite(*shown, world, min, size, drawnColor(), fill);
   } else {
     ctx.FillRect(world, min, {size.x * fill, size.y}, drawnColor());
   }

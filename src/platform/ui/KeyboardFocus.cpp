@@ -91,6 +91,7 @@ void KeyboardFocus::Describe(ComponentInfo& d) {
   d.Field("ringColor", &KeyboardFocus::ringColor)
       .Field("innerColor", &KeyboardFocus::innerColor)
       .Field("width", &KeyboardFocus::width)
+      .Field("roundSprites", &KeyboardFocus::roundSprites)
       .Method("Next", &KeyboardFocus::Next)
       .Method("Previous", &KeyboardFocus::Previous)
       .Method("Move", &KeyboardFocus::Move)
@@ -365,26 +366,6 @@ void KeyboardFocus::Update() {
     return;
   }
   if (shown_) Settle();
-}
-
-void KeyboardFocus::Draw(DrawContext& ctx) {
-  if (!shown_) return;
-  GameObject* go = focused();
-  if (!go || !go->activeInHierarchy()) return;
-  const WorldBox b = BoxOf(*go);
-  const Affine id;
-  // A dark outer band and a light inner one: one of the two stands out on
-  // any button colour.
-  auto frame = [&](Vec2 lo, Vec2 hi, float w, Color c) {
-    ctx.FillRect(id, {lo.x, lo.y}, {hi.x - lo.x, w}, c);
-    ctx.FillRect(id, {lo.x, hi.y - w}, {hi.x - lo.x, w}, c);
-    ctx.FillRect(id, {lo.x, lo.y + w}, {w, hi.y - lo.y - 2 * w}, c);
-    ctx.FillRect(id, {hi.x - w, lo.y + w}, {w, hi.y - lo.y - 2 * w}, c);
-  };
-  const float inner = std::max(1.0f, width * 0.4f);
-  const Vec2 pad{width + inner, width + inner};
-  frame(b.min - pad, b.max + pad, width, ringColor);
-  frame(b.min - Vec2{inner, inner}, b.max + Vec2{inner, inner}, inner, innerColor);
 }
 
 }  // namespace tav

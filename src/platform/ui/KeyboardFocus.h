@@ -30,6 +30,10 @@
 // An open drop-down's list holds the focus like a dialog until it closes;
 // the focus then goes back to the drop-down.
 //
+// The ring follows the control's shape: round (an ellipse in its box) when
+// the control's picture is one of `roundSprites` (sprite names, e.g. a round
+// button's), else the box.
+//
 // Draw this object last (the last root of the scene) so the ring lies over
 // everything. Main thread only.
 #include <map>
@@ -87,9 +91,11 @@ class KeyboardFocus : public Graphic {
   Color ringColor{0.42f, 0.2f, 0.55f, 1};
   Color innerColor{1, 1, 1, 1};
   float width = 5;
+  std::vector<std::string> roundSprites;
 
  private:
   void Step(int step);
+  bool IsRound(const GameObject& go) const;
   // The region the focus belongs to now: the topmost shown dialog, or the
   // region holding the focused control (or -1).
   int ActiveDialog() const;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/ui/Image.h"
@@ -236,6 +237,47 @@ TEST_F(AnimatorTest, MalformedAnimationDataIsRejectedWithTheReason) {
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.error.find(c.message), std::string::npos) << r.error;
   }
+}
+
+// A blink drawn as poses of whatever sprite the eye shows: variant keys step,
+// a sprite without that pose is drawn as it is, the sprite the app reads
+// back never changes (another one chosen mid-blink closes in its own poses),
+// and leaving the state draws the sprite itself again.
+class AnimatorVariantTest : public SceneTest {};
+
+TEST_F(AnimatorVariantTest, PosesAreVariantsOfTheShownSpriteWhichStaysAsChosen) {
+  const char* xml = R"(<scene name="v">
+    <object name="Eye" size="10,10"><Image sprite="Sprites/ojos/ojos_0"/>
+      <Animator default="blink">
+        <clip name="b" length="1" loop="true"><track property="variant" keys="0:; 0.5:~2; 0.75:~9"/></clip>
+        <state name="rest"/><state name="blink" clip="b"/>
+        <transition to="rest" trigger="stop"/>
+      </Animator>
+    </object></scene>)";
+  auto r = SceneLoader::LoadString(scene(), xml, "variant.xml");
+  ASSERT_TRUE(r.ok) << r.error;
+  Image* img = scene().Find("Eye")->GetComponent<Image>();
+  Animator* anim = scene().Find("Eye")->GetComponent<Animator>();
+  ASSERT_TRUE(img->sprite && img->drawnSprite());
+  Frames(1);
+  EXPECT_EQ(img->drawnSprite()->name, "ojos_0");
+  Frames(33);  // 0.55 s
+  EXPECT_EQ(img->variant, "~2");
+  EXPECT_EQ(img->drawnSprite()->name, "ojos_0~2");
+  EXPECT_EQ(img->sprite->name, "ojos_0") << "the chosen sprite is untouched";
+  EXPECT_GT(anim->SecondsPoseHolds(), 0.1);
+  EXPECT_LE(anim->SecondsPoseHolds(), 0.75 - 0.55 + 1e-3) << "the pose holds until the next key";
+  img->sprite = Resources::LoadSprite("Sprites/ojos/ojos_1");
+  Frames(1);
+  EXPECT_EQ(img->drawnSprite()->name, "ojos_1~2");
+  Frames(14);  // 0.8 s: a pose the folder has no sprite for
+  EXPECT_EQ(img->variant, "~9");
+  EXPECT_EQ(img->drawnSprite()->name, "ojos_1");
+  anim->SetTrigger("stop");
+  Frames(1);
+  EXPECT_EQ(img->variant, "");
+  EXPECT_EQ(img->sprite->name, "ojos_1");
+  EXPECT_EQ(img->drawnSprite(), img->sprite.get());
 }
 
 }  // namespace

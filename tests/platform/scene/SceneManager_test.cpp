@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "platform/scene/Template.h"
 #include "support/SceneFixture.h"
@@ -154,6 +155,44 @@ TEST_F(SceneManagerTest, BackgroundLoadThatFailsLeavesTheCurrentSceneAsItWas) {
     }
     EXPECT_EQ(scene().FindIncludingInactive("x"), nullptr) << "nothing half-built is left behind";
     EXPECT_EQ(scene().FindIncludingInactive("y"), nullptr);
+  }
+}
+
+TEST_F(SceneManagerTest, APreparedLoadBuiltOnAnotherThreadGivesTheTreeAndErrorsOfALoad) {
+  ASSERT_TRUE(SceneManager::LoadScene("One").ok);
+  ASSERT_TRUE(SceneManager::LoadScene("Big").ok);
+  const std::string expected = Tree();
+  ASSERT_TRUE(SceneManager::LoadScene("Two").ok);  // "keeper" stays
+  Journal().clear();
+  std::shared_ptr<StagedScene> staged;
+  std::string error;
+  std::thread([&] { staged = SceneManager::Prepare("Big", error); }).join();
+  ASSERT_TRUE(staged) << error;
+  EXPECT_TRUE(Journal().empty()) << Journal().front() << ": nothing wakes before it is put in place";
+  EXPECT_NE(scene().Find("b"), nullptr);
+  ASSERT_TRUE(SceneManager::LoadPrepared("Big", *staged).ok);
+  EXPECT_EQ(scene().name(), "Big");
+  EXPECT_EQ(Tree(), expected);
+  EXPECT_NE(std::find(Journal().begin(), Journal().end(), "leaf:Awake"), Journal().end());
+
+  const struct {
+    const char* scene;
+    const char* error;
+  } cases[] = {
+      {"Missing", "Missing.xml:0: cannot open the scene file"},
+      {"Malformed", "Malformed.xml:1:"},
+      {"Unknown", "unknown component type <NoSuchThing>"},
+      {"Dangling", "reference to a missing object \"nobody\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scene);
+    ASSERT_TRUE(SceneManager::LoadScene("Two").ok);
+    std::string loadError = SceneManager::LoadScene(c.scene).error, prepareError;
+    ASSERT_TRUE(SceneManager::LoadScene("Two").ok);
+    staged = SceneManager::Prepare(c.scene, prepareError);
+    if (staged) prepareError = SceneManager::LoadPrepared(c.scene, *staged).error;
+    EXPECT_NE(prepareError.find(c.error), std::string::npos) << prepareError;
+    EXPECT_EQ(prepareError, loadError);
   }
 }
 

@@ -1,12 +1,14 @@
 // Keyboard focus: areas walked with Next/Previous, moves by direction inside
 // an area, a shown dialog keeping the focus, presses, and where the focus
-// goes when its control disappears.
+// goes when its control disappears, and a ring that follows the control's
+// shape.
 #include "platform/ui/KeyboardFocus.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Dropdown.h"
+#include "support/RecordingDrawContext.h"
 #include "support/UiFixture.h"
 
 namespace tav::test {
@@ -182,6 +184,47 @@ TEST_F(KeyboardFocusTest, AnOpenDropDownListHoldsTheFocusUntilAnOptionIsChosen) 
   EXPECT_EQ(Focused(), "Drop") << "back on the drop-down";
   kf->Move(KeyboardFocus::kUp);
   EXPECT_EQ(Focused(), "G11") << "straight above";
+}
+
+// The ring around a round button is round: its box's corners stay clear
+// while the ring's band passes above, below and beside the button; a square
+// button's ring fills the corners.
+TEST_F(UiTest, TheRingFollowsARoundButtonsShape) {
+  Load(R"(<object name="Canvas" pos="540,960,0" size="1080,1920">
+      <object name="Round" pos="-200,0,0" size="100,100"><Image sprite="UI/botonRedondo"/><Button/></object>
+      <object name="Square" pos="200,0,0" size="100,100"><Image/><Button/></object>
+      <object name="Ring" pos="0,0,0" size="10,10">
+        <KeyboardFocus width="8" roundSprites="UI/botonRedondo"><region roots="Round Square"/></KeyboardFocus>
+      </object>
+    </object>)");
+  KeyboardFocus* kf = KeyboardFocus::Instance();
+  ASSERT_NE(kf, nullptr);
+  auto drawn = [&](Vec2 p) {
+    RecordingDrawContext rec;
+    kf->Draw(rec);
+    for (const auto& c : rec.calls)
+      if (c.kind == RecordingDrawContext::Call::Rect && p.x >= c.min.x && p.x <= c.min.x + c.size.x && p.y >= c.min.y &&
+          p.y <= c.min.y + c.size.y)
+        return true;
+    return false;
+  };
+  struct Caso {
+    const char* control;
+    float cx;  // the control's centre on the canvas (y 960)
+    bool redondo;
+  };
+  for (const Caso c : {Caso{"Round", 340, true}, Caso{"Square", 740, false}}) {
+    SCOPED_TRACE(c.control);
+    kf->Next();
+    while (kf->focused() && kf->focused()->name() != c.control) kf->Move(KeyboardFocus::kRight);
+    ASSERT_TRUE(kf->shown());
+    ASSERT_EQ(kf->focused()->name(), c.control);
+    // The dark band lies 3.2 to 11.2 units outside the 100-unit box.
+    for (const Vec2 d : {Vec2{0, 57}, Vec2{0, -57}, Vec2{57, 0}, Vec2{-57, 0}})
+      EXPECT_TRUE(drawn({c.cx + d.x, 960 + d.y})) << "band at " << d.x << "," << d.y;
+    EXPECT_EQ(drawn({c.cx + 55, 960 + 55}), !c.redondo) << "the box's corner";
+    EXPECT_FALSE(drawn({c.cx, 960})) << "over the button itself";
+  }
 }
 
 }  // namespace
