@@ -113,8 +113,8 @@ function nativePicture(file) {
 // differently. Measured here: 0.022 for the same character, 0.077 for the
 // same character with another fringe.
 const FIELD = '520x480+10+80';
-function difference(a, b) {
-  const prep = (f, to) => execFileSync('convert', [f, '-crop', FIELD, '+repage', '-blur', '0x1', to]);
+function difference(a, b, region = FIELD) {
+  const prep = (f, to) => execFileSync('convert', [f, '-crop', region, '+repage', '-blur', '0x1', to]);
   const pa = path.join(out, 'cmp-a.png'), pb = path.join(out, 'cmp-b.png');
   prep(a, pa);
   prep(b, pb);
@@ -132,9 +132,11 @@ function difference(a, b) {
 
 // The first editor frame needs at most FIRST_BYTES from the server; the
 // rest comes after it. A part whose pictures come later is shown as it was
-// until they arrive, then drawn as the native build draws it. The front
+// until they arrive, then drawn as the native build draws it (compared on
+// the fringe, above the eyes, which blink at their own times). The front
 // hair's pack is held back until the part has been picked.
 const FIRST_BYTES = 4e6;
+const FRINGE = '240x100+150+150';
 async function streamingChecks() {
   log('streaming: a first visit straight into the editor');
   const sctx = await browser.newContext({ viewport: { width: W, height: H }, deviceScaleFactor: 1, hasTouch: true,
@@ -163,7 +165,7 @@ async function streamingChecks() {
       'screenshot native-late.png']), '--screenshot-dir', out], { stdio: 'inherit' });
   const waiting = path.join(out, 'web-late-waiting.png');
   await spage.locator('#canvas').screenshot({ path: waiting });
-  const before = difference(waiting, native);
+  const before = difference(waiting, native, FRINGE);
   log(`while the front hair is on its way: difference ${before.toFixed(4)} to the native picture`);
   if (!(before > TOLERANCE)) fail('the picked front hair shows before its pictures arrived: the check sees nothing');
 
@@ -173,7 +175,7 @@ async function streamingChecks() {
   await spage.waitForTimeout(1000);
   const arrived = path.join(out, 'web-late-arrived.png');
   await spage.locator('#canvas').screenshot({ path: arrived });
-  const after = difference(arrived, native);
+  const after = difference(arrived, native, FRINGE);
   log(`once they arrived: difference ${after.toFixed(4)} (allowed ${TOLERANCE})`);
   if (!(after <= TOLERANCE)) fail(`the front hair did not appear once its pictures arrived (${after}); see ${out}`);
   await sctx.close();

@@ -22,7 +22,8 @@ std::string Env(const char* name) {
 std::string Stamp(const std::filesystem::path& path) {
   std::error_code ec;
   const auto t = std::filesystem::last_write_time(path, ec);
-  return ec ? std::string() : std::to_string(t.time_since_epoch().count());
+  // (A 128-bit count in the web build's library: to_string has no overload for it.)
+  return ec ? std::string() : std::to_string(static_cast<long long>(t.time_since_epoch().count()));
 }
 
 // The socket of the display server this process talks to, when local.
