@@ -21,6 +21,7 @@
   // it run again; storage that refuses the copy is reported to the user.
   let syncing = false, again = false, scheduled = false, retries = 0, dirty = false;
   function persist() {
+    if (!holding) return;  // another tab holds the data: this copy is never stored
     if (syncing) { again = true; return; }
     if (scheduled) return;
     scheduled = true;
@@ -44,9 +45,53 @@
     });
   }
 
+  // One tab at a time: every tab keeps its own copy of the data folder in
+  // memory, so two at once would each store theirs over the other's. The tab
+  // holding the Web Lock "tavrelo-data" uses the data; another one starts
+  // anyway and queues for the lock, and its app shows the waiting screen
+  // (the store reports itself in use, see platform/prefs/StoreLock). When
+  // the first tab closes, the lock comes over: the data is read from storage
+  // again, so this tab goes on with what the other one left, and only then
+  // does the app's store open. Without Web Locks (an old browser) nothing
+  // guards the data, as before.
+  let holding = false;
+  function lockHeld(yes) {
+    holding = yes;
+    if (window.tavrelo.ready) Module._tavrelo_data_lock_held(yes ? 1 : 0);
+  }
+  // `read(done)` reads the stored data into memory and calls done().
+  function takeDataLock(read) {
+    if (!navigator.locks || !navigator.locks.request) { lockHeld(true); read(function () {}); return; }
+    navigator.locks.request('tavrelo-data', { ifAvailable: true }, function (lock) {
+      if (lock) {
+        lockHeld(true);
+        read(function () {});
+        return new Promise(function () {});  // held until the tab closes
+      }
+      const firstRead = new Promise(function (resolve) { read(resolve); });
+      navigator.locks.request('tavrelo-data', function () {
+        return firstRead.then(function () { return new Promise(function () {
+          FS.syncfs(true, function (err) {
+            if (err) console.error('tavrelo: cannot read stored data', err);
+            try { FS.mkdir('/data/album'); } catch (e) { /* already there */ }
+            albumKnown = null;  // the other tab's pictures were offered there
+            offerNewPictures();
+            lockHeld(true);
+          });
+        }); });
+      });
+      return null;
+    }).catch(function (e) {
+      console.warn('tavrelo: no data lock', e);
+      lockHeld(true);
+      read(function () {});
+    });
+  }
+
   window.tavrelo = {
     persist: persist,
     syncing: function () { return syncing || again || scheduled; },
+    holdsData: function () { return holding; },
     ready: false,
   };
 
@@ -62,13 +107,16 @@
       FS.mkdir('/data');
       FS.mount(IDBFS, {}, '/data');
       Module.addRunDependency('tavrelo-storage');
-      FS.syncfs(true, function (err) {
-        if (err) {
-          console.error('tavrelo: cannot read stored data', err);
-          showNotice('This browser keeps no storage for the app: characters will not be kept.');
-        }
-        try { FS.mkdir('/data/album'); } catch (e) { /* already there */ }
-        Module.removeRunDependency('tavrelo-storage');
+      takeDataLock(function (done) {
+        FS.syncfs(true, function (err) {
+          if (err) {
+            console.error('tavrelo: cannot read stored data', err);
+            showNotice('This browser keeps no storage for the app: characters will not be kept.');
+          }
+          try { FS.mkdir('/data/album'); } catch (e) { /* already there */ }
+          Module.removeRunDependency('tavrelo-storage');
+          done();
+        });
       });
     }],
     onRuntimeInitialized: function () {
@@ -81,6 +129,7 @@
       setInterval(function () { if (dirty) { dirty = false; persist(); } }, 1000);
       document.getElementById('loading').style.display = 'none';
       window.tavrelo.ready = true;
+      Module._tavrelo_data_lock_held(holding ? 1 : 0);
       offerNewPictures();
     },
     setStatus: function (text) {
@@ -123,15 +172,34 @@
     Module._tavrelo_type_text(p);
     Module._free(p);
   }
+  // The field keeps one space before the caret: a phone's keyboard sends
+  // its backspace as an edit of the field, which an empty field never gets.
+  // A word the keyboard is still composing (suggestions, accents) is typed
+  // once, when it is committed, not at every change of it.
+  const KEEP = ' ';
+  let composing = false;
+  function resetKeys() {
+    keys.value = KEEP;
+    keys.setSelectionRange(KEEP.length, KEEP.length);
+  }
+  keys.addEventListener('focus', resetKeys);
+  keys.addEventListener('compositionstart', function () { composing = true; });
+  keys.addEventListener('compositionend', function (e) {
+    composing = false;
+    if (e.data) typeText(e.data);
+    resetKeys();
+  });
   keys.addEventListener('input', function (e) {
+    if (composing || e.isComposing) return;
     if (e.inputType === 'deleteContentBackward') Module._tavrelo_type_key(8);
     else if (e.data) typeText(e.data);
-    keys.value = '';
+    resetKeys();
   });
   keys.addEventListener('keydown', function (e) {
-    // Physical keys reach the app through the window's own listeners; this
-    // field only turns the on-screen keyboard's text into input.
-    if (e.key === 'Enter') { Module._tavrelo_type_key(13); e.preventDefault(); }
+    // Keys a keyboard sends as keys (a desktop's, a phone's Enter) reach the
+    // app through SDL's listeners on the window; this field turns only the
+    // on-screen keyboard's text and edits into input, never a key twice.
+    if (e.key === 'Enter') e.preventDefault();
   });
   window.addEventListener('pointerup', function (e) {
     if (e.pointerType === 'mouse') return;

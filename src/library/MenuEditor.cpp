@@ -118,11 +118,10 @@ void MenuEditor::Compartir(EscenaEditor& cj) {
 void MenuEditor::MostrarMenu(EscenaEditor& cj) {
   tav::GameObject* menu = cj.panelMenu.get();
   if (menu) menu->SetActive(!menu->activeSelf());
+  if (!menu) tav::Log::Write("menu: no panelMenu");
   if (menu && menu->activeSelf()) CerrarResultado();
   if (menu && !tav::Application::CanQuit())
     Dialogos::Mostrar(tav::Scene::Current().FindIncludingInactive("btnCerrarApp"), false);
-  else
-    tav::Log::Write("menu: no panelMenu");
   // The music may have been switched on the start screen: the label names
   // what the next press does to the music as it is now.
   if (menu && menu->activeSelf())

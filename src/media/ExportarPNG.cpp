@@ -7,6 +7,7 @@
 
 #include "data/ManejadorDatos.h"
 #include "library/CierrePaneles.h"
+#include "media/AvisoCopias.h"
 #include "media/PNGUploader.h"
 #include "platform/imaging/PngCodec.h"
 #include "platform/locale/Catalogue.h"
@@ -165,7 +166,7 @@ void ExportarPNG::Terminar(Resultado r) {
   NumeroUsado(archivo_);
   Dialogos::Mostrar(panelExportar.get(), false);
   Pausar(false);
-  Mensaje(tav::Tr("PNG SAVED!"), tav::TrFormat("Saved in Tavrelo as {1}", archivo_));
+  Mensaje(tav::Tr("PNG SAVED!"), media::ConCopias(tav::TrFormat("Saved in Tavrelo as {1}", archivo_)));
 }
 
 void ExportarPNG::Mensaje(const std::string& titulo, const std::string& cuerpo) {

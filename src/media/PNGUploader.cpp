@@ -7,6 +7,7 @@
 
 #include "data/ManejadorDatos.h"
 #include "data/NombreArchivo.h"
+#include "media/AvisoCopias.h"
 #include "media/CuadroCaptura.h"
 #include "platform/anim/Animator.h"
 #include "platform/draw/Screen.h"
@@ -159,7 +160,9 @@ tav::Routine PNGUploader::UploadPNG(std::string tipoCaptura) {
   else if (r == Resultado::SinPermiso)
     MostrarInfo(tav::Tr("NOT PERMISSION FOR THIS"), tav::Tr("Go to your settings to set up storage permission"));
   else
-    MostrarInfo(tav::Tr("Saved successfully"), tav::Tr("Save direction:Tavrelo"));
+    MostrarInfo(tav::Tr("Saved successfully"), tipoCaptura == "capture"
+                                                   ? media::ConCopias(tav::Tr("Save direction:Tavrelo"))
+                                                   : tav::Tr("Save direction:Tavrelo"));
   --rutinas_;
 }
 

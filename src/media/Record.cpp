@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "history/Historial.h"
+#include "media/AvisoCopias.h"
 #include "media/CuadroCaptura.h"
 #include "platform/draw/Screen.h"
 #include "platform/files/AppFolders.h"
@@ -169,7 +170,7 @@ void Record::OnGUI() {
   if (m_IsSaving) Mostrar(TextoProgreso(m_Progress, tav::NumberFormat::DecimalSeparator()));
   std::lock_guard<std::mutex> lock(fileMutex_);
   if (!m_LastFile.empty()) {
-    Mostrar(tav::Tr("File saved on Gallery, it might take a few minutes to show"));
+    Mostrar(media::TextoGifGuardado());
     avisoQueda_ = kSegundosDelAviso;
     pasosAlAvisar_ = PasosDeHistoria();
     if (m_Recorder) m_Recorder->Pause();

@@ -64,7 +64,7 @@ void StartWithStore(const tav::AppOptions& o) {
   // renamed) are removed; recent ones may be another run's.
   for (const std::string& folder : {F().data, F().gallery, F().camera})
     tav::files::RemoveStalePartials(folder, std::chrono::minutes(10));
-  tav::GalleryService::SetCurrent(std::make_unique<tav::DesktopGallery>(F().gallery));
+  tav::GalleryService::SetCurrent(tav::GalleryService::ForFolder(F().gallery));
   tav::StoragePermission::SetCurrent(std::make_unique<tav::DesktopStoragePermission>(F().gallery));
   // The intro's permission request at the first start: on the desktop the
   // gallery's check (a writable album folder); nothing waits for it.

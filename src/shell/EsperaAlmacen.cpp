@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/prefs/StoreLock.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Text.h"
@@ -27,7 +28,9 @@ void EsperaAlmacen::Preparar(std::string carpeta, std::function<void()> alAbrir)
 }
 
 void EsperaAlmacen::Start() {
-  if (tav::Text* t = texto.get()) t->text = tav::Tr(tav::PreferenceStore::kInUseText);
+  std::string aviso = tav::Tr(tav::PreferenceStore::kInUseText);
+  if (const char* nota = tav::StoreLock::InUseNote()) aviso += "\n\n" + tav::Tr(nota);
+  if (tav::Text* t = texto.get()) t->text = aviso;
 }
 
 void EsperaAlmacen::Update() {
@@ -51,9 +54,13 @@ void EsperaAlmacen::Intentar() {
     return;
   }
   const bool enUso = store.problem() == tav::Problem::InUse;
-  std::fprintf(stderr, "tavrelo: %s (%s)%s\n", store.error().c_str(), P().carpeta.c_str(),
-               enUso && intentos_ < kIntentos ? "; trying again" : "");
-  if (enUso && intentos_ < kIntentos) return;
+  // A lock its holder hands over on closing (another tab) is waited for as
+  // long as it takes; it is said once, not at every try.
+  const bool otraVez = enUso && (intentos_ < kIntentos || tav::StoreLock::HandedOverOnClose());
+  if (intentos_ <= 1 || !otraVez || !tav::StoreLock::HandedOverOnClose())
+    std::fprintf(stderr, "tavrelo: %s (%s)%s\n", store.error().c_str(), P().carpeta.c_str(),
+                 otraVez ? "; trying again" : "");
+  if (otraVez) return;
   rendido_ = true;
   if (tav::Text* t = texto.get()) t->text = enUso ? tav::Tr(kTextoSinAbrir) : tav::Tr(store.error());
 }

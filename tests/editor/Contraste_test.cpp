@@ -13,9 +13,11 @@
 
 #include "economy/StoreControl.h"
 #include "editor/EditorFixture.h"
+#include "media/AvisoCopias.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/locale/Catalogue.h"
 #include "platform/render/Renderer.h"
+#include "platform/services/Gallery.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
@@ -46,6 +48,7 @@ class ContrastTest : public EditorTest, public ::testing::WithParamInterface<Pan
   }
   void TearDown() override {
     screen_.reset();
+    GalleryService::SetCurrent(nullptr);
     EditorTest::TearDown();
     locale::SetLanguage("en");
   }
@@ -168,6 +171,10 @@ TEST_P(ContrastTest, EveryPanelAndEveryMessageFitsItsBoxes) {
     Frames(1);
     screen_->CheckFits(g);
     ScreenCheck::CheckControlsInside(g);
+    if (std::string(panel) != "bio") {
+      Frames(30);  // the opening animation grows the dialog to its size
+      CheckTargets(panel, g);
+    }
     g->SetActive(was);
   }
   // The catalogue's texts in the language under test ({1} filled with a name).
@@ -187,6 +194,21 @@ TEST_P(ContrastTest, EveryPanelAndEveryMessageFitsItsBoxes) {
   }
   ASSERT_GT(titles.size(), 15u);
   ASSERT_GT(sentences.size(), 30u);
+  // The GIF line on its one-line plate, and the two-line outcomes, as a
+  // gallery that hands over a copy as well words them.
+  Obj("avisoGif")->SetActive(true);
+  Text* gif = Obj("textoGif")->GetComponent<Text>();
+  for (CopiesTo copias : {CopiesTo::Nowhere, CopiesTo::Downloads}) {
+    auto galeria = std::make_unique<MemoryGallery>();
+    galeria->copies = copias;
+    GalleryService::SetCurrent(std::move(galeria));
+    gif->text = media::TextoGifGuardado();
+    screen_->CheckFits(Obj("avisoGif"));
+  }
+  gif->text.clear();
+  Obj("avisoGif")->SetActive(false);
+  sentences.push_back(media::ConCopias(Tr("Save direction:Tavrelo")));
+  sentences.push_back(media::ConCopias(TrFormat("Saved in Tavrelo as {1}", "character1234.png")));
   for (const char* panel : {"PanelInfo", "panelConfirmar", "panelConfirmacion", "infoGuardado"}) {
     SCOPED_TRACE(panel);
     GameObject* g = Obj(panel);
@@ -210,7 +232,7 @@ TEST_P(ContrastTest, EveryPanelAndEveryMessageFitsItsBoxes) {
 INSTANTIATE_TEST_SUITE_P(Languages, ContrastTest,
                          ::testing::Values(Pantalla{"en", 540, 960}, Pantalla{"es", 540, 960},
                                            Pantalla{"en", 1920, 1080}, Pantalla{"es", 1920, 1080},
-                                           Pantalla{"en", 1280, 720, false}, Pantalla{"es", 1280, 720, false}),
+                                           Pantalla{"en", 1280, 720}, Pantalla{"es", 1280, 720}),
                          [](const ::testing::TestParamInfo<Pantalla>& i) {
                            return std::string(i.param.idioma) + "_" + std::to_string(i.param.w) + "x" +
                                   std::to_string(i.param.h);

@@ -199,5 +199,46 @@ TEST_F(DisposicionTest, FullScreenOnATallWindowGrowsTheCharacterAndKeepsItAndThe
   }
 }
 
+// In a wide window the open category panel reaches down to the foot of the
+// character field, also while the swatch row shortens it, and each panel
+// gets exactly its own rectangles back in a tall window with the row closed.
+TEST_F(DisposicionTest, AWideWindowLengthensThePanelsAndTheSwatchRowStillShortensThem) {
+  struct Rects {
+    Vec3 panel, viewport;
+    Vec2 panelSize, viewportSize;
+    float top;  // world y of the viewport's top edge
+  };
+  auto rects = [] {
+    GameObject* p = Obj("ScrollRectOpcionescabelloFrente");
+    GameObject* v = p->FindChild("Viewport");
+    const Transform& t = v->transform();
+    return Rects{p->transform().localPosition(), t.localPosition(), p->transform().size(), t.size(),
+                 t.WorldMatrix().Apply({0, t.RectMin().y + t.size().y, 0}).y};
+  };
+  auto bottom = [](const char* name) {
+    const Transform& t = Obj(name)->transform();
+    return t.WorldMatrix().Apply({0, t.RectMin().y, 0}).y;
+  };
+  Open("cabelloFrente");
+  const Rects own = rects();
+  Pantalla(1920, 1080);
+  const Rects wide = rects();
+  EXPECT_GE(wide.panelSize.y, own.panelSize.y + 400) << "more rows in sight";
+  EXPECT_NEAR(bottom("ScrollRectOpcionescabelloFrente"), bottom("campoPersonaje"), 20) << "down to the field's foot";
+  Press("btnColor");
+  ASSERT_TRUE(Obj("panelColores")->activeInHierarchy());
+  EXPECT_LE(rects().top, bottom("panelColores")) << "the entries start below the swatches";
+  EXPECT_NEAR(bottom("ScrollRectOpcionescabelloFrente"), bottom("campoPersonaje"), 20);
+  Pantalla(1080, 1920);
+  EXPECT_LE(rects().top, bottom("panelColores")) << "tall again, still below the swatches";
+  Press("btnColor");
+  ASSERT_FALSE(Obj("panelColores")->activeInHierarchy());
+  const Rects back = rects();
+  EXPECT_EQ(back.panel, own.panel);
+  EXPECT_EQ(back.panelSize, own.panelSize);
+  EXPECT_EQ(back.viewport, own.viewport);
+  EXPECT_EQ(back.viewportSize, own.viewportSize);
+}
+
 }  // namespace
 }  // namespace tav::test

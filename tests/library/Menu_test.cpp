@@ -2,6 +2,10 @@
 // the view toggles, quitting and the desktop keys, on the real Editor scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+
 #include "library/CierrePaneles.h"
 #include "library/LibraryFixture.h"
 #include "platform/anim/Animator.h"
@@ -254,6 +258,46 @@ TEST_F(MenuTest, QuitButtonEndsTheApp) {
 
 // Where the app cannot end itself (a browser page) the menu has no quit
 // button, and a quit call keeps the app running.
+// The menu's buttons stand in two whole columns and the panel ends just
+// under the lowest, whether or not the quit button is offered: a hidden
+// button leaves neither a hole in a column nor an empty row.
+TEST_F(MenuTest, TheMenuLeavesNoGapWhereAButtonIsHidden) {
+  for (bool canQuit : {true, false}) {
+    SCOPED_TRACE(canQuit ? "with quit" : "without quit");
+    Application::SetCanQuitForTests(canQuit);
+    Press("btnMenu");
+    Frames(1);
+    GameObject* menu = Obj("panelMenu");
+    ASSERT_TRUE(menu->activeSelf());
+    std::map<int, std::vector<const Transform*>> columns;  // by centre x
+    size_t shown = 0;
+    for (const auto& c : menu->children())
+      if (c->activeSelf() && c->GetComponent<Button>()) {
+        columns[static_cast<int>(std::lround(c->transform().localPosition().x))].push_back(&c->transform());
+        ++shown;
+      }
+    EXPECT_EQ(shown, canQuit ? 12u : 11u);
+    ASSERT_EQ(columns.size(), 2u);
+    const Transform& panel = menu->transform();
+    const float panelTop = panel.RectMin().y + panel.size().y, panelBottom = panel.RectMin().y;
+    float lowest = panelTop;
+    std::vector<size_t> heights;
+    for (auto& [x, col] : columns) {
+      std::sort(col.begin(), col.end(), [](auto* a, auto* b) { return a->localPosition().y > b->localPosition().y; });
+      EXPECT_NEAR(col.front()->localPosition().y + col.front()->size().y / 2, panelTop - 34, 0.5f) << "column " << x;
+      for (size_t i = 1; i < col.size(); ++i)
+        EXPECT_NEAR(col[i - 1]->localPosition().y - col[i]->localPosition().y, 112, 0.5f)
+            << "column " << x << ", button " << i;
+      lowest = std::min(lowest, col.back()->localPosition().y - col.back()->size().y / 2);
+      heights.push_back(col.size());
+    }
+    EXPECT_LE(heights[0] - heights[1], 1u) << "the columns differ by one button at most";
+    EXPECT_NEAR(lowest - panelBottom, 34, 0.5f) << "no empty row under the buttons";
+    Press("btnMenu");  // closes it again
+  }
+  Application::ResetForTests();
+}
+
 TEST_F(MenuTest, WhereTheAppCannotQuitTheMenuHasNoQuitButton) {
   Application::SetCanQuitForTests(false);
   Press("btnMenu");

@@ -124,6 +124,15 @@ TEST_F(ExportarPNGTest, CharacterWithoutBackgroundOpaqueOnTransparentAtBothSizes
   EXPECT_EQ(*ManejadorDatos::Instance().ObtenerIndiceFotos(), 0) << "exports leave the pictures' counter alone";
 }
 
+// Where the gallery also hands the file to the user (the browser's
+// Downloads), the message says so under the album's name.
+TEST_F(ExportarPNGTest, WhereTheGalleryAlsoHandsOverACopyTheMessageSaysWhere) {
+  gallery->copies = CopiesTo::Downloads;
+  Exportar(true, false, false);
+  ASSERT_EQ(gallery->saved.size(), 1u);
+  EXPECT_EQ(Line("texto2"), "Saved in Tavrelo as character0.png\nA copy is in your Downloads.");
+}
+
 TEST_F(ExportarPNGTest, CropKeepsTheDrawnPixelsWithAMargin) {
   Exportar(true, false, false);
   const imaging::PixelRect entero = imaging::OpaqueBounds(Ultima());

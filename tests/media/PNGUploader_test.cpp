@@ -184,6 +184,23 @@ TEST_F(CapturaImagenTest, PictureButtonSavesNumberedGalleryPicturesAtEveryScreen
   EXPECT_FALSE(img.rgba[0] > 200 && img.rgba[1] < 150) << "not the pink top bar";
 }
 
+// Where the gallery also hands the picture to the user (the browser's
+// Downloads), the message names both places; a shared picture is not
+// saved into the album and says nothing of a copy.
+TEST_F(CapturaImagenTest, WhereTheGalleryAlsoHandsOverACopyTheMessageSaysWhere) {
+  gallery->copies = CopiesTo::Downloads;
+  Press("btnFoto");
+  Wait(2.1f);
+  ASSERT_EQ(gallery->saved.size(), 1u);
+  EXPECT_EQ(Line("texto1"), "Saved successfully");
+  EXPECT_EQ(Line("texto2"), "Save direction:Tavrelo\nA copy is in your Downloads.");
+  Press("btnCerrarInfoGuardado");
+  cj->cambioMenu("share");
+  Frames(3);
+  ASSERT_EQ(share->requests.size(), 1u);
+  EXPECT_EQ(Line("texto2"), "Save direction:Tavrelo");
+}
+
 TEST_F(CapturaImagenTest, CounterSurvivesARestart) {
   Press("btnFoto");
   Wait(2.1f);

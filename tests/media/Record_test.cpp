@@ -13,6 +13,7 @@
 #include "platform/draw/Screen.h"
 #include "platform/locale/NumberFormat.h"
 #include "platform/log/Log.h"
+#include "platform/services/Gallery.h"
 #include "support/SceneFixture.h"
 
 namespace tav::test {
@@ -264,6 +265,22 @@ TEST_F(RecordStates, AFailedWriteIsToldAndTheNextGifWorks) {
   recorder->WaitForWorker();
   Frames(1);
   EXPECT_EQ(text->text, "File saved on Gallery, it might take a few minutes to show");
+}
+
+// A gallery that hands each file to the user as a download as well (the
+// browser's) is named in the saved message, which then promises no wait.
+TEST_F(RecordStates, WhereTheGalleryAlsoHandsOverACopyTheSavedLineSaysWhere) {
+  auto g = std::make_unique<MemoryGallery>();
+  g->copies = CopiesTo::Downloads;
+  GalleryService::SetCurrent(std::move(g));
+  rec->empezaraCapturar();
+  Frames(241);
+  for (int i = 0; i < 10 && recorder->state() == GifRecorder::State::PreProcessing; ++i) Frames(1);
+  writer.Step(-1);
+  recorder->WaitForWorker();
+  Frames(1);
+  EXPECT_EQ(text->text, "GIF saved in Tavrelo and in your Downloads");
+  GalleryService::SetCurrent(nullptr);
 }
 
 TEST_F(RecordStates, ASaveWithNothingRecordedIsRefusedAndTheCountStays) {

@@ -439,6 +439,17 @@ TEST_F(SpriteLibrary, FloorExtrasLieUnderTheFeet) {
   }
 }
 
+TEST_F(SpriteLibrary, BalloonsAreTiedToSomethingOnTheGround) {
+  // Balloon strings that end in mid-air beside the body look cut off: the
+  // balloons' lowest pixels stand on the floor (the soles are at frame y
+  // 1000), beside the feet, not on them.
+  const SpritePtr balloons = Resources::LoadSprite("Sprites/extra/extra_0");
+  ASSERT_TRUE(balloons);
+  EXPECT_GE(balloons->frame.y + balloons->rect.h, 980) << "the strings end above the ground";
+  Pages pages;
+  for (int side = -1; side <= 1; side += 2) EXPECT_EQ(AlphaAt(*balloons, 512 + side * 31, 984, pages), 0);
+}
+
 TEST_F(SpriteLibrary, EveryTailShowsBesideEveryDress) {
   // Tails are drawn behind the body and its clothes: each must keep a good
   // patch in sight past the widest dress (and the body).

@@ -2,6 +2,9 @@
 // in Spanish: every text inside its box and against its backdrop, every
 // button a finger wide at 540 × 960.
 #include "platform/locale/Catalogue.h"
+#include "platform/prefs/StoreLock.h"
+#include "platform/ui/Text.h"
+#include "shell/EsperaAlmacen.h"
 #include "shell/ShellFixture.h"
 #include "support/ScreenCheck.h"
 
@@ -50,8 +53,23 @@ TEST_P(ShellLegibility, StartAndLoadingScreensReadAndTheirButtonsAreFingerWide) 
   ASSERT_TRUE(SceneManager::LoadScene("Loading").ok);
   Frames(3);
   ASSERT_EQ(Scene::Current().name(), "Loading");
-  SCOPED_TRACE("loading screen");
-  check.CheckTexts();
+  {
+    SCOPED_TRACE("loading screen");
+    check.CheckTexts();
+  }
+  // The waiting screen with each of its texts, the browser's note on
+  // another tab included.
+  ASSERT_TRUE(SceneManager::LoadScene("EsperaDatos").ok);
+  Frames(1);
+  Text* espera = Obj("textoEspera")->GetComponent<Text>();
+  for (const std::string& texto :
+       {Tr(StoreLock::kInUseText), Tr(StoreLock::kInUseText) + "\n\n" + Tr(StoreLock::kOtherTabText),
+        Tr(EsperaAlmacen::kTextoSinAbrir)}) {
+    SCOPED_TRACE(texto);
+    espera->text = texto;
+    check.CheckFits();
+    check.CheckTexts();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShellLegibility, ::testing::Values("en", "es"));

@@ -13,6 +13,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { chromium } from 'playwright-core';
+import { phoneChecks } from './phone_checks.mjs';
 
 const opt = { site: 'build/web', native: 'build/dev/src/tavrelo', out: '' };
 for (let i = 2; i < process.argv.length; i += 2) opt[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
@@ -298,6 +299,9 @@ try {
   }, 10000);
   await tap(page, 'btnCerrarCompartir');
   log(`shared picture downloaded, in-app sheet shown, picture copied (${copied})`);
+
+  // Fingers, the phone keyboard and a second tab, in a context of their own.
+  await phoneChecks(browser, url, { until, locate, tap, sceneIs, openEditorFromStart, idleStorage, log, fail, out });
 
   log('offline start');
   await until(page, 'the offline copy', async () => {

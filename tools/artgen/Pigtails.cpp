@@ -38,6 +38,10 @@ Tails PremiumTails(int i) {
   return own[i];
 }
 
+// Links of a looped braid: close enough that each overlaps the next, so the
+// braid reads as one plait, not a string of beads.
+constexpr int kLoopLinks = 28;
+
 // A loop hanging from the tie: down the inner side, back up the outer side.
 std::vector<Pt> LoopLine(Pt root, int s, double L) {
   return {root,
@@ -129,8 +133,8 @@ void DrawOwnDetail(cairo_t* cr, const Tails& t, int s) {
     }
   } else if (t.kind == 13) {
     const std::vector<Pt> loop = LoopLine(root, s, L);
-    for (int k = 0; k < 16; ++k) {
-      const Pt p = Along(loop, (k + 0.5) / 16);
+    for (int k = 0; k < kLoopLinks; ++k) {
+      const Pt p = Along(loop, (k + 0.5) / kLoopLinks);
       const double d = k % 2 ? -s : s;
       cairo_move_to(cr, p.x + s * (k % 2 ? 6 : -6) + d * 22, p.y - 14);
       cairo_line_to(cr, p.x + s * (k % 2 ? 6 : -6) - d * 16, p.y + 16);
@@ -202,9 +206,9 @@ void DrawTails(cairo_t* cr, const Tails& t) {
         break;
       case 13: {
         const std::vector<Pt> loop = LoopLine(root, s, L);
-        for (int k = 0; k < 16; ++k) {
-          const Pt p = Along(loop, (k + 0.5) / 16);
-          add([=] { Ellipse(cr, p.x + s * (k % 2 ? 6 : -6), p.y, 30, 26); });
+        for (int k = 0; k < kLoopLinks; ++k) {
+          const Pt p = Along(loop, (k + 0.5) / kLoopLinks);
+          add([=] { Ellipse(cr, p.x + s * (k % 2 ? 6 : -6), p.y, 30, 28); });
         }
         break;
       }

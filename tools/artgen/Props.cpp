@@ -223,18 +223,31 @@ void OnTheFloor(cairo_t* cr, const std::function<void()>& draw) {
 
 void DrawExtra(cairo_t* cr, int i) {
   switch (i) {
-    case 0:  // balloons
+    case 0: {  // balloons tied to a little gift box standing on the ground beside the feet
+      const double wx = 196, wy = kFootY - 8;  // the box's bottom centre
+      Ellipse(cr, wx, wy + 2, 40, 8);
+      FillColor(cr, Grey(0.3), 0.18);
       for (int k = 0; k < 3; ++k) {
-        const double x = 150 + k * 70, y = 200 + (k % 2) * 60;
+        const double x = 110 + k * 66, y = 200 + (k % 2) * 60;
         cairo_move_to(cr, x, y + 80);
-        cairo_curve_to(cr, x + 20, y + 200, x - 20, y + 300, 230, 640);
+        cairo_curve_to(cr, x + 16, y + 260, wx + (k - 1) * 14, wy - 260, wx, wy - 52);
         StrokeColor(cr, Hex(0x8a7a9a), 3);
         Ellipse(cr, x, y, 56, 70);
         Radial(cr, x - 16, y - 20, 90, Grey(1), Brights()[static_cast<size_t>(k * 3)]);
         cairo_fill_preserve(cr);
         StrokeColor(cr, InkOf(Brights()[static_cast<size_t>(k * 3)]), 4);
       }
+      RoundRect(cr, wx - 30, wy - 50, 60, 50, 8);
+      FillColor(cr, Hex(0xffb3c8));
+      RoundRect(cr, wx - 30, wy - 50, 60, 50, 8);
+      StrokeColor(cr, InkOf(Hex(0xffb3c8)), 3);
+      cairo_rectangle(cr, wx - 6, wy - 50, 12, 50);
+      FillColor(cr, Hex(0xfff3c4));
+      Ellipse(cr, wx - 11, wy - 56, 11, 7);
+      Ellipse(cr, wx + 11, wy - 56, 11, 7);
+      FillColor(cr, Hex(0xfff3c4));
       break;
+    }
     case 1:  // bubbles
       for (int k = 0; k < 14; ++k) {
         Rng r("bubble" + std::to_string(k));

@@ -19,6 +19,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
 
 namespace tav {
 namespace {
@@ -152,6 +153,69 @@ EMSCRIPTEN_KEEPALIVE const char* tavrelo_sprite(const char* name) {
   tav::gText.clear();
   if (tav::GameObject* g = tav::Scene::Current().FindIncludingInactive(name))
     if (auto* image = g->GetComponent<tav::Image>(); image && image->sprite) tav::gText = image->sprite->name;
+  return tav::gText.c_str();
+}
+
+// The text the active object `path` (as for tavrelo_locate) shows ("" when
+// none is shown or it has no text): what the page's test reads of messages.
+EMSCRIPTEN_KEEPALIVE const char* tavrelo_text(const char* path) {
+  tav::gText.clear();
+  bool found = false;
+  tav::Scene::Current().Walk([&](tav::GameObject* g) {
+    if (!g->activeInHierarchy() || found) return false;
+    if (!tav::PathMatches(g, path)) return true;
+    found = true;
+    if (auto* t = g->GetComponent<tav::Text>()) tav::gText = t->text;
+    return false;
+  });
+  return tav::gText.c_str();
+}
+
+// Where the active object `path` (as for tavrelo_locate) lies: "x y w h",
+// its rectangle in canvas pixels from the top-left ("" when none is shown).
+EMSCRIPTEN_KEEPALIVE const char* tavrelo_bounds(const char* path) {
+  tav::gText.clear();
+  tav::Scene::Current().Walk([&](tav::GameObject* g) {
+    if (!g->activeInHierarchy() || !tav::gText.empty()) return false;
+    if (!tav::PathMatches(g, path)) return true;
+    const tav::Transform& t = g->transform();
+    const tav::Affine w = t.WorldMatrix();
+    const tav::Vec3 a = w.Apply({t.RectMin().x, t.RectMin().y, 0});
+    const tav::Vec3 b = w.Apply({t.RectMin().x + t.size().x, t.RectMin().y + t.size().y, 0});
+    const tav::Vec2 p = tav::Screen::CanvasToScreen({std::min(a.x, b.x), std::max(a.y, b.y)});
+    const tav::Vec2 q = tav::Screen::CanvasToScreen({std::max(a.x, b.x), std::min(a.y, b.y)});
+    auto n = [](float v) { return std::to_string(std::lround(v)); };
+    tav::gText = n(std::min(p.x, q.x)) + " " + n(std::min(p.y, q.y)) + " " + n(std::fabs(q.x - p.x)) + " " +
+                 n(std::fabs(q.y - p.y));
+    return false;
+  });
+  return tav::gText.c_str();
+}
+
+// The names of the active children of the object `path`, joined by "|";
+// and an object's world position, "x y" (both "" when it is not shown).
+EMSCRIPTEN_KEEPALIVE const char* tavrelo_children(const char* path) {
+  tav::gText.clear();
+  bool found = false;
+  tav::Scene::Current().Walk([&](tav::GameObject* g) {
+    if (!g->activeInHierarchy() || found) return false;
+    if (!tav::PathMatches(g, path)) return true;
+    found = true;
+    for (const auto& c : g->children())
+      if (c->activeSelf() && !c->destroyed()) tav::gText += (tav::gText.empty() ? "" : "|") + c->name();
+    return false;
+  });
+  return tav::gText.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* tavrelo_position(const char* path) {
+  tav::gText.clear();
+  tav::Scene::Current().Walk([&](tav::GameObject* g) {
+    if (!g->activeInHierarchy() || !tav::gText.empty()) return false;
+    if (!tav::PathMatches(g, path)) return true;
+    const tav::Vec3 p = g->transform().position();
+    tav::gText = std::to_string(p.x) + " " + std::to_string(p.y);
+    return false;
+  });
   return tav::gText.c_str();
 }
 

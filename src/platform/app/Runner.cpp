@@ -124,6 +124,7 @@ bool Runner::Init(const AppOptions& options, std::string& error) {
   SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
   Screen::SetSize(ow, oh);
   renderer_ = std::make_unique<Renderer>(sdlRenderer_);
+  if (target_) renderer_->SetSoftwareTarget(target_);
   if (window_) {
     presenter_ = std::make_unique<WindowPresenter>(*renderer_);
     renderer_->SetCopyBudget(kCopyBudgetPixels);

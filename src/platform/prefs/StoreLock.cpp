@@ -4,13 +4,22 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <thread>
 #include <utility>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
+
 namespace tav {
 namespace {
+
+// Whether this page holds the browser's data lock (set by the page, read by
+// any thread that opens a store connection).
+std::atomic<bool> gPageHoldsData{false};
 
 constexpr auto kPoll = std::chrono::milliseconds(10);
 
@@ -62,7 +71,24 @@ StoreLock& StoreLock::operator=(StoreLock&& other) noexcept {
   return *this;
 }
 
+bool StoreLock::HandedOverOnClose() {
+#if defined(__EMSCRIPTEN__)
+  return true;
+#else
+  return false;
+#endif
+}
+
+const char* StoreLock::InUseNote() { return HandedOverOnClose() ? kOtherTabText : nullptr; }
+
 Result<StoreLock> StoreLock::Shared(const std::string& dir, std::chrono::milliseconds wait) {
+#if defined(__EMSCRIPTEN__)
+  // Waiting here would hold up the page, which is what hands the lock over:
+  // refused at once, the caller tries again later.
+  if (!gPageHoldsData.load()) return Fail(kInUseText, Problem::InUse);
+#else
+  (void)gPageHoldsData;
+#endif
   StoreLock lock;
   const std::string path = (std::filesystem::path(dir) / kFileName).string();
   lock.fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
@@ -86,3 +112,9 @@ void StoreLock::Share() {
 }
 
 }  // namespace tav
+
+#if defined(__EMSCRIPTEN__)
+// The page took (1) or has not got (0) the data lock; called on the main
+// thread before main() and again when the lock comes over from another tab.
+extern "C" EMSCRIPTEN_KEEPALIVE void tavrelo_data_lock_held(int held) { tav::gPageHoldsData.store(held != 0); }
+#endif

@@ -9,6 +9,14 @@
 //
 // A folder where the lock file cannot be made (read-only) gives a lock that
 // holds nothing and is never exclusive.
+//
+// In the browser every tab of the app keeps its own copy of the data folder
+// in memory, copied from and to the browser's storage, so two tabs must
+// never both use it: the page holds the data (a Web Lock, taken by
+// web/app.js before the app starts, or once the tab holding it closes and
+// this tab has read the storage again) or it does not, and while it does not
+// every Shared() is refused as in use. Within one page connections share as
+// on the desktop; the page's file system has no locks of its own.
 #include <chrono>
 #include <string>
 
@@ -22,6 +30,18 @@ class StoreLock {
   static constexpr const char* kFileName = "prefs.sqlite3.lock";
   static constexpr const char* kInUseText =
       N_("The data folder is in use by another Tavrelo; nothing was changed. Try again in a moment.");
+  static constexpr const char* kOtherTabText =
+      N_("Tavrelo is open in another tab: this one goes on when that tab is closed.");
+
+  // Whether a lock found in use is one its holder hands over when it closes,
+  // so that a start may wait for it without a bound: the browser's, held by
+  // another tab until that tab closes. On the desktop a lock is in use while
+  // another run checks or sets the store aside, which is quick, and a wait
+  // past a bound means that run is stuck.
+  static bool HandedOverOnClose();
+  // What to add to kInUseText while waiting for such a lock (null where
+  // there is nothing to add).
+  static const char* InUseNote();
 
   StoreLock() = default;
   ~StoreLock();

@@ -496,31 +496,26 @@ bool Renderer::DrawSpriteNow(const Sprite& sprite, const Affine& world, Vec2 rec
     if (w <= 0 || h <= 0) return true;
     uint32_t rgb =
         static_cast<uint32_t>(Channel(tint.r)) << 16 | static_cast<uint32_t>(Channel(tint.g)) << 8 | Channel(tint.b);
-    SDL_Texture* tex = nullptr;
-    const SDL_Rect* from = nullptr;  // the atlas cell when drawing from the page itself
-    if (w == src.w && h == src.h && q.flip == SDL_FLIP_NONE && rgb == 0xffffff) {
-      tex = textures_.Get(sprite.texture);
-      from = &src;
-    } else {
-      SDL_Surface* pixels = textures_.Surface(sprite.texture);
-      if (!pixels) return true;
-      ScaledCache::Key key{
-          sprite.texture, textures_.version(sprite.texture), src.x, src.y, src.w, src.h, w, h, q.flip, rgb};
-      if (!standingIn_ && copyBudget_ > 0 && !scaled_.Has(key)) {
-        const int64_t cost = int64_t{w} * h;
-        if (copyMade_ && cost > copyPixelsLeft_) {
-          if (!probe_) return false;
-          // A layer waiting for a copy is drawn, not copied from its picture.
-          probe_->missing = true;
-          ProbeQuad(q);
-          return true;
-        }
-        copyPixelsLeft_ -= cost;
-        copyMade_ = true;
+    // 1:1 from the page itself (its atlas cell), else from a copy.
+    const bool plain = w == src.w && h == src.h && q.flip == SDL_FLIP_NONE && rgb == 0xffffff;
+    SDL_Surface* pixels = textures_.Surface(sprite.texture);
+    if (!pixels) return true;
+    const ScaledCache::Key key{
+        sprite.texture, textures_.version(sprite.texture), src.x, src.y, src.w, src.h, w, h, q.flip, rgb};
+    if (!plain && !standingIn_ && copyBudget_ > 0 && !scaled_.Has(key)) {
+      const int64_t cost = int64_t{w} * h;
+      if (copyMade_ && cost > copyPixelsLeft_) {
+        if (!probe_) return false;
+        // A layer waiting for a copy is drawn, not copied from its picture.
+        probe_->missing = true;
+        ProbeQuad(q);
+        return true;
       }
-      tex = scaled_.Get(key, pixels);
+      copyPixelsLeft_ -= cost;
+      copyMade_ = true;
     }
-    if (!tex) return true;
+    SDL_Surface* copy = plain ? pixels : scaled_.Pixels(key, pixels);
+    if (!copy) return true;
     SDL_Rect dst{RoundPx(q.cx - q.w * 0.5f), RoundPx(q.cy - q.h * 0.5f), w, h};
     if (probe_) {
       ProbeBox(static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.x + w),
@@ -528,9 +523,13 @@ bool Renderer::DrawSpriteNow(const Sprite& sprite, const Affine& world, Vec2 rec
       return true;
     }
     ++stats_.quads;
+    const SDL_Rect from = plain ? src : SDL_Rect{0, 0, w, h};
+    if (Channel(tint.a) == 255 && BlendIntoTarget(copy, from, dst)) return true;
+    SDL_Texture* tex = plain ? textures_.Get(sprite.texture) : scaled_.Get(key, pixels);
+    if (!tex) return true;
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, Channel(tint.a));
-    SDL_RenderCopy(renderer_, tex, from, &dst);
+    SDL_RenderCopy(renderer_, tex, plain ? &src : nullptr, &dst);
     return true;
   }
   SDL_Texture* tex = textures_.Get(sprite.texture);

@@ -139,6 +139,12 @@ class Renderer : public DrawContext {
   // spreads their copies over several frames. At least one copy is made in
   // every frame. Read-backs (DrawIfStale) make every copy at once.
   void SetCopyBudget(int64_t pixels) { copyBudget_ = pixels; }
+  // The surface SDL's software renderer draws into when it is not a
+  // window's (a headless run's off-screen one; a window's is found on its
+  // own). There upright sprite pixels drawn 1:1 are blended by SoftBlend
+  // straight into the surface: the bytes SDL would give, in a fraction of
+  // its time (Renderer_Blend.cpp).
+  void SetSoftwareTarget(SDL_Surface* target) { softwareTarget_ = target; }
   // default; off draws every layer, for comparisons).
   void SetLayerCaching(bool on) { layerCaching_ = on; }
   // Layer pictures taken so far (each a read-back of part of the screen).
@@ -228,7 +234,13 @@ class Renderer : public DrawContext {
     if (tracing_) (trace_.Add(v), ...);
   }
 
+  // Blends `pixels`' rectangle `from` (ARGB8888) at `at` into the surface the
+  // software renderer draws into, within the clip; false (nothing done)
+  // where SDL must draw it (another target, format or processor).
+  bool BlendIntoTarget(SDL_Surface* pixels, const SDL_Rect& from, const SDL_Rect& at);
+
   SDL_Renderer* renderer_;
+  SDL_Surface* softwareTarget_ = nullptr;
   MemoryBudget memory_;
   TextureCache textures_;
   TextCache texts_;

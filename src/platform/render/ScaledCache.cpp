@@ -25,18 +25,20 @@ size_t ScaledCache::Hash::operator()(const Key& k) const {
 ScaledCache::~ScaledCache() { Clear(); }
 
 void ScaledCache::Clear() {
-  for (auto& [k, e] : entries_)
+  for (auto& [k, e] : entries_) {
     if (e.texture) SDL_DestroyTexture(e.texture);
+    SDL_FreeSurface(e.pixels);
+  }
   entries_.clear();
   budget_.Remove(bytes_);
   bytes_ = 0;
 }
 
-SDL_Texture* ScaledCache::Get(const Key& key, SDL_Surface* source) {
+ScaledCache::Entry* ScaledCache::Make(const Key& key, SDL_Surface* source) {
   auto it = entries_.find(key);
   if (it != entries_.end()) {
     it->second.lastUsed = budget_.frame();
-    return it->second.texture;
+    return &it->second;
   }
   if (!source || key.w <= 0 || key.h <= 0) return nullptr;
   SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, key.w, key.h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -67,22 +69,37 @@ SDL_Texture* ScaledCache::Get(const Key& key, SDL_Surface* source) {
         *p = (v & 0xff000000u) | r << 16 | g << 8 | b;
       }
   }
-  SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, copy);
-  SDL_FreeSurface(copy);
-  if (!tex) {
-    Log::Write(std::string("render: cannot make a scaled texture: ") + SDL_GetError());
-    return nullptr;
-  }
-  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  SDL_SetSurfaceBlendMode(copy, SDL_BLENDMODE_BLEND);
   ++made_;
   Entry e;
-  e.texture = tex;
+  e.pixels = copy;
   e.bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
   e.lastUsed = budget_.frame();
   bytes_ += e.bytes;
   budget_.Add(e.bytes);
-  entries_.emplace(key, e);
-  return tex;
+  return &entries_.emplace(key, e).first->second;
+}
+
+SDL_Surface* ScaledCache::Pixels(const Key& key, SDL_Surface* source) {
+  Entry* e = Make(key, source);
+  return e ? e->pixels : nullptr;
+}
+
+SDL_Texture* ScaledCache::Get(const Key& key, SDL_Surface* source) {
+  Entry* e = Make(key, source);
+  if (!e) return nullptr;
+  if (e->texture) return e->texture;
+  e->texture = SDL_CreateTextureFromSurface(renderer_, e->pixels);
+  if (!e->texture) {
+    Log::Write(std::string("render: cannot make a scaled texture: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(e->texture, SDL_BLENDMODE_BLEND);
+  // The texture holds a second copy of the pixels.
+  bytes_ += e->bytes;
+  budget_.Add(e->bytes);
+  e->bytes *= 2;
+  return e->texture;
 }
 
 void ScaledCache::Erase(const Key& key) {
@@ -90,7 +107,8 @@ void ScaledCache::Erase(const Key& key) {
   if (it == entries_.end()) return;
   bytes_ -= it->second.bytes;
   budget_.Remove(it->second.bytes);
-  SDL_DestroyTexture(it->second.texture);
+  if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+  SDL_FreeSurface(it->second.pixels);
   entries_.erase(it);
 }
 

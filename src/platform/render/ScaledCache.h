@@ -4,7 +4,9 @@
 // through its slowest path (and builds a temporary surface for every
 // mirrored draw); a sprite drawn upright at a stable size instead gets a
 // copy scaled once (bilinear), mirrored and tinted once, which is then
-// blended 1:1 every frame. A copy not drawn for kKeepFrames frames is freed;
+// blended 1:1 every frame. A copy is kept as pixels (Pixels), which a
+// renderer drawing into a plain surface blends itself (SoftBlend); the
+// texture for SDL to draw is made only when asked for (Get). A copy not drawn for kKeepFrames frames is freed;
 // copies count against the shared MemoryBudget, which frees the least
 // recently drawn first (ReleaseOldest). Main thread only.
 #include <cstddef>
@@ -37,7 +39,9 @@ class ScaledCache {
   ScaledCache(const ScaledCache&) = delete;
   ScaledCache& operator=(const ScaledCache&) = delete;
 
-  // The copy for `key` made from `source` (ARGB8888); nullptr when SDL fails.
+  // The copy for `key` made from `source` (ARGB8888): its pixels (ARGB8888)
+  // or its texture; nullptr when SDL fails.
+  SDL_Surface* Pixels(const Key& key, SDL_Surface* source);
   SDL_Texture* Get(const Key& key, SDL_Surface* source);
   // Whether the copy for `key` is made already.
   bool Has(const Key& key) const { return entries_.count(key) != 0; }
@@ -56,11 +60,13 @@ class ScaledCache {
     size_t operator()(const Key& k) const;
   };
   struct Entry {
+    SDL_Surface* pixels = nullptr;
     SDL_Texture* texture = nullptr;
     size_t bytes = 0;
     uint64_t lastUsed = 0;
   };
   void Erase(const Key& key);
+  Entry* Make(const Key& key, SDL_Surface* source);
 
   SDL_Renderer* renderer_;
   MemoryBudget& budget_;

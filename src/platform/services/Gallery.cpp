@@ -33,6 +33,14 @@ GalleryService& GalleryService::Current() {
   if (!GalleryPtr()) GalleryPtr() = std::make_unique<DesktopGallery>(DefaultAlbum());
   return *GalleryPtr();
 }
+std::unique_ptr<GalleryService> GalleryService::ForFolder(std::string folder) {
+#ifdef __EMSCRIPTEN__
+  return std::make_unique<BrowserGallery>(std::move(folder));
+#else
+  return std::make_unique<DesktopGallery>(std::move(folder));
+#endif
+}
+
 void GalleryService::SetCurrent(std::unique_ptr<GalleryService> g) { GalleryPtr() = std::move(g); }
 
 StoragePermission& StoragePermission::Current() {

@@ -6,6 +6,10 @@
 // "Tavrelo"), created when first needed; every picture is written through a
 // temporary file and renamed into place.
 //
+// Where else a saved file goes is the gallery's to say (CopiesGoTo): in the
+// browser the album lives in the page's storage, and the page hands every
+// picture and GIF saved into it to the user as a download as well.
+//
 // StoragePermission answers whether pictures may be written to the gallery.
 // The desktop grants it when the album folder can be created and written.
 //
@@ -23,9 +27,17 @@
 
 namespace tav {
 
+// Where a copy of each file saved into the album (and into the camera
+// folder, its neighbour) goes besides, for the user's message.
+enum class CopiesTo { Nowhere, Downloads };
+
 class GalleryService {
  public:
   virtual ~GalleryService() = default;
+  // This device's gallery with its album in `folder`: the desktop's, or the
+  // browser's (BrowserGallery) in the web build.
+  static std::unique_ptr<GalleryService> ForFolder(std::string folder);
+
   // Saves `bytes` as `fileName` in `album`, replacing a picture of that name.
   virtual Status SavePicture(const std::string& album, const std::string& fileName,
                              const std::vector<uint8_t>& bytes) = 0;
@@ -41,6 +53,7 @@ class GalleryService {
   }
   // Where the album's pictures live on this device ("" when not a folder).
   virtual std::string AlbumDir(const std::string& album) const = 0;
+  virtual CopiesTo CopiesGoTo() const { return CopiesTo::Nowhere; }
 
   static GalleryService& Current();
   static void SetCurrent(std::unique_ptr<GalleryService> g);
@@ -58,7 +71,16 @@ class DesktopGallery : public GalleryService {
   std::string folder_;
 };
 
-// Test double: keeps every saved picture in memory.
+// The web build's gallery: the album folder lies in the page's storage,
+// and the page offers each new file in it as a download (web/app.js).
+class BrowserGallery : public DesktopGallery {
+ public:
+  using DesktopGallery::DesktopGallery;
+  CopiesTo CopiesGoTo() const override { return CopiesTo::Downloads; }
+};
+
+// Test double: keeps every saved picture in memory; `copies` answers
+// CopiesGoTo.
 class MemoryGallery : public GalleryService {
  public:
   struct Saved {
@@ -71,7 +93,9 @@ class MemoryGallery : public GalleryService {
     return {};
   }
   std::string AlbumDir(const std::string&) const override { return {}; }
+  CopiesTo CopiesGoTo() const override { return copies; }
   std::vector<Saved> saved;
+  CopiesTo copies = CopiesTo::Nowhere;
 };
 
 class StoragePermission {

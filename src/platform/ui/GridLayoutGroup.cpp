@@ -11,7 +11,8 @@ void GridLayoutGroup::Describe(ComponentInfo& d) {
   DescribeLayout(d);
   d.Field("cellSize", &GridLayoutGroup::cellSize)
       .Field("spacing", &GridLayoutGroup::spacing)
-      .Field("constraintCount", &GridLayoutGroup::constraintCount);
+      .Field("constraintCount", &GridLayoutGroup::constraintCount)
+      .Field("fillColumns", &GridLayoutGroup::fillColumns);
 }
 
 int GridLayoutGroup::columns() const {
@@ -23,14 +24,15 @@ int GridLayoutGroup::columns() const {
 
 float GridLayoutGroup::Arrange(const std::vector<GameObject*>& children) {
   const int cols = columns();
+  const int rows = (static_cast<int>(children.size()) + cols - 1) / cols;
   const Vec2 origin = ContentTopLeft();
   for (size_t i = 0; i < children.size(); ++i) {
     const int idx = static_cast<int>(i);
-    const float col = static_cast<float>(idx % cols), row = static_cast<float>(idx / cols);
+    const int c = fillColumns ? idx / rows : idx % cols, r = fillColumns ? idx % rows : idx / cols;
+    const float col = static_cast<float>(c), row = static_cast<float>(r);
     Place(*children[i], {origin.x + col * (cellSize.x + spacing.x), origin.y - row * (cellSize.y + spacing.y)},
           cellSize);
   }
-  const int rows = (static_cast<int>(children.size()) + cols - 1) / cols;
   const float body = rows == 0 ? 0 : static_cast<float>(rows) * cellSize.y + static_cast<float>(rows - 1) * spacing.y;
   return padding.top + body + padding.bottom;
 }

@@ -134,22 +134,30 @@ void InputField::Update() {
     EndEdit();
     return;
   }
-  if (Input::KeyPressed(Key::Backspace) && caret_ > 0) {
-    size_t from = PrevBoundary(text_, caret_);
-    text_.erase(from, caret_ - from);
-    caret_ = from;
-    Changed();
+  // In the order typed: a letter and the backspace after it may share a frame.
+  for (const Input::Edit& e : Input::edits()) {
+    if (e.key == Key::None) {
+      Insert(e.text);
+    } else if (e.key == Key::Backspace && caret_ > 0) {
+      size_t from = PrevBoundary(text_, caret_);
+      text_.erase(from, caret_ - from);
+      caret_ = from;
+      Changed();
+    } else if (e.key == Key::Delete && caret_ < text_.size()) {
+      text_.erase(caret_, NextBoundary(text_, caret_) - caret_);
+      Changed();
+    } else if (e.key == Key::Left) {
+      caret_ = PrevBoundary(text_, caret_);
+    } else if (e.key == Key::Right) {
+      caret_ = NextBoundary(text_, caret_);
+    } else if (e.key == Key::Home) {
+      caret_ = 0;
+    } else if (e.key == Key::End) {
+      caret_ = text_.size();
+    } else if (e.key == Key::Paste) {
+      Insert(Input::clipboard());
+    }
   }
-  if (Input::KeyPressed(Key::Delete) && caret_ < text_.size()) {
-    text_.erase(caret_, NextBoundary(text_, caret_) - caret_);
-    Changed();
-  }
-  if (Input::KeyPressed(Key::Left)) caret_ = PrevBoundary(text_, caret_);
-  if (Input::KeyPressed(Key::Right)) caret_ = NextBoundary(text_, caret_);
-  if (Input::KeyPressed(Key::Home)) caret_ = 0;
-  if (Input::KeyPressed(Key::End)) caret_ = text_.size();
-  if (!Input::textInput().empty()) Insert(Input::textInput());
-  if (Input::KeyPressed(Key::Paste)) Insert(Input::clipboard());
   Refresh();
   if (Input::KeyPressed(Key::Enter)) EndEdit();
 }

@@ -94,6 +94,43 @@ TEST_F(InputFieldTest, EditingKeys) {
   }
 }
 
+// A phone keyboard may send a letter and a backspace, or a correction,
+// within one frame: each edit applies in the order it came.
+TEST_F(InputFieldTest, EditsWithinOneFrameApplyInTheirOrder) {
+  struct Step {
+    std::string text;
+    Key key = Key::None;
+  };
+  struct Case {
+    const char* label;
+    std::string start;
+    std::vector<Step> frame;
+    std::string expect;
+  };
+  const Case cases[] = {
+      {"typed, then taken back", "Mika", {{"!?"}, {"", Key::Backspace}}, "Mika!"},
+      {"taken back, then typed", "Mika", {{"", Key::Backspace}, {"o"}}, "Miko"},
+      {"a correction: two back, then the word", "teh", {{"", Key::Backspace}, {"", Key::Backspace}, {"he"}}, "the"},
+      {"moved, typed, moved to the end, typed", "ac", {{"", Key::Left}, {"b"}, {"", Key::End}, {"d"}}, "abcd"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    scene().Clear(true);
+    Load(FieldScene());
+    field().SetTextWithoutNotify(c.start);
+    Focus();
+    Input::BeginFrame();
+    for (const Step& st : c.frame) {
+      if (st.key == Key::None)
+        Input::AddText(st.text);
+      else
+        Input::AddKey(st.key);
+    }
+    scene().Frame(1.0f / 60);
+    EXPECT_EQ(field().text(), c.expect);
+  }
+}
+
 TEST_F(InputFieldTest, CharacterLimitCountsCharactersForTypingPasteAndSetText) {
   Load(FieldScene(R"(characterLimit="5")"));
   Focus();

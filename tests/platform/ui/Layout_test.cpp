@@ -53,6 +53,39 @@ TEST_F(UiTest, GridPlacesActiveChildrenRowByRowFromTheTopLeft) {
   EXPECT_FLOAT_EQ(panel->transform().size().y, 15 + 3 * 80 + 2 * 20 + 25);
 }
 
+TEST_F(UiTest, GridFillingColumnsKeepsEachColumnWholeWhenAChildIsHidden) {
+  // Cells 100 x 80, 10 between columns, 20 between rows; no padding.
+  Load(Panel(R"(<GridLayoutGroup cellSize="100,80" spacing="10,20" constraintCount="2" fillColumns="true"/>)", 7));
+  GameObject* panel = Obj("PANEL");
+  auto at = [](float col, float row) { return Vec3{-250 + col * 110 + 50, -row * 100 - 40, 0}; };
+  struct Case {
+    const char* hidden;                          // "" for none
+    std::vector<std::pair<float, float>> cells;  // column and row of c0..c6 (hidden ones skipped)
+    float height;
+  };
+  const Case cases[] = {
+      {"", {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 0}, {1, 1}, {1, 2}}, 4 * 80 + 3 * 20},
+      // The last of the first column hidden: the second column's first child
+      // moves up into it, and both columns are three rows.
+      {"c3", {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}}, 3 * 80 + 2 * 20},
+      {"c6", {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}}, 3 * 80 + 2 * 20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("hidden: ") + c.hidden);
+    for (int i = 0; i < 7; ++i) panel->FindChild("c" + std::to_string(i))->SetActive(true);
+    if (*c.hidden) panel->FindChild(c.hidden)->SetActive(false);
+    Step();
+    size_t k = 0;
+    for (int i = 0; i < 7; ++i) {
+      GameObject* child = panel->FindChild("c" + std::to_string(i));
+      if (!child->activeSelf()) continue;
+      EXPECT_EQ(Pos(child), at(c.cells[k].first, c.cells[k].second)) << child->name();
+      ++k;
+    }
+    EXPECT_FLOAT_EQ(panel->transform().size().y, c.height);
+  }
+}
+
 TEST_F(UiTest, GridWithoutAColumnCountFitsTheWidthAndKeepsATopEdgeOfACentredPivot) {
   Load(R"(<object name="Canvas" pos="540,960,0" size="1080,1920">
       <object name="PANEL" pos="0,100,0" size="330,100">

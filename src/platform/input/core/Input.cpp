@@ -16,6 +16,7 @@ struct InputState {
     unsigned mods;
   };
   std::vector<Pressed> keys;
+  std::vector<Input::Edit> edits;
   std::string clipboard;
   std::vector<std::string> dropped;
   bool textWanted = false;
@@ -38,6 +39,7 @@ Vec2 Input::pointerPosition() { return I().pointer; }
 float Input::scrollDelta() { return I().scroll; }
 unsigned Input::scrollMods() { return I().scrollMods; }
 const std::string& Input::textInput() { return I().text; }
+const std::vector<Input::Edit>& Input::edits() { return I().edits; }
 bool Input::KeyPressed(Key k) {
   return std::any_of(I().keys.begin(), I().keys.end(), [k](const InputState::Pressed& p) { return p.key == k; });
 }
@@ -70,6 +72,7 @@ void Input::BeginFrame() {
   s.scrollMods = 0;
   s.text.clear();
   s.keys.clear();
+  s.edits.clear();
   s.secondary = false;
   s.dropped.clear();
 }
@@ -111,8 +114,14 @@ void Input::AddScroll(float delta, unsigned mods) {
   I().scroll += delta;
   I().scrollMods |= mods;
 }
-void Input::AddText(const std::string& utf8) { I().text += utf8; }
-void Input::AddKey(Key k, unsigned mods) { I().keys.push_back({k, mods}); }
+void Input::AddText(const std::string& utf8) {
+  I().text += utf8;
+  if (!utf8.empty()) I().edits.push_back({Key::None, utf8});
+}
+void Input::AddKey(Key k, unsigned mods) {
+  I().keys.push_back({k, mods});
+  I().edits.push_back({k, {}});
+}
 void Input::SetClipboard(const std::string& text) { I().clipboard = text; }
 void Input::Reset() { I() = InputState{}; }
 void Input::SetTextEntryWanted(bool on) { I().textWanted = on; }

@@ -84,6 +84,14 @@ class Input {
   static unsigned scrollMods();   // modifier keys (KeyMod mask) held while the wheel turned
   // Text typed this frame (UTF-8) and editing keys pressed this frame.
   static const std::string& textInput();
+  // The same, in the order it came: each piece of text (key None) and each
+  // key pressed. A phone keyboard may send a letter and a backspace in one
+  // frame, and the backspace must take back that letter.
+  struct Edit {
+    Key key = Key::None;
+    std::string text;
+  };
+  static const std::vector<Edit>& edits();
   // Pressed this frame, with any modifiers.
   static bool KeyPressed(Key k);
   // Pressed this frame with exactly the modifiers `mods` (a KeyMod mask):
