@@ -439,6 +439,20 @@ TEST_F(SpriteLibrary, FloorExtrasLieUnderTheFeet) {
   }
 }
 
+TEST_F(SpriteLibrary, NoCharacterLayerReachesTheFramesTopEdge) {
+  // What reaches the top row of the 1024 frame is cut off there (bunny ears
+  // with flat tops, a wizard hat without its tip): every character layer but
+  // the backgrounds, which fill the frame, ends at least 12 px below it.
+  for (const SetPath& set : AllSets()) {
+    if (set.frame != 1024 || set.folder == "Sprites/fondo") continue;
+    for (const SpritePtr& sp : Resources::LoadSpriteSet(set.folder + "/" + set.name)) {
+      if (sp->rect.h > 0) {
+        EXPECT_GE(sp->frame.y, 12) << sp->name << " is cut by the frame's top edge";
+      }
+    }
+  }
+}
+
 TEST_F(SpriteLibrary, BalloonsAreTiedToSomethingOnTheGround) {
   // Balloon strings that end in mid-air beside the body look cut off: the
   // balloons' lowest pixels stand on the floor (the soles are at frame y

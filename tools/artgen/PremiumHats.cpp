@@ -70,11 +70,13 @@ void BunnyBand(cairo_t* cr, const Fabric& f) {
       cr, [&] { Dome(cr, 226); }, {Mix(f.base, Grey(1), 0.25), f.accent, f.print, f.gradient}, -40, by);
   for (int s = -1; s <= 1; s += 2) {
     cairo_save(cr);
+    // Ears short enough to stay inside the frame (the tallest hats end about
+    // 25 px below its top edge).
     cairo_translate(cr, kCx + s * 90, -10);
-    cairo_rotate(cr, s * 0.22);
+    cairo_rotate(cr, s * 0.26);
     Cloth(
-        cr, [&] { Ellipse(cr, 0, -110, 52, 140); }, Plain(Mix(f.base, Grey(1), 0.2)), -250, 30);
-    Ellipse(cr, 0, -104, 26, 104);
+        cr, [&] { Ellipse(cr, 0, -54, 50, 102); }, Plain(Mix(f.base, Grey(1), 0.2)), -160, 50);
+    Ellipse(cr, 0, -50, 24, 76);
     Filled(cr, Hex(0xffb8cc), 0);
     cairo_restore(cr);
   }
@@ -271,14 +273,16 @@ void Wizard(cairo_t* cr, const Fabric& f) {
   Cloth(
       cr,
       [&] {
+        // The cone, squeezed towards the brim so its tip stays inside the frame.
+        auto y = [](double v) { return by - (by - v) * 0.72; };
         cairo_move_to(cr, kCx - 222, by + 10);
-        cairo_curve_to(cr, kCx - 170, 60, kCx - 90, -120, kCx - 10, -200);
-        cairo_curve_to(cr, kCx + 60, -250, kCx + 150, -240, kCx + 200, -170);
-        cairo_curve_to(cr, kCx + 130, -190, kCx + 80, -160, kCx + 90, -80);
-        cairo_curve_to(cr, kCx + 110, 10, kCx + 200, 80, kCx + 222, by + 10);
+        cairo_curve_to(cr, kCx - 170, y(60), kCx - 90, y(-120), kCx - 10, y(-200));
+        cairo_curve_to(cr, kCx + 60, y(-250), kCx + 150, y(-240), kCx + 200, y(-170));
+        cairo_curve_to(cr, kCx + 130, y(-190), kCx + 80, y(-160), kCx + 90, y(-80));
+        cairo_curve_to(cr, kCx + 110, y(10), kCx + 200, y(80), kCx + 222, by + 10);
         cairo_close_path(cr);
       },
-      {f.base, f.accent, Print::Stars, f.gradient}, -240, by);
+      {f.base, f.accent, Print::Stars, f.gradient}, -140, by);
   cairo_rectangle(cr, kCx - 224, by - 34, 448, 40);
   Filled(cr, f.accent, 3);
   // A crescent moon on the front.
@@ -296,16 +300,17 @@ void Toque(cairo_t* cr, const Fabric& f) {
   Cloth(
       cr,
       [&] {
+        // Puffs low enough that the top stays inside the frame.
         const double cx[] = {-150, -60, 40, 140, -100, 20, 110};
-        const double cy[] = {0, -40, -50, 0, -130, -150, -110};
-        const double r[] = {90, 90, 90, 90, 80, 86, 76};
+        const double cy[] = {10, -16, -24, 10, -74, -88, -60};
+        const double r[] = {86, 86, 86, 86, 72, 76, 68};
         for (int k = 0; k < 7; ++k) {
           cairo_new_sub_path(cr);
           cairo_arc(cr, kCx + cx[k], cy[k], r[k], 0, 2 * M_PI);
         }
-        cairo_rectangle(cr, kCx - 200, -20, 400, 110);
+        cairo_rectangle(cr, kCx - 200, -10, 400, 100);
       },
-      Plain(white), -240, 90);
+      Plain(white), -170, 90);
   Cloth(
       cr, [&] { RoundRect(cr, kCx - 206, 60, 412, by - 50, 14); }, Plain(white, false), 60, by + 10);
   for (int k = 1; k < 8; ++k) {  // pleats of the band
@@ -566,7 +571,7 @@ TrimSpot PremiumTrimSpot(int kind) {
       {{-112, 4}, {-140, -10}, {150, -10}},    // hood: its body above the opening
       {{-124, 104}, {-130, 8}, {130, 8}},      // bear beanie: beside the muzzle
       {{-124, 82}, {-170, 14}, {170, 14}},     // sailor: front of the white crown, flat top
-      {{96, 112}, {-40, -120}, {120, 100}},    // wizard: right of the moon, up the cone
+      {{96, 112}, {-4, -76}, {120, 100}},      // wizard: right of the moon, up the cone
       {{-100, -56}, {-150, -10}, {150, -10}},  // toque: on the puffs
       {{112, 24}, {-150, 20}, {150, 20}},      // trapper: the crown above the fur
       {{112, 100}, {-140, 80}, {140, 80}},     // strawberry: the berry, clear of the bow

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -187,19 +188,34 @@ AnimationTiming TimeAnimations() {
 
 int Runner::IdleWaitMs(bool drew, double secondsToNext) {
   if (drew) return 0;
-  const double ms =
-      std::clamp(secondsToNext * 1000.0, static_cast<double>(kFrameTime * 1000.0f), static_cast<double>(kIdleWakeMs));
-  return static_cast<int>(ms);
+  // Due or overdue: the next frame. Otherwise wake no earlier than asked: a
+  // loop woken early finds the pose still held and runs a frame for
+  // nothing. Rounded up, and one millisecond more, as SDL's waits count
+  // whole milliseconds of a coarser clock and may end up to one early.
+  if (!(secondsToNext > 0)) return static_cast<int>(kFrameTime * 1000.0f);
+  const double ms = std::ceil(secondsToNext * 1000.0 - 1e-6) + 1.0;
+  return static_cast<int>(std::clamp(ms, 1.0, static_cast<double>(kIdleWakeMs)));
 }
 
 int Runner::IdleWaitAfterStep() {
   // A background scene load is work for the next frame: no waiting then.
-  if (headless_ || drewLast_ || SceneManager::loading()) return 0;
+  if (headless_ || SceneManager::loading()) return 0;
   // A pose that moves without changing the picture (an animated part with
   // nothing to show) wakes the window for a few frames only.
   const AnimationTiming anim = TimeAnimations();
-  double next = std::min(Scene::Current().NextScheduledTime() - Time::time(), anim.nextMove);
+  const double scheduled = Scene::Current().NextScheduledTime() - Time::time();
+  if (drewLast_) {
+    // A drawn frame is followed by the next one, which tells whether
+    // something keeps changing by itself. Not when the loop woke from an
+    // idle wait only because a held looping pose was due (no input, nothing
+    // scheduled): that pose is all that changed, and it holds until its
+    // next sample.
+    const bool poseOnly = poseWake_ && !anim.moving && !renderer_->incomplete();
+    if (!poseOnly) return 0;
+  }
+  double next = std::min(scheduled, anim.nextMove);
   if (anim.moving && unchangedFrames_ < kFramesToTrustStillness) next = 0;
+  waitForPose_ = anim.nextMove < scheduled;
   return IdleWaitMs(false, next);
 }
 
@@ -208,8 +224,10 @@ bool Runner::Step(float dt, const std::function<void()>& script) {
   bool running = true;
   // A window event (exposed, resized, shown) needs the picture drawn again.
   bool windowEvent = false;
+  eventsSeen_ = false;
   if (window_ && !script) {
     SDL_PumpEvents();
+    eventsSeen_ = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
     windowEvent = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) > 0 ||
                   SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET) > 0;
   }
@@ -269,12 +287,16 @@ void Runner::Loop(int frames, const std::function<bool()>& stop) {
     }
     uint64_t begin = SDL_GetPerformanceCounter();
     if (!Step(dt)) break;
+    poseWake_ = poseWake_ && !eventsSeen_;
     if (stop && stop()) break;
+    waitForPose_ = false;
     if (const int ms = IdleWaitAfterStep(); ms > 0) {
-      SDL_WaitEventTimeout(nullptr, ms);
+      // Woken by the clock alone (no event came) for a looping pose's sample.
+      poseWake_ = SDL_WaitEventTimeout(nullptr, ms) == 0 && waitForPose_;
       waitedMs = ms;
       continue;
     }
+    poseWake_ = false;
     if (!headless_ && vsync_) {
       // A driver may accept vsync and not wait for it (some software ones):
       // drawn frames following each other far faster than any display

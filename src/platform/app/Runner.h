@@ -72,11 +72,12 @@ class Runner {
   // Milliseconds the window loop may wait for input after a frame: none
   // after a drawn frame (vsync or the frame pacing holds the rate), else
   // until the next scheduled work or the moment a playing animation's held
-  // pose moves again (secondsToNext is the nearer of both), at least one
-  // frame and at most kIdleWakeMs (components may change what they show
-  // from the clock alone, like a countdown). An animation that moves without
-  // changing the picture counts as held once kFramesToTrustStillness frames
-  // in a row were unchanged.
+  // pose moves again (secondsToNext is the nearer of both, rounded up to a
+  // millisecond), one frame when that is due already, and at most
+  // kIdleWakeMs (components may change what they show from the clock alone,
+  // like a countdown). An animation that moves without changing the picture
+  // counts as held once kFramesToTrustStillness frames in a row were
+  // unchanged.
   static constexpr int kIdleWakeMs = 250;
   // A window poses looping idle animations (a flutter, a blink) this often
   // (Animator::SetLoopStep): 15 times a second while it has the focus, 6
@@ -94,8 +95,10 @@ class Runner {
   // After a Step of the real-time loop: the milliseconds it may wait for
   // input before the next frame (IdleWaitMs for the scene's next work), or 0
   // when the next frame must run at once (a drawn frame, a background scene
-  // load, headless). The window loop and the browser's animation frames
-  // share this rule.
+  // load, headless). A frame the window loop drew because it woke from an
+  // idle wait for a looping pose's next sample alone (no input, nothing
+  // scheduled, nothing still decoding) waits for the sample after it. The window loop and the browser's animation
+  // frames share this rule.
   int IdleWaitAfterStep();
 
   bool headless() const { return headless_; }
@@ -122,6 +125,9 @@ class Runner {
   SDL_Renderer* sdlRenderer_ = nullptr;
   bool vsync_ = false;
   bool drewLast_ = false;
+  bool eventsSeen_ = false;   // the last Step found SDL events queued
+  bool waitForPose_ = false;  // the chosen idle wait ends at a looping pose's next sample
+  bool poseWake_ = false;     // this frame was woken by that sample alone
   uint64_t framesDrawn_ = 0, framesSkipped_ = 0;
   uint64_t lastPresent_ = 0;  // when the last drawn window frame ended
   int fastPresents_ = 0;      // drawn frames in a row that came too fast for vsync

@@ -15,8 +15,8 @@
 //
 // Scene fields: width (320), height (0: follows the capture area's aspect),
 // framesPerSecond (15), bufferSize (seconds, 3), repeat (0: loop for ever,
-// -1: play once, n: n repeats), quality (palette sampling step, 15),
-// saveFolder (empty: the default folder set by the app).
+// -1: play once, n: n repeats), quality (palette effort, 1 finest to 100
+// fastest, 15), saveFolder (empty: the default folder set by the app).
 //
 // The save folder is created when the recorder starts. When it cannot be
 // created or written, recording and saving are refused with a log line.

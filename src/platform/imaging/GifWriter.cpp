@@ -26,6 +26,35 @@ std::vector<uint16_t> GifFrameDelays(int frames, int framesPerSecond) {
   return d;
 }
 
+namespace {
+
+// A changed pixel whose shown colour is at most this much further (squared
+// RGB distance) from its true colour than the nearest palette colour keeps
+// the shown one: about four levels a channel, far below what the eye sees
+// in a moving picture, and it spares the file the edge pixels that differ
+// only by rounding from one frame to the next.
+constexpr int kKeepError = 48;
+
+int Error(const uint8_t* rgb, const Rgb8& c) {
+  int dr = rgb[0] - c.r, dg = rgb[1] - c.g, db = rgb[2] - c.b;
+  return dr * dr + dg * dg + db * db;
+}
+
+// The frame as written over the one shown: a pixel that keeps the index
+// already shown is `trans` (the viewer keeps it), the others carry their
+// index; `shown` becomes what the viewer shows after the frame.
+void MarkUnchanged(const uint8_t* rgb, const uint8_t* idx, const std::vector<Rgb8>& palette, uint8_t* shown,
+                   uint8_t* out, size_t pixels, uint8_t trans) {
+  for (size_t p = 0; p < pixels; ++p) {
+    bool keep =
+        idx[p] == shown[p] || Error(rgb + p * 3, palette[shown[p]]) <= Error(rgb + p * 3, palette[idx[p]]) + kKeepError;
+    out[p] = keep ? trans : idx[p];
+    if (!keep) shown[p] = idx[p];
+  }
+}
+
+}  // namespace
+
 GifResult WriteGif(const GifJob& job, const std::function<void(float)>& progress, const bool* cancel) {
   GifResult r;
   const size_t n = job.frameCount();
@@ -39,7 +68,10 @@ GifResult WriteGif(const GifJob& job, const std::function<void(float)>& progress
   // 255 colours: one index stays free for the unchanged pixels of a frame.
   GifPalette pal = PaletteQuantizer::Build(frames, pixels, 255, std::clamp(job.quality, 1, 100));
   PaletteMapper mapper(pal);
-  std::vector<uint8_t> rgbPal(pal.colors.size() * 3);
+  // The entry after the colours stands for "as shown before"; its colour is
+  // never seen.
+  const uint8_t trans = static_cast<uint8_t>(pal.colors.size());
+  std::vector<uint8_t> rgbPal((pal.colors.size() + 1) * 3, 0);
   for (size_t i = 0; i < pal.colors.size(); ++i) {
     rgbPal[i * 3] = pal.colors[i].r;
     rgbPal[i * 3 + 1] = pal.colors[i].g;
@@ -51,7 +83,7 @@ GifResult WriteGif(const GifJob& job, const std::function<void(float)>& progress
   const std::string tempPath = temp.string();
   CGIF_Config gc{};
   gc.pGlobalPalette = rgbPal.data();
-  gc.numGlobalPaletteEntries = static_cast<uint16_t>(pal.colors.size());
+  gc.numGlobalPaletteEntries = static_cast<uint16_t>(pal.colors.size() + 1);
   gc.path = tempPath.c_str();
   gc.attrFlags = CGIF_ATTR_IS_ANIMATED | (job.repeat < 0 ? CGIF_ATTR_NO_LOOP : 0uL);
   gc.numLoops =
@@ -66,7 +98,7 @@ GifResult WriteGif(const GifJob& job, const std::function<void(float)>& progress
     return r;
   }
   std::vector<uint16_t> delays = GifFrameDelays(static_cast<int>(n), job.framesPerSecond);
-  std::vector<uint8_t> idx(pixels);
+  std::vector<uint8_t> idx(pixels), prevIdx(pixels), shown(pixels), out(pixels);
   int err = CGIF_OK;
   bool stopped = false;
   for (size_t i = 0; i < n && err == CGIF_OK; ++i) {
@@ -74,11 +106,20 @@ GifResult WriteGif(const GifJob& job, const std::function<void(float)>& progress
       stopped = true;
       break;
     }
-    mapper.Map(frames[i], job.width, job.height, idx.data());
+    if (i > 0) std::swap(idx, prevIdx);
+    mapper.Map(frames[i], pixels, idx.data(), i > 0 ? frames[i - 1] : nullptr, i > 0 ? prevIdx.data() : nullptr);
     CGIF_FrameConfig fc{};
-    fc.pImageData = idx.data();
     fc.delay = delays[i];
-    fc.genFlags = CGIF_FRAME_GEN_USE_TRANSPARENCY | CGIF_FRAME_GEN_USE_DIFF_WINDOW;
+    if (i == 0) {
+      shown = idx;
+      fc.pImageData = idx.data();
+    } else {
+      MarkUnchanged(frames[i], idx.data(), pal.colors, shown.data(), out.data(), pixels, trans);
+      fc.pImageData = out.data();
+      fc.attrFlags = CGIF_FRAME_ATTR_HAS_SET_TRANS;
+      fc.transIndex = trans;
+      fc.genFlags = CGIF_FRAME_GEN_USE_DIFF_WINDOW;
+    }
     err = cgif_addframe(gif, &fc);
     if (err == CGIF_OK && progress) progress(static_cast<float>(i + 1) / static_cast<float>(n));
   }

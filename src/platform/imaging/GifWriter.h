@@ -1,8 +1,9 @@
 #pragma once
 // Writes an animation as a GIF file: one global palette from our own
-// quantiser for all frames, frames that only store what changed since the
-// previous one (every pixel of every shown frame stays opaque), the frame
-// delays of the real frame rate, and the Netscape loop block.
+// quantiser for all frames, frames that only store the rectangle of what
+// changed since the previous one, with what did not change left transparent
+// so the viewer keeps it (every pixel of every shown frame stays opaque),
+// the frame delays of the real frame rate, and the Netscape loop block.
 //
 // The file is written under a hidden temporary name in its folder and
 // renamed into place once complete, so no half-written GIF ever carries the
@@ -23,7 +24,7 @@ struct GifJob {
   int width = 0, height = 0;
   int framesPerSecond = 15;
   int repeat = 0;               // 0: loop for ever; n > 0: n repeats; -1: play once
-  int quality = 15;             // palette sampling step, 1 (best) to 100
+  int quality = 15;             // palette effort, 1 (finest) to 100 (fastest)
   std::vector<uint8_t> pixels;  // the frames back to back, RGB, rows top-down
 
   size_t frameBytes() const { return static_cast<size_t>(width) * static_cast<size_t>(height) * 3; }

@@ -2,9 +2,11 @@
 
 #include <png.h>
 
+#include <bit>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace tav::imaging {
 namespace {
@@ -48,9 +50,36 @@ void ReadBytes(png_structp png, png_bytep out, png_size_t n) {
 
 void OnWarning(png_structp, png_const_charp) {}  // damaged ancillary chunks: skipped, as libpng does
 
+// One row of 8-bit RGB to RGBA, opaque. Four pixels (twelve bytes) at a
+// time through whole words: several times faster than libpng's filler,
+// which moves a byte at a time.
+void RgbRowToRgba(const uint8_t* rgb, uint8_t* rgba, int width) {
+  static_assert(std::endian::native == std::endian::little, "the words below are little-endian");
+  int x = 0;
+  for (; x + 4 <= width; x += 4, rgb += 12, rgba += 16) {
+    uint64_t a;
+    uint32_t b;
+    std::memcpy(&a, rgb, 8);
+    std::memcpy(&b, rgb + 8, 4);
+    // Little-endian words: byte 0 of each is red, byte 3 alpha.
+    const uint32_t px[4] = {
+        static_cast<uint32_t>(a & 0xFFFFFF) | 0xFF000000u, static_cast<uint32_t>((a >> 24) & 0xFFFFFF) | 0xFF000000u,
+        static_cast<uint32_t>(((a >> 48) | (uint64_t{b} << 16)) & 0xFFFFFF) | 0xFF000000u, (b >> 8) | 0xFF000000u};
+    std::memcpy(rgba, px, 16);
+  }
+  for (; x < width; ++x, rgb += 3, rgba += 4) {
+    rgba[0] = rgb[0];
+    rgba[1] = rgb[1];
+    rgba[2] = rgb[2];
+    rgba[3] = 0xFF;
+  }
+}
+
 // The decode itself. libpng reports errors by a long jump back to the
-// setjmp here, so this function holds no object with a destructor.
-bool Decode(Source& src, int width, int height, uint8_t* rgba, const std::function<void(int)>* rowsDone) {
+// setjmp here, so this function holds no object with a destructor; `rgbRow`
+// (width × 3 bytes) is the caller's.
+bool Decode(Source& src, int width, int height, uint8_t* rgba, uint8_t* rgbRow,
+            const std::function<void(int)>* rowsDone) {
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &src, OnError, OnWarning);
   if (!png) {
     std::snprintf(src.error, sizeof src.error, "out of memory");
@@ -64,24 +93,40 @@ bool Decode(Source& src, int width, int height, uint8_t* rgba, const std::functi
   png_set_read_fn(png, &src, ReadBytes);
   png_set_user_limits(png, kMaxPngSide, kMaxPngSide);
   png_set_chunk_malloc_max(png, kMaxPngChunk);
+  // Every chunk's CRC is checked (a damaged file is refused by it); the
+  // zlib stream's own check over the inflated bytes would only check the
+  // same data again, and costs a pass over the whole picture.
+  png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
   png_read_info(png, info);
   if (png_get_image_width(png, info) != static_cast<png_uint_32>(width) ||
       png_get_image_height(png, info) != static_cast<png_uint_32>(height))
     png_error(png, "the header's size is not the picture's");
-  // Every layout to 8-bit RGBA: palettes, low depths and a transparent
-  // colour expanded, 16 bits cut to their high byte, grey to RGB, opaque
-  // alpha added.
+  // Every layout to 8-bit RGB or RGBA: palettes, low depths and a
+  // transparent colour expanded, 16 bits cut to their high byte, grey to RGB.
   png_set_expand(png);
   png_set_strip_16(png);
   png_set_gray_to_rgb(png);
-  png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+  const bool interlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
+  const bool hasAlpha =
+      (png_get_color_type(png, info) & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+  // Opaque alpha added by libpng only where rows are combined over several
+  // passes; a plain opaque file's rows come as RGB and are widened here.
+  const bool widen = !hasAlpha && !interlaced;
+  if (!hasAlpha && !widen) png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
   const int passes = png_set_interlace_handling(png);
   png_read_update_info(png, info);
   const size_t rowBytes = static_cast<size_t>(width) * 4;
-  if (png_get_rowbytes(png, info) != rowBytes) png_error(png, "unexpected layout");
+  if (png_get_rowbytes(png, info) != (widen ? static_cast<size_t>(width) * 3 : rowBytes))
+    png_error(png, "unexpected layout");
   for (int pass = 0; pass < passes; ++pass)
     for (int y = 0; y < height; ++y) {
-      png_read_row(png, rgba + static_cast<size_t>(y) * rowBytes, nullptr);
+      uint8_t* row = rgba + static_cast<size_t>(y) * rowBytes;
+      if (widen) {
+        png_read_row(png, rgbRow, nullptr);
+        RgbRowToRgba(rgbRow, row, width);
+      } else {
+        png_read_row(png, row, nullptr);
+      }
       // A plain file's rows are final as they come; an interlaced one's
       // only after the last pass.
       if (rowsDone && *rowsDone && passes == 1 && ((y & 15) == 15 || y == height - 1)) (*rowsDone)(y + 1);
@@ -103,7 +148,8 @@ bool DecodePngRgba(const uint8_t* data, size_t size, int width, int height, uint
     return false;
   }
   Source src{data, size, 0, {}};
-  if (Decode(src, width, height, rgba, &rowsDone)) return true;
+  std::vector<uint8_t> rgbRow(static_cast<size_t>(width > 0 ? width : 1) * 3);
+  if (Decode(src, width, height, rgba, rgbRow.data(), &rowsDone)) return true;
   error = std::string("png: ") + src.error;
   return false;
 }

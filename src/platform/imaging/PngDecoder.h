@@ -4,7 +4,9 @@
 // not) to 8-bit RGBA, rows top to bottom. The pixels are the file's own: a
 // transparent colour becomes alpha 0, 16-bit samples keep their high byte,
 // and no gamma or colour correction is applied. A damaged or cut-off file
-// (a bad critical checksum, a broken stream, a missing end) is refused.
+// (a bad chunk checksum, a broken stream, a missing end) is refused; the
+// zlib stream's own checksum, which covers the same bytes once more after
+// inflating, is not computed.
 //
 // Size limits stay with the caller: the picture's size is read from its
 // header (ReadImageHeader) and checked before this is called, and the

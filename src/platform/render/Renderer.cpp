@@ -133,6 +133,7 @@ void Renderer::DrawScene(Scene& scene) {
   texts_.EndFrame();
   scaled_.EndFrame();
   std::erase_if(shown_, [&](const auto& kv) { return kv.second.frame != memory_.frame(); });
+  std::erase_if(labels_, [&](const auto& kv) { return kv.second.frame != memory_.frame(); });
   TrimMemory();
   memory_.NextFrame();
   drawnFrame_ = Time::frameCount();
@@ -566,92 +567,6 @@ void Renderer::FillRect(const Affine& world, Vec2 rectMin, Vec2 rectSize, Color 
   SDL_Vertex v[4] = {{tl, col, {0, 0}}, {tr, col, {0, 0}}, {br, col, {0, 0}}, {bl, col, {0, 0}}};
   const int idx[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
-}
-
-void Renderer::DrawText(const std::string& text, const TextStyle& style, const Affine& world, Vec2 rectMin,
-                        Vec2 rectSize) {
-  if (text.empty() || style.color.a <= 0) return;
-  // Rasterise at the size the text has on screen, so it is sharp.
-  float sx = Len(world.m[0][0], world.m[1][0]) * Screen::scale();
-  float sy = Len(world.m[0][1], world.m[1][1]) * Screen::scale();
-  if (sx <= 0 || sy <= 0) return;
-  int px = RoundPx(static_cast<float>(style.size) * sy);
-  if (px <= 0) return;
-  int wrapPx = style.wrap ? std::max(1, FloorPx(rectSize.x * sx)) : 0;
-  const TextCache::Entry* e = texts_.Get(text, style, px, wrapPx);
-  if (!e || !e->texture) return;
-  Trace('t', text, style.fontPath, style.size, style.color, style.align, style.wrap, style.bold, px, wrapPx, world.m,
-        world.t, rectMin, rectSize, style.outline, style.outlineColor);
-  if (!probe_) ++stats_.texts;
-  Vec2 sz{static_cast<float>(e->w) / sx, static_cast<float>(e->h) / sy};
-  int col = static_cast<int>(style.align) % 3, row = static_cast<int>(style.align) / 3;
-  float x = rectMin.x + (rectSize.x - sz.x) * (col == 0 ? 0.0f : col == 1 ? 0.5f : 1.0f);
-  float y = rectMin.y + (rectSize.y - sz.y) * (row == 0 ? 1.0f : row == 1 ? 0.5f : 0.0f);
-  SDL_Rect src{0, 0, e->w, e->h};
-  if (style.outlined()) return DrawOutlinedText(text, style, world, {x, y}, sz, px, wrapPx);
-  DrawTextureQuad(e->texture, src, world, {x, y}, sz, style.color);
-}
-
-void Renderer::DrawOutlinedText(const std::string& text, const TextStyle& style, const Affine& world, Vec2 at,
-                                Vec2 size, int px, int wrapPx) {
-  if (!clips_.empty() && clips_.back().empty()) return;
-  // The eight copies' places, as separate draws would put them: upright,
-  // each lands on the whole pixel its own corner truncates to, so the
-  // picture keeps those offsets; turned, the offsets are the raster's.
-  ScreenQuad own;
-  if (!ToScreenQuad(world, at, size, own)) return;
-  const bool upright = own.ortho && own.angle == 0 && own.flip == SDL_FLIP_NONE;
-  auto corner = [](const ScreenQuad& q) {
-    return TextCache::Offset{static_cast<int>(q.cx - q.w * 0.5f), static_cast<int>(q.cy - q.h * 0.5f)};
-  };
-  const TextCache::Offset base = corner(own);
-  const float sx = Len(world.m[0][0], world.m[1][0]) * Screen::scale();
-  const float sy = Len(world.m[0][1], world.m[1][1]) * Screen::scale();
-  std::vector<TextCache::Offset> offsets;
-  offsets.reserve(8);
-  for (int k = 0; k < 8; ++k) {
-    const float a = static_cast<float>(k) * 0.785398f;
-    const Vec2 d{std::cos(a) * style.outline, std::sin(a) * style.outline};
-    ScreenQuad q;
-    if (upright && ToScreenQuad(world, {at.x + d.x, at.y + d.y}, size, q)) {
-      const TextCache::Offset c = corner(q);
-      offsets.push_back({c.x - base.x, c.y - base.y});
-    } else {
-      offsets.push_back({static_cast<int>(std::lround(d.x * sx)), static_cast<int>(std::lround(-d.y * sy))});
-    }
-  }
-  const TextCache::Entry* e = texts_.GetOutlined(text, style, px, wrapPx, offsets);
-  if (!e || !e->texture) return;
-  if (upright) {
-    const SDL_Rect dst{base.x - e->x, base.y - e->y, e->w, e->h};
-    if (probe_) {
-      return ProbeBox(static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.x + dst.w),
-                      static_cast<float>(dst.y + dst.h));
-    }
-    ++stats_.quads;
-    SDL_SetTextureColorMod(e->texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(e->texture, 255);  // both colours' alphas are in the picture
-    SDL_RenderCopy(renderer_, e->texture, nullptr, &dst);
-    return;
-  }
-  // The picture's rectangle around the text's own (`size` spans the plain
-  // raster), in local units, y up.
-  const TextCache::Entry* plain = texts_.Get(text, style, px, wrapPx);
-  if (!plain || plain->w <= 0 || plain->h <= 0) return;
-  const float lx = size.x / static_cast<float>(plain->w), ly = size.y / static_cast<float>(plain->h);
-  const Vec2 mn{at.x - static_cast<float>(e->x) * lx, at.y - static_cast<float>(e->h - e->y - plain->h) * ly};
-  const Vec2 sz{static_cast<float>(e->w) * lx, static_cast<float>(e->h) * ly};
-  SDL_Rect src{0, 0, e->w, e->h};
-  DrawTextureQuad(e->texture, src, world, mn, sz, Color::White());
-}
-
-Vec2 Renderer::MeasureText(const std::string& text, const TextStyle& style, float wrapWidth) {
-  float s = Screen::scale();
-  int px = RoundPx(static_cast<float>(style.size) * s);
-  int wrapPx = wrapWidth > 0 ? std::max(1, FloorPx(wrapWidth * s)) : 0;
-  const TextCache::Entry* e = texts_.Get(text, style, px, wrapPx);
-  if (!e || !e->texture) return {};
-  return {static_cast<float>(e->w) / s, static_cast<float>(e->h) / s};
 }
 
 // ---------------------------------------------------------------- read-back

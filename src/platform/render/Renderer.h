@@ -218,8 +218,30 @@ class Renderer : public DrawContext {
   };
   // An outlined text at `at` (local units, size `size`) rasterised at
   // `px`: one finished picture of text and outline (TextCache::GetOutlined).
-  void DrawOutlinedText(const std::string& text, const TextStyle& style, const Affine& world, Vec2 at, Vec2 size,
-                        int px, int wrapPx);
+  // Upright, returns the picture and where it went (else nullptr).
+  const TextCache::Entry* DrawOutlinedText(const std::string& text, const TextStyle& style, const Affine& world,
+                                           Vec2 at, Vec2 size, int px, int wrapPx, SDL_Rect& placed);
+  // The upright outlined text a graphic drew last (a label over the
+  // character) with everything its place and picture follow from, so that
+  // drawing it unchanged again is a plain copy of the same picture to the
+  // same pixels, without its lookups and placement.
+  struct LabelDrawn {
+    std::string text;
+    TextStyle style;
+    Affine world;
+    Vec2 rectMin, rectSize;
+    float scale = 0;
+    Vec2 offset;
+    int screenW = 0, screenH = 0;
+    uint64_t generation = 0;  // of the text cache, while the entries are valid
+    const TextCache::Entry* plain = nullptr;
+    const TextCache::Entry* picture = nullptr;
+    int px = 0, wrapPx = 0;
+    int x = 0, y = 0;  // the picture's top-left screen pixel
+    uint64_t frame = 0;
+  };
+  bool SameLabel(const LabelDrawn& d, const std::string& text, const TextStyle& style, const Affine& world,
+                 Vec2 rectMin, Vec2 rectSize) const;
   // Frees the least recently drawn pixels until the budget holds again.
   void TrimMemory();
   // A CachedLayer object: probed (what it would draw, where), then copied
@@ -251,7 +273,8 @@ class Renderer : public DrawContext {
   std::vector<uint8_t> readback_;  // ReadPixels' rows as SDL gives them
   RenderStats stats_;
   std::unordered_map<ShownKey, Shown, ShownHash> shown_;
-  const void* graphic_ = nullptr;  // the Graphic drawing now
+  std::unordered_map<const void*, LabelDrawn> labels_;  // by graphic
+  const void* graphic_ = nullptr;                       // the Graphic drawing now
   int graphicCall_ = 0;
   bool incomplete_ = false;
   Box missing_;

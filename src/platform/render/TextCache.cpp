@@ -29,6 +29,7 @@ void TextCache::Clear() {
   for (auto& [key, e] : entries_)
     if (e.texture) SDL_DestroyTexture(e.texture);
   entries_.clear();
+  ++generation_;
 }
 
 void TextCache::CheckArrivals() {
@@ -308,6 +309,7 @@ void TextCache::EndFrame() {
     if (frame_ - it->second.lastUsed > kKeepFrames) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
       it = entries_.erase(it);
+      ++generation_;
     } else {
       ++it;
     }

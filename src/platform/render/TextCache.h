@@ -75,6 +75,18 @@ class TextCache {
   // Ends a frame: frees entries unused for kKeepFrames frames.
   void EndFrame();
   void Clear();
+  // Counts the times entries were freed: an Entry pointer taken from Get or
+  // GetOutlined stays valid while this is unchanged.
+  uint64_t generation() const { return generation_; }
+  // Marks an entry still valid by generation() as drawn this frame, as a
+  // Get that found it would.
+  void Touch(const Entry* e) { const_cast<Entry*>(e)->lastUsed = frame_; }
+
+  // After files arrived (Resources::arrivals), fonts that were missing or
+  // only a subset are looked up again and every text is rasterised anew
+  // (entries are freed). Get and GetOutlined look first; a caller reusing
+  // an Entry pointer (by generation) looks before it.
+  void CheckArrivals();
 
   uint64_t rasterisations() const { return rasterisations_; }
   size_t size() const { return entries_.size(); }
@@ -88,9 +100,6 @@ class TextCache {
     bool mixed = false;
   };
   TTF_Font* FontFor(const std::string& fontPath, int pixelSize);
-  // After files arrived (Resources::arrivals), fonts that were missing or
-  // only a subset are looked up again and every text is rasterised anew.
-  void CheckArrivals();
   Entry* Find(const std::string& key);
   // False when the text's own font cannot be opened.
   bool LayOut(const std::string& text, const TextStyle& style, int pixelSize, Layout& out);
@@ -103,6 +112,7 @@ class TextCache {
   uint64_t frame_ = 0;
   uint64_t rasterisations_ = 0;
   uint64_t arrivals_ = 0;
+  uint64_t generation_ = 0;
   std::unordered_map<std::string, std::string> fontFiles_;  // resource path -> file ("" when missing)
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
   std::unordered_map<std::string, Entry> entries_;

@@ -11,7 +11,11 @@
 namespace tav {
 
 WindowPresenter::WindowPresenter(Renderer& renderer)
-    : renderer_(renderer), a_(renderer), b_(renderer), direct_(renderer.drawsIntoWindowSurface()) {}
+    : renderer_(renderer),
+      a_(renderer),
+      b_(renderer),
+      direct_(renderer.drawsIntoWindowSurface()),
+      memo_(renderer.sdl(), renderer.memory(), renderer.software()) {}
 
 WindowPresenter::~WindowPresenter() {
   if (frame_) SDL_DestroyTexture(frame_);
@@ -85,10 +89,22 @@ bool WindowPresenter::Show(Scene& scene, bool force) {
   if (region_.empty()) return false;
   anyShown_ = true;
   SDL_Renderer* sdl = renderer_.sdl();
+  // The region of a frame shown before comes from its kept picture (the
+  // same pixels drawing would give); others are drawn, and kept when they
+  // come again. A whole draw neither uses nor makes one.
+  const uint64_t signature = shown_->signature();
+  auto drawRegion = [&] {
+    if (!whole && !renderer_.incomplete() && memo_.Restore(signature, region_)) {
+      ++restored_;
+      return;
+    }
+    renderer_.DrawSceneIn(scene, region_.x0, region_.y0, region_.x1, region_.y1);
+    if (!whole) memo_.Drawn(signature, region_, all, !renderer_.incomplete());
+  };
   if (direct_) {
     // The window's own surface keeps the picture: draw the region into it
     // and hand the display only those pixels.
-    renderer_.DrawSceneIn(scene, region_.x0, region_.y0, region_.x1, region_.y1);
+    drawRegion();
     renderer_.PresentRegion(region_.x0, region_.y0, region_.x1, region_.y1);
     return true;
   }
@@ -100,7 +116,7 @@ bool WindowPresenter::Show(Scene& scene, bool force) {
   }
   SDL_Texture* before = SDL_GetRenderTarget(sdl);
   SDL_SetRenderTarget(sdl, frame_);
-  renderer_.DrawSceneIn(scene, region_.x0, region_.y0, region_.x1, region_.y1);
+  drawRegion();
   SDL_SetRenderTarget(sdl, before);
   SDL_RenderSetClipRect(sdl, nullptr);
   SDL_RenderCopy(sdl, frame_, nullptr, nullptr);

@@ -15,11 +15,14 @@
 // frame whole straight into the window. SDL's software renderer on a window
 // draws into the window's own surface, which keeps its pixels between
 // presents: there the region is drawn into it directly and only the
-// region's pixels are handed to the display. Main thread only; the renderer
-// must outlive it.
+// region's pixels are handed to the display. A frame that comes again (an
+// idle animation's cycle) has its region copied from the picture kept of
+// it (RegionMemo) instead of drawn. Main thread only; the renderer must
+// outlive it.
 #include <cstdint>
 
 #include "platform/render/DrawList.h"
+#include "platform/render/RegionMemo.h"
 
 struct SDL_Texture;
 
@@ -42,6 +45,9 @@ class WindowPresenter {
   const ScreenBox& lastRegion() const { return region_; }
   // Whether frames go through the kept picture (false: drawn whole each time).
   bool keepsFrame() const { return frame_ != nullptr; }
+  // Frames whose region was copied from a kept picture, not drawn.
+  uint64_t framesRestored() const { return restored_; }
+  const RegionMemo& memo() const { return memo_; }
 
  private:
   void Record(Scene& scene, DrawList& into);
@@ -57,6 +63,8 @@ class WindowPresenter {
   int frameW_ = 0, frameH_ = 0;
   ScreenBox region_;
   bool direct_ = false;  // the window surface is the kept picture
+  RegionMemo memo_;
+  uint64_t restored_ = 0;
 };
 
 }  // namespace tav

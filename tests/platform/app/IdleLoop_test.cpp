@@ -28,8 +28,10 @@ TEST(IdleLoop, HowLongAFrameMayWaitForInput) {
   };
   const Case cases[] = {
       {true, inf, 0},                     // a drawn frame: vsync paces
-      {false, 0.030, 30},                 // until the delayed call or the pose moves
+      {false, 0.030, 31},                 // until the delayed call or the pose moves (and a ms)
       {false, inf, Runner::kIdleWakeMs},  // nothing scheduled: the clock may still matter
+      {false, 0.0661, 68},                // rounded up: never woken before the pose moves
+      {false, 0.0004, 2},                 // just short of it: woken at it, not a frame late
       {false, 0.0, 16},                   // due now, a routine polling every frame: one frame
       {false, -1.0, 16},                  // overdue: the next frame
   };
@@ -158,6 +160,72 @@ TEST(IdleLoop, AnIdleWindowSleepsYetRunsADelayedCallAndAnAnimationOnTime) {
   EXPECT_LE(r.arrivedAt - r.calledAt, 0.5 + 0.4) << "reached its end on time";
   EXPECT_LE(r.skippedDuringMove, 1u) << "every frame of the move was drawn (but the one that set it off)";
   EXPECT_GE(r.drawnDuringMove, 5u) << "frame by frame, not in one jump";
+}
+
+// A flutter posed 15 times a second (as the window loop poses looping
+// clips while it has the focus), run for a second and a half in a window; reports its
+// drawn and unchanged frames.
+struct FlutterRun {
+  bool started = false;
+  uint64_t drawn = 0, skipped = 0;
+};
+
+FlutterRun RunFlutter() {
+  FlutterRun r;
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Runner runner;
+  AppOptions o;
+  o.screenGiven = true;
+  o.screenW = 108;
+  o.screenH = 192;
+  std::string error;
+  if (!runner.Init(o, error)) return r;
+  r.started = true;
+  const char* flutter = R"(<scene name="Flutter">
+    <object name="Main Camera" tag="MainCamera" pos="540,960,-10"><Camera backgroundColor="0.2,0.3,0.4,1"/></object>
+    <object name="Canvas" pos="540,960,0" size="1080,1920">
+      <object name="Wing" pos="0,0,0" size="400,200"><Image color="1,0.5,0,1"/>
+        <Animator default="flutter">
+          <clip name="flap" length="1.2" loop="true">
+            <track property="scale" relative="true" keys="0:1,1,1; 0.3:1.3,1,1; 0.6:1,1,1; 0.9:0.8,1,1; 1.2:1,1,1"/>
+          </clip>
+          <state name="flutter" clip="flap"/>
+        </Animator>
+      </object>
+    </object></scene>)";
+  if (!SceneLoader::LoadString(Scene::Current(), flutter, "flutter.xml").ok) return r;
+  const uint64_t start = SDL_GetTicks64();
+  runner.Loop(-1, [&] { return SDL_GetTicks64() - start > 1500; });
+  r.drawn = runner.framesDrawn();
+  r.skipped = runner.framesSkipped();
+  return r;
+}
+
+TEST(IdleLoop, AFlutteringWindowWakesOnlyForItsPoses) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    ResetEngine();
+    const FlutterRun r = RunFlutter();
+    ssize_t n = write(fds[1], &r, sizeof r);
+    _exit(n == static_cast<ssize_t>(sizeof r) ? 0 : 1);
+  }
+  close(fds[1]);
+  FlutterRun r;
+  const ssize_t got = read(fds[0], &r, sizeof r);
+  close(fds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_EQ(got, static_cast<ssize_t>(sizeof r)) << "the window run did not report";
+  if (!r.started) GTEST_SKIP() << "no off-screen window";
+  // 6 to 15 poses a second, by focus (fewer on a busy machine, whose sleeps run
+  // late); a wake that finds nothing changed is a wasted frame.
+  EXPECT_GE(r.drawn, 4u) << "the wing moved";
+  EXPECT_LE(r.drawn, 30u) << "posed at its samples, not every frame";
+  EXPECT_LE(r.skipped, 3u) << "woken only when a pose was due (" << r.drawn << " drawn)";
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
-// Writing GIF files: what a viewer reads back, the frame timing, and that a
-// failed or unfinished write leaves no file under the real name.
+// Writing GIF files: what a viewer reads back (close to the frames, still
+// parts exactly still), the frame timing, and that a failed or unfinished
+// write leaves no file under the real name.
 #include "platform/imaging/GifWriter.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <numeric>
 
 #include "data/DataTestSupport.h"
@@ -89,6 +92,106 @@ TEST(GifWriter, WritesAnOpaqueLoopingAnimationAViewerReadsBackFaithfully) {
       for (int k = 0; k < 3; ++k) rgb[i * 3 + static_cast<size_t>(k)] = g.rgba[f][i * 4 + static_cast<size_t>(k)];
     }
     EXPECT_GE(Psnr(rgb.data(), job.pixels.data() + f * px * 3, px * 3), 30.0) << "frame " << f;
+  }
+}
+
+// The frames a viewer shows, RGB.
+std::vector<Pixels> ShownFrames(const DecodedGif& g) {
+  std::vector<Pixels> out;
+  for (const auto& f : g.rgba) {
+    Pixels rgb(f.size() / 4 * 3);
+    for (size_t i = 0; i < f.size() / 4; ++i)
+      for (size_t k = 0; k < 3; ++k) rgb[i * 3 + k] = f[i * 4 + k];
+    out.push_back(std::move(rgb));
+  }
+  return out;
+}
+
+TEST(GifWriter, WhatDoesNotChangeIsShownExactlyAsBefore) {
+  // A square moves over a photo-like picture: wherever two frames in a row
+  // are equal, the viewer's two pictures are equal too (no crawling, no
+  // flicker), and wherever they differ the pictures follow.
+  TempDir dir;
+  GifJob job = MovingSquare(dir.path(), 12);
+  GifResult r = WriteGif(job, {});
+  ASSERT_TRUE(r.ok) << r.error;
+  std::vector<Pixels> shown = ShownFrames(ReadGif(r.path));
+  ASSERT_EQ(shown.size(), 12u);
+  const size_t px = static_cast<size_t>(job.width * job.height);
+  for (size_t f = 1; f < shown.size(); ++f) {
+    const uint8_t* before = job.pixels.data() + (f - 1) * px * 3;
+    const uint8_t* now = job.pixels.data() + f * px * 3;
+    int still = 0, moved = 0;
+    for (size_t i = 0; i < px; ++i) {
+      if (std::memcmp(before + i * 3, now + i * 3, 3) == 0) {
+        ++still;
+        ASSERT_EQ(std::memcmp(&shown[f - 1][i * 3], &shown[f][i * 3], 3), 0) << "frame " << f << " pixel " << i;
+      } else if (std::memcmp(&shown[f - 1][i * 3], &shown[f][i * 3], 3) != 0) {
+        ++moved;
+      }
+    }
+    EXPECT_GT(still, 0);
+    EXPECT_GT(moved, 0) << "frame " << f << " shows nothing of the move";
+  }
+}
+
+TEST(GifWriter, OddClipsStillReadBackFaithfully) {
+  TempDir dir;
+  struct Case {
+    std::string name;
+    std::function<GifJob()> make;
+    double floor;  // dB, every frame
+  } cases[] = {
+      {"one frame", [&] { return MovingSquare(dir.path(), 1); }, 35.0},
+      {"frames all alike",
+       [&] {
+         GifJob j = MovingSquare(dir.path(), 1);
+         for (int k = 0; k < 5; ++k) j.pixels.insert(j.pixels.end(), j.pixels.begin(), j.pixels.begin() + 64 * 48 * 3);
+         return j;
+       },
+       35.0},
+      // Every pixel a little brighter each frame: a viewer that kept earlier
+      // colours too long would drift away from the picture.
+      {"slow fade",
+       [&] {
+         GifJob j = MovingSquare(dir.path(), 0);
+         Pixels base = PhotoLike(64, 48);
+         for (int f = 0; f < 40; ++f)
+           for (uint8_t v : base) j.pixels.push_back(static_cast<uint8_t>(std::min(255, v / 2 + f * 2)));
+         return j;
+       },
+       35.0},
+      {"random colours",
+       [&] {
+         GifJob j = MovingSquare(dir.path(), 0);
+         for (uint32_t f = 0; f < 3; ++f) {
+           Pixels p = Noise(64, 48, f);
+           j.pixels.insert(j.pixels.end(), p.begin(), p.end());
+         }
+         return j;
+       },
+       24.0},
+  };
+  for (const auto& c : cases) {
+    GifJob job = c.make();
+    job.fileName = "odd";
+    GifResult r = WriteGif(job, {});
+    ASSERT_TRUE(r.ok) << c.name << ": " << r.error;
+    std::vector<Pixels> shown = ShownFrames(ReadGif(r.path));
+    ASSERT_EQ(shown.size(), job.frameCount()) << c.name;
+    for (size_t f = 0; f < shown.size(); ++f)
+      EXPECT_GE(Psnr(shown[f].data(), job.pixels.data() + f * job.frameBytes(), job.frameBytes()), c.floor)
+          << c.name << ", frame " << f;
+    if (c.name == "frames all alike") {
+      // The repeats cost next to nothing.
+      GifJob one = MovingSquare(dir.path(), 1);
+      one.fileName = "one";
+      GifResult single = WriteGif(one, {});
+      ASSERT_TRUE(single.ok);
+      EXPECT_LT(fs::file_size(r.path), fs::file_size(single.path) + 5 * 40) << c.name;
+      fs::remove(single.path);
+    }
+    fs::remove(r.path);
   }
 }
 

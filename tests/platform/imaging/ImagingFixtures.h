@@ -2,6 +2,7 @@
 // Small synthetic pictures for the GIF tests, and PSNR.
 #include <cmath>
 #include <cstdint>
+#include <random>
 #include <vector>
 
 #include "platform/imaging/PaletteQuantizer.h"
@@ -69,6 +70,14 @@ inline Pixels PhotoLike(int w, int h, uint32_t seed = 7) {
         p[static_cast<size_t>((y * w + x) * 3 + c)] =
             static_cast<uint8_t>(std::clamp(255.0 * base * (0.25 + 1.1 * v), 0.0, 255.0));
       }
+  return p;
+}
+
+// Every pixel a random colour.
+inline Pixels Noise(int w, int h, uint32_t seed) {
+  std::mt19937 rng(seed);
+  Pixels p(static_cast<size_t>(w * h * 3));
+  for (auto& v : p) v = static_cast<uint8_t>(rng() >> 24);
   return p;
 }
 

@@ -128,6 +128,63 @@ TEST_F(OutlinedText, IsMadeOnceAndAgainForEveryChangeOfItsLook) {
   }
 }
 
+// One label changed in place, frame after frame, against a new label made
+// with the same look each time: a label drawn again is drawn from what it
+// drew last only while nothing of it changed.
+TEST_F(OutlinedText, ALabelChangedInPlaceLooksAsANewOneWithItsLook) {
+  ASSERT_TRUE(fonts_.pixelAvailable()) << "fonts-dotgothic16 is needed";
+  Text& t = AddLabel("label", {540, 960});
+  t.outline = 2;
+  t.outlineColor = Color(1, 1, 1, 1);
+  const std::vector<uint8_t> first = Pixels();
+  const uint64_t made = renderer_->textRasterisations();
+  EXPECT_EQ(Pixels(), first) << "drawn again unchanged";
+  EXPECT_EQ(renderer_->stats().quads, 1) << "one copy of its picture";
+  EXPECT_EQ(renderer_->textRasterisations(), made);
+
+  const std::function<void(Text&)> changes[] = {
+      [](Text& l) { l.text = "Tavrelo?"; },
+      [](Text& l) { l.color = Color(0.1f, 0.5f, 0.2f, 1); },
+      [](Text& l) { l.outlineColor = Color(1, 0.8f, 0.2f, 1); },
+      [](Text& l) { l.outline = 4; },
+      [](Text& l) { l.fontSize = 40; },
+      [](Text& l) { l.bold = false; },
+      [](Text& l) { l.fontPath = "fuentes/arial"; },
+      [](Text& l) {
+        l.transform().SetLocalPosition({500.5f, 900.25f, 0});
+      },
+      [](Text& l) {
+        l.transform().SetLocalScale({3, 3, 1});
+      },
+      [](Text& l) {
+        l.transform().SetLocalEulerAngles({0, 0, 20});
+      },
+  };
+  int step = 0;
+  for (const auto& change : changes) {
+    SCOPED_TRACE(testing::Message() << "change " << ++step);
+    change(t);
+    const std::vector<uint8_t> shown = Pixels();
+    // The same look on a label drawn for the first time.
+    t.gameObject()->SetActive(false);
+    Text& fresh = AddLabel("fresh", {0, 0});
+    fresh.text = t.text;
+    fresh.color = t.color;
+    fresh.outline = t.outline;
+    fresh.outlineColor = t.outlineColor;
+    fresh.fontSize = t.fontSize;
+    fresh.bold = t.bold;
+    fresh.fontPath = t.fontPath;
+    fresh.transform().SetLocalPosition(t.transform().localPosition());
+    fresh.transform().SetLocalScale(t.transform().localScale());
+    fresh.transform().SetLocalEulerAngles(t.transform().localEulerAngles());
+    EXPECT_EQ(Pixels(), shown);
+    fresh.gameObject()->SetActive(false);
+    t.gameObject()->SetActive(true);
+    EXPECT_EQ(Pixels(), shown) << "drawn again unchanged";  // and what the next change starts from
+  }
+}
+
 TEST_F(OutlinedText, TurnedLabelsKeepTheirOutlineRoundTheText) {
   ASSERT_TRUE(fonts_.pixelAvailable()) << "fonts-dotgothic16 is needed";
   Text& label = AddLabel("label", {540, 960});

@@ -36,6 +36,7 @@ class PartialRedraw : public RenderTest {
     return n + (a.size() != b.size());
   }
   void EditsRedrawOnlyTheirRegion();
+  void ACycleIsCopiedFromItsKeptPictures();
   // The picture a whole draw of the current scene gives.
   std::vector<uint8_t> WholeFrame() {
     renderer_->DrawScene(Scene::Current());
@@ -162,6 +163,54 @@ void PartialRedraw::EditsRedrawOnlyTheirRegion() {
     EXPECT_LT(presenter.lastRegion().area(), int64_t{270} * 480 / 4) << "only the changed part";
     const std::vector<uint8_t> shown = ScreenBytes();
     EXPECT_EQ(Differing(shown, WholeFrame()), 0) << "pixels of the presented frame unlike a whole draw";
+  }
+}
+
+TEST_F(PartialRedraw, FramesOfACycleComeFromTheirKeptPicturesWithTheSamePixelsAsAWholeDraw) {
+  ACycleIsCopiedFromItsKeptPictures();
+}
+
+TEST_F(PartialRedrawInAWindow, FramesOfACycleComeFromTheirKeptPicturesWithTheSamePixelsAsAWholeDraw) {
+  ASSERT_TRUE(renderer_->drawsIntoWindowSurface());
+  ACycleIsCopiedFromItsKeptPictures();
+}
+
+// A wing that flutters through four poses behind a body in a cached layer,
+// with a half-transparent label over both, as an idle character shows them.
+void PartialRedraw::ACycleIsCopiedFromItsKeptPictures() {
+  const SpritePtr quads = MakeSprite(QuadrantTexture(8, 8), {0, 0, 8, 8}, {0, 0, 8, 8});
+  AddQuad("back", {540, 960}, {900, 1500}).color = Color(0.9f, 0.9f, 0.85f, 1);
+  GameObject* figure = Scene::Current().CreateObject("figure");
+  figure->transform().SetLocalPosition({540, 1000, 0});
+  figure->AddComponent<CachedLayer>();
+  Quad& wing = AddQuad("wing", {0, 0}, {300, 160}, figure);
+  wing.sprite = quads;
+  wing.color = Color(0.6f, 0.4f, 0.9f, 0.7f);
+  AddQuad("body", {0, -20}, {120, 260}, figure).color = Color(0.95f, 0.8f, 0.7f, 0.9f);
+  Quad& label = AddQuad("label", {540, 1020}, {200, 40});
+  label.color = Color(0.1f, 0.1f, 0.4f, 0.5f);
+  const float poses[] = {1.0f, 1.04f, 1.07f, 0.96f};
+
+  WindowPresenter presenter(*renderer_);
+  wing.gameObject()->transform().SetLocalScale({0.9f, 1, 1});
+  ASSERT_TRUE(presenter.Show(Scene::Current(), false));
+  for (int cycle = 0; cycle < 6; ++cycle) {
+    // From the fourth cycle on the label has another colour: new frames.
+    if (cycle == 3) label.color = Color(0.5f, 0.1f, 0.1f, 0.5f);
+    const uint64_t restoredBefore = presenter.framesRestored();
+    for (const float sx : poses) {
+      SCOPED_TRACE(testing::Message() << "cycle " << cycle << ", pose " << sx);
+      wing.gameObject()->transform().SetLocalScale({sx, 1, 1});
+      presenter.Show(Scene::Current(), false);
+      SDL_RenderFlush(sdl_);
+      const std::vector<uint8_t> shown = ScreenBytes();
+      EXPECT_EQ(Differing(shown, WholeFrame()), 0) << "pixels of the presented frame unlike a whole draw";
+    }
+    const uint64_t restored = presenter.framesRestored() - restoredBefore;
+    if (cycle == 2 || cycle == 5)
+      EXPECT_EQ(restored, 4u) << "every frame of the cycle was seen twice before: copied";
+    else
+      EXPECT_EQ(restored, 0u) << "first or second sight of these frames: drawn";
   }
 }
 
