@@ -8,6 +8,31 @@
   const notice = document.getElementById('notice');
   const canvas = document.getElementById('canvas');
 
+  // The page's own words, in the app's language: the one chosen in the app
+  // (language.txt in the data folder, once the data is read), else the
+  // browser's, as the app itself starts.
+  const WORDS = {
+    en: {
+      loading: 'Loading…',
+      notStored: 'This browser could not store the last change; it will be lost when the page closes.',
+      noStorage: 'This browser keeps no storage for the app: characters will not be kept.',
+      noCopy: 'The browser did not allow copying the picture.',
+    },
+    es: {
+      loading: 'Cargando…',
+      notStored: 'Este navegador no pudo guardar el último cambio; se perderá al cerrar la página.',
+      noStorage: 'Este navegador no guarda datos para la app: los personajes no se conservarán.',
+      noCopy: 'El navegador no permitió copiar la imagen.',
+    },
+  };
+  function say(key) {
+    let lang = '';
+    try { lang = FS.readFile('/data/language.txt', { encoding: 'utf8' }).trim(); } catch (e) { /* not chosen */ }
+    if (!WORDS[lang]) lang = (navigator.language || 'en').slice(0, 2).toLowerCase();
+    return (WORDS[lang] || WORDS.en)[key];
+  }
+  statusEl.textContent = say('loading');
+
   function showNotice(text) {
     notice.textContent = text;
     notice.style.display = 'block';
@@ -37,7 +62,7 @@
         again = true;
       } else if (err) {
         console.error('tavrelo: storage sync failed', err);
-        showNotice('This browser could not store the last change; it will be lost when the page closes.');
+        showNotice(say('notStored'));
       } else {
         retries = 0;
       }
@@ -111,7 +136,7 @@
         FS.syncfs(true, function (err) {
           if (err) {
             console.error('tavrelo: cannot read stored data', err);
-            showNotice('This browser keeps no storage for the app: characters will not be kept.');
+            showNotice(say('noStorage'));
           }
           try { FS.mkdir('/data/album'); } catch (e) { /* already there */ }
           Module.removeRunDependency('tavrelo-storage');
@@ -127,6 +152,11 @@
       FS.rename = function () { const r = rename.apply(FS, arguments); persist(); return r; };
       FS.write = function () { dirty = true; return write.apply(FS, arguments); };
       setInterval(function () { if (dirty) { dirty = false; persist(); } }, 1000);
+      // A phone may end a page it hid without warning: what is written goes
+      // to storage as soon as the page is hidden, not a second later.
+      document.addEventListener('visibilitychange', function () {
+        if (document.visibilityState === 'hidden' && dirty) { dirty = false; persist(); }
+      });
       document.getElementById('loading').style.display = 'none';
       window.tavrelo.ready = true;
       Module._tavrelo_data_lock_held(holding ? 1 : 0);
@@ -138,9 +168,9 @@
       if (m) {
         const pct = Math.round(100 * Number(m[1]) / Number(m[2]));
         fill.style.width = pct + '%';
-        statusEl.textContent = 'Loading… ' + pct + '%';
+        statusEl.textContent = say('loading') + ' ' + pct + '%';
       } else if (text) {
-        statusEl.textContent = text.replace(/\.\.\./, '…');
+        statusEl.textContent = say('loading');  // the loader's own words are English
       }
     },
     print: function (t) { console.log(t); },
@@ -351,7 +381,7 @@
     });
     navigator.clipboard.write([new ClipboardItem({ 'image/png': png })]).catch(function (e) {
       console.warn('tavrelo: picture not copied', e);
-      showNotice('The browser did not allow copying the picture.');
+      showNotice(say('noCopy'));
       setTimeout(function () { notice.style.display = 'none'; }, 4000);
     });
     return true;

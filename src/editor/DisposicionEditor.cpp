@@ -42,10 +42,16 @@ void DisposicionEditor::Disponer(bool apaisado) {
 
 void DisposicionEditor::Anclar(bool anclar) {
   if (!anclar && !anclado_) return;
-  anclado_ = anclar;
   RectoMundo vista;
   vista.Incluir(tav::Screen::areaMin());
   vista.Incluir(tav::Screen::areaMin() + tav::Screen::areaSize());
+  // Nothing to move while the view and the field in sight stay as they were.
+  if (anclar && anclado_ && vista.min == vistaAnclada_.min && vista.max == vistaAnclada_.max &&
+      campoVisible_.min == campoAnclado_.min && campoVisible_.max == campoAnclado_.max)
+    return;
+  anclado_ = anclar;
+  vistaAnclada_ = vista;
+  campoAnclado_ = campoVisible_;
   // Parents before children (Walk's order), so a child pinned to the field
   // lands there after its parent moved.
   tav::Scene::Current().Walk([&](tav::GameObject* g) {

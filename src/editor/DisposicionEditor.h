@@ -57,4 +57,5 @@ class DisposicionEditor : public tav::Component {
   void Anclar(bool anclar);
   bool apaisado_ = false, completo_ = false, anclado_ = false;
   RectoMundo campoVisible_;
+  RectoMundo vistaAnclada_, campoAnclado_;  // what the pinned objects were last placed for
 };

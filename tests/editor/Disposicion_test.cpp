@@ -161,9 +161,11 @@ TEST_F(DisposicionTest, FullScreenOnATallWindowGrowsTheCharacterAndKeepsItAndThe
     bool ancho;   // wings, pigtails and a sticker: as wide as a character gets
     float crece;  // the least growth of the character's drawn size
   };
+  const SpritePtr sinAlas = Obj("alas")->GetComponent<Image>()->sprite;
   for (const Caso c : {Caso{540, 960, false, 1.5f}, Caso{1080, 1920, false, 1.5f}, Caso{1000, 1100, false, 1.15f},
                        Caso{540, 960, true, 1.0f}, Caso{1080, 1920, true, 1.0f}}) {
     SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + (c.ancho ? " wide character" : ""));
+    Obj("alas")->GetComponent<Image>()->sprite = sinAlas;
     Pantalla(c.w, c.h);
     if (c.ancho) {
       Obj("alas")->GetComponent<Image>()->sprite = Resources::LoadSprite("Sprites/alas/alasCompra_0");
@@ -183,13 +185,24 @@ TEST_F(DisposicionTest, FullScreenOnATallWindowGrowsTheCharacterAndKeepsItAndThe
     EXPECT_GE(crecio, c.crece);
     // The exit button lies in the window and on the field in sight, and a
     // tap on it leaves full screen.
-    const RectoMundo salida = RectoDe("btnPantallaCompleta");
+    RectoMundo salida = RectoDe("btnPantallaCompleta");
     EXPECT_TRUE(Dentro(salida, static_cast<float>(c.w), static_cast<float>(c.h)))
         << "exit button at " << salida.min.x << "," << salida.min.y;
     const RectoMundo campo = EnPantalla(D()->campoVisible());
     EXPECT_TRUE(salida.min.x >= campo.min.x && salida.max.x <= campo.max.x && salida.min.y >= campo.min.y);
     // Nothing of the top bar covers the field in sight.
     EXPECT_LE(RectoDe("barraSuperior").max.y, campo.min.y + 0.5f);
+    if (!c.ancho) {
+      // Wings put on in full screen (a roll can do it): the view widens at once.
+      Obj("alas")->GetComponent<Image>()->sprite = Resources::LoadSprite("Sprites/alas/alasCompra_0");
+      Frames(1);
+      const RectoMundo alas = Personaje();
+      EXPECT_TRUE(Dentro(alas, static_cast<float>(c.w), static_cast<float>(c.h))) << "with wings";
+      EXPECT_GT(alas.max.x - alas.min.x, dentro.max.x - dentro.min.x);
+      const RectoMundo fuera = RectoDe("btnPantallaCompleta");
+      EXPECT_TRUE(Dentro(fuera, static_cast<float>(c.w), static_cast<float>(c.h))) << "exit button with wings";
+      salida = fuera;
+    }
     Tocar({(salida.min.x + salida.max.x) / 2, (salida.min.y + salida.max.y) / 2});
     EXPECT_FALSE(D()->completo());
     EXPECT_TRUE(Obj("PanelPrincipal")->activeSelf());

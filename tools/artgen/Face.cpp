@@ -452,6 +452,23 @@ void DrawNose(cairo_t* cr, int v, bool premium) {
 
 // ---- cheeks ---------------------------------------------------------------
 
+// A blush that fades out towards its rim, like colour on skin, instead of
+// a flat patch with a hard edge.
+void SoftBlush(cairo_t* cr, double x, double y, double rx, double ry, Rgb c, double alpha) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, 1, ry / rx);
+  cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, rx * 1.25);
+  cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, alpha);
+  cairo_pattern_add_color_stop_rgba(p, 0.45, c.r, c.g, c.b, alpha * 0.9);
+  cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
+  cairo_set_source(cr, p);
+  cairo_arc(cr, 0, 0, rx * 1.25, 0, 2 * M_PI);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+  cairo_restore(cr);
+}
+
 void DrawCheeks(cairo_t* cr, int v, bool premium) {
   const Rgb blush = Hex(0xff6f9c);
   for (int s = -1; s <= 1; s += 2) {
@@ -459,13 +476,10 @@ void DrawCheeks(cairo_t* cr, int v, bool premium) {
     if (!premium) {
       switch (v) {
         case 0:
-          Radial(cr, x, y, 40, blush, blush, 0.75);
-          Ellipse(cr, x, y, 38, 20);
-          cairo_fill(cr);
+          SoftBlush(cr, x, y, 38, 20, blush, 0.75);
           break;
         case 1:
-          Ellipse(cr, x, y, 34, 18);
-          FillColor(cr, blush, 0.6);
+          SoftBlush(cr, x, y, 34, 18, blush, 0.6);
           for (int k = -1; k <= 1; ++k) {
             cairo_move_to(cr, x + k * 14 - 4, y + 8);
             cairo_line_to(cr, x + k * 14 + 5, y - 8);
@@ -473,8 +487,7 @@ void DrawCheeks(cairo_t* cr, int v, bool premium) {
           StrokeColor(cr, Hex(0xe0607a), 3);
           break;
         case 2:
-          Ellipse(cr, x, y, 20, 20);
-          FillColor(cr, blush, 0.6);
+          SoftBlush(cr, x, y, 20, 20, blush, 0.65);
           break;
         case 3:
           Heart(cr, x, y, 16);
@@ -485,8 +498,7 @@ void DrawCheeks(cairo_t* cr, int v, bool premium) {
           FillColor(cr, Hex(0xffb24f), 0.85);
           break;
         default:
-          Ellipse(cr, x, y, 44, 22);
-          FillColor(cr, Hex(0xff6f8a), 0.6);
+          SoftBlush(cr, x, y, 44, 22, Hex(0xff6f8a), 0.6);
           Ellipse(cr, x - 12, y - 6, 4, 4);
           Ellipse(cr, x + 4, y - 8, 3, 3);
           FillColor(cr, Grey(1), 0.9);
@@ -496,8 +508,7 @@ void DrawCheeks(cairo_t* cr, int v, bool premium) {
     }
     switch (v) {
       case 0:
-        Ellipse(cr, x, y, 38, 20);
-        FillColor(cr, blush, 0.62);
+        SoftBlush(cr, x, y, 38, 20, blush, 0.62);
         for (int k = 0; k < 5; ++k) {
           Star(cr, x - 24 + k * 12, y + (k % 2 ? -8 : 6), 5, 2, 4, 0);
           FillColor(cr, Grey(1));
@@ -511,8 +522,7 @@ void DrawCheeks(cairo_t* cr, int v, bool premium) {
         StrokeColor(cr, Grey(1), 3);
         break;
       case 2:
-        Ellipse(cr, x, y, 34, 18);
-        FillColor(cr, blush, 0.6);
+        SoftBlush(cr, x, y, 34, 18, blush, 0.6);
         for (int k = -1; k <= 1; ++k) {
           cairo_move_to(cr, x - s * 10, y + k * 10);
           cairo_line_to(cr, x + s * 44, y + k * 14);
@@ -527,8 +537,7 @@ void DrawCheeks(cairo_t* cr, int v, bool premium) {
         StrokeColor(cr, Hex(0x5ab0ff), 7);
         break;
       case 4:
-        Ellipse(cr, x, y, 36, 18);
-        FillColor(cr, blush, 0.6);
+        SoftBlush(cr, x, y, 36, 18, blush, 0.6);
         if (s == 1) {
           cairo_save(cr);
           cairo_translate(cr, x, y - 4);

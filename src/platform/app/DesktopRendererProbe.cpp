@@ -22,7 +22,6 @@ std::string Env(const char* name) {
 std::string Stamp(const std::filesystem::path& path) {
   std::error_code ec;
   const auto t = std::filesystem::last_write_time(path, ec);
-  // (A 128-bit count in the web build's library: to_string has no overload for it.)
   return ec ? std::string() : std::to_string(static_cast<long long>(t.time_since_epoch().count()));
 }
 
