@@ -7,12 +7,16 @@
 // reference is a plain copy of a 4K frame (memcpy) in the same run. And the
 // peak memory of the process in a 1080 × 1920 window after every panel and
 // 100 rolls (run it alone: --benchmark_filter=PeakMemory, so that nothing
-// before it counts).
+// before it counts). The *InXWindow ones do the roll and the resize in a
+// real X window (run under xvfb-run -a -s "-screen 0 3840x2160x24"; skipped
+// without $DISPLAY): the resize then waits for the X server to take the new
+// size, and each present hands the pixels to it through shared memory.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -42,8 +46,9 @@ struct WindowEditor {
   std::unique_ptr<WindowPresenter> presenter;
   std::unique_ptr<bench::BenchEditor> editor;
 
-  WindowEditor(int w, int h) {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  WindowEditor(int w, int h, bool x11 = false) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 ? "x11" : "dummy");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) std::abort();
     window = SDL_CreateWindow("bench", 0, 0, w, h, SDL_WINDOW_RESIZABLE);
     sdl = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
@@ -76,8 +81,8 @@ struct WindowEditor {
   }
 };
 
-void BM_RollToPresent4K(benchmark::State& state) {
-  WindowEditor e(3840, 2160);
+void RollToPresent4K(benchmark::State& state, bool x11) {
+  WindowEditor e(3840, 2160, x11);
   std::vector<double> times;
   for (auto _ : state) {
     auto t0 = std::chrono::steady_clock::now();
@@ -92,26 +97,46 @@ void BM_RollToPresent4K(benchmark::State& state) {
   state.counters["worst_ms"] = *std::max_element(times.begin(), times.end());
   state.counters["aim_ms"] = 8;
 }
+void BM_RollToPresent4K(benchmark::State& state) { RollToPresent4K(state, false); }
 BENCHMARK(BM_RollToPresent4K)->Unit(benchmark::kMillisecond)->Iterations(30);
 
-void BM_ResizeTo4KFirstFrame(benchmark::State& state) {
-  WindowEditor e(540, 960);
+bool HasXDisplay(benchmark::State& state) {
+  if (std::getenv("DISPLAY")) return true;
+  state.SkipWithError("no DISPLAY: run under xvfb-run -a -s \"-screen 0 3840x2160x24\"");
+  return false;
+}
+void BM_RollToPresent4KInXWindow(benchmark::State& state) {
+  if (HasXDisplay(state)) RollToPresent4K(state, true);
+}
+BENCHMARK(BM_RollToPresent4KInXWindow)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// Sets the window's size and pumps events until the renderer's output has
+// it (an X server takes it a round trip later).
+bool Resize(WindowEditor& e, int w, int h) {
+  SDL_SetWindowSize(e.window, w, h);
+  for (int k = 0; k < 2000; ++k) {
+    SDL_PumpEvents();  // the size change reaches the renderer
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(e.sdl, &ow, &oh);
+    if (ow == w && oh == h) return true;
+    SDL_Delay(k < 10 ? 0 : 1);
+  }
+  return false;
+}
+
+void ResizeTo4KFirstFrame(benchmark::State& state, bool x11) {
+  WindowEditor e(540, 960, x11);
   std::vector<double> times;
   int standIns = 0;  // first frames that stood in for sprites still being decoded
   for (auto _ : state) {
     auto t0 = std::chrono::steady_clock::now();
-    SDL_SetWindowSize(e.window, 3840, 2160);
-    SDL_PumpEvents();  // the size change reaches the renderer
+    if (!Resize(e, 3840, 2160)) state.SkipWithError("the window did not take the new size");
     e.Show(true);
     times.push_back(Ms(t0));
     state.PauseTiming();
-    int ow = 0, oh = 0;
-    SDL_GetRendererOutputSize(e.sdl, &ow, &oh);
-    if (ow != 3840 || oh != 2160) state.SkipWithError("the window did not take the new size");
     if (e.renderer->incomplete()) ++standIns;
     e.Settle();
-    SDL_SetWindowSize(e.window, 540, 960);
-    SDL_PumpEvents();
+    Resize(e, 540, 960);
     e.Show(true);
     e.Settle();
     state.ResumeTiming();
@@ -120,7 +145,12 @@ void BM_ResizeTo4KFirstFrame(benchmark::State& state) {
   state.counters["first_frames_incomplete"] = standIns;
   state.counters["aim_ms"] = 33;
 }
+void BM_ResizeTo4KFirstFrame(benchmark::State& state) { ResizeTo4KFirstFrame(state, false); }
 BENCHMARK(BM_ResizeTo4KFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+void BM_ResizeTo4KFirstFrameInXWindow(benchmark::State& state) {
+  if (HasXDisplay(state)) ResizeTo4KFirstFrame(state, true);
+}
+BENCHMARK(BM_ResizeTo4KFirstFrameInXWindow)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // Peak resident memory of the process while every category panel is opened
 // and 100 rolls are made in a 1080 × 1920 window.

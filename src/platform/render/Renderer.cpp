@@ -64,6 +64,7 @@ void Renderer::DrawScene(Scene& scene) {
   int ow = 0, oh = 0;
   if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) == 0 && (ow != Screen::width() || oh != Screen::height()))
     Screen::SetSize(ow, oh);
+  PrepareWindowSurface();
   stats_ = {};
   incomplete_ = false;
   copyPixelsLeft_ = copyBudget_;

@@ -260,6 +260,11 @@ class Renderer : public DrawContext {
   // software renderer draws into, within the clip; false (nothing done)
   // where SDL must draw it (another target, format or processor).
   bool BlendIntoTarget(SDL_Surface* pixels, const SDL_Rect& from, const SDL_Rect& at);
+  // Makes the memory of a window surface the software renderer has not
+  // drawn into yet (the first, or a new one after a resize) on several
+  // threads at once, before the frame touches it page by page.
+  void PrepareWindowSurface();
+  const void* preparedPixels_ = nullptr;
 
   SDL_Renderer* renderer_;
   SDL_Surface* softwareTarget_ = nullptr;

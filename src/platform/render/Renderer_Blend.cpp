@@ -2,6 +2,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <thread>
+#include <vector>
+
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <sys/mman.h>
+#endif
 
 #include "platform/render/Renderer.h"
 #include "platform/render/SoftBlend.h"
@@ -41,6 +48,36 @@ bool Renderer::BlendIntoTarget(SDL_Surface* pixels, const SDL_Rect& from, const 
   auto* dst = static_cast<uint32_t*>(target->pixels) + dy0 * (target->pitch / 4) + dx0;
   softblend::Over(src, pixels->pitch / 4, dst, target->pitch / 4, dx1 - dx0, dy1 - dy0);
   return true;
+}
+
+void Renderer::PrepareWindowSurface() {
+  if (!software_ || offscreen_ || SDL_GetRenderTarget(renderer_)) return;
+  SDL_Window* window = SDL_RenderGetWindow(renderer_);
+  SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+  if (!surface || !surface->pixels || surface->pixels == preparedPixels_) return;
+  preparedPixels_ = surface->pixels;
+#if defined(__linux__) && !defined(__EMSCRIPTEN__) && defined(MADV_POPULATE_WRITE)
+  // A new surface is fresh memory (a display's shared segment, or a large
+  // allocation): the kernel makes each page at its first touch, which for a
+  // 4K surface costs more than drawing the frame. Asked for in four parts at
+  // once, the pages are made several times faster; the contents stay.
+  constexpr uintptr_t kPage = 4096;
+  constexpr size_t kParts = 4;
+  const auto begin = reinterpret_cast<uintptr_t>(surface->pixels) & ~(kPage - 1);
+  const uintptr_t end = reinterpret_cast<uintptr_t>(surface->pixels) +
+                        static_cast<uintptr_t>(surface->pitch) * static_cast<uintptr_t>(surface->h);
+  if (end - begin < 64 * kPage) return;  // small: not worth the threads
+  const uintptr_t part = ((end - begin) / kParts + kPage - 1) & ~(kPage - 1);
+  auto populate = [](uintptr_t at, uintptr_t len) {
+    // Fails harmlessly (EINVAL) on kernels without it: the pages then come
+    // at first touch, as before.
+    madvise(reinterpret_cast<void*>(at), len, MADV_POPULATE_WRITE);
+  };
+  std::vector<std::thread> helpers;
+  for (uintptr_t at = begin + part; at < end; at += part) helpers.emplace_back(populate, at, std::min(part, end - at));
+  populate(begin, std::min(part, end - begin));
+  for (auto& t : helpers) t.join();
+#endif
 }
 
 }  // namespace tav

@@ -18,9 +18,9 @@ TEST(SoftBlend, GivesTheBytesOfSdlsBlitForEveryAlphaAndBothTargetFormats) {
     uint32_t format;
     int w, h, x, y;  // block size and its place in a 70 × 300 picture
   } cases[] = {
-      {SDL_PIXELFORMAT_RGB888, 64, 256, 0, 0},
-      {SDL_PIXELFORMAT_ARGB8888, 64, 256, 0, 0},
-      {SDL_PIXELFORMAT_RGB888, 7, 256, 3, 20},  // a tail of three after one step
+      {SDL_PIXELFORMAT_RGB888, 64, 256, 0, 0},    {SDL_PIXELFORMAT_ARGB8888, 64, 256, 0, 0},
+      {SDL_PIXELFORMAT_RGB888, 7, 256, 3, 20},     // a tail of three after one step of four
+      {SDL_PIXELFORMAT_ARGB8888, 13, 256, 50, 3},  // eight, four, then one
       {SDL_PIXELFORMAT_ARGB8888, 1, 256, 69, 44},
   };
   uint32_t seed = 2027;
