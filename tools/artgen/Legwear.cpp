@@ -86,6 +86,23 @@ void DrawTrousers(cairo_t* cr, int i) {
   } else if (i == 3 || i == 6) {
     Bow(cr, kCx, kWaistY + 8, 14, i == 3 ? Hex(0xffffff) : Hex(0xff8fab));
   }
+  if (loose >= 8) {
+    // Wide legs meet in the middle: a split opening from below the crotch
+    // to the hems keeps them two trouser legs, not one long skirt.
+    const double top = kCrotchY + 8, hem = Along(LegLine(-1), end).y + 6, gap = 4 + 2 * end;
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_move_to(cr, kCx, top);
+    cairo_curve_to(cr, kCx + gap, top + 24, kCx + gap, hem - 60, kCx + gap, hem);
+    cairo_line_to(cr, kCx - gap, hem);
+    cairo_curve_to(cr, kCx - gap, hem - 60, kCx - gap, top + 24, kCx, top);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_move_to(cr, kCx + gap, hem - 7);
+    cairo_curve_to(cr, kCx + gap, hem - 60, kCx + gap, top + 24, kCx, top);
+    cairo_curve_to(cr, kCx - gap, top + 24, kCx - gap, hem - 60, kCx - gap, hem - 7);
+    StrokeColor(cr, ink, 3);
+  }
 }
 
 // 0 frilly white ankle socks, 1 navy knee-highs with a star, 2 striped
