@@ -171,11 +171,17 @@ try {
   log(`${NAME} is listed after the reload; loading it`);
   await tap(page, `${NAME}Panel/btnCargar`);
   await page.waitForTimeout(1500);
-  const webShot = path.join(out, 'web-loaded.png');
-  await page.locator('#canvas').screenshot({ path: webShot });
+  // The eyes blink now and then, in the browser on its own clock: of a few
+  // shots a moment apart (a blink is shorter), the closest one counts.
+  const webShots = [];
+  for (let i = 0; i < 4; i++) {
+    webShots.push(path.join(out, i ? `web-loaded-${i}.png` : 'web-loaded.png'));
+    await page.locator('#canvas').screenshot({ path: webShots[i] });
+    await page.waitForTimeout(350);
+  }
 
   nativePicture('native-loaded.png');
-  const d = difference(webShot, path.join(out, 'native-loaded.png'));
+  const d = Math.min(...webShots.map((f) => difference(f, path.join(out, 'native-loaded.png'))));
   log(`difference to the native picture: ${d.toFixed(4)} (allowed ${TOLERANCE})`);
   if (!(d <= TOLERANCE)) fail(`the loaded character differs from the native picture (${d}); see ${out}`);
 

@@ -45,7 +45,7 @@ bool IsSoftware(SDL_Renderer* r) {
 Renderer::Renderer(SDL_Renderer* renderer)
     : renderer_(renderer),
       textures_(renderer, IsSoftware(renderer), memory_),
-      texts_(renderer),
+      texts_(renderer, IsSoftware(renderer)),
       scaled_(renderer, memory_),
       software_(IsSoftware(renderer)),
       layers_(renderer, memory_, software_) {

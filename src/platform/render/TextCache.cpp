@@ -13,7 +13,7 @@
 
 namespace tav {
 
-TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
+TextCache::TextCache(SDL_Renderer* renderer, bool software) : renderer_(renderer), software_(software) {
   if (!TTF_WasInit() && TTF_Init() != 0) Log::Write(std::string("render: TTF_Init failed: ") + TTF_GetError());
 }
 
@@ -25,8 +25,7 @@ TextCache::~TextCache() {
 }
 
 void TextCache::Clear() {
-  for (auto& [key, e] : entries_)
-    if (e.texture) SDL_DestroyTexture(e.texture);
+  for (auto& [key, e] : entries_) Free(e);
   entries_.clear();
   ++generation_;
 }
@@ -140,7 +139,14 @@ SDL_Surface* TextCache::Draw(const std::string& text, const TextStyle& style, co
   return s;
 }
 
-TextCache::Entry TextCache::MakeEntry(SDL_Surface* s, std::string font) {
+void TextCache::Free(Entry& e) {
+  if (e.texture) SDL_DestroyTexture(e.texture);
+  if (e.pixels) SDL_FreeSurface(e.pixels);
+  e.texture = nullptr;
+  e.pixels = nullptr;
+}
+
+TextCache::Entry TextCache::MakeEntry(SDL_Surface* s, std::string font, bool keep) {
   Entry e;
   e.lastUsed = frame_;
   e.font = std::move(font);
@@ -148,7 +154,10 @@ TextCache::Entry TextCache::MakeEntry(SDL_Surface* s, std::string font) {
   e.texture = SDL_CreateTextureFromSurface(renderer_, s);
   e.w = s->w;
   e.h = s->h;
-  SDL_FreeSurface(s);
+  if (keep && e.texture)
+    e.pixels = s;
+  else
+    SDL_FreeSurface(s);
   if (e.texture) {
     SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
@@ -261,7 +270,7 @@ const TextCache::Entry* TextCache::GetOutlined(const std::string& text, const Te
         }
       }
     }
-    e = MakeEntry(out, layout.used);
+    e = MakeEntry(out, layout.used, software_);
     e.x = -x0 - bx0;
     e.y = -y0 - by0;
   } else {
@@ -275,7 +284,7 @@ void TextCache::EndFrame() {
   if (frame_ % 30 != 0) return;
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (frame_ - it->second.lastUsed > kKeepFrames) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      Free(it->second);
       it = entries_.erase(it);
       ++generation_;
     } else {

@@ -52,12 +52,16 @@ class TextCache {
     uint64_t lastUsed = 0;
     std::string font;  // resource path of the font the text was rasterised in ("a+b": runs in both)
     int x = 0, y = 0;  // an outlined picture: where the text's own raster sits in it
+    // An outlined picture's own pixels (ARGB8888, straight alpha), kept so a
+    // software screen can blend them without SDL (Renderer::BlendIntoTarget).
+    SDL_Surface* pixels = nullptr;
   };
   struct Offset {
     int x, y;  // pixels, y down
   };
 
-  explicit TextCache(SDL_Renderer* renderer);
+  // `software`: SDL's software renderer (outlined pictures keep their pixels).
+  explicit TextCache(SDL_Renderer* renderer, bool software = false);
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
@@ -98,10 +102,13 @@ class TextCache {
   bool LayOut(const std::string& text, const TextStyle& style, int pixelSize, Layout& out);
   // The text drawn white (coverage in alpha); nullptr (logged) on failure.
   SDL_Surface* Draw(const std::string& text, const TextStyle& style, const Layout& layout, int wrapPx);
-  // Takes `s` (may be nullptr: a failure kept so it is not retried).
-  Entry MakeEntry(SDL_Surface* s, std::string font);
+  // Takes `s` (may be nullptr: a failure kept so it is not retried);
+  // `keep`: s stays as the entry's pixels.
+  Entry MakeEntry(SDL_Surface* s, std::string font, bool keep = false);
+  static void Free(Entry& e);
 
   SDL_Renderer* renderer_;
+  bool software_;
   uint64_t frame_ = 0;
   uint64_t rasterisations_ = 0;
   uint64_t generation_ = 0;
