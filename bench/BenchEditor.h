@@ -66,6 +66,7 @@ class BenchEditor {
       surface = SDL_CreateRGBSurfaceWithFormat(0, options_.w, options_.h, 32, SDL_PIXELFORMAT_RGB888);
       sdl = SDL_CreateSoftwareRenderer(surface);
       renderer = std::make_unique<Renderer>(sdl);
+      renderer->SetSoftwareTarget(surface);  // as the app's headless run draws
     }
     if (options_.before) options_.before(dir);
     if (!SceneManager::LoadScene("Editor").ok) std::abort();

@@ -253,5 +253,29 @@ TEST_F(DisposicionTest, AWideWindowLengthensThePanelsAndTheSwatchRowStillShorten
   EXPECT_EQ(back.viewportSize, own.viewportSize);
 }
 
+// A window turned from tall to wide and back while in full screen: each
+// shape gets its own full screen, and leaving it puts everything back.
+TEST_F(DisposicionTest, TurningTheWindowInFullScreenKeepsEachShapesOwnFullScreen) {
+  const Vec3 salida = Obj("btnPantallaCompleta")->transform().localPosition();
+  const Vec3 barra = Obj("barraSuperior")->transform().localPosition();
+  Pantalla(540, 960);
+  Press("btnPantallaCompleta");
+  Frames(30);
+  ASSERT_NE(Obj("btnPantallaCompleta")->transform().localPosition(), salida) << "pinned to the field in sight";
+  Pantalla(1920, 1080);
+  EXPECT_TRUE(D()->completo());
+  EXPECT_EQ(Obj("btnPantallaCompleta")->transform().localPosition(), salida) << "the wide full screen shows the field";
+  EXPECT_EQ(Obj("barraSuperior")->transform().localPosition(), barra);
+  EXPECT_NEAR(Screen::CanvasToScreen({540, 1250 + 522}).y, 0, 2) << "the field spans the window's height";
+  Pantalla(540, 960);
+  EXPECT_TRUE(Dentro(RectoDe("btnPantallaCompleta"), 540, 960));
+  EXPECT_TRUE(Dentro(Personaje(), 540, 960));
+  Press("btnPantallaCompleta");
+  Frames(30);
+  EXPECT_EQ(Obj("btnPantallaCompleta")->transform().localPosition(), salida);
+  EXPECT_EQ(Obj("barraSuperior")->transform().localPosition(), barra);
+  EXPECT_EQ(Screen::areaSize(), Vec2(1080, 1920));
+}
+
 }  // namespace
 }  // namespace tav::test

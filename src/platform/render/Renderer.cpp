@@ -45,7 +45,7 @@ bool IsSoftware(SDL_Renderer* r) {
 Renderer::Renderer(SDL_Renderer* renderer)
     : renderer_(renderer),
       textures_(renderer, IsSoftware(renderer), memory_),
-      texts_(renderer),
+      texts_(renderer, IsSoftware(renderer)),
       scaled_(renderer, memory_),
       software_(IsSoftware(renderer)),
       layers_(renderer, memory_, software_) {
@@ -267,6 +267,7 @@ class SignatureContext : public DrawContext, public DrawHash {
                 Vec2 rectSize) override {
     if (text.empty() || style.color.a <= 0) return;
     Add('t');
+    Add(Resources::arrivals());  // a font that arrived draws the text anew
     Add(text);
     Add(style.fontPath);
     Add(style.size);

@@ -240,6 +240,8 @@ class Renderer : public DrawContext {
     int x = 0, y = 0;  // the picture's top-left screen pixel
     uint64_t frame = 0;
   };
+  // Blends an upright outlined picture 1:1 at `dst`.
+  void BlitLabel(const TextCache::Entry& e, const SDL_Rect& dst);
   bool SameLabel(const LabelDrawn& d, const std::string& text, const TextStyle& style, const Affine& world,
                  Vec2 rectMin, Vec2 rectSize) const;
   // Frees the least recently drawn pixels until the budget holds again.

@@ -16,6 +16,14 @@ namespace {
 float Len(float x, float y) { return std::sqrt(x * x + y * y); }
 }  // namespace
 
+void Renderer::BlitLabel(const TextCache::Entry& e, const SDL_Rect& dst) {
+  // Kept pixels blend straight into a software screen, as sprites do.
+  if (e.pixels && BlendIntoTarget(e.pixels, SDL_Rect{0, 0, e.w, e.h}, dst)) return;
+  SDL_SetTextureColorMod(e.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(e.texture, 255);  // both colours' alphas are in the picture
+  SDL_RenderCopy(renderer_, e.texture, nullptr, &dst);
+}
+
 bool Renderer::SameLabel(const LabelDrawn& d, const std::string& text, const TextStyle& style, const Affine& world,
                          Vec2 rectMin, Vec2 rectSize) const {
   // Bit for bit: equal inputs give the very same place and picture.
@@ -32,6 +40,7 @@ bool Renderer::SameLabel(const LabelDrawn& d, const std::string& text, const Tex
 void Renderer::DrawText(const std::string& text, const TextStyle& style, const Affine& world, Vec2 rectMin,
                         Vec2 rectSize) {
   if (text.empty() || style.color.a <= 0) return;
+  texts_.CheckArrivals();  // a font that arrived frees what a label would reuse
   const bool remember = style.outlined() && graphic_ && !offscreen_;
   if (remember) {
     if (auto it = labels_.find(graphic_);
@@ -51,9 +60,7 @@ void Renderer::DrawText(const std::string& text, const TextStyle& style, const A
                         static_cast<float>(dst.y + dst.h));
       }
       ++stats_.quads;
-      SDL_SetTextureColorMod(d.picture->texture, 255, 255, 255);
-      SDL_SetTextureAlphaMod(d.picture->texture, 255);
-      SDL_RenderCopy(renderer_, d.picture->texture, nullptr, &dst);
+      BlitLabel(*d.picture, dst);
       return;
     }
   }
@@ -140,9 +147,7 @@ const TextCache::Entry* Renderer::DrawOutlinedText(const std::string& text, cons
       return e;
     }
     ++stats_.quads;
-    SDL_SetTextureColorMod(e->texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(e->texture, 255);  // both colours' alphas are in the picture
-    SDL_RenderCopy(renderer_, e->texture, nullptr, &dst);
+    BlitLabel(*e, dst);
     return e;
   }
   // The picture's rectangle around the text's own (`size` spans the plain

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/log/Log.h"
@@ -13,7 +14,7 @@
 
 namespace tav {
 
-TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
+TextCache::TextCache(SDL_Renderer* renderer, bool software) : renderer_(renderer), software_(software) {
   if (!TTF_WasInit() && TTF_Init() != 0) Log::Write(std::string("render: TTF_Init failed: ") + TTF_GetError());
 }
 
@@ -25,10 +26,38 @@ TextCache::~TextCache() {
 }
 
 void TextCache::Clear() {
-  for (auto& [key, e] : entries_)
-    if (e.texture) SDL_DestroyTexture(e.texture);
+  for (auto& [key, e] : entries_) Free(e);
   entries_.clear();
   ++generation_;
+}
+
+void TextCache::CheckArrivals() {
+  if (arrivals_ == Resources::arrivals()) return;
+  arrivals_ = Resources::arrivals();
+  auto partial = [](const std::string& file) {
+    constexpr std::string_view kSubset = ".subset.ttf";
+    return file.empty() || (file.size() >= kSubset.size() &&
+                            file.compare(file.size() - kSubset.size(), kSubset.size(), kSubset.data()) == 0);
+  };
+  bool changed = false;
+  for (auto it = fontFiles_.begin(); it != fontFiles_.end();) {
+    if (partial(it->second)) {
+      it = fontFiles_.erase(it);
+      changed = true;
+    } else {
+      ++it;
+    }
+  }
+  if (!changed) return;
+  Clear();
+  for (auto it = fonts_.begin(); it != fonts_.end();) {
+    if (partial(it->first.first)) {
+      if (it->second) TTF_CloseFont(it->second);
+      it = fonts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 TTF_Font* TextCache::FontFor(const std::string& fontPath, int pixelSize) {
@@ -140,7 +169,14 @@ SDL_Surface* TextCache::Draw(const std::string& text, const TextStyle& style, co
   return s;
 }
 
-TextCache::Entry TextCache::MakeEntry(SDL_Surface* s, std::string font) {
+void TextCache::Free(Entry& e) {
+  if (e.texture) SDL_DestroyTexture(e.texture);
+  if (e.pixels) SDL_FreeSurface(e.pixels);
+  e.texture = nullptr;
+  e.pixels = nullptr;
+}
+
+TextCache::Entry TextCache::MakeEntry(SDL_Surface* s, std::string font, bool keep) {
   Entry e;
   e.lastUsed = frame_;
   e.font = std::move(font);
@@ -148,7 +184,10 @@ TextCache::Entry TextCache::MakeEntry(SDL_Surface* s, std::string font) {
   e.texture = SDL_CreateTextureFromSurface(renderer_, s);
   e.w = s->w;
   e.h = s->h;
-  SDL_FreeSurface(s);
+  if (keep && e.texture)
+    e.pixels = s;
+  else
+    SDL_FreeSurface(s);
   if (e.texture) {
     SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
@@ -158,6 +197,7 @@ TextCache::Entry TextCache::MakeEntry(SDL_Surface* s, std::string font) {
 
 const TextCache::Entry* TextCache::Get(const std::string& text, const TextStyle& style, int pixelSize, int wrapPx) {
   if (text.empty() || pixelSize <= 0) return nullptr;
+  CheckArrivals();
   if (auto cut = Bounded(text)) return Get(*cut, style, pixelSize, wrapPx);
   const int halign = static_cast<int>(style.align) % 3;  // left, centre, right
   // Entries are stored under the font used. The choice depends only on the
@@ -208,6 +248,7 @@ void Over(const SDL_Surface* raster, Color c, int x, int y, std::vector<float>& 
 const TextCache::Entry* TextCache::GetOutlined(const std::string& text, const TextStyle& style, int pixelSize,
                                                int wrapPx, const std::vector<Offset>& offsets) {
   if (text.empty() || pixelSize <= 0) return nullptr;
+  CheckArrivals();
   if (auto cut = Bounded(text)) return GetOutlined(*cut, style, pixelSize, wrapPx, offsets);
   std::string key = EntryKey(style.fontPath, pixelSize, style.bold, wrapPx, static_cast<int>(style.align) % 3, text);
   key.push_back('\x1e');
@@ -261,7 +302,7 @@ const TextCache::Entry* TextCache::GetOutlined(const std::string& text, const Te
         }
       }
     }
-    e = MakeEntry(out, layout.used);
+    e = MakeEntry(out, layout.used, software_);
     e.x = -x0 - bx0;
     e.y = -y0 - by0;
   } else {
@@ -275,7 +316,7 @@ void TextCache::EndFrame() {
   if (frame_ % 30 != 0) return;
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (frame_ - it->second.lastUsed > kKeepFrames) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      Free(it->second);
       it = entries_.erase(it);
       ++generation_;
     } else {

@@ -8,7 +8,8 @@
 // Font fallback, per character: each character is drawn in the text's own
 // font when it has a glyph for it, else in kFallbackFont (kana, kanji, many
 // symbols), else in kEmojiFont; one no font has shows the own font's empty
-// box. A text whose characters all land in one font is rasterised in that
+// box. (A font still downloading is looked for again when files arrive.)
+// A text whose characters all land in one font is rasterised in that
 // font and cached under it, so a text drawn in its own font and the same
 // text fallen back to from another font share one raster; a mixed text
 // (Latin in "arial" with kana from the pixel font) is laid out run by run
@@ -52,12 +53,16 @@ class TextCache {
     uint64_t lastUsed = 0;
     std::string font;  // resource path of the font the text was rasterised in ("a+b": runs in both)
     int x = 0, y = 0;  // an outlined picture: where the text's own raster sits in it
+    // An outlined picture's own pixels (ARGB8888, straight alpha), kept so a
+    // software screen can blend them without SDL (Renderer::BlendIntoTarget).
+    SDL_Surface* pixels = nullptr;
   };
   struct Offset {
     int x, y;  // pixels, y down
   };
 
-  explicit TextCache(SDL_Renderer* renderer);
+  // `software`: SDL's software renderer (outlined pictures keep their pixels).
+  explicit TextCache(SDL_Renderer* renderer, bool software = false);
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
@@ -81,6 +86,12 @@ class TextCache {
   // Get that found it would.
   void Touch(const Entry* e) { const_cast<Entry*>(e)->lastUsed = frame_; }
 
+  // After files arrived (Resources::arrivals), fonts that were missing or
+  // only a subset are looked up again and every text is rasterised anew
+  // (entries are freed). Get and GetOutlined look first; a caller reusing
+  // an Entry pointer (by generation) looks before it.
+  void CheckArrivals();
+
   uint64_t rasterisations() const { return rasterisations_; }
   size_t size() const { return entries_.size(); }
 
@@ -98,12 +109,16 @@ class TextCache {
   bool LayOut(const std::string& text, const TextStyle& style, int pixelSize, Layout& out);
   // The text drawn white (coverage in alpha); nullptr (logged) on failure.
   SDL_Surface* Draw(const std::string& text, const TextStyle& style, const Layout& layout, int wrapPx);
-  // Takes `s` (may be nullptr: a failure kept so it is not retried).
-  Entry MakeEntry(SDL_Surface* s, std::string font);
+  // Takes `s` (may be nullptr: a failure kept so it is not retried);
+  // `keep`: s stays as the entry's pixels.
+  Entry MakeEntry(SDL_Surface* s, std::string font, bool keep = false);
+  static void Free(Entry& e);
 
   SDL_Renderer* renderer_;
+  bool software_;
   uint64_t frame_ = 0;
   uint64_t rasterisations_ = 0;
+  uint64_t arrivals_ = 0;
   uint64_t generation_ = 0;
   std::unordered_map<std::string, std::string> fontFiles_;  // resource path -> file ("" when missing)
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;

@@ -185,6 +185,24 @@ TEST_F(OutlinedText, ALabelChangedInPlaceLooksAsANewOneWithItsLook) {
   }
 }
 
+TEST_F(OutlinedText, BlendedIntoTheScreenWithoutSdlItGivesSdlsBytes) {
+  ASSERT_TRUE(fonts_.pixelAvailable()) << "fonts-dotgothic16 is needed";
+  camera_->GetComponent<Camera>()->backgroundColor = Color(0.2f, 0.5f, 0.7f, 1);
+  for (const char* font : {"fuentes/pixel", "fuentes/arial"}) {
+    Text& t = AddLabel(font, {540.3f, 960.7f});
+    t.fontPath = font;
+    t.outline = 2;
+    t.outlineColor = Color(1, 1, 1, 0.8f);
+    const std::vector<uint8_t> bySdl = Pixels();
+    renderer_->SetSoftwareTarget(surface_);  // as a headless run draws
+    const std::vector<uint8_t> own = Pixels();
+    EXPECT_EQ(own, Pixels()) << font << ", drawn again";
+    renderer_->SetSoftwareTarget(nullptr);
+    EXPECT_EQ(own, bySdl) << font;
+    t.gameObject()->SetActive(false);
+  }
+}
+
 TEST_F(OutlinedText, TurnedLabelsKeepTheirOutlineRoundTheText) {
   ASSERT_TRUE(fonts_.pixelAvailable()) << "fonts-dotgothic16 is needed";
   Text& label = AddLabel("label", {540, 960});
