@@ -26,6 +26,16 @@ std::unordered_map<std::string, double>& Lengths() {
   return l;
 }
 
+// After files arrived (Resources::arrivals), clips that could not be read
+// are read again.
+void ForgetMissing() {
+  static uint64_t seen = 0;
+  if (seen == Resources::arrivals()) return;
+  seen = Resources::arrivals();
+  std::erase_if(Chunks(), [](const auto& c) { return c.second == nullptr; });
+  std::erase_if(Lengths(), [](const auto& l) { return l.second <= 0; });
+}
+
 uint32_t U32(const std::string& b, size_t at) {
   return static_cast<uint32_t>(static_cast<uint8_t>(b[at])) |
          static_cast<uint32_t>(static_cast<uint8_t>(b[at + 1])) << 8 |
@@ -105,6 +115,7 @@ bool AudioDevice::isOpen() { return gOpen; }
 
 int AudioDevice::Play(const AudioClip& clip, int loops, float volume) {
   if (!gOpen) return -1;
+  ForgetMissing();
   auto& chunks = Chunks();
   auto it = chunks.find(clip.path);
   if (it == chunks.end()) {
@@ -139,6 +150,7 @@ bool AudioDevice::IsPlaying(int channel, const AudioClip& clip) {
 }
 
 double AudioDevice::ClipLength(const AudioClip& clip) {
+  ForgetMissing();
   auto& lengths = Lengths();
   auto it = lengths.find(clip.path);
   if (it != lengths.end()) return it->second;
