@@ -81,7 +81,6 @@ Recorded RecordEditor(ClipKind kind) {
   Screen::SetSize(1080, 1920);
   auto renderer = std::make_unique<Renderer>(sdl);
   Time::SetVirtual(true);
-  RandomSource::OverrideDefaultSeed(true, 7);  // the same outfits every run
   std::string dir = (WorkDir() / ("store-" + std::string(kClipNames[kind]))).string();
   if (!PreferenceStore::Open(dir)) std::abort();
   GifRecorder::SetDefaultSaveFolder(dir + "/camera");
@@ -110,7 +109,14 @@ Recorded RecordEditor(ClipKind kind) {
   for (int f = 0; f < 240; ++f) {
     if (!animated)
       for (Image* im : eyeLayers) im->SetEnabled((f / 4) % 20 < 17);
-    if (kind == kRolls && f % 30 == 13 && !EventSystem::current()->Press(*rollButton)) std::abort();
+    if (kind == kRolls && f % 30 == 13) {
+      // A seed of its own for each roll: the same outfits every run, and a
+      // new one each time.
+      RandomSource::OverrideDefaultSeed(true, static_cast<uint32_t>(1000 + f));
+      bool pressed = EventSystem::current()->Press(*rollButton);
+      RandomSource::OverrideDefaultSeed(false);
+      if (!pressed) std::abort();
+    }
     size_t before = rec->bufferedFrames();
     auto t0 = Clock::now();
     Scene::Current().Frame(1.0f / 60.0f);
@@ -138,7 +144,6 @@ Recorded RecordEditor(ClipKind kind) {
   SDL_DestroyRenderer(sdl);
   SDL_FreeSurface(surface);
   PreferenceStore::CloseCurrent();
-  RandomSource::OverrideDefaultSeed(false);
   return out;
 }
 

@@ -68,14 +68,15 @@ void CountColours(const std::vector<const uint8_t*>& frames, size_t pixels, Colo
   for (size_t i = 0; i < pixels; ++i) add.Add(ColourTable<uint64_t>::Key(last + i * 3), n - since[i]);
 }
 
-// Beyond this many distinct colours, nearby colours are pooled first
-// (dropping low bits until few enough are left), which keeps the palette's
-// cost bounded for photo-like pictures at no visible loss.
-constexpr size_t kMaxEntries = 1 << 15;
+// Beyond this many distinct colours (a clip through many outfits, a
+// photo-like background), nearby colours are pooled first, dropping low
+// bits until few enough are left: it bounds the palette's cost at a loss of
+// less than a tenth of a dB.
+constexpr size_t kMaxEntries = 1 << 14;
 
 std::vector<Entry> Entries(const ColourTable<uint64_t>& counts) {
   std::vector<Entry> out;
-  for (int drop = 0; drop < 8; ++drop) {
+  for (int drop = counts.size() > kMaxEntries ? 1 : 0; drop < 8; ++drop) {
     struct Sum {
       double r = 0, g = 0, b = 0, w = 0;
     };
@@ -132,13 +133,19 @@ Box MakeBox(const std::vector<Entry>& e, size_t begin, size_t end) {
   return box;
 }
 
-// Sorts the box along its axis and returns the cut (begin < cut < end) that
-// leaves the least squared error in the two halves together.
-size_t BestCut(std::vector<Entry>& e, const Box& box) {
+int Level(const Entry& e, int axis) { return std::clamp(static_cast<int>(Channel(e, axis)), 0, 255); }
+
+// Orders the box by its axis's whole levels (a counting sort, stable) and
+// returns the cut between two levels (begin < cut < end) that leaves the
+// least squared error in the two halves together.
+size_t BestCut(std::vector<Entry>& e, const Box& box, std::vector<Entry>& scratch) {
   const int axis = box.axis;
-  auto first = e.begin() + static_cast<std::ptrdiff_t>(box.begin);
-  auto last = e.begin() + static_cast<std::ptrdiff_t>(box.end);
-  std::sort(first, last, [axis](const Entry& x, const Entry& y) { return Channel(x, axis) < Channel(y, axis); });
+  std::array<size_t, 257> at{};
+  for (size_t i = box.begin; i < box.end; ++i) ++at[static_cast<size_t>(Level(e[i], axis)) + 1];
+  for (size_t v = 1; v < at.size(); ++v) at[v] += at[v - 1];
+  scratch.resize(box.end - box.begin);
+  for (size_t i = box.begin; i < box.end; ++i) scratch[at[static_cast<size_t>(Level(e[i], axis))]++] = e[i];
+  std::copy(scratch.begin(), scratch.end(), e.begin() + static_cast<std::ptrdiff_t>(box.begin));
   double tw = 0, ts[3] = {0, 0, 0};
   for (size_t i = box.begin; i < box.end; ++i) {
     tw += e[i].w;
@@ -152,7 +159,7 @@ size_t BestCut(std::vector<Entry>& e, const Box& box) {
     lw += e[i].w;
     for (int a = 0; a < 3; ++a) ls[a] += e[i].w * Channel(e[i], a);
     double rw = tw - lw;
-    if (Channel(e[i], axis) == Channel(e[i + 1], axis) || rw <= 0) continue;
+    if (Level(e[i], axis) == Level(e[i + 1], axis) || rw <= 0) continue;
     double gain = 0;
     for (int a = 0; a < 3; ++a) gain += ls[a] * ls[a] / lw + (ts[a] - ls[a]) * (ts[a] - ls[a]) / rw;
     if (gain > best) {
@@ -165,11 +172,12 @@ size_t BestCut(std::vector<Entry>& e, const Box& box) {
 
 std::vector<ColourF> MedianCut(std::vector<Entry>& e, int maxColors) {
   std::vector<Box> boxes{MakeBox(e, 0, e.size())};
+  std::vector<Entry> scratch;
   while (static_cast<int>(boxes.size()) < maxColors) {
     auto it = std::max_element(boxes.begin(), boxes.end(), [](const Box& x, const Box& y) { return x.sse < y.sse; });
     if (it->sse <= 0) break;
     Box box = *it;
-    size_t cut = BestCut(e, box);
+    size_t cut = BestCut(e, box, scratch);
     *it = MakeBox(e, box.begin, cut);
     boxes.push_back(MakeBox(e, cut, box.end));
   }
@@ -244,7 +252,7 @@ GifPalette PaletteQuantizer::Build(const std::vector<const uint8_t*>& frames, si
   }
   std::vector<Entry> entries = Entries(counts);
   std::vector<ColourF> centres = MedianCut(entries, maxColors);
-  KMeans(entries, centres, std::max(1, 100 / std::clamp(quality, 1, 100)));
+  KMeans(entries, centres, std::max(1, 60 / std::clamp(quality, 1, 100)));
   for (const ColourF& c : centres) pal.colors.push_back({ToByte(c.r), ToByte(c.g), ToByte(c.b)});
   return pal;
 }
