@@ -52,10 +52,10 @@ bench: deps
 # build/web from the dev build's resource folder.
 web: deps
 	cmake --preset dev >/dev/null
-	cmake --build --preset dev -j $(JOBS) --target resources
+	cmake --build --preset dev -j $(JOBS) --target resources tavrelo
 	TAVRELO_WEB_DEPS="$$(bash scripts/web-deps)" cmake --preset wasm >/dev/null
 	cmake --build --preset wasm -j $(JOBS)
-	bash scripts/web-site build/wasm build/dev/resources build/web
+	bash scripts/web-site build/wasm build/dev/resources build/web build/dev/src/tavrelo
 
 serve-web:
 	python3 scripts/serve-web build/web

@@ -25,7 +25,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -39,20 +38,22 @@
 
 namespace {
 
-// utime + stime of a process, seconds.
+// Processor time of a process's threads, seconds: the sum of their run
+// times (nanoseconds in /proc/PID/task/*/schedstat), not the 10 ms clock
+// ticks of /proc/PID/stat, which at 5 seconds would only tell 0.2 % steps.
 double CpuSeconds(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-  std::string all((std::istreambuf_iterator<char>(in)), {});
-  const size_t close = all.rfind(')');
-  if (close == std::string::npos) return -1;
-  std::istringstream rest(all.substr(close + 2));
-  std::string field;
-  unsigned long long ut = 0, st = 0;
-  for (int i = 3; i <= 15 && rest >> field; ++i) {
-    if (i == 14) ut = std::stoull(field);
-    if (i == 15) st = std::stoull(field);
+  std::error_code ec;
+  double total = 0;
+  bool any = false;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
+    std::ifstream in(task.path() / "schedstat");
+    unsigned long long ns = 0;
+    if (in >> ns) {
+      total += static_cast<double>(ns) / 1e9;
+      any = true;
+    }
   }
-  return static_cast<double>(ut + st) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  return any ? total : -1;
 }
 
 // Dresses the working character headless in `dir` (left there by the exit,
@@ -207,7 +208,7 @@ BENCHMARK(BM_IdleAnimationFrame)
     ->Args({1, 1080, 1920})
     ->Args({2, 1080, 1920})
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(90);
+    ->Iterations(600);
 
 }  // namespace
 

@@ -387,7 +387,80 @@
     return true;
   };
 
-  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-    navigator.serviceWorker.register('sw.js').catch(function (e) { console.warn('tavrelo: no offline copy', e); });
+  // The files that arrive after the first frame (late.json: the larger
+  // sprite packs, the full fonts, the music), fetched a few at a time in the
+  // list's order once the app has drawn its first frame, written into the
+  // file system and announced to the app, which draws what waited for them.
+  // A thin bar at the top shows how far they are. A file that cannot be
+  // fetched is tried again a little later (the app keeps showing it as
+  // loading meanwhile).
+  const late = { total: 0, done: 0, bytes: 0, arrived: 0, started: false, complete: false, failed: 0 };
+  window.tavrelo.late = late;
+  const lateBar = document.getElementById('late');
+  function showLate() {
+    if (!lateBar) return;
+    lateBar.style.display = late.complete ? 'none' : 'block';
+    lateBar.firstElementChild.style.width = (late.total ? Math.round(100 * late.arrived / late.total) : 0) + '%';
+  }
+  function fetchLate(list) {
+    late.total = list.reduce(function (n, f) { return n + f.bytes; }, 0);
+    let next = 0, running = 0;
+    showLate();
+    function one(f, tries) {
+      running++;
+      fetch('res/' + f.path).then(function (r) {
+        if (!r.ok) throw new Error('HTTP ' + r.status);
+        return r.arrayBuffer();
+      }).then(function (buf) {
+        const path = '/res/' + f.path;
+        FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
+        FS.writeFile(path, new Uint8Array(buf));
+        Module._tavrelo_files_arrived();
+        late.done++;
+        late.arrived += f.bytes;
+        running--;
+        showLate();
+        pump();
+      }, function (e) {
+        running--;
+        late.failed++;
+        console.warn('tavrelo: ' + f.path + ' not fetched yet', e);
+        setTimeout(function () { one(f, tries + 1); }, Math.min(30000, 1000 * Math.pow(2, tries)));
+      });
+    }
+    function pump() {
+      while (running < 4 && next < list.length) one(list[next++], 0);
+      if (late.done === list.length && !late.complete) {
+        late.complete = true;
+        late.completeAt = performance.now();
+        showLate();
+        registerOffline();
+      }
+    }
+    pump();
+  }
+  function startLate() {
+    if (late.started) return;
+    if (!window.tavrelo.ready || !(Module._tavrelo_frames_drawn() > 0)) {
+      requestAnimationFrame(startLate);
+      return;
+    }
+    late.started = true;
+    // The first frame is on screen; the next ones (the editor settling) come first.
+    setTimeout(function () {
+      fetch('late.json').then(function (r) { return r.json(); }).then(fetchLate, function (e) {
+        console.warn('tavrelo: no list of later files', e);
+        registerOffline();
+      });
+    }, 150);
+  }
+  requestAnimationFrame(startLate);
+
+  // The offline copy is made once everything has arrived, so that its
+  // download does not compete with the first screen's.
+  function registerOffline() {
+    if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+      navigator.serviceWorker.register('sw.js').catch(function (e) { console.warn('tavrelo: no offline copy', e); });
+    }
   }
 })();

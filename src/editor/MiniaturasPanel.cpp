@@ -8,6 +8,7 @@
 
 #include "catalog/Categorias.h"
 #include "catalog/NombresCategorias.h"
+#include "platform/locale/Catalogue.h"
 #include "platform/resources/SpritePack.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -32,6 +33,10 @@ constexpr tav::Color kCabello{0.55f, 0.36f, 0.27f, 1};
 // hair slot (whose colour untinted parts borrow).
 std::string g_cat;
 tav::Ref<tav::GameObject> g_contenido, g_slot, g_pelo;
+// While the open panel's pictures are still downloading (the web build),
+// its entries' pictures as the panel made them, to dress them again once
+// they have arrived; empty otherwise.
+std::vector<std::pair<tav::Ref<tav::GameObject>, tav::SpritePtr>> g_esperando;
 
 // Worn on both sides alike (both hands or the right one, both cheeks): their
 // thumbnails show the viewer's right side only, at twice the scale both
@@ -190,6 +195,12 @@ void PonerMarco(tav::GameObject* entrada, const char* sprite) {
   }
 }
 
+// Whether the picture of `sp` is here (not still downloading).
+bool Llegado(const tav::SpritePtr& sp) {
+  const tav::TextureStore::Entry* e = sp ? tav::TextureStore::Get(sp->texture) : nullptr;
+  return !e || !e->awaited;
+}
+
 }  // namespace
 
 void MiniaturasPanel::Describe(tav::ComponentInfo&) {}
@@ -211,19 +222,26 @@ void MiniaturasPanel::Preparar(const std::string& cat, tav::GameObject* contenid
   g_contenido = tav::Ref<tav::GameObject>(contenido);
   g_slot = tav::Ref<tav::GameObject>(cat == "broche" ? nullptr : Slot::Buscar(cat));
   g_pelo = tav::Ref<tav::GameObject>(Slot::Buscar("cabelloFrente"));
+  g_esperando.clear();
   std::vector<tav::SpritePtr> sprites;
   for (auto& e : contenido->children())
     if (tav::GameObject* b = e->destroyed() ? nullptr : BotonDe(e.get()))
       if (b->name().find("none") == std::string::npos) {
         auto* img = b->GetComponent<tav::Image>();
+        g_esperando.emplace_back(tav::Ref<tav::GameObject>(b), img->sprite);
         if (EsDeMano(cat)) img->sprite = MitadDerecha(img->sprite);
         sprites.push_back(img->sprite);
       }
+  // Cuts that read the pictures' pixels are made again once they are here.
+  if (std::all_of(g_esperando.begin(), g_esperando.end(), [](const auto& e) { return Llegado(e.second); }))
+    g_esperando.clear();
   const tav::RectI caja = EsPequeno(cat) ? CajaComun(sprites) : tav::RectI{};
-  // The panel's title names the open category.
+  // The panel's title names the open category, and says so while its
+  // pictures are still on their way.
   for (tav::GameObject* p = contenido->parent(); p; p = p->parent())
     if (tav::GameObject* titulo = p->FindChild("tituloPanel")) {
-      if (auto* t = titulo->GetComponent<tav::Text>()) t->text = Categorias::NombreVisible(cat);
+      if (auto* t = titulo->GetComponent<tav::Text>())
+        t->text = Categorias::NombreVisible(cat) + (g_esperando.empty() ? "" : " \u2014 " + tav::Tr("Loading..."));
       break;
     }
   for (auto& e : contenido->children()) {
@@ -262,6 +280,16 @@ void MiniaturasPanel::Refrescar(const std::string& cat) {
 
 void MiniaturasPanel::Update() {
   tav::GameObject* contenido = g_contenido.get();
+  if (!g_esperando.empty() && contenido &&
+      std::all_of(g_esperando.begin(), g_esperando.end(), [](const auto& e) { return Llegado(e.second); })) {
+    // Arrived: the entries get their pictures as the panel made them and
+    // are dressed again, now from their pixels.
+    for (auto& [boton, sprite] : g_esperando)
+      if (tav::GameObject* b = boton.get())
+        if (auto* img = b->GetComponent<tav::Image>()) img->sprite = sprite;
+    g_esperando.clear();
+    Preparar(g_cat, contenido);
+  }
   tav::GameObject* slot = g_slot.get();
   if (!contenido || !slot || !contenido->activeInHierarchy()) return;
   tav::GameObject* pelo = g_pelo.get();

@@ -469,6 +469,36 @@ TEST_F(PanelTest, TheOpenPanelIsTitledWithItsCategorysName) {
   }
 }
 
+// (The web build downloads most pictures after the first frame.)
+TEST_F(PanelTest, APanelWhosePicturesAreStillComingSaysSoAndIsDressedOnceTheyArrive) {
+  // Hand wear is cut from its pixels: once they have arrived the panel is
+  // dressed as it is with them at hand.
+  auto dressed = [] {
+    std::map<std::string, std::pair<RectI, RectI>> out;
+    for (const Entrada& e : EntradasDe("manos"))
+      if (const SpritePtr sp = e.boton->GetComponent<Image>()->sprite) out[e.boton->name()] = {sp->rect, sp->frame};
+    return out;
+  };
+  auto title = [] {
+    return Scene::Current().Find("ScrollRectOpcionesmanos")->FindChild("tituloPanel")->GetComponent<Text>()->text;
+  };
+  Open("manos");
+  const auto reference = dressed();
+  ASSERT_FALSE(reference.empty());
+  const std::string name = title();
+
+  Open("nariz");
+  for (const SpritePtr& sp : Resources::LoadSpriteSet("Sprites/manos/manos")) TextureStore::NoteMissing(sp->texture);
+  Open("manos");
+  Frames(2);
+  EXPECT_EQ(title(), name + " \u2014 Loading...");
+
+  TextureStore::FilesArrived();
+  Frames(1);
+  EXPECT_EQ(title(), name);
+  EXPECT_EQ(dressed(), reference);
+}
+
 TEST_F(PanelTest, AMouseRestingOnACategoryButtonShowsItsNameAFingerDoesNot) {
   auto centre = [](const char* name) {
     Vec3 w = Obj(name)->transform().position();

@@ -107,24 +107,68 @@ TEST(BodyFit, GarmentsCoverTheFullWidthOfTheLimbsTheyCover) {
 }
 
 TEST(BodyFit, ShoesAndSocksHoldTheWholeFoot) {
-  // Below the ankle every foot pixel is under the shoe or the sock; the
-  // sandals (their straps leave the foot open), the fishnets and the
-  // footless leg warmers are the intended exceptions.
+  // Below the ankle every foot pixel is under the shoe or the sock, and a
+  // sock also covers the ankle itself, where its leg meets its foot (they
+  // once cancelled into a hole there); the sandals (their straps leave the
+  // foot open), the fishnets and the footless leg warmers are the intended
+  // exceptions.
   cairo_surface_t* skin = ArtFrames::Get().Frame("piel_0");
   for (const std::string& name : Members({"zapatos", "calcetines"})) {
     if (name == "zapatos_3" || name == "calcetines_3" || name == "calcetines_4") continue;
     cairo_surface_t* g = ArtFrames::Get().Frame(name);
-    int open = 0, foot = 0;
+    const bool sock = name.rfind("calcetines", 0) == 0;
+    int open = 0, foot = 0, ankle = 0;
     for (int side = -1; side <= 1; side += 2)
-      for (double y = fig::kAnkleY + 10; y <= fig::kSoleY + 6; y += 1)
+      for (double y = sock ? fig::kAnkleY - 30 : fig::kAnkleY + 10; y <= fig::kSoleY + 6; y += 1)
         for (double x = -44; x <= 44; x += 1) {
           const Pt p = ToFrame({fig::kCx + side * 34 + x, y});
-          if (AlphaAt(skin, p.x, p.y) < kSkinSeen) continue;
-          ++foot;
-          if (AlphaAt(g, p.x, p.y) < kCovered) ++open;
+          if (AlphaAt(skin, p.x, p.y) < kSkinSeen || AlphaAt(g, p.x, p.y) >= kCovered) {
+            if (y > fig::kAnkleY + 10 && AlphaAt(skin, p.x, p.y) >= kSkinSeen) ++foot;
+            continue;
+          }
+          if (y > fig::kAnkleY + 10) {
+            ++foot;
+            ++open;
+          } else {
+            ++ankle;
+          }
         }
     ASSERT_GT(foot, 1000) << "no feet found";
     EXPECT_EQ(open, 0) << name << " leaves " << open << " of " << foot << " foot pixels in sight";
+    // At the ankle a few pixels of the leg's antialiased outline may show
+    // beside the sock's; a hole is hundreds.
+    EXPECT_LE(ankle, 8) << name << " leaves " << ankle << " pixels of the ankle in sight";
+  }
+}
+
+TEST(BodyFit, NoSockShowsBesideABootsShaft) {
+  // Boots are drawn over socks: from a little below the shaft's rim down to
+  // the sole, no sock pokes out beside the boot (a lace frill once did).
+  for (const char* boot : {"zapatos_1", "zapatos_4", "zapatos_5"}) {
+    cairo_surface_t* b = ArtFrames::Get().Frame(boot);
+    for (const std::string& sock : Members({"calcetines"})) {
+      cairo_surface_t* g = ArtFrames::Get().Frame(sock);
+      int beside = 0;
+      for (int side = -1; side <= 1; side += 2) {
+        // The shaft's rim: the first row the boot covers all across (above
+        // it a fur cuff's puffs may leave the sock in sight between them).
+        auto across = [&](double y) {
+          for (double x = -30; x <= 30; x += 2) {
+            const Pt p = ToFrame({fig::kCx + side * 34 + x, y});
+            if (AlphaAt(b, p.x, p.y) < kCovered) return false;
+          }
+          return true;
+        };
+        double rim = fig::kKneeY - 40;
+        while (rim < fig::kFootY && !across(rim)) rim += 1;
+        for (double y = rim + 6; y <= fig::kFootY; y += 1)
+          for (double x = -50; x <= 50; x += 1) {
+            const Pt p = ToFrame({fig::kCx + side * 34 + x, y});
+            if (AlphaAt(g, p.x, p.y) >= kSkinSeen && AlphaAt(b, p.x, p.y) < kSkinSeen) ++beside;
+          }
+      }
+      EXPECT_LE(beside, 4) << sock << " shows " << beside << " pixels beside " << boot;
+    }
   }
 }
 

@@ -1,9 +1,10 @@
 // Web build figures in the machine's Chromium (headless, 540 x 960, one
 // device pixel per CSS pixel), each the median of RUNS fresh visits:
 //   first drawn editor frame after navigation (?scene=Editor), and the
-//   gzipped bytes the server had sent by then;
+//   gzipped bytes the server had sent by then (until the page asked for the
+//   files that come after the first frame), and in all once those are in;
 //   mean full editor frame (scene frame, whole scene drawn, GPU finished).
-//   node tests/web/bench.mjs [--site build/web] [--runs 3]
+//   node tests/web/bench.mjs [--site build/web] [--runs 3] [--throttle BYTES_PER_SECOND]
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -26,19 +27,28 @@ const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-ba
   '--disable-component-update', '--disable-sync'];
 if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
 const browser = await chromium.launch({ executablePath: exe, args });
-const first = [], bytes = [], frame = [], start = [];
+const first = [], bytes = [], frame = [], start = [], arrived = [], total = [];
 try {
   for (let run = 0; run < Number(opt.runs); run++) {
     for (const scene of ['Editor', 'Start']) {
       const ctx = await browser.newContext({ viewport: { width: 540, height: 960 }, deviceScaleFactor: 1,
         hasTouch: true, isMobile: true, serviceWorkers: 'block' });
       const page = await ctx.newPage();
+      if (opt.throttle) {
+        // A slower network: at most THROTTLE bytes a second from the server.
+        const cdp = await ctx.newCDPSession(page);
+        await cdp.send('Network.enable');
+        await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 20,
+          downloadThroughput: Number(opt.throttle), uploadThroughput: Number(opt.throttle) });
+      }
       await fetch(url + '__bytes', { method: 'POST' });
       await page.goto(url + '?scene=' + scene, { waitUntil: 'commit' });
       const ms = await page.waitForFunction((s) => window.tavrelo && window.tavrelo.ready &&
           Module.UTF8ToString(Module._tavrelo_scene()) === s && Module._tavrelo_frames_drawn() > 0 &&
           performance.now(), scene, { polling: 'raf', timeout: 120000 }).then((h) => h.jsonValue());
-      const sent = Number(await (await fetch(url + '__bytes')).text());
+      // What the server had sent when the page asked for the files that
+      // come after its first frame.
+      const sent = Number(await (await fetch(url + '__bytes?before-late')).text());
       if (scene === 'Editor') {
         first.push(ms);
         bytes.push(sent);
@@ -47,6 +57,12 @@ try {
         const f = [];
         for (let i = 0; i < 5; i++) f.push(await page.evaluate(() => Module._tavrelo_bench_frames(30)));
         frame.push(median(f));
+        // (A site that loads everything before its first frame has no later files.)
+        const done = await page.waitForFunction(() => !window.tavrelo.late ||
+          (window.tavrelo.late.complete && window.tavrelo.late.completeAt), null, { polling: 100, timeout: 120000 })
+          .then((h) => h.jsonValue());
+        arrived.push(done === true ? ms : done);
+        total.push(Number(await (await fetch(url + '__bytes')).text()));
       } else {
         start.push(ms);
       }
@@ -62,6 +78,7 @@ console.log(JSON.stringify({
   firstEditorFrameMs: Math.round(median(first)), firstEditorFrameRuns: first.map(Math.round),
   firstStartFrameMs: Math.round(median(start)),
   bytesBeforeEditorFrame: median(bytes),
+  everythingArrivedMs: Math.round(median(arrived)), bytesInAll: median(total),
   editorFrameMs540x960: Number(median(frame).toFixed(2)), editorFrameRuns: frame.map((x) => Number(x.toFixed(2))),
   wasmBytes: size('tavrelo.wasm'), wasmGzBytes: size('tavrelo.wasm.gz'),
   dataBytes: size('tavrelo.data'), dataGzBytes: size('tavrelo.data.gz'),

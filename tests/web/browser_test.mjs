@@ -114,8 +114,8 @@ function nativePicture(file) {
 // differently. Measured here: 0.022 for the same character, 0.077 for the
 // same character with another fringe.
 const FIELD = '520x480+10+80';
-function difference(a, b) {
-  const prep = (f, to) => execFileSync('convert', [f, '-crop', FIELD, '+repage', '-blur', '0x1', to]);
+function difference(a, b, region = FIELD) {
+  const prep = (f, to) => execFileSync('convert', [f, '-crop', region, '+repage', '-blur', '0x1', to]);
   const pa = path.join(out, 'cmp-a.png'), pb = path.join(out, 'cmp-b.png');
   prep(a, pa);
   prep(b, pb);
@@ -129,6 +129,63 @@ function difference(a, b) {
   const m = /\(([\d.e-]+)\)/.exec(String(text));
   if (!m) fail(`cannot compare ${a} and ${b}: ${text}`);
   return Number(m[1]);
+}
+
+// The first editor frame needs at most FIRST_BYTES from the server; the
+// rest comes after it. A part whose pictures come later is shown as it was
+// until they arrive, then drawn as the native build draws it (compared on
+// the fringe, above the eyes, which blink at their own times). The front
+// hair's pack is held back until the part has been picked.
+const FIRST_BYTES = 4e6;
+const FRINGE = '240x100+150+150';
+async function streamingChecks() {
+  log('streaming: a first visit straight into the editor');
+  const sctx = await browser.newContext({ viewport: { width: W, height: H }, deviceScaleFactor: 1, hasTouch: true,
+    isMobile: true, serviceWorkers: 'block' });
+  const spage = await sctx.newPage();
+  let release;
+  const held = new Promise((r) => { release = r; });
+  await spage.route('**/res/Sprites/cabelloFrente/sprites.pack', async (route) => { await held; await route.continue(); });
+  await fetch(url + '__bytes', { method: 'POST' });
+  await spage.goto(url + '?scene=Editor');
+  await until(spage, 'the editor', sceneIs('Editor'), 60000);
+  await until(spage, 'the later files being fetched', () => window.tavrelo.late.total > 0, 20000);
+  const first = Number(await (await fetch(url + '__bytes?before-late')).text());
+  log(`${first} bytes before the first editor frame (allowed ${FIRST_BYTES})`);
+  if (!(first > 0 && first <= FIRST_BYTES)) fail(`${first} bytes were sent before the first editor frame`);
+
+  const pack = '/res/Sprites/cabelloFrente/sprites.pack';
+  await tap(spage, 'BtncabelloFrente');
+  await tap(spage, 'cabelloFrente_5');
+  await spage.waitForTimeout(1000);
+  if (await spage.evaluate((p) => FS.analyzePath(p).exists, pack)) fail('the held-back pack is there already');
+  const native = path.join(out, 'native-late.png');
+  execFileSync(opt.native, ['--headless', '--scene', 'Editor', '--screen', `${W}x${H}`, '--fresh',
+    '--data-dir', path.join(out, 'native-late-data'), '--gallery-dir', path.join(out, 'native-late-album'),
+    '--scenario', writeScenario('late.scenario', ['press BtncabelloFrente', 'press cabelloFrente_5', 'wait 1',
+      'screenshot native-late.png']), '--screenshot-dir', out], { stdio: 'inherit' });
+  const waiting = path.join(out, 'web-late-waiting.png');
+  await spage.locator('#canvas').screenshot({ path: waiting });
+  const before = difference(waiting, native, FRINGE);
+  log(`while the front hair is on its way: difference ${before.toFixed(4)} to the native picture`);
+  if (!(before > TOLERANCE)) fail('the picked front hair shows before its pictures arrived: the check sees nothing');
+
+  release();
+  await until(spage, 'the front hair pictures', new Function(`return FS.analyzePath(${JSON.stringify(pack)}).exists`),
+    20000);
+  await spage.waitForTimeout(1000);
+  const arrived = path.join(out, 'web-late-arrived.png');
+  await spage.locator('#canvas').screenshot({ path: arrived });
+  const after = difference(arrived, native, FRINGE);
+  log(`once they arrived: difference ${after.toFixed(4)} (allowed ${TOLERANCE})`);
+  if (!(after <= TOLERANCE)) fail(`the front hair did not appear once its pictures arrived (${after}); see ${out}`);
+  await sctx.close();
+}
+
+function writeScenario(name, lines) {
+  const file = path.join(out, name);
+  fs.writeFileSync(file, lines.join('\n') + '\n');
+  return file;
 }
 
 const { url, proc } = await serve(opt.site);
@@ -145,6 +202,8 @@ try {
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+
+  await streamingChecks();
 
   log(`loading ${url}`);
   await page.goto(url);
@@ -263,6 +322,7 @@ try {
   await ctx.setOffline(true);
   await page.reload();
   await openEditorFromStart(page);
+  await until(page, 'the later files from the offline copy', () => window.tavrelo.late.complete, 30000);
   await tap(page, 'btnMenu');
   await tap(page, 'btnMenuLoad');
   await locate(page, `${NAME}Panel/btnCargar`).catch(() => fail(`${NAME} is not listed offline`));

@@ -139,12 +139,46 @@ void DrawNecklace(cairo_t* cr, int i, bool premium) {
       chain(gold, 3);
       Ellipse(cr, kCx, py + 8, 12, 14);
       break;
-    case 5: {  // scarf
+    case 5: {  // scarf: wrapped round the neck, dipping in front, knotted, two fringed tails
       Fabric f{c, Grey(1), Print::StripesH, premium};
+      auto tail = [&](double x0, double x1, double bx0, double bx1, double by) {
+        cairo_move_to(cr, x0, y + 2);
+        cairo_line_to(cr, x1, y + 2);
+        cairo_curve_to(cr, x1 + 4, y + 30, bx1 + 2, by - 30, bx1, by);
+        cairo_line_to(cr, bx0, by);
+        cairo_curve_to(cr, bx0 - 2, by - 30, x0 - 2, y + 30, x0, y + 2);
+        cairo_close_path(cr);
+      };
       Cloth(
-          cr, [&] { RoundRect(cr, kCx - 60, y - 26, 120, 34, 16); }, f, y - 26, y + 8);
+          cr, [&] { tail(kCx + 34, kCx + 60, kCx + 50, kCx + 76, y + 64); }, f, y, y + 64);
       Cloth(
-          cr, [&] { RoundRect(cr, kCx + 20, y - 4, 30, 80, 10); }, f, y, y + 80);
+          cr,
+          [&] {
+            cairo_move_to(cr, kCx - 62, y - 30);
+            cairo_curve_to(cr, kCx - 40, y - 12, kCx + 40, y - 12, kCx + 62, y - 30);
+            cairo_line_to(cr, kCx + 66, y + 2);
+            cairo_curve_to(cr, kCx + 40, y + 24, kCx - 40, y + 24, kCx - 66, y + 2);
+            cairo_close_path(cr);
+          },
+          f, y - 30, y + 24);
+      Cloth(
+          cr, [&] { tail(kCx + 12, kCx + 40, kCx + 10, kCx + 38, y + 92); }, f, y, y + 92);
+      Cloth(
+          cr, [&] { Ellipse(cr, kCx + 30, y + 8, 17, 13); }, f, y - 6, y + 22);
+      // Knit ribs across the wrap and fringes at the tails' ends.
+      for (double x = kCx - 50; x <= kCx + 50; x += 12) {
+        const double d = (x - kCx) / 62, top = y - 28 + 16 * (1 - d * d);
+        cairo_move_to(cr, x, top + 4);
+        cairo_line_to(cr, x, top + 22);
+      }
+      StrokeColor(cr, InkOf(c), 1.6, 0.45);
+      for (int k = 0; k < 5; ++k) {
+        cairo_move_to(cr, kCx + 13 + k * 6, y + 92);
+        cairo_line_to(cr, kCx + 12 + k * 6, y + 104);
+        cairo_move_to(cr, kCx + 53 + k * 5.5, y + 64);
+        cairo_line_to(cr, kCx + 54 + k * 5.5, y + 75);
+      }
+      StrokeColor(cr, InkOf(c), 3);
       break;
     }
     case 6:

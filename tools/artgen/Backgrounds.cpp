@@ -4,6 +4,7 @@
 // at 150 px: bright pink border, white inner edge, light centre.
 #include <cmath>
 
+#include "BackgroundUpload.h"
 #include "Library.h"
 #include "Paint.h"
 
@@ -306,19 +307,63 @@ void DrawPremium(cairo_t* cr, int i) {
     case 10:  // starry pattern
       Pattern(cr, 2, Hex(0x2a3a7a), Hex(0xffe680));
       break;
-    default:  // castle
+    default: {  // castle: towers with windows and pennants, a crenellated wall and a gate, on a hill
       Sky(cr, Hex(0xffd6e8), Hex(0xc8e6ff));
+      Cloud(cr, 90, 160, 1.0);
+      Cloud(cr, 760, 110, 0.8);
+      const Rgb stone = Hex(0xfff6fa), roof = Hex(0xc9b6ff), line = Hex(0xa892d8), glass = Hex(0x8f7bd0);
+      auto outlined = [&](Rgb fill) {
+        SetColor(cr, fill);
+        cairo_fill_preserve(cr);
+        StrokeColor(cr, line, 4);
+      };
+      cairo_rectangle(cr, 230, F - 330, 580, 330);  // the wall, with merlons along its top
+      for (int k = 0; k < 10; ++k) cairo_rectangle(cr, 232 + k * 60, F - 362, 34, 34);
+      outlined(stone);
       for (int k = 0; k < 3; ++k) {
         const double x = 300 + k * 220, h = k == 1 ? 560 : 420;
         cairo_rectangle(cr, x - 70, F - h, 140, h);
-        FillColor(cr, Hex(0xfff6fa));
+        outlined(stone);
         cairo_move_to(cr, x - 90, F - h);
         cairo_line_to(cr, x, F - h - 160);
         cairo_line_to(cr, x + 90, F - h);
         cairo_close_path(cr);
-        FillColor(cr, Hex(0xc9b6ff));
+        outlined(roof);
+        cairo_move_to(cr, x, F - h - 160);  // a pennant on the roof's tip
+        cairo_line_to(cr, x, F - h - 214);
+        StrokeColor(cr, line, 4);
+        cairo_move_to(cr, x, F - h - 214);
+        cairo_line_to(cr, x + 46, F - h - 200);
+        cairo_line_to(cr, x, F - h - 186);
+        cairo_close_path(cr);
+        outlined(Hex(0xff8fb8));
+        for (int w = 0; w < (k == 1 ? 2 : 1); ++w) {  // arched windows with a glint
+          const double wy = F - h + 70 + w * 130;
+          cairo_move_to(cr, x - 22, wy + 60);
+          cairo_line_to(cr, x - 22, wy + 22);
+          cairo_arc(cr, x, wy + 22, 22, M_PI, 2 * M_PI);
+          cairo_line_to(cr, x + 22, wy + 60);
+          cairo_close_path(cr);
+          outlined(glass);
+          Ellipse(cr, x - 8, wy + 22, 5, 9);
+          FillColor(cr, Grey(1), 0.7);
+        }
       }
+      cairo_move_to(cr, 470, F);  // the gate
+      cairo_line_to(cr, 470, F - 120);
+      cairo_arc(cr, 520, F - 120, 50, M_PI, 2 * M_PI);
+      cairo_line_to(cr, 570, F);
+      cairo_close_path(cr);
+      outlined(Hex(0xb98fd8));
+      cairo_move_to(cr, -20, F - 60);  // the hill in front
+      cairo_curve_to(cr, 300, F - 130, 720, F - 130, F + 20, F - 50);
+      cairo_line_to(cr, F + 20, F + 10);
+      cairo_line_to(cr, -20, F + 10);
+      cairo_close_path(cr);
+      LinearV(cr, F - 130, Hex(0xbfe8b0), F, Hex(0x8fd08a));
+      cairo_fill(cr);
       break;
+    }
   }
   // Premium backgrounds carry a golden vignette frame (varied by row).
   cairo_pattern_t* v = cairo_pattern_create_radial(F / 2, F / 2, F * 0.45, F / 2, F / 2, F * 0.75);
@@ -329,40 +374,13 @@ void DrawPremium(cairo_t* cr, int i) {
   cairo_pattern_destroy(v);
 }
 
-void DrawUpload(cairo_t* cr) {
-  RoundRect(cr, 8, 8, kStickerFrame - 16, kStickerFrame - 16, 44);
-  LinearV(cr, 0, Hex(0xe6f4ff), kStickerFrame, Hex(0xb8dcff));
-  cairo_fill_preserve(cr);
-  StrokeColor(cr, Hex(0x6a9ae0), 8);
-  RoundRect(cr, 56, 70, 144, 110, 16);
-  SetColor(cr, Grey(1));
-  cairo_fill_preserve(cr);
-  StrokeColor(cr, Hex(0x6a9ae0), 6);
-  cairo_move_to(cr, 70, 170);
-  cairo_line_to(cr, 110, 120);
-  cairo_line_to(cr, 140, 150);
-  cairo_line_to(cr, 160, 130);
-  cairo_line_to(cr, 190, 170);
-  cairo_close_path(cr);
-  FillColor(cr, Hex(0x8fd3a0));
-  Ellipse(cr, 168, 100, 12, 12);
-  FillColor(cr, Hex(0xffd45c));
-  Ellipse(cr, 196, 186, 34, 34);
-  FillColor(cr, Hex(0xff6f9f));
-  cairo_move_to(cr, 196, 168);
-  cairo_line_to(cr, 196, 204);
-  cairo_move_to(cr, 178, 186);
-  cairo_line_to(cr, 214, 186);
-  StrokeColor(cr, Grey(1), 8);
-}
-
 }  // namespace
 
 void AddBackgrounds(Library& lib) {
   lib.AddSet("Sprites/fondo", "fondo", 12, kFrame, kFrame, [](cairo_t* cr, int i) { DrawFree(cr, i); });
   lib.AddSet("Sprites/fondo", "fondoCompra", 12, kFrame, kFrame, [](cairo_t* cr, int i) { DrawPremium(cr, i); });
   lib.AddSprite("Sprites/fondo",
-                SpriteDef{"subirFondo", kStickerFrame, kStickerFrame, [](cairo_t* cr) { DrawUpload(cr); }});
+                SpriteDef{"subirFondo", kStickerFrame, kStickerFrame, [](cairo_t* cr) { DrawUploadButton(cr); }});
 }
 
 }  // namespace artgen

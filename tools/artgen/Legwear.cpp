@@ -1,6 +1,8 @@
 // pantalones (trousers and tights), calcetines (socks) and zapatos (shoes).
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "Garment.h"
 #include "Library.h"
@@ -108,6 +110,37 @@ void DrawTrousers(cairo_t* cr, int i) {
 // 0 frilly white ankle socks, 1 navy knee-highs with a star, 2 striped
 // thigh-highs, 3 black fishnet thigh-highs with a lace top, 4 chunky knit
 // leg warmers (the foot left bare), 5 dotted over-knee socks with a bow.
+// Appends the path `build` makes, each sub-path traced backwards (flattened
+// into lines), after the current path.
+void AppendReversed(cairo_t* cr, const std::function<void()>& build) {
+  cairo_path_t* before = cairo_copy_path(cr);
+  cairo_new_path(cr);
+  build();
+  cairo_path_t* piece = cairo_copy_path_flat(cr);
+  cairo_new_path(cr);
+  cairo_append_path(cr, before);
+  std::vector<Pt> ring;
+  auto flush = [&] {
+    for (size_t k = ring.size(); k-- > 0;) {
+      if (k + 1 == ring.size())
+        cairo_move_to(cr, ring[k].x, ring[k].y);
+      else
+        cairo_line_to(cr, ring[k].x, ring[k].y);
+    }
+    if (!ring.empty()) cairo_close_path(cr);
+    ring.clear();
+  };
+  for (int k = 0; k < piece->num_data; k += piece->data[k].header.length) {
+    const cairo_path_data_t& d = piece->data[k];
+    if (d.header.type == CAIRO_PATH_MOVE_TO) flush();
+    if (d.header.type == CAIRO_PATH_MOVE_TO || d.header.type == CAIRO_PATH_LINE_TO)
+      ring.push_back({piece->data[k + 1].point.x, piece->data[k + 1].point.y});
+  }
+  flush();
+  cairo_path_destroy(piece);
+  cairo_path_destroy(before);
+}
+
 void DrawSocks(cairo_t* cr, int i) {
   const double t0[6] = {0.84, 0.45, 0.1, 0.06, 0.5, 0.3};
   const uint32_t col[6] = {0xffffff, 0x3d4a7a, 0xffffff, 0x2a2430, 0xc9b6ff, 0x2f2a3a};
@@ -145,7 +178,10 @@ void DrawSocks(cairo_t* cr, int i) {
     }
     auto shape = [&] {
       wear::LegTube(cr, s, t0[i], i == 4 ? 0.93 : 1.0, i == 4 ? 9 : 2);
-      if (i != 4) FootPath(cr, s, 3);
+      // The foot's outline winds the other way round from the leg's; reversed,
+      // the two add up where they overlap at the ankle instead of cancelling
+      // into a hole.
+      if (i != 4) AppendReversed(cr, [&] { FootPath(cr, s, 3); });
     };
     Cloth(cr, shape, f, kKneeY, kFootY);
     if (i == 4) {  // knit ribs and slouch folds of the warmers
@@ -182,7 +218,8 @@ void DrawSocks(cairo_t* cr, int i) {
       for (int row = 0; row < 2; ++row) {
         for (int k = 0; k < 6; ++k) {
           cairo_new_sub_path(cr);
-          cairo_arc(cr, top.x - 30 + k * 12, top.y + 12 + row * 9, 7.5, 0, M_PI);
+          // No wider than a boot's shaft, so the frill stays inside boots.
+          cairo_arc(cr, top.x - 24 + k * 9.6, top.y + 12 + row * 9, 6.2, 0, M_PI);
         }
         SetColor(cr, row ? Grey(1) : f.accent);
         cairo_fill_preserve(cr);
@@ -205,11 +242,11 @@ void DrawShoes(cairo_t* cr, int i) {
       Cloth(
           cr,
           [&] {
-            RoundRect(cr, x - 32, kKneeY + 24, 64, y - kKneeY - 14, 10);
+            RoundRect(cr, x - 36, kKneeY + 24, 72, y - kKneeY - 14, 10);
             Ellipse(cr, x + s * 4, y + 2, 34, 20);
           },
           {c, c, Print::Plain, true}, kKneeY + 24, y + 20);
-      RoundRect(cr, x - 35, kKneeY + 18, 70, 20, 6);
+      RoundRect(cr, x - 39, kKneeY + 18, 78, 20, 6);
       SetColor(cr, Mix(c, Grey(1), 0.45));
       cairo_fill_preserve(cr);
       StrokeColor(cr, ink, 3);
@@ -220,12 +257,12 @@ void DrawShoes(cairo_t* cr, int i) {
       Cloth(
           cr,
           [&] {
-            RoundRect(cr, x - 30, kAnkleY - 30, 60, y - kAnkleY + 30, 14);
+            RoundRect(cr, x - 35, kAnkleY - 30, 70, y - kAnkleY + 30, 14);
             Ellipse(cr, x + s * 4, y + 2, 34, 20);
           },
           {c, c, Print::Plain, true}, kAnkleY - 30, y + 20);
       for (int k = 0; k < 5; ++k) {
-        Ellipse(cr, x - 30 + k * 15, kAnkleY - 34 + (k % 2) * 6, 12, 12);
+        Ellipse(cr, x - 33 + k * 16.5, kAnkleY - 34 + (k % 2) * 6, 12.5, 12.5);
         SetColor(cr, Grey(0.98));
         cairo_fill_preserve(cr);
         StrokeColor(cr, Grey(0.75), 2);
@@ -234,11 +271,11 @@ void DrawShoes(cairo_t* cr, int i) {
       Cloth(
           cr,
           [&] {
-            RoundRect(cr, x - 30, kKneeY + 10, 60, y - kKneeY, 14);
+            RoundRect(cr, x - 35, kKneeY + 10, 70, y - kKneeY, 14);
             Ellipse(cr, x + s * 4, y + 2, 34, 20);
           },
           {c, c, Print::Plain, i > 4}, kKneeY, y + 20);
-      RoundRect(cr, x - 32, kKneeY + 8, 64, 16, 8);
+      RoundRect(cr, x - 37, kKneeY + 8, 74, 16, 8);
       SetColor(cr, Mix(c, Grey(1), 0.3));
       cairo_fill_preserve(cr);
       StrokeColor(cr, ink, 3);

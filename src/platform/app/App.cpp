@@ -11,6 +11,7 @@
 #include "platform/app/Runner.h"
 #include "platform/app/ScenarioDriver.h"
 #include "platform/app/ScenarioHooks.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/files/AppFolders.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Scene.h"
@@ -65,7 +66,8 @@ int RunApp(int argc, char** argv) {
   // start: they run beside it. Until the join the main thread touches only
   // SDL, the window and the renderer, the other thread only the store,
   // scenes, templates and resources; Awake and OnEnable run afterwards, on
-  // the main thread, with audio and the renderer up as before.
+  // the main thread, with audio and the renderer up as before. The sound
+  // library is loaded there too, once the scene is built.
   bool started = true;
   std::string firstScene, loadError;
   std::shared_ptr<StagedScene> staged;
@@ -76,6 +78,7 @@ int RunApp(int argc, char** argv) {
     }
     firstScene = FirstSceneHook() ? FirstSceneHook()(opt.scene) : opt.scene;
     staged = SceneManager::Prepare(firstScene, loadError);
+    AudioDevice::LoadLibraryAhead(opt.headless);
   };
   bool up = false;
 #ifdef __EMSCRIPTEN__

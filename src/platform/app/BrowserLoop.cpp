@@ -13,6 +13,7 @@
 #include "platform/app/Runner.h"
 #include "platform/draw/Screen.h"
 #include "platform/render/Renderer.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/EventSystem.h"
@@ -225,6 +226,14 @@ EMSCRIPTEN_KEEPALIVE void tavrelo_drop_file(const char* path) {
   e.type = SDL_DROPFILE;
   e.drop.file = SDL_strdup(path);
   if (SDL_PushEvent(&e) != 1) SDL_free(e.drop.file);
+}
+
+// The page wrote files that arrived after the start (the data downloaded
+// after the first frame): what waited for them is read now, and the next
+// animation frame draws it.
+EMSCRIPTEN_KEEPALIVE void tavrelo_files_arrived() {
+  tav::Resources::NoteArrivals();
+  if (tav::gLoop) tav::gLoop->wakeAt = 0;
 }
 
 // The phone's on-screen keyboard, through the page's hidden text field.

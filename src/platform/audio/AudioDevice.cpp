@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <type_traits>
 #include <unordered_map>
 
 #include "platform/log/Log.h"
@@ -17,6 +19,60 @@ namespace {
 
 bool gOpen = false;
 
+// The mixer's functions, from the library loaded at run time or linked in.
+struct Mixer {
+  int (*OpenAudio)(int, Uint16, int, int) = nullptr;
+  void (*CloseAudio)() = nullptr;
+  int (*AllocateChannels)(int) = nullptr;
+  Mix_Chunk* (*LoadWAV_RW)(SDL_RWops*, int) = nullptr;
+  void (*FreeChunk)(Mix_Chunk*) = nullptr;
+  int (*PlayChannelTimed)(int, Mix_Chunk*, int, int) = nullptr;
+  int (*HaltChannel)(int) = nullptr;
+  int (*Volume)(int, int) = nullptr;
+  int (*Playing)(int) = nullptr;
+  Mix_Chunk* (*GetChunk)(int) = nullptr;
+  bool ok = false;
+};
+
+const Mixer& Mix() {
+  // Made once, by whichever thread asks first (the others wait for it).
+  static const Mixer mixer = [] {
+    Mixer m;
+#ifdef TAV_MIXER_AT_RUN_TIME
+    constexpr const char* kLibrary = "libSDL2_mixer-2.0.so.0";
+    void* lib = SDL_LoadObject(kLibrary);
+    if (!lib) {
+      Log::Write(std::string("audio: no ") + kLibrary + ": " + SDL_GetError());
+      return m;
+    }
+    bool all = true;
+    auto get = [&](auto& fn, const char* name) {
+      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(SDL_LoadFunction(lib, name));
+      if (!fn) {
+        Log::Write(std::string("audio: ") + kLibrary + " lacks " + name);
+        all = false;
+      }
+    };
+    get(m.OpenAudio, "Mix_OpenAudio");
+    get(m.CloseAudio, "Mix_CloseAudio");
+    get(m.AllocateChannels, "Mix_AllocateChannels");
+    get(m.LoadWAV_RW, "Mix_LoadWAV_RW");
+    get(m.FreeChunk, "Mix_FreeChunk");
+    get(m.PlayChannelTimed, "Mix_PlayChannelTimed");
+    get(m.HaltChannel, "Mix_HaltChannel");
+    get(m.Volume, "Mix_Volume");
+    get(m.Playing, "Mix_Playing");
+    get(m.GetChunk, "Mix_GetChunk");
+    m.ok = all;
+#else
+    m = {Mix_OpenAudio,   Mix_CloseAudio, Mix_AllocateChannels, Mix_LoadWAV_RW, Mix_FreeChunk, Mix_PlayChannelTimed,
+         Mix_HaltChannel, Mix_Volume,     Mix_Playing,          Mix_GetChunk,   true};
+#endif
+    return m;
+  }();
+  return mixer;
+}
+
 std::unordered_map<std::string, Mix_Chunk*>& Chunks() {
   static std::unordered_map<std::string, Mix_Chunk*> c;
   return c;
@@ -24,6 +80,16 @@ std::unordered_map<std::string, Mix_Chunk*>& Chunks() {
 std::unordered_map<std::string, double>& Lengths() {
   static std::unordered_map<std::string, double> l;
   return l;
+}
+
+// After files arrived (Resources::arrivals), clips that could not be read
+// are read again.
+void ForgetMissing() {
+  static uint64_t seen = 0;
+  if (seen == Resources::arrivals()) return;
+  seen = Resources::arrivals();
+  std::erase_if(Chunks(), [](const auto& c) { return c.second == nullptr; });
+  std::erase_if(Lengths(), [](const auto& l) { return l.second <= 0; });
 }
 
 uint32_t U32(const std::string& b, size_t at) {
@@ -71,32 +137,39 @@ double AudioDurationOf(const std::string& bytes) {
   return 0;
 }
 
+bool AudioDevice::LoadLibraryAhead(bool silent) {
+  const char* drv = std::getenv("SDL_AUDIODRIVER");
+  if (silent || (drv && std::strcmp(drv, "dummy") == 0)) return false;
+  return Mix().ok;
+}
+
 bool AudioDevice::Open(bool silent) {
   if (gOpen) return true;
   if (silent) return false;
   const char* drv = SDL_GetHint(SDL_HINT_AUDIODRIVER);  // the hint or the environment
   if (drv && std::strcmp(drv, "dummy") == 0) return false;
+  if (!Mix().ok) return false;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Write(std::string("audio: no audio: ") + SDL_GetError());
     return false;
   }
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    Log::Write(std::string("audio: cannot open the device: ") + Mix_GetError());
+  if (Mix().OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    Log::Write(std::string("audio: cannot open the device: ") + SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  Mix_AllocateChannels(16);
+  Mix().AllocateChannels(16);
   gOpen = true;
   return true;
 }
 
 void AudioDevice::Close() {
   if (!gOpen) return;
-  Mix_HaltChannel(-1);
+  Mix().HaltChannel(-1);
   for (auto& [path, chunk] : Chunks())
-    if (chunk) Mix_FreeChunk(chunk);
+    if (chunk) Mix().FreeChunk(chunk);
   Chunks().clear();
-  Mix_CloseAudio();
+  Mix().CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   gOpen = false;
 }
@@ -105,40 +178,42 @@ bool AudioDevice::isOpen() { return gOpen; }
 
 int AudioDevice::Play(const AudioClip& clip, int loops, float volume) {
   if (!gOpen) return -1;
+  ForgetMissing();
   auto& chunks = Chunks();
   auto it = chunks.find(clip.path);
   if (it == chunks.end()) {
-    Mix_Chunk* c = Mix_LoadWAV(clip.path.c_str());
-    if (!c) Log::Write("audio: cannot load " + clip.path + ": " + Mix_GetError());
+    Mix_Chunk* c = Mix().LoadWAV_RW(SDL_RWFromFile(clip.path.c_str(), "rb"), 1);
+    if (!c) Log::Write("audio: cannot load " + clip.path + ": " + SDL_GetError());
     it = chunks.emplace(clip.path, c).first;
   }
   if (!it->second) return -1;
-  int ch = Mix_PlayChannel(-1, it->second, loops);
+  int ch = Mix().PlayChannelTimed(-1, it->second, loops, -1);
   if (ch < 0) {
     // Every channel busy: make room rather than drop the sound.
-    Mix_AllocateChannels(Mix_AllocateChannels(-1) + 8);
-    ch = Mix_PlayChannel(-1, it->second, loops);
+    Mix().AllocateChannels(Mix().AllocateChannels(-1) + 8);
+    ch = Mix().PlayChannelTimed(-1, it->second, loops, -1);
   }
   if (ch >= 0) SetVolume(ch, volume);
   return ch;
 }
 
 void AudioDevice::Stop(int channel) {
-  if (gOpen && channel >= 0) Mix_HaltChannel(channel);
+  if (gOpen && channel >= 0) Mix().HaltChannel(channel);
 }
 
 void AudioDevice::SetVolume(int channel, float volume) {
   if (gOpen && channel >= 0)
-    Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    Mix().Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
 bool AudioDevice::IsPlaying(int channel, const AudioClip& clip) {
   if (!gOpen || channel < 0) return false;
   auto it = Chunks().find(clip.path);
-  return it != Chunks().end() && Mix_Playing(channel) && Mix_GetChunk(channel) == it->second;
+  return it != Chunks().end() && Mix().Playing(channel) && Mix().GetChunk(channel) == it->second;
 }
 
 double AudioDevice::ClipLength(const AudioClip& clip) {
+  ForgetMissing();
   auto& lengths = Lengths();
   auto it = lengths.find(clip.path);
   if (it != lengths.end()) return it->second;

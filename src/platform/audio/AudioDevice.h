@@ -3,7 +3,12 @@
 // every AudioSource. When there is no device (headless runs, CI,
 // SDL_AUDIODRIVER=dummy, or opening fails) it stays closed and every call is
 // a silent no-op; clip lengths are still known, so sources can tell whether
-// they would be playing. Main thread only.
+// they would be playing. Main thread only, except LoadLibraryAhead.
+//
+// On a Linux desktop SDL2_mixer (and the many codec libraries it brings) is
+// loaded when first needed rather than with the program, so a window starts
+// without waiting for it; LoadLibraryAhead loads it on the calling thread
+// (any thread) so that Open does not wait. Elsewhere it is linked in.
 #include <memory>
 #include <string>
 
@@ -16,6 +21,11 @@ class AudioDevice {
   // Opens the mixer unless `silent`; false (and a log line) when no device
   // could be opened — the app carries on silently.
   static bool Open(bool silent);
+  // Loads the mixer library now (when it is loaded at run time at all)
+  // unless Open(silent) would open nothing (silent, or SDL_AUDIODRIVER is
+  // "dummy"); true when it is there. Reads no SDL state, so it may run
+  // beside SDL's start on another thread.
+  static bool LoadLibraryAhead(bool silent);
   static void Close();
   static bool isOpen();
 

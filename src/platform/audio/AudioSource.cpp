@@ -83,6 +83,13 @@ void AudioSource::OnDestroy() { Stop(); }
 
 void AudioSource::Update() {
   Prune();
+  if (arrivals_ != Resources::arrivals()) {
+    // A looping clip that could not start (its file still downloading)
+    // starts once files have arrived.
+    arrivals_ = Resources::arrivals();
+    for (Voice& v : voices_)
+      if (v.loop && v.channel < 0) v.channel = AudioDevice::Play(*v.clip, -1, volume * v.scale);
+  }
   if (volume != appliedVolume_) {
     for (const Voice& v : voices_) AudioDevice::SetVolume(v.channel, volume * v.scale);
     appliedVolume_ = volume;

@@ -52,6 +52,7 @@ class AudioSource : public Component {
   std::vector<Voice> voices_;  // the clip first when playing, then one-shots
   bool mainPlaying_ = false;
   float appliedVolume_ = -1;
+  uint64_t arrivals_ = 0;  // Resources::arrivals() when last looked at
 };
 
 }  // namespace tav

@@ -252,7 +252,7 @@ GifPalette PaletteQuantizer::Build(const std::vector<const uint8_t*>& frames, si
   }
   std::vector<Entry> entries = Entries(counts);
   std::vector<ColourF> centres = MedianCut(entries, maxColors);
-  KMeans(entries, centres, std::max(1, 100 / std::clamp(quality, 1, 100)));
+  KMeans(entries, centres, std::max(1, 60 / std::clamp(quality, 1, 100)));
   for (const ColourF& c : centres) pal.colors.push_back({ToByte(c.r), ToByte(c.g), ToByte(c.b)});
   return pal;
 }

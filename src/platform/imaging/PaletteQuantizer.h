@@ -40,7 +40,7 @@ class PaletteQuantizer {
  public:
   // frames: RGB pixels, 3 bytes a pixel, `pixels` pixels each. maxColors:
   // 2 to 256. quality: 1 (finest) to 100 (fastest); it bounds the k-means
-  // rounds (100 / quality, at least one; fewer when the palette settles).
+  // rounds (60 / quality, at least one; fewer when the palette settles).
   static GifPalette Build(const std::vector<const uint8_t*>& frames, size_t pixels, int maxColors, int quality);
 };
 

@@ -183,7 +183,7 @@ void DecodeQueue::Decode(Job job, std::unique_lock<std::mutex>& lock) {
   d.surface = MappedSurface(job.chunk.width, job.chunk.height);
   if (!d.surface) {
     d.error = "cannot make a surface of " + std::to_string(job.chunk.width) + "x" + std::to_string(job.chunk.height);
-  } else if (!DecodePackChunk(job.chunk, d.surface->pixels, d.surface->pitch, d.error)) {
+  } else if (!DecodePackChunk(job.chunk, d.surface->pixels, d.surface->pitch, d.error, &d.absent)) {
     FreeSurface(d.surface);
     d.surface = nullptr;
   }

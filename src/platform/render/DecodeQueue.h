@@ -38,6 +38,7 @@ class DecodeQueue {
     uint32_t version = 0;
     SDL_Surface* surface = nullptr;  // nullptr when decoding failed
     std::string error;
+    bool absent = false;  // failed because the chunk's file is not there (yet)
   };
 
   explicit DecodeQueue(int threads);

@@ -5,6 +5,7 @@
 
 #include "platform/draw/Screen.h"
 #include "platform/render/PixelMath.h"
+#include "platform/resources/Resources.h"
 
 namespace tav {
 
@@ -135,6 +136,7 @@ void DrawList::DrawText(const std::string& text, const TextStyle& style, const A
   Hasher h;
   h.Add('t').Add(text).Add(style.fontPath).Add(style.size).Add(style.color).Add(style.align).Add(style.wrap);
   h.Add(style.bold).Add(style.outline).Add(style.outlineColor).AddPlace(world, rectMin, rectSize);
+  h.Add(Resources::arrivals());  // a font that arrived draws the text anew
   // A text is laid out at its own size and aligned in its rectangle, past
   // whose sides it may reach: widen the box by what it can stick out.
   const float sx = std::hypot(world.m[0][0], world.m[1][0]), sy = std::hypot(world.m[0][1], world.m[1][1]);

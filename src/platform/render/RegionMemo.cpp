@@ -59,16 +59,21 @@ void RegionMemo::Drawn(uint64_t signature, const ScreenBox& region, const Screen
     historyNext_ = (historyNext_ + 1) % kHistory;
   }
   if (!seen || !complete || region.empty() || region.area() * 4 > screen.area()) return;
-  // A picture of this frame over a region that did not cover this one:
-  // this region replaces it.
+  // The screen now shows the whole of this frame, so any part of it can be
+  // kept. A frame that comes after different ones (a pose passed on the way
+  // out and on the way back) is redrawn over different regions: its
+  // picture grows to cover them all.
+  ScreenBox box = region;
   for (size_t i = 0; i < pictures_.size(); ++i)
     if (pictures_[i].signature == signature) {
+      box.Add(pictures_[i].box);
       Free(i);
       break;
     }
+  if (box.area() * 4 > screen.area()) box = region;
   Picture p;
   p.signature = signature;
-  p.box = region;
+  p.box = box;
   while (!pictures_.empty() && (pictures_.size() >= kMaxPictures || bytes_ + p.bytes() > kMaxBytes)) {
     size_t oldest = 0;
     for (size_t i = 1; i < pictures_.size(); ++i)

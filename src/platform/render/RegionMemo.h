@@ -4,9 +4,11 @@
 // A window whose only motion is looping idle animations posed at fixed
 // samples (a flutter, a blink) shows the same few frames over and over. For
 // a frame whose draw list signature it has drawn before, the memo keeps the
-// pixels of the region that frame redrew; the next time that signature
-// comes with a region inside the kept one, those pixels are copied back (an
-// opaque copy of what drawing gave) instead of drawing the scene again.
+// pixels of the region that frame redrew (grown to the regions it was
+// redrawn over before: once a frame is drawn the screen holds all of it);
+// the next time that signature comes with a region inside the kept one,
+// those pixels are copied back (an opaque copy of what drawing gave)
+// instead of drawing the scene again.
 // Equal signatures draw equal pictures (DrawList::signature), so the screen
 // is the same, byte for byte.
 //

@@ -267,6 +267,7 @@ class SignatureContext : public DrawContext, public DrawHash {
                 Vec2 rectSize) override {
     if (text.empty() || style.color.a <= 0) return;
     Add('t');
+    Add(Resources::arrivals());  // a font that arrived draws the text anew
     Add(text);
     Add(style.fontPath);
     Add(style.size);

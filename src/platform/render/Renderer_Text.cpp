@@ -40,6 +40,7 @@ bool Renderer::SameLabel(const LabelDrawn& d, const std::string& text, const Tex
 void Renderer::DrawText(const std::string& text, const TextStyle& style, const Affine& world, Vec2 rectMin,
                         Vec2 rectSize) {
   if (text.empty() || style.color.a <= 0) return;
+  texts_.CheckArrivals();  // a font that arrived frees what a label would reuse
   const bool remember = style.outlined() && graphic_ && !offscreen_;
   if (remember) {
     if (auto it = labels_.find(graphic_);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/log/Log.h"
@@ -28,6 +29,35 @@ void TextCache::Clear() {
   for (auto& [key, e] : entries_) Free(e);
   entries_.clear();
   ++generation_;
+}
+
+void TextCache::CheckArrivals() {
+  if (arrivals_ == Resources::arrivals()) return;
+  arrivals_ = Resources::arrivals();
+  auto partial = [](const std::string& file) {
+    constexpr std::string_view kSubset = ".subset.ttf";
+    return file.empty() || (file.size() >= kSubset.size() &&
+                            file.compare(file.size() - kSubset.size(), kSubset.size(), kSubset.data()) == 0);
+  };
+  bool changed = false;
+  for (auto it = fontFiles_.begin(); it != fontFiles_.end();) {
+    if (partial(it->second)) {
+      it = fontFiles_.erase(it);
+      changed = true;
+    } else {
+      ++it;
+    }
+  }
+  if (!changed) return;
+  Clear();
+  for (auto it = fonts_.begin(); it != fonts_.end();) {
+    if (partial(it->first.first)) {
+      if (it->second) TTF_CloseFont(it->second);
+      it = fonts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 TTF_Font* TextCache::FontFor(const std::string& fontPath, int pixelSize) {
@@ -167,6 +197,7 @@ TextCache::Entry TextCache::MakeEntry(SDL_Surface* s, std::string font, bool kee
 
 const TextCache::Entry* TextCache::Get(const std::string& text, const TextStyle& style, int pixelSize, int wrapPx) {
   if (text.empty() || pixelSize <= 0) return nullptr;
+  CheckArrivals();
   if (auto cut = Bounded(text)) return Get(*cut, style, pixelSize, wrapPx);
   const int halign = static_cast<int>(style.align) % 3;  // left, centre, right
   // Entries are stored under the font used. The choice depends only on the
@@ -217,6 +248,7 @@ void Over(const SDL_Surface* raster, Color c, int x, int y, std::vector<float>& 
 const TextCache::Entry* TextCache::GetOutlined(const std::string& text, const TextStyle& style, int pixelSize,
                                                int wrapPx, const std::vector<Offset>& offsets) {
   if (text.empty() || pixelSize <= 0) return nullptr;
+  CheckArrivals();
   if (auto cut = Bounded(text)) return GetOutlined(*cut, style, pixelSize, wrapPx, offsets);
   std::string key = EntryKey(style.fontPath, pixelSize, style.bold, wrapPx, static_cast<int>(style.align) % 3, text);
   key.push_back('\x1e');

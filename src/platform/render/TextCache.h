@@ -8,7 +8,8 @@
 // Font fallback, per character: each character is drawn in the text's own
 // font when it has a glyph for it, else in kFallbackFont (kana, kanji, many
 // symbols), else in kEmojiFont; one no font has shows the own font's empty
-// box. A text whose characters all land in one font is rasterised in that
+// box. (A font still downloading is looked for again when files arrive.)
+// A text whose characters all land in one font is rasterised in that
 // font and cached under it, so a text drawn in its own font and the same
 // text fallen back to from another font share one raster; a mixed text
 // (Latin in "arial" with kana from the pixel font) is laid out run by run
@@ -85,6 +86,12 @@ class TextCache {
   // Get that found it would.
   void Touch(const Entry* e) { const_cast<Entry*>(e)->lastUsed = frame_; }
 
+  // After files arrived (Resources::arrivals), fonts that were missing or
+  // only a subset are looked up again and every text is rasterised anew
+  // (entries are freed). Get and GetOutlined look first; a caller reusing
+  // an Entry pointer (by generation) looks before it.
+  void CheckArrivals();
+
   uint64_t rasterisations() const { return rasterisations_; }
   size_t size() const { return entries_.size(); }
 
@@ -111,6 +118,7 @@ class TextCache {
   bool software_;
   uint64_t frame_ = 0;
   uint64_t rasterisations_ = 0;
+  uint64_t arrivals_ = 0;
   uint64_t generation_ = 0;
   std::unordered_map<std::string, std::string> fontFiles_;  // resource path -> file ("" when missing)
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;

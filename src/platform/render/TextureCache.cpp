@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 #include "platform/log/Log.h"
@@ -32,6 +34,24 @@ SDL_Surface* Decode(int id, const TextureStore::Entry& e) {
   SDL_FreeSurface(s);
   if (!argb) Log::Write(std::string("render: cannot convert texture: ") + SDL_GetError());
   return argb;
+}
+
+// With TAVRELO_CHUNK_TRACE naming a file, each pack chunk a draw asks for
+// is added to it as "file offset" (a line each, once): how the web site's
+// packaging learns what the first screens draw, to send that first.
+void TraceChunk(int id, const TextureStore::Entry& e) {
+  static FILE* trace = [] {
+    const char* path = std::getenv("TAVRELO_CHUNK_TRACE");
+    return path && *path ? std::fopen(path, "a") : nullptr;
+  }();
+  static std::vector<bool> traced;
+  if (!trace || e.bytes == 0) return;
+  const auto idx = static_cast<size_t>(id);
+  if (idx >= traced.size()) traced.resize(idx + 1);
+  if (traced[idx]) return;
+  traced[idx] = true;
+  std::fprintf(trace, "%s %llu\n", e.file.c_str(), static_cast<unsigned long long>(e.offset));
+  std::fflush(trace);
 }
 
 }  // namespace
@@ -104,7 +124,16 @@ TextureCache::Slot* TextureCache::Refresh(int id) {
     return nullptr;
   }
   s.lastUsed = budget_.frame();
-  if (s.version == e->version) return s.failed ? nullptr : &s;
+  TraceChunk(id, *e);
+  if (s.version == e->version) return s.failed || s.absent ? nullptr : &s;
+  if (e->awaited) {
+    // Still on its way: nothing to read until it arrives with a new version.
+    Free(s);
+    s.lastUsed = budget_.frame();
+    s.version = e->version;
+    s.absent = true;
+    return nullptr;
+  }
   if (!e->file.empty() && e->bytes > 0) {
     // A pack chunk: decoded by the workers, installed by Collect.
     if (s.waitingFor == e->version && s.prefetch) {
@@ -169,7 +198,8 @@ void TextureCache::Prefetch(const std::vector<int>& ids) {
   for (int id : ids) {
     const uint64_t likelihood = (batches_ << 32) - std::min<uint64_t>(++position, 0xffffffffu);
     const TextureStore::Entry* e = id >= 0 ? TextureStore::Get(id) : nullptr;
-    if (!e || e->file.empty() || e->bytes == 0) continue;  // only pack chunks decode in the background
+    // Only pack chunks decode in the background, and only those that are there.
+    if (!e || e->file.empty() || e->bytes == 0 || e->awaited) continue;
     const auto idx = static_cast<size_t>(id);
     if (idx >= slots_.size()) slots_.resize(idx + 1);
     Slot& s = slots_[idx];
@@ -227,7 +257,13 @@ void TextureCache::Collect() {
     s->version = d.version;
     s->lastUsed = prefetched ? 0 : budget_.frame();
     if (!d.surface) Log::Write("render: " + d.error);
-    if (!d.surface || !Install(*s, d.surface)) s->failed = true;
+    if (!d.surface && d.absent) {
+      // Gone or not there yet: read again once it arrives.
+      TextureStore::NoteMissing(d.id);
+      s->absent = true;
+    } else if (!d.surface || !Install(*s, d.surface)) {
+      s->failed = true;
+    }
   }
 }
 

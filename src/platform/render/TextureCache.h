@@ -9,7 +9,11 @@
 // ARGB8888 surface, for pre-scaled copies, and textures are made only when a
 // draw needs one. What a slot holds counts against the shared MemoryBudget;
 // ReleaseOldest frees the least recently used slot (it is decoded again when
-// next drawn). Owned by one Renderer and valid for its SDL_Renderer.
+// next drawn). An entry whose file is not there yet (TextureStore's
+// awaited: the web build downloads the larger packs after the first frame)
+// is not a failure: it draws nothing, keeps no decode waiting, and is read
+// when its file arrives (FilesArrived gives it a new version).
+// Owned by one Renderer and valid for its SDL_Renderer.
 // Main thread only.
 #include <cstddef>
 #include <cstdint>
@@ -77,6 +81,7 @@ class TextureCache {
     SDL_Surface* surface = nullptr;
     uint32_t version = 0;
     bool failed = false;
+    bool absent = false;  // this version's file is not there yet
     size_t bytes = 0;
     uint64_t lastUsed = 0;
     uint32_t waitingFor = 0;   // version asked of the decode queue, 0: none

@@ -1,5 +1,6 @@
 #include "platform/resources/Resources.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +25,11 @@ std::vector<TextureStore::Entry>& Textures() {
 }  // namespace
 
 namespace {
+bool FileThere(const std::string& file) {
+  std::error_code ec;
+  return fs::exists(file, ec);
+}
+
 TextureStore::Entry MakeEntry(std::string file, std::vector<uint8_t> rgba, int width, int height, uint32_t version) {
   TextureStore::Entry e;
   e.file = std::move(file);
@@ -39,6 +45,7 @@ TextureStore::Entry MakeEntry(std::string file, std::vector<uint8_t> rgba, int w
 int TextureStore::AddFile(const std::string& file, int width, int height) {
   auto& t = Textures();
   t.push_back(MakeEntry(file, {}, width, height, 1));
+  t.back().awaited = !FileThere(file);
   return static_cast<int>(t.size()) - 1;
 }
 
@@ -47,6 +54,7 @@ int TextureStore::AddChunk(const std::string& file, uint64_t offset, uint64_t by
   t.push_back(MakeEntry(file, {}, width, height, 1));
   t.back().offset = offset;
   t.back().bytes = bytes;
+  t.back().awaited = !FileThere(file);
   return static_cast<int>(t.size()) - 1;
 }
 
@@ -78,6 +86,30 @@ const TextureStore::Entry* TextureStore::Get(int id) {
   if (id < 0 || static_cast<size_t>(id) >= t.size()) return nullptr;
   const auto& e = t[static_cast<size_t>(id)];
   return e.alive ? &e : nullptr;
+}
+
+void TextureStore::NoteMissing(int id) {
+  auto& t = Textures();
+  if (id >= 0 && static_cast<size_t>(id) < t.size() && !t[static_cast<size_t>(id)].file.empty())
+    t[static_cast<size_t>(id)].awaited = true;
+}
+
+size_t TextureStore::FilesArrived() {
+  size_t arrived = 0;
+  std::unordered_map<std::string, bool> there;  // asked once a file
+  for (Entry& e : Textures()) {
+    if (!e.awaited || !e.alive) continue;
+    auto it = there.find(e.file);
+    if (it == there.end()) {
+      std::error_code ec;
+      it = there.emplace(e.file, fs::exists(e.file, ec)).first;
+    }
+    if (!it->second) continue;
+    e.awaited = false;
+    ++e.version;
+    ++arrived;
+  }
+  return arrived;
 }
 
 void TextureStore::Reset() { Textures().clear(); }
@@ -245,7 +277,7 @@ std::vector<SpritePtr> Resources::LoadSpriteSet(const std::string& path) {
 }
 
 FontPtr Resources::LoadFont(const std::string& path, int size) {
-  std::string file = FirstExisting(path, {".ttf", ".otf"});
+  std::string file = FirstExisting(path, {".ttf", ".otf", ".subset.ttf"});
   if (file.empty()) return nullptr;
   auto f = std::make_shared<Font>();
   std::string folder;
@@ -255,8 +287,28 @@ FontPtr Resources::LoadFont(const std::string& path, int size) {
   return f;
 }
 
+namespace {
+// Whether <root>/late.files names `rel` (relative to the root): files that
+// arrive after the start, a path a line (the web build's later downloads).
+bool ComesLater(const std::string& rel) {
+  static std::string root;
+  static std::vector<std::string> later;
+  if (root != S().root) {
+    root = S().root;
+    later.clear();
+    std::ifstream in(fs::path(root) / "late.files");
+    for (std::string line; std::getline(in, line);)
+      if (!line.empty()) later.push_back(line);
+  }
+  return std::find(later.begin(), later.end(), rel) != later.end();
+}
+}  // namespace
+
 AudioClipPtr Resources::LoadAudio(const std::string& path) {
   std::string file = FirstExisting(path, {".wav", ".ogg"});
+  // A clip still downloading is its path already; playing it waits for it.
+  for (const char* ext : {".wav", ".ogg"})
+    if (file.empty() && ComesLater(path + ext)) file = (fs::path(S().root) / (path + ext)).string();
   if (file.empty()) return nullptr;
   auto c = std::make_shared<AudioClip>();
   std::string folder;
@@ -266,5 +318,16 @@ AudioClipPtr Resources::LoadAudio(const std::string& path) {
 }
 
 void Resources::ClearCache() { S().folders.clear(); }
+
+namespace {
+uint64_t gArrivals = 0;
+}  // namespace
+
+void Resources::NoteArrivals() {
+  TextureStore::FilesArrived();
+  ++gArrivals;
+}
+
+uint64_t Resources::arrivals() { return gArrivals; }
 
 }  // namespace tav

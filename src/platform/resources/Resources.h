@@ -73,13 +73,23 @@ class TextureStore {
     int width = 0, height = 0;
     uint32_t version = 0;
     bool alive = false;
+    // `file` is not there (yet): a download still bringing it, or a broken
+    // folder. Renderers wait for FilesArrived rather than reading it.
+    bool awaited = false;
   };
   static int AddFile(const std::string& file, int width, int height);
   static int AddChunk(const std::string& file, uint64_t offset, uint64_t bytes, int width, int height);
   static int AddPixels(std::vector<uint8_t> rgba, int width, int height);
   static void Release(int id);
   static const Entry* Get(int id);  // nullptr when unknown or released
-  static void Reset();              // forget everything (tests)
+  // A renderer found `id`'s file missing when it read it.
+  static void NoteMissing(int id);
+  // Looks again for the files of awaited entries: each one there now is no
+  // longer awaited and gets a new version, so every renderer reads it (and
+  // a frame that showed nothing in its place draws again). The number of
+  // entries that arrived.
+  static size_t FilesArrived();
+  static void Reset();  // forget everything (tests)
 };
 
 class Resources {
@@ -96,11 +106,24 @@ class Resources {
   static SpritePtr LoadVariant(const Sprite& base, const std::string& suffix);
   // Empty when the folder has no such set.
   static std::vector<SpritePtr> LoadSpriteSet(const std::string& path);
+  // A font's full file, <path>.ttf (or .otf), or else its first-screen
+  // subset, <path>.subset.ttf (a cut of the same font holding only the
+  // glyphs of the app's own texts, while the full one is still downloading).
   static FontPtr LoadFont(const std::string& path, int size);
+  // A clip at <path>.wav or .ogg; one that is not there yet but listed in
+  // the folder's late.files (arriving after the start) is returned too, and
+  // plays once it has arrived.
   static AudioClipPtr LoadAudio(const std::string& path);
 
   // Forget parsed manifests (tests that regenerate a folder).
   static void ClearCache();
+
+  // Files of the folder that were still downloading have arrived: awaited
+  // textures are looked for again (TextureStore::FilesArrived) and the count
+  // of arrivals moves on, so that fonts and clips found missing, or found in
+  // a subset only, are looked up again.
+  static void NoteArrivals();
+  static uint64_t arrivals();
 };
 
 }  // namespace tav

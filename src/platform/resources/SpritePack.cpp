@@ -2,6 +2,7 @@
 
 #include <zstd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -9,7 +10,8 @@
 
 namespace tav {
 
-bool DecodePackChunk(const PackChunk& chunk, void* out, int pitch, std::string& error) {
+bool DecodePackChunk(const PackChunk& chunk, void* out, int pitch, std::string& error, bool* absent) {
+  if (absent) *absent = false;
   if (chunk.width <= 0 || chunk.height <= 0 || chunk.bytes == 0) {
     error = "empty chunk in " + chunk.file;
     return false;
@@ -21,6 +23,7 @@ bool DecodePackChunk(const PackChunk& chunk, void* out, int pitch, std::string& 
   }
   std::vector<char> packed(chunk.bytes);
   std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(chunk.file.c_str(), "rb"), &std::fclose);
+  if (!f && absent) *absent = errno == ENOENT;
   if (!f || std::fseek(f.get(), static_cast<long>(chunk.offset), SEEK_SET) != 0 ||
       std::fread(packed.data(), 1, packed.size(), f.get()) != packed.size()) {
     error = "cannot read " + std::to_string(chunk.bytes) + " bytes at " + std::to_string(chunk.offset) + " of " +

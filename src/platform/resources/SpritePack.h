@@ -22,7 +22,8 @@ struct PackChunk {
 
 // Decodes the chunk into `out` (width × height × 4 bytes, rows `pitch`
 // bytes apart). False with a message when the file cannot be read or the
-// frame is damaged or of another size; `out` may then hold garbage.
-bool DecodePackChunk(const PackChunk& chunk, void* out, int pitch, std::string& error);
+// frame is damaged or of another size; `out` may then hold garbage. With
+// `absent`, it tells whether the failure is a file that is not there (yet).
+bool DecodePackChunk(const PackChunk& chunk, void* out, int pitch, std::string& error, bool* absent = nullptr);
 
 }  // namespace tav

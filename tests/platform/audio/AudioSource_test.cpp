@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -180,6 +181,19 @@ TEST_F(AudioSourceTest, SceneFilesSetItsFieldsAndBindItsMethods) {
   EXPECT_TRUE(a->isPlaying());
   EXPECT_TRUE(a->CallMethod("Stop", Arg()));
   EXPECT_FALSE(a->isPlaying());
+}
+
+TEST(AudioLibrary, TheMixerIsFoundWithEveryFunctionUnlessNoSoundIsWanted) {
+  const char* was = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved = was ? was : "";
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  EXPECT_FALSE(AudioDevice::LoadLibraryAhead(false)) << "a dummy driver opens nothing";
+  ::unsetenv("SDL_AUDIODRIVER");
+  EXPECT_FALSE(AudioDevice::LoadLibraryAhead(true)) << "silent runs open nothing";
+  // Linked in or loaded at run time, the mixer is there with all it is
+  // asked for (a misspelt function name fails here).
+  EXPECT_TRUE(AudioDevice::LoadLibraryAhead(false));
+  if (was) ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
 }
 
 }  // namespace

@@ -175,8 +175,11 @@ TEST_F(PartialRedrawInAWindow, FramesOfACycleComeFromTheirKeptPicturesWithTheSam
   ACycleIsCopiedFromItsKeptPictures();
 }
 
-// A wing that flutters through four poses behind a body in a cached layer,
-// with a half-transparent label over both, as an idle character shows them.
+// A wing that flutters behind a body in a cached layer, with a
+// half-transparent label over both, as an idle character shows them: wide
+// and low, back, then narrow and tall, back. The rest pose comes after
+// either of the others, so it is redrawn over two regions, neither holding
+// the other.
 void PartialRedraw::ACycleIsCopiedFromItsKeptPictures() {
   const SpritePtr quads = MakeSprite(QuadrantTexture(8, 8), {0, 0, 8, 8}, {0, 0, 8, 8});
   AddQuad("back", {540, 960}, {900, 1500}).color = Color(0.9f, 0.9f, 0.85f, 1);
@@ -189,28 +192,28 @@ void PartialRedraw::ACycleIsCopiedFromItsKeptPictures() {
   AddQuad("body", {0, -20}, {120, 260}, figure).color = Color(0.95f, 0.8f, 0.7f, 0.9f);
   Quad& label = AddQuad("label", {540, 1020}, {200, 40});
   label.color = Color(0.1f, 0.1f, 0.4f, 0.5f);
-  const float poses[] = {1.0f, 1.04f, 1.07f, 0.96f};
+  const Vec2 poses[] = {{1, 1}, {1.1f, 0.8f}, {1, 1}, {0.9f, 1.2f}};
 
   WindowPresenter presenter(*renderer_);
-  wing.gameObject()->transform().SetLocalScale({0.9f, 1, 1});
+  wing.gameObject()->transform().SetLocalScale({0.5f, 0.5f, 1});
   ASSERT_TRUE(presenter.Show(Scene::Current(), false));
+  // Copied frames per cycle: none the first time; the second time only the
+  // rest pose coming after the wide one (kept after its first two
+  // sightings), the others being seen for the second time; then all. From
+  // the fourth cycle on the label has another colour: new frames.
+  const uint64_t expected[] = {0, 1, 4, 0, 1, 4};
   for (int cycle = 0; cycle < 6; ++cycle) {
-    // From the fourth cycle on the label has another colour: new frames.
     if (cycle == 3) label.color = Color(0.5f, 0.1f, 0.1f, 0.5f);
     const uint64_t restoredBefore = presenter.framesRestored();
-    for (const float sx : poses) {
-      SCOPED_TRACE(testing::Message() << "cycle " << cycle << ", pose " << sx);
-      wing.gameObject()->transform().SetLocalScale({sx, 1, 1});
+    for (const Vec2 scale : poses) {
+      SCOPED_TRACE(testing::Message() << "cycle " << cycle << ", pose " << scale.x << " × " << scale.y);
+      wing.gameObject()->transform().SetLocalScale({scale.x, scale.y, 1});
       presenter.Show(Scene::Current(), false);
       SDL_RenderFlush(sdl_);
       const std::vector<uint8_t> shown = ScreenBytes();
       EXPECT_EQ(Differing(shown, WholeFrame()), 0) << "pixels of the presented frame unlike a whole draw";
     }
-    const uint64_t restored = presenter.framesRestored() - restoredBefore;
-    if (cycle == 2 || cycle == 5)
-      EXPECT_EQ(restored, 4u) << "every frame of the cycle was seen twice before: copied";
-    else
-      EXPECT_EQ(restored, 0u) << "first or second sight of these frames: drawn";
+    EXPECT_EQ(presenter.framesRestored() - restoredBefore, expected[cycle]) << "cycle " << cycle;
   }
 }
 
