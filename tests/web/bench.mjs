@@ -4,7 +4,7 @@
 //   gzipped bytes the server had sent by then (until the page asked for the
 //   files that come after the first frame), and in all once those are in;
 //   mean full editor frame (scene frame, whole scene drawn, GPU finished).
-//   node tests/web/bench.mjs [--site build/web] [--runs 3]
+//   node tests/web/bench.mjs [--site build/web] [--runs 3] [--throttle BYTES_PER_SECOND]
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -34,6 +34,13 @@ try {
       const ctx = await browser.newContext({ viewport: { width: 540, height: 960 }, deviceScaleFactor: 1,
         hasTouch: true, isMobile: true, serviceWorkers: 'block' });
       const page = await ctx.newPage();
+      if (opt.throttle) {
+        // A slower network: at most THROTTLE bytes a second from the server.
+        const cdp = await ctx.newCDPSession(page);
+        await cdp.send('Network.enable');
+        await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 20,
+          downloadThroughput: Number(opt.throttle), uploadThroughput: Number(opt.throttle) });
+      }
       await fetch(url + '__bytes', { method: 'POST' });
       await page.goto(url + '?scene=' + scene, { waitUntil: 'commit' });
       const ms = await page.waitForFunction((s) => window.tavrelo && window.tavrelo.ready &&
@@ -50,9 +57,11 @@ try {
         const f = [];
         for (let i = 0; i < 5; i++) f.push(await page.evaluate(() => Module._tavrelo_bench_frames(30)));
         frame.push(median(f));
-        const done = await page.waitForFunction(() => window.tavrelo.late.complete && window.tavrelo.late.completeAt,
-          null, { polling: 100, timeout: 120000 }).then((h) => h.jsonValue());
-        arrived.push(done);
+        // (A site that loads everything before its first frame has no later files.)
+        const done = await page.waitForFunction(() => !window.tavrelo.late ||
+          (window.tavrelo.late.complete && window.tavrelo.late.completeAt), null, { polling: 100, timeout: 120000 })
+          .then((h) => h.jsonValue());
+        arrived.push(done === true ? ms : done);
         total.push(Number(await (await fetch(url + '__bytes')).text()));
       } else {
         start.push(ms);

@@ -32,9 +32,10 @@ class LateFiles : public RenderTest {
   }
   void WritePack(const std::string& bytes) const { std::ofstream(pack_, std::ios::binary) << bytes; }
   int AddChunk() const { return TextureStore::AddChunk(pack_, 0, chunk_.size(), kSide, kSide); }
-  void Show(int texture) {
+  Quad& Show(int texture) {
     Quad& q = AddQuad("q", kAt, {kSide, kSide});
     q.sprite = MakeSprite(texture, {0, 0, kSide, kSide}, {0, 0, kSide, kSide});
+    return q;
   }
   // A frame, as a window makes it once the decodes it asked for are in.
   Rgb Frame() {
@@ -76,17 +77,17 @@ TEST_F(LateFiles, ReadsThatFindTheFileMissingOrDamagedEndAsTheyShould) {
       {"a pack gone when read waits for it and draws when it is back", true, kRed},
       {"a damaged chunk stays failed", false, kBlack},
   };
+  Quad* shown = nullptr;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Scene::Current().Clear(true);
-    camera_ = Scene::Current().CreateObject("Main Camera");
-    camera_->SetTag("MainCamera");
-    camera_->AddComponent<Camera>().backgroundColor = Color(0, 0, 0, 1);
+    // A new renderer and quad: nothing of the case before stands in.
+    if (shown) shown->gameObject()->SetActive(false);
+    MakeScreen(1080, 1920);
     WritePack(c.comesBack ? chunk_ : std::string(chunk_.size(), 'x'));
     const int id = AddChunk();
     ASSERT_FALSE(TextureStore::Get(id)->awaited);
     if (c.comesBack) fs::remove(pack_);
-    Show(id);
+    shown = &Show(id);
     EXPECT_EQ(Frame(), kBlack);
     EXPECT_EQ(TextureStore::Get(id)->awaited, c.comesBack);
     if (c.comesBack) WritePack(chunk_);
