@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 
 #include "catalog/CatalogoCompra.h"
 #include "data/Helper.h"
@@ -11,7 +12,6 @@
 #include "data/XmlNumbers.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "platform/prefs/StoreRestore.h"
 
 namespace {
 
@@ -41,28 +41,53 @@ Result<std::optional<int>> ReadInt(const std::string& key) {
   return Fail("'" + key + "' does not hold an integer");
 }
 
+// Stores a first read's default under `key` unless a value is there by now:
+// the read found the key missing, but another process (the command line, a
+// second window) may have stored one since, and a default must never
+// replace it. The check and the write are one transaction. true: the
+// default was stored; false: a value is there, which the caller reads.
+Result<bool> StoreDefault(const std::string& key, const std::function<Status()>& write) {
+  PreferenceStore::Transaction tx(Store());
+  if (!tx.begun()) return tx.begun().failure();
+  auto v = Store().Get(key);
+  if (!v) return v.failure();
+  if (v->has_value()) return false;
+  if (Status s = write(); !s) return s.failure();
+  if (Status s = tx.Commit(); !s) return s.failure();
+  return true;
+}
+
 int ReadIntOrDefault(const std::string& key, int fallback) {
-  auto v = ReadInt(key);
-  if (!v) {
-    tav::Log::Write("ManejadorDatos: " + v.error() + "; using " + std::to_string(fallback));
-    return fallback;
+  // A second pass reads the value another process stored meanwhile.
+  for (int pass = 0; pass < 2; ++pass) {
+    auto v = ReadInt(key);
+    if (!v) {
+      tav::Log::Write("ManejadorDatos: " + v.error() + "; using " + std::to_string(fallback));
+      return fallback;
+    }
+    if (v->has_value()) return **v;
+    auto stored = StoreDefault(key, [&] { return Store().SetInt(key, fallback); });
+    if (!stored) tav::Log::Write("ManejadorDatos: " + stored.error());
+    if (!stored || *stored) break;
   }
-  if (v->has_value()) return **v;
-  if (Status s = Store().SetInt(key, fallback); !s) tav::Log::Write("ManejadorDatos: " + s.error());
   return fallback;
 }
 
 std::string ReadTextOrDefault(const std::string& key, const std::string& fallback) {
-  auto v = Store().Get(key);
-  if (!v) {
-    tav::Log::Write("ManejadorDatos: " + v.error() + "; using \"" + fallback + "\"");
-    return fallback;
+  for (int pass = 0; pass < 2; ++pass) {
+    auto v = Store().Get(key);
+    if (!v) {
+      tav::Log::Write("ManejadorDatos: " + v.error() + "; using \"" + fallback + "\"");
+      return fallback;
+    }
+    if (v->has_value()) {
+      if (auto* s = std::get_if<std::string>(&**v)) return *s;
+      return std::to_string(std::get<int32_t>(**v));
+    }
+    auto stored = StoreDefault(key, [&] { return Store().SetString(key, fallback); });
+    if (!stored) tav::Log::Write("ManejadorDatos: " + stored.error());
+    if (!stored || *stored) break;
   }
-  if (v->has_value()) {
-    if (auto* s = std::get_if<std::string>(&**v)) return *s;
-    return std::to_string(std::get<int32_t>(**v));
-  }
-  if (Status s = Store().SetString(key, fallback); !s) tav::Log::Write("ManejadorDatos: " + s.error());
   return fallback;
 }
 
@@ -159,51 +184,6 @@ Status CommitNames(PreferenceStore::Transaction& tx) {
     SelloDeLista().reset();
   return Logged(s);
 }
-
-// How a set-aside store that was sound after all merges back into the one
-// started since (StoreRestore.h): names and purchases are united, the coins
-// are the kept balance plus what changed since the fresh start (which began
-// at 100), the picture counter the larger. Every other key keeps the newer
-// value, a character saved again since included.
-const bool kReglasDeFusion = [] {
-  using V = PreferenceStore::Value;
-  auto texto = [](const V& v) -> const std::string* { return std::get_if<std::string>(&v); };
-  tav::SetMergeRule(kPersonajes, [texto](const V& viejo, const V& actual) -> std::optional<V> {
-    auto a = texto(viejo) ? Helper::Deserialize<std::vector<std::string>>(*texto(viejo)) : Fail("no list");
-    auto b = texto(actual) ? Helper::Deserialize<std::vector<std::string>>(*texto(actual)) : Fail("no list");
-    if (!a || !b) return std::nullopt;
-    std::vector<std::string> unidos = *a;
-    for (const auto& n : *b)
-      if (std::find(unidos.begin(), unidos.end(), n) == unidos.end()) unidos.push_back(n);
-    auto doc = Helper::Serialize(unidos);
-    return doc ? std::optional<V>(*doc) : std::nullopt;
-  });
-  tav::SetMergeRule(kItems, [texto](const V& viejo, const V& actual) -> std::optional<V> {
-    using Lista = std::vector<ItemIndividual>;
-    auto a = texto(viejo) ? Helper::Deserialize<Lista>(*texto(viejo)) : Fail("no catalogue");
-    auto b = texto(actual) ? Helper::Deserialize<Lista>(*texto(actual)) : Fail("no catalogue");
-    if (!a || !b) return std::nullopt;
-    Lista unidos = *b;
-    for (auto& item : unidos)
-      if (auto it = std::find(a->begin(), a->end(), item); it != a->end() && it->Disponible()) item.SetDisponible(true);
-    auto doc = Helper::Serialize(unidos);
-    return doc ? std::optional<V>(*doc) : std::nullopt;
-  });
-  tav::SetMergeRule(kMonedas, [](const V& viejo, const V& actual) -> std::optional<V> {
-    const auto* a = std::get_if<int32_t>(&viejo);
-    const auto* b = std::get_if<int32_t>(&actual);
-    if (!a || !b) return std::nullopt;
-    const long long suma = static_cast<long long>(*a) + *b - 100;
-    return V(static_cast<int32_t>(std::clamp(suma, 0LL, static_cast<long long>(INT_MAX))));
-  });
-  tav::SetMergeRule(kFotos, [texto](const V& viejo, const V& actual) -> std::optional<V> {
-    auto a = texto(viejo) ? Helper::Deserialize<int>(*texto(viejo)) : Fail("no counter");
-    auto b = texto(actual) ? Helper::Deserialize<int>(*texto(actual)) : Fail("no counter");
-    if (!a || !b || *a <= *b) return std::nullopt;
-    return V(*texto(viejo));
-  });
-  return true;
-}();
 
 }  // namespace
 
@@ -336,44 +316,58 @@ Status ManejadorDatos::agregarpersonajes(const std::string& nombre) const {
 }
 
 Result<std::vector<std::string>> ManejadorDatos::ObtenerPersonajes() const {
-  auto list = ReadDocument<std::vector<std::string>>(kPersonajes, kNames);
-  if (!list) {
-    tav::Log::Write("ManejadorDatos: " + list.error());
-    return list.failure();
+  const std::vector<std::string> empty;
+  for (int pass = 0; pass < 2; ++pass) {
+    auto list = ReadDocument<std::vector<std::string>>(kPersonajes, kNames);
+    if (!list) {
+      tav::Log::Write("ManejadorDatos: " + list.error());
+      return list.failure();
+    }
+    if (list->has_value()) return std::move(**list);
+    auto stored = StoreDefault(kPersonajes, [&] { return StoreDocument(kPersonajes, empty); });
+    if (!stored && !DefaultStillServes(stored.failure())) return stored.failure();
+    if (!stored || *stored) break;
   }
-  if (list->has_value()) return std::move(**list);
-  std::vector<std::string> empty;
-  if (Status s = StoreDocument(kPersonajes, empty); !s && !DefaultStillServes(s)) return s.failure();
   return empty;
 }
 
 Result<int> ManejadorDatos::ObtenerIndiceFotos() const {
-  auto n = ReadDocument<int>(kFotos, "an int document");
-  if (!n) {
-    tav::Log::Write("ManejadorDatos: " + n.error());
-    return n.failure();
+  for (int pass = 0; pass < 2; ++pass) {
+    auto n = ReadDocument<int>(kFotos, "an int document");
+    if (!n) {
+      tav::Log::Write("ManejadorDatos: " + n.error());
+      return n.failure();
+    }
+    if (n->has_value()) return **n;
+    auto stored = StoreDefault(kFotos, [] { return StoreDocument(kFotos, 0); });
+    if (!stored && !DefaultStillServes(stored.failure())) return stored.failure();
+    if (!stored || *stored) break;
   }
-  if (n->has_value()) return **n;
-  if (Status s = StoreDocument(kFotos, 0); !s && !DefaultStillServes(s)) return s.failure();
   return 0;
 }
 
 Status ManejadorDatos::aumentarIndiceFotos(int nuevo) const { return StoreDocument(kFotos, nuevo); }
 
 Result<std::vector<ItemIndividual>> ManejadorDatos::obtenerItemsCompra() const {
-  auto stored = ReadDocument<std::vector<ItemIndividual>>(kItems, "an ArrayOfItemIndividual document");
-  if (!stored) {
-    tav::Log::Write("ManejadorDatos: " + stored.error());
-    return stored.failure();
+  std::vector<ItemIndividual> generated;
+  for (int pass = 0; pass < 2; ++pass) {
+    auto stored = ReadDocument<std::vector<ItemIndividual>>(kItems, "an ArrayOfItemIndividual document");
+    if (!stored) {
+      tav::Log::Write("ManejadorDatos: " + stored.error());
+      return stored.failure();
+    }
+    if (stored->has_value()) return std::move(**stored);
+    generated = CatalogoCompra::Generar();
+    if (generated.empty()) {
+      tav::Log::Write("ManejadorDatos: no premium sprite sets found; catalogue not stored");
+      return generated;
+    }
+    // Shown even when it cannot be stored (a read-only folder, a full disk);
+    // a catalogue another process stored meanwhile, with its purchases, wins.
+    auto kept = StoreDefault(kItems, [&] { return StoreDocument(kItems, generated); });
+    if (!kept && !DefaultStillServes(kept.failure())) return kept.failure();
+    if (!kept || *kept) break;
   }
-  if (stored->has_value()) return std::move(**stored);
-  std::vector<ItemIndividual> generated = CatalogoCompra::Generar();
-  if (generated.empty()) {
-    tav::Log::Write("ManejadorDatos: no premium sprite sets found; catalogue not stored");
-    return generated;
-  }
-  // Shown even when it cannot be stored (a read-only folder, a full disk).
-  if (Status s = StoreDocument(kItems, generated); !s && !DefaultStillServes(s)) return s.failure();
   return generated;
 }
 

@@ -1,6 +1,7 @@
 #include "editor/BotonPanelPartes.h"
 
 #include "editor/Seleccion.h"
+#include "editor/TinteEditor.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
@@ -51,6 +52,7 @@ void BotonPanelPartes::MostrarPanel(std::string nombrePanel) {
     if (nombrePanel == "letras")
       if (auto* c = btnColor.get()) c->SetActive(true);
   }
+  TinteEditor::CategoriaAbierta(nombrePanel);
 
   if (sel) {
     panelAnterior = panel;

@@ -32,6 +32,15 @@ void PonerZ(tav::Transform& t, float z) {
   t.SetLocalPosition({p.x, p.y, z});
 }
 
+// Controls over the character field that a new sticker or label keeps clear
+// of: the labels' delete switch, which shows as soon as there is a label
+// (so it counts before the first one is placed, while still hidden).
+std::vector<stickers::Caja> ControlesSobreElCampo() {
+  std::vector<stickers::Caja> v;
+  if (tav::GameObject* tg = tav::Scene::Current().FindIncludingInactive("tgDelete")) v.push_back(stickers::CajaDe(*tg));
+  return v;
+}
+
 std::string FuenteDeOpcion(int opcion) {
   switch (opcion) {
     case 0:
@@ -114,7 +123,7 @@ void ControlJuego::CrearDragables(std::string categoria) {
       tav::Log::Write("CrearDragables: no input field \"InputDragText\"");
     if (auto* aspecto = etiqueta->GetComponent<EstiloDragable>()) aspecto->PonerColor(ColorEtiqueta::Actual());
     ColorEtiqueta::Elegir(etiqueta);
-    stickers::ColocarEnLugarLibre(*etiqueta, *capa);
+    stickers::ColocarEnLugarLibre(*etiqueta, *capa, ControlesSobreElCampo());
     return;
   }
 
@@ -148,7 +157,7 @@ void ControlJuego::CrearDragables(std::string categoria) {
   }
   sr->sprite = sprite;
   col->size = sr->boundsSize() * 1.5f;
-  stickers::ColocarEnLugarLibre(*sticker, *capa);
+  stickers::ColocarEnLugarLibre(*sticker, *capa, ControlesSobreElCampo());
 }
 
 void ControlJuego::agregarObjetoDragrable() {

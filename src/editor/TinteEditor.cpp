@@ -73,6 +73,11 @@ void TinteEditor::Aplicado(tav::GameObject* slot, tav::Color c) {
   gInstance->pendiente_ = c;
 }
 
+void TinteEditor::CategoriaAbierta(const std::string& categoria) {
+  if (!gInstance || !gInstance->tgMismoColorPelo) return;
+  gInstance->tgMismoColorPelo->SetActive(Categorias::TinteComun(categoria));
+}
+
 void TinteEditor::Update() {
   if (pendiente_ && !tav::Input::pointerHeld()) {
     Recordar(*pendiente_);

@@ -28,6 +28,9 @@ class TinteEditor : public tav::Component {
   // typed colour): the linked hair follows, the colour joins the recent ones.
   // `slot` is nullptr for a label's colour (only the recent ones change).
   static void Aplicado(tav::GameObject* slot, tav::Color c);
+  // The category whose panel just opened: the hair switch is shown only
+  // with a hair part's swatches.
+  static void CategoriaAbierta(const std::string& categoria);
 
   void Awake() override;
   void Start() override;

@@ -174,7 +174,10 @@ void BibliotecaPersonajes::CargarPersonaje(EscenaEditor& cj, const std::string& 
 
 void BibliotecaPersonajes::BorrarPersonajePantalla(EscenaEditor& cj, const std::string& nombre) {
   EscenaEditor* c = &cj;
-  Dialogos::Preguntar(cj, std::string(tav::Tr("ARE YOU SURE?")), tav::Tr("this action can not be undone."), false,
+  // The question names the character: "ARE YOU SURE?" alone does not say
+  // which one goes.
+  Dialogos::Preguntar(cj, std::string(tav::Tr("ARE YOU SURE?")),
+                      tav::TrFormat("{1} will be deleted: this action can not be undone.", nombre), false,
                       [c, nombre] { BorrarPersonaje(*c, nombre); });
 }
 

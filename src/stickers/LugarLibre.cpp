@@ -79,11 +79,14 @@ const std::vector<tav::Vec2>& LugaresSticker() {
 }
 
 const std::vector<tav::Vec2>& LugaresEtiqueta() {
-  static const std::vector<tav::Vec2> v = {{0, 440}, {0, -440}, {0, -330}, {0, 330}, {0, -200}};
+  // Above the head, then by the feet: centred, or left of the delete switch
+  // at the field's lower right when the label is too wide for the middle.
+  static const std::vector<tav::Vec2> v = {{0, 440},     {0, -440}, {-180, -440}, {0, -330},
+                                           {-180, -330}, {0, 330},  {0, -200}};
   return v;
 }
 
-void ColocarEnLugarLibre(tav::GameObject& nuevo, const tav::GameObject& capa) {
+void ColocarEnLugarLibre(tav::GameObject& nuevo, const tav::GameObject& capa, const std::vector<Caja>& evitar) {
   std::vector<Caja> otros;
   for (const auto& hijo : capa.children()) {
     const tav::GameObject& go = *hijo;
@@ -104,11 +107,13 @@ void ColocarEnLugarLibre(tav::GameObject& nuevo, const tav::GameObject& capa) {
     const Caja k = CajaDe(nuevo);
     float cubierto = 0;
     for (const Caja& o : otros) cubierto += k.Solape(o);
-    const bool libre = cubierto == 0 && Dentro(k, campo) && k.Solape(cara) == 0;
+    float tapado = k.Solape(cara);
+    for (const Caja& e : evitar) tapado += k.Solape(e);
+    const bool libre = cubierto == 0 && Dentro(k, campo) && tapado == 0;
     if (libre) return;
-    // A spot off the face and inside the field is worth more than one that
-    // only covers less of the others.
-    const float coste = cubierto + (Dentro(k, campo) ? 0 : 1e6f) + k.Solape(cara) * 4;
+    // A spot off the face and the controls and inside the field is worth
+    // more than one that only covers less of the others.
+    const float coste = cubierto + (Dentro(k, campo) ? 0 : 1e6f) + tapado * 4;
     if (coste < menor) {
       menor = coste;
       mejor = l;

@@ -26,8 +26,10 @@ struct Caja {
 Caja CajaDe(const tav::GameObject& go);
 
 // Moves `nuevo`, a child of the sticker layer `capa`, to the first free spot
-// (positions in `capa`'s local space; its local z is kept).
-void ColocarEnLugarLibre(tav::GameObject& nuevo, const tav::GameObject& capa);
+// (positions in `capa`'s local space; its local z is kept). A spot must also
+// stay clear of `evitar`, world boxes of controls over the field (the
+// labels' delete switch), which count as the face does.
+void ColocarEnLugarLibre(tav::GameObject& nuevo, const tav::GameObject& capa, const std::vector<Caja>& evitar = {});
 
 // The spots tried, in order, in the sticker layer's local space (its origin
 // is the centre of the 1024-unit character field).

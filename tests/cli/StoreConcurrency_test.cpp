@@ -45,6 +45,15 @@ pid_t Shell(const std::string& script) {
   return pid;
 }
 
+// The child processes, waited for however the test ends, so that none
+// outlives the folder it writes in.
+struct Children {
+  std::vector<pid_t> pids;
+  ~Children() {
+    for (pid_t pid : pids) waitpid(pid, nullptr, 0);
+  }
+};
+
 std::set<std::string> Lines(const std::string& path) {
   std::set<std::string> out;
   std::istringstream in(ReadFile(path));
@@ -74,18 +83,18 @@ TEST(StoreConcurrency, AppAndCommandLineLoseNothingAndSetNothingAside) {
   ASSERT_EQ(m.obtenerMondeas(), 100);
 
   constexpr int kImporters = 4, kListers = 2, kRounds = 40, kAppSaves = 80;
-  std::vector<pid_t> children;
+  Children children;
   for (int w = 0; w < kImporters; ++w) {
     std::string ack = dir / ("ack" + std::to_string(w));
-    children.push_back(Shell("i=0; while [ $i -lt " + std::to_string(kRounds) + " ]; do i=$((i+1)); n=cli" +
-                             std::to_string(w) + "_$i; '" + bin + "' character import '" + (dir / "one.tavrelo") +
-                             "' --as $n --data-dir '" + data + "' >/dev/null 2>>'" + (dir / "errors") +
-                             "' && echo $n >> '" + ack + "'; done"));
+    children.pids.push_back(Shell("i=0; while [ $i -lt " + std::to_string(kRounds) + " ]; do i=$((i+1)); n=cli" +
+                                  std::to_string(w) + "_$i; '" + bin + "' character import '" + (dir / "one.tavrelo") +
+                                  "' --as $n --data-dir '" + data + "' >/dev/null 2>>'" + (dir / "errors") +
+                                  "' && echo $n >> '" + ack + "'; done"));
   }
   for (int r = 0; r < kListers; ++r)
-    children.push_back(Shell("i=0; while [ $i -lt " + std::to_string(kRounds) + " ]; do i=$((i+1)); '" + bin +
-                             "' character list --data-dir '" + data + "' >/dev/null 2>>'" + (dir / "errors") +
-                             "'; done"));
+    children.pids.push_back(Shell("i=0; while [ $i -lt " + std::to_string(kRounds) + " ]; do i=$((i+1)); '" + bin +
+                                  "' character list --data-dir '" + data + "' >/dev/null 2>>'" + (dir / "errors") +
+                                  "'; done"));
 
   std::set<std::string> acknowledged;
   int coins = 100;
@@ -104,11 +113,12 @@ TEST(StoreConcurrency, AppAndCommandLineLoseNothingAndSetNothingAside) {
     writer.Flush();
     EXPECT_EQ(writer.lastError(), "");
   }
-  for (pid_t pid : children) {
+  for (pid_t pid : children.pids) {
     int status = 0;
     waitpid(pid, &status, 0);
     EXPECT_TRUE(WIFEXITED(status));
   }
+  children.pids.clear();
   for (int w = 0; w < kImporters; ++w)
     for (const auto& n : Lines(dir / ("ack" + std::to_string(w)))) acknowledged.insert(n);
 

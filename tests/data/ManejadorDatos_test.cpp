@@ -2,9 +2,13 @@
 #include "data/ManejadorDatos.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <chrono>
 #include <functional>
+#include <future>
 #include <map>
+#include <thread>
 
 #include "data/DataTestSupport.h"
 #include "data/Helper.h"
@@ -221,6 +225,61 @@ TEST_F(ManejadorDatosTest, ADirectlyMadeInstanceSeesTheSameStore) {
   ASSERT_TRUE(own.actualizarMondeas(own.obtenerMondeas() + 5));
   EXPECT_EQ(ManejadorDatos::Instance().obtenerMondeas(), 105);
   EXPECT_EQ(&ManejadorDatos::Instance(), &ManejadorDatos::Instance());
+}
+
+// A first read finds a key missing and stores its default; another process
+// (the command line, a second window) may store a real value between that
+// read and the write. The default must never replace it: here the other
+// connection holds its write open across the read and commits while the
+// default's write waits for it.
+TEST_F(ManejadorDatosTest, AFirstReadsDefaultNeverReplacesAValueAnotherProcessStoredMeanwhile) {
+  struct Case {
+    const char* key;
+    std::string stored;  // what the other process writes
+    std::string seen;    // what the read returns: the stored value, not the default
+    std::function<std::string(ManejadorDatos&)> read;
+  };
+  const std::string list = *Helper::Serialize(std::vector<std::string>{"Ana"});
+  const std::string count = *Helper::Serialize(7);
+  const std::vector<Case> cases = {
+      {"personajes", list, "Ana",
+       [](ManejadorDatos& d) {
+         auto names = d.ObtenerPersonajes().value();
+         return names.empty() ? std::string("(none)") : names[0];
+       }},
+      {"fotosPersonajes", count, "7", [](ManejadorDatos& d) { return std::to_string(d.ObtenerIndiceFotos().value()); }},
+      {"Monedas", "130", "130", [](ManejadorDatos& d) { return std::to_string(d.obtenerMondeas()); }},
+      {"Chest_Controller", "638412345678901234", "638412345678901234",
+       [](ManejadorDatos& d) { return d.obtenerCofre(); }},
+      {"Tiempo_Espera", "638412345678901235", "638412345678901235",
+       [](ManejadorDatos& d) { return d.obtenerTiempoEspera(); }},
+      {"anuncios__disponibles", "3", "3", [](ManejadorDatos& d) { return std::to_string(d.obtenerAnuncios()); }},
+  };
+  const std::string file = dir_ / ("data/" + std::string(PreferenceStore::kFileName));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    std::promise<void> holding;
+    std::thread other([&] {
+      sqlite3* db = nullptr;
+      sqlite3_open(file.c_str(), &db);
+      sqlite3_busy_timeout(db, 5000);
+      std::string sql =
+          std::string("BEGIN IMMEDIATE; INSERT INTO prefs(key, value) VALUES('") + c.key + "', '" + c.stored + "')";
+      const bool held = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+      holding.set_value();
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      if (held) sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+      sqlite3_close(db);
+    });
+    holding.get_future().wait();
+    const std::string read = c.read(m);
+    other.join();
+    auto now = store().Get(c.key);
+    ASSERT_TRUE(now && now->has_value()) << c.key << " is missing";
+    const auto* text = std::get_if<std::string>(&**now);
+    EXPECT_EQ(text ? *text : std::to_string(std::get<int32_t>(**now)), c.stored);
+    EXPECT_EQ(read, c.seen);
+  }
 }
 
 }  // namespace

@@ -53,6 +53,22 @@ TEST_F(TinteEditorTest, TheSwitchTintsAllHairTogetherAndIsOffByDefault) {
   EXPECT_TRUE(Obj("tgMismoColorPelo")->GetComponent<Toggle>()->isOn()) << "remembered";
 }
 
+// The hair switch is offered only with the swatches of a hair part; over
+// skin, eyes or a label it would promise what it does not do.
+TEST_F(TinteEditorTest, TheHairSwitchShowsOnlyOverHairParts) {
+  const std::vector<std::pair<std::string, bool>> cases = {
+      {"cabelloFrente", true}, {"piel", false},   {"colitas", true},      {"ojos", false},
+      {"cejas", true},         {"letras", false}, {"cabelloAtras", true},
+  };
+  for (const auto& [key, shown] : cases) {
+    SCOPED_TRACE(key);
+    Open(key);
+    Colores();
+    ASSERT_TRUE(Obj("panelColores")->activeInHierarchy());
+    EXPECT_EQ(Obj("tgMismoColorPelo")->activeInHierarchy(), shown);
+  }
+}
+
 TEST_F(TinteEditorTest, RecentColoursKeepTheLastEightNewestFirstAcrossARestart) {
   Open("cabelloFrente");
   Colores();

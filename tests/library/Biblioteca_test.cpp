@@ -243,7 +243,8 @@ TEST_F(BibliotecaTest, DeletingAsksFirstThenRelistsOrShowsTheEmptyList) {
   ASSERT_TRUE(files::WriteFileAtomic(dir_ / "Ana_notes.JPG", {1}));
   OpenList();
   PressEntry("Ana", "btnBorrar");
-  EXPECT_EQ(Line("panelConfirmar", "texto2"), "this action can not be undone.");
+  // The question names who goes.
+  EXPECT_EQ(Line("panelConfirmar", "texto2"), "Ana will be deleted: this action can not be undone.");
   EXPECT_TRUE(Shown("infoGuardar"));
   Press("btnConfirmar");
   Frames(1);

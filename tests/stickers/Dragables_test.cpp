@@ -145,9 +145,13 @@ TEST_F(DragablesTest, StickerShowsThePressedItemsSpriteWithALargerCollider) {
 
 TEST_F(DragablesTest, NewOnesLandInFreeSpaceOffTheFaceAndClearOfTheOthers) {
   // Eight stickers and two labels in a row: each lands inside the field,
-  // clear of the face and of every one placed before it.
+  // clear of the face, of every one placed before it and of the labels'
+  // delete switch over the field (shown once there is a label).
   const stickers::Caja campo{{540 - 512, 1250 - 512}, {540 + 512, 1250 + 512}};
   const stickers::Caja cara{{540 - 130, 1250 - 50}, {540 + 130, 1250 + 240}};
+  GameObject* interruptor = scene().FindIncludingInactive("tgDelete");
+  ASSERT_NE(interruptor, nullptr);
+  const stickers::Caja borrar = stickers::CajaDe(*interruptor);
   std::vector<GameObject*> puestos;
   auto comprobar = [&](GameObject* nuevo) {
     ASSERT_NE(nuevo, nullptr);
@@ -155,6 +159,7 @@ TEST_F(DragablesTest, NewOnesLandInFreeSpaceOffTheFaceAndClearOfTheOthers) {
     EXPECT_TRUE(k.min.x >= campo.min.x && k.max.x <= campo.max.x && k.min.y >= campo.min.y && k.max.y <= campo.max.y)
         << nuevo->name() << " leaves the field";
     EXPECT_EQ(k.Solape(cara), 0) << nuevo->name() << " covers the face";
+    EXPECT_EQ(k.Solape(borrar), 0) << nuevo->name() << " lies under the delete switch";
     for (GameObject* otro : puestos)
       EXPECT_EQ(k.Solape(stickers::CajaDe(*otro)), 0) << nuevo->name() << " covers another";
     puestos.push_back(nuevo);
@@ -164,7 +169,8 @@ TEST_F(DragablesTest, NewOnesLandInFreeSpaceOffTheFaceAndClearOfTheOthers) {
     comprobar(PressStickerButton("broche_" + std::to_string(i + 1)));
   }
   comprobar(AddLabel("Hi", 0, 1));
-  comprobar(AddLabel("There", 1, 2));
+  Frames(1);  // the switch shows
+  comprobar(AddLabel("Hello there", 1, 2));
 }
 
 TEST_F(DragablesTest, ANewStickerGoesOverTheOthersOnlyWhenNoSpotIsFree) {

@@ -18,6 +18,8 @@ void Dropdown::Describe(ComponentInfo& d) {
       .Field("itemHeight", &Dropdown::itemHeight)
       .Field("listColor", &Dropdown::listColor)
       .Field("selectedColor", &Dropdown::selectedColor)
+      .Field("frameColor", &Dropdown::frameColor)
+      .Field("frameWidth", &Dropdown::frameWidth)
       .Field("onValueChanged", &Dropdown::onValueChangedBound)
       .FieldFn<Dropdown>(
           "value", [](Dropdown& dd, const FieldInput& in, std::string& err) { return ParseValue(in, dd.value_, err); });
@@ -134,7 +136,15 @@ void Dropdown::Show() {
       self->Hide();
     });
     GameObject* label = scene.CreateObject("Item Label", item);
-    label->transform().SetSize({width - 20, h});
+    // Where one entry carries the mark, every entry's words start after the
+    // mark's margin, so that they line up in one column.
+    const float side = std::min(14.0f, h / 3);
+    if (selectedColor.a > 0) {
+      label->transform().SetLocalPosition({side + 6, 0, 0});
+      label->transform().SetSize({width - 26 - side, h});
+    } else {
+      label->transform().SetSize({width - 20, h});
+    }
     Text& txt = label->AddComponent<Text>();
     txt.text = options[i];
     txt.fontPath = FontOf(i).empty() ? style.fontPath : FontOf(i);
@@ -146,14 +156,31 @@ void Dropdown::Show() {
       txt.bold = true;
       // A mark in the words' colour in the margin before them.
       GameObject* mark = scene.CreateObject("Item Mark", item);
-      const float side = std::min(14.0f, h / 3);
       mark->transform().SetSize({side, side});
       mark->transform().SetLocalPosition({-width / 2 + 10 + side / 2, 0, 0});
       Image& m = mark->AddComponent<Image>();
       m.color = style.color;
       m.raycastTarget = false;
-      label->transform().SetLocalPosition({side + 6, 0, 0});
-      label->transform().SetSize({width - 26 - side, h});
+    }
+  }
+  if (frameColor.a > 0 && frameWidth > 0) {
+    // Four bars over the list's edges, drawn after the items and never hit,
+    // so that the list reads as one box over what lies under it.
+    GameObject* frame = scene.CreateObject("Frame", root);
+    const float w = frameWidth, cx = lowerLeft.x + width / 2, cy = listTop - listHeight / 2;
+    const struct {
+      Vec2 at, size;
+    } bars[] = {{{cx, listTop - w / 2}, {width, w}},
+                {{cx, listTop - listHeight + w / 2}, {width, w}},
+                {{lowerLeft.x + w / 2, cy}, {w, listHeight}},
+                {{lowerLeft.x + width - w / 2, cy}, {w, listHeight}}};
+    for (const auto& b : bars) {
+      GameObject* bar = scene.CreateObject("Bar", frame);
+      bar->transform().SetSize(b.size);
+      bar->transform().SetPosition({b.at.x, b.at.y, 0});
+      Image& img = bar->AddComponent<Image>();
+      img.color = frameColor;
+      img.raycastTarget = false;
     }
   }
 }

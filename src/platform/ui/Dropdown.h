@@ -12,6 +12,8 @@
 // optionFonts (a font path per option, '|'-separated: each option is listed,
 // and shown in the caption, in its own font; none: the caption's), value,
 // captionText, itemHeight (0: the drop-down's own height), listColor, selectedColor,
+// frameColor and frameWidth (an outline drawn over the open list's edges, a
+// child "Frame" of the list root after the items; an alpha of 0: none),
 // onValueChanged (bound calls).
 #include <string>
 #include <vector>
@@ -53,6 +55,8 @@ class Dropdown : public Selectable {
   // The current option's entry in the open list: this background, bold
   // words and a mark before them (an alpha of 0: drawn like the others).
   Color selectedColor = Color::Clear();
+  Color frameColor = Color::Clear();
+  float frameWidth = 4;
   ValueEvent<int> onValueChanged;
   Event onValueChangedBound;
 

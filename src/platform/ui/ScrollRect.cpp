@@ -159,6 +159,10 @@ void ScrollRect::SyncScrollbar() {
   const float ch = c.max.y - c.min.y, vh = v.max.y - v.min.y;
   bar->size_ = ch <= 0 ? 1.0f : Clamp01(vh / ch);
   bar->SetValueWithoutNotify(verticalNormalizedPosition());
+  if (bar->autoHide) {
+    const bool needed = bar->size_ < 1;
+    if (bar->gameObject()->activeSelf() != needed) bar->gameObject()->SetActive(needed);
+  }
 }
 
 void ScrollRect::Start() {

@@ -11,6 +11,7 @@ void Scrollbar::Describe(ComponentInfo& d) {
   DescribeSelectable(d);
   d.Field("handle", &Scrollbar::handle)
       .Field("onValueChanged", &Scrollbar::onValueChangedBound)
+      .Field("autoHide", &Scrollbar::autoHide)
       .FieldFn<Scrollbar>(
           "value", [](Scrollbar& s, const FieldInput& in, std::string& err) { return ParseValue(in, s.value_, err); })
       .FieldFn<Scrollbar>(

@@ -9,7 +9,8 @@
 // the content. One bar may be reassigned from one scroll view to another.
 //
 // Scene fields: those of Selectable, value, size, handle, onValueChanged
-// (bound calls).
+// (bound calls), autoHide (the linked view shows the bar only while it has
+// something to scroll: a handle smaller than the bar).
 #include "platform/scene/Event.h"
 #include "platform/ui/PointerHandlers.h"
 #include "platform/ui/Selectable.h"
@@ -28,6 +29,8 @@ class Scrollbar : public Selectable, public DragHandler {
   void SetValueWithoutNotify(float v);
   float size() const { return size_; }
   void SetSize(float s);
+
+  bool autoHide = false;
   ScrollRect* linkedScrollRect() const { return linked_.get(); }
 
   void OnPointerDown(Vec2 point) override;

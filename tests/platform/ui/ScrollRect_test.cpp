@@ -134,5 +134,18 @@ TEST_F(ScrollTest, ShortContentStaysAtTheTop) {
   EXPECT_FLOAT_EQ(view("Left").verticalNormalizedPosition(), 1);
 }
 
+TEST_F(ScrollTest, AnAutoHidingBarShowsOnlyWhileItsViewHasSomethingToScroll) {
+  Load(kViews);
+  bar().autoHide = true;
+  Frames(1);
+  EXPECT_TRUE(Obj("Bar")->activeSelf()) << "1800 of content in a 600 view";
+  Obj("Left/Content")->transform().SetSize({400, 600});
+  Frames(1);
+  EXPECT_FALSE(Obj("Bar")->activeSelf()) << "the content fits";
+  // Moved to a view with more to scroll, it shows again.
+  view("Right").SetVerticalScrollbar(&bar());
+  EXPECT_TRUE(Obj("Bar")->activeSelf());
+}
+
 }  // namespace
 }  // namespace tav::test

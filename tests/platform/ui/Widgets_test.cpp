@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
@@ -91,6 +93,59 @@ TEST_F(UiTest, ADropdownNearTheCanvasBottomOpensUpwardsSoEveryOptionCanBeChosen)
     EXPECT_EQ(dd.value(), 2) << c.name;
     EXPECT_FALSE(dd.isExpanded());
   }
+}
+
+TEST_F(UiTest, AFramedDropdownListIsOutlinedAllRoundAndStillChosenThrough) {
+  Load(kWidgets);
+  auto& dd = *Obj("Dropfont")->GetComponent<Dropdown>();
+  Tap({540, 1360});
+  ASSERT_TRUE(dd.isExpanded());
+  EXPECT_EQ(dd.list()->FindChild("Frame"), nullptr) << "no outline unless asked";
+  Tap({540, 560});
+
+  dd.frameColor = Color{0.4f, 0.3f, 0.5f, 1};
+  Tap({540, 1360});
+  ASSERT_TRUE(dd.isExpanded());
+  GameObject* frame = dd.list()->FindChild("Frame");
+  ASSERT_NE(frame, nullptr);
+  // The list covers x 340..740 and y 1080..1320 (three 80-high items under
+  // the drop-down): every edge has a bar lying along it.
+  struct Edge {
+    const char* name;
+    std::function<bool(Vec2, Vec2)> along;  // bar's lower-left, upper-right
+  } edges[] = {
+      {"top", [](Vec2 a, Vec2 b) { return b.y == 1320 && a.y < 1320 && a.x <= 340 && b.x >= 740; }},
+      {"bottom", [](Vec2 a, Vec2 b) { return a.y == 1080 && b.y > 1080 && a.x <= 340 && b.x >= 740; }},
+      {"left", [](Vec2 a, Vec2 b) { return a.x == 340 && b.x > 340 && a.y <= 1080 && b.y >= 1320; }},
+      {"right", [](Vec2 a, Vec2 b) { return b.x == 740 && a.x < 740 && a.y <= 1080 && b.y >= 1320; }},
+  };
+  for (const Edge& e : edges) {
+    bool found = false;
+    for (size_t i = 0; i < frame->childCount(); ++i) {
+      const Transform& t = frame->child(i)->transform();
+      const Vec2 c{t.position().x, t.position().y}, half{t.size().x / 2, t.size().y / 2};
+      found = found || e.along({c.x - half.x, c.y - half.y}, {c.x + half.x, c.y + half.y});
+    }
+    EXPECT_TRUE(found) << "no bar along the " << e.name << " edge";
+  }
+  // The words start clear of the outline, in one column with the marked one's.
+  dd.selectedColor = Color{1, 0.8f, 0.9f, 1};
+  Tap({540, 560});
+  Tap({540, 1360});
+  std::vector<float> lefts;
+  scene().Walk([&](GameObject* g) {
+    if (g->name() == "Item Label") lefts.push_back(g->transform().position().x - g->transform().size().x / 2);
+    return true;
+  });
+  ASSERT_EQ(lefts.size(), 3u);
+  for (float left : lefts) {
+    EXPECT_FLOAT_EQ(left, lefts[0]);
+    EXPECT_GE(left, 340 + dd.frameWidth + 8);
+  }
+  // A press on an item's edge, under the outline, still chooses it.
+  Tap({342, 1320 - 80 - 80 - 2});
+  EXPECT_EQ(dd.value(), 2);
+  EXPECT_FALSE(dd.isExpanded());
 }
 
 TEST_F(UiTest, DropdownListClosesOnAPressOutsideWithoutPressingWhatIsThere) {
