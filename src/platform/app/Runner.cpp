@@ -90,14 +90,6 @@ bool Runner::Init(const AppOptions& options, std::string& error) {
       error = std::string("cannot open a window: ") + SDL_GetError();
       return false;
     }
-    // The resource folder's app icon, for the title bar and the task switcher.
-    const std::string iconPath = files::ResourceFolder() + "/app-icon.png";
-    if (SDL_Surface* icon = IMG_Load(iconPath.c_str())) {
-      SDL_SetWindowIcon(window_, icon);
-      SDL_FreeSurface(icon);
-    } else {
-      Log::Write("app: no window icon at " + iconPath);
-    }
     if (SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
       // The user named a renderer: SDL's choice, no second guessing.
       sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -156,6 +148,16 @@ void Runner::ShowWindow(const std::string& placeFile) {
   }
 #endif
   SDL_ShowWindow(window_);
+}
+
+void Runner::SetWindowIcon() {
+  const std::string iconPath = files::ResourceFolder() + "/app-icon.png";
+  if (SDL_Surface* icon = IMG_Load(iconPath.c_str())) {
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+  } else {
+    Log::Write("app: no window icon at " + iconPath);
+  }
 }
 
 void Runner::RememberWindowPlace() {
@@ -260,6 +262,9 @@ bool Runner::Step(float dt, const std::function<void()>& script) {
       const auto now = std::chrono::steady_clock::now().time_since_epoch();
       Log::Write("app: first frame presented at monotonic ms " +
                  std::to_string(std::chrono::duration<double, std::milli>(now).count()));
+      // The title bar's and task switcher's icon is no part of the window's
+      // picture: decoded once that is on screen.
+      SetWindowIcon();
     }
     ++framesDrawn_;
   }

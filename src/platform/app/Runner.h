@@ -111,6 +111,8 @@ class Runner {
 
  private:
   void Shutdown();
+  // The resource folder's app icon on the window (after its first frame).
+  void SetWindowIcon();
 
   // Room left for a window manager's title bar and borders before the real
   // ones can be asked for (they are known only once the window is mapped).
