@@ -9,8 +9,9 @@ void InterruptorBorrarTexto::Describe(tav::ComponentInfo& d) {
 }
 
 bool InterruptorBorrarTexto::HayEtiquetas() const {
+  // Hidden labels (the save question hides the layer) cannot be pressed.
   tav::GameObject* c = capa.get();
-  if (!c) return false;
+  if (!c || !c->activeSelf()) return false;
   for (const auto& ch : c->children())
     if (!ch->destroyed() && ch->GetComponent<DragButton>()) return true;
   return false;

@@ -1,6 +1,6 @@
 #pragma once
-// Shows the label delete switch only while the sticker layer holds a text
-// label: without labels the switch has nothing to act on, and at the foot
+// Shows the label delete switch only while the sticker layer is shown and
+// holds a text label: without labels the switch has nothing to act on, and at the foot
 // of the character field it would cover a pet or a floor extra.
 //
 // The switch is shown or hidden when the number of labels goes from none to

@@ -173,6 +173,26 @@ TEST_F(DragablesTest, NewOnesLandInFreeSpaceOffTheFaceAndClearOfTheOthers) {
   comprobar(AddLabel("Hello there", 1, 2));
 }
 
+TEST_F(DragablesTest, TheLabelsDeleteSwitchHidesWhileTheLabelsAreHidden) {
+  // The save question hides the stickers and labels: a "Delete text" switch
+  // left over the field would act on nothing the user can see.
+  GameObject* interruptor = scene().FindIncludingInactive("tgDelete");
+  ASSERT_NE(interruptor, nullptr);
+  AddLabel("Hi", 0, 1);
+  Frames(1);
+  EXPECT_TRUE(interruptor->activeSelf());
+  auto* es = EventSystem::current();
+  ASSERT_TRUE(es->PressObject(scene().Find("btnMenu")));
+  Frames(1);
+  ASSERT_TRUE(es->PressObject(scene().Find("btnMenuSave")));
+  Frames(1);
+  ASSERT_FALSE(capa_->activeSelf());
+  EXPECT_FALSE(interruptor->activeSelf());
+  capa_->SetActive(true);
+  Frames(1);
+  EXPECT_TRUE(interruptor->activeSelf());
+}
+
 TEST_F(DragablesTest, ANewStickerGoesOverTheOthersOnlyWhenNoSpotIsFree) {
   // With every spot taken, the next one still lands, on the spot covering
   // the least of the others, and never on the face.
