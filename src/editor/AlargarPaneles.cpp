@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/EncogerPaneles.h"
+#include "editor/PantallaAlta.h"
 #include "platform/draw/Screen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/ScrollRect.h"
@@ -55,29 +56,34 @@ void AlargarPaneles::Alargar(tav::GameObject* panel, float d) {
 
 void AlargarPaneles::Devolver() {
   for (Alargado& a : alargados_)
-    if (tav::GameObject* p = a.panel.get()) Alargar(p, -extra);
+    if (tav::GameObject* p = a.panel.get()) Alargar(p, -a.por);
   alargados_.clear();
 }
 
 void AlargarPaneles::Update() {
   std::erase_if(alargados_, [](const Alargado& a) { return !a.panel; });
+  // A wide window's fixed length, or a taller-than-9:16 window's extra height.
   const bool ancho = tav::Screen::width() > tav::Screen::height();
+  const float largo = ancho ? extra : AltoExtra();
+  const bool cambia =
+      std::any_of(alargados_.begin(), alargados_.end(), [&](const Alargado& a) { return a.por != largo; });
   std::vector<tav::GameObject*> nuevos;
-  if (ancho && extra > 0)
+  if (largo > 0)
     for (const auto& hijo : gameObject()->children()) {
       tav::GameObject* p = hijo.get();
       if (p->destroyed() || !p->CompareTag("pnlElemento") || !p->GetComponentInChildren<tav::ScrollRect>(true))
         continue;
-      if (std::none_of(alargados_.begin(), alargados_.end(), [&](const Alargado& a) { return a.panel.get() == p; }))
+      if (cambia ||
+          std::none_of(alargados_.begin(), alargados_.end(), [&](const Alargado& a) { return a.panel.get() == p; }))
         nuevos.push_back(p);
     }
-  if (nuevos.empty() && (ancho || alargados_.empty())) return;
+  if (nuevos.empty() && !cambia) return;
   EncogerPaneles* e = Encoger(encoger);
   if (e) e->Soltar();
-  if (!ancho) Devolver();
+  if (cambia) Devolver();
   for (tav::GameObject* p : nuevos) {
-    Alargar(p, extra);
-    alargados_.push_back({p});
+    Alargar(p, largo);
+    alargados_.push_back({p, largo});
   }
   if (e) e->Retomar();
 }

@@ -5,7 +5,9 @@
 // edge: the panel, its scroll viewport and its scroll bar keep their top
 // edges, every other part keeps its place, and the entries keep their offset
 // from the viewport's top, so more rows show at once. In a tall window again
-// every lengthened panel gets its rectangles back. Panels built later are
+// every lengthened panel gets its rectangles back, unless the window is
+// taller than 9 : 16: then the panels are lengthened by the extra height
+// (AltoExtra), down to the window's bottom edge. Panels built later are
 // lengthened in the Update of the frame they appear in.
 //
 // The swatch row (`encoger`, carrying EncogerPaneles) shortens the panels
@@ -30,6 +32,7 @@ class AlargarPaneles : public tav::Component {
  private:
   struct Alargado {
     tav::Ref<tav::GameObject> panel;
+    float por = 0;  // canvas units added
   };
   void Alargar(tav::GameObject* panel, float d);
   void Devolver();

@@ -5,6 +5,7 @@
 
 #include "editor/Apaisado.h"
 #include "editor/EnPantallaCompleta.h"
+#include "editor/PantallaAlta.h"
 #include "platform/anim/Animator.h"
 #include "platform/draw/Screen.h"
 #include "platform/scene/GameObject.h"
@@ -36,6 +37,15 @@ void DisposicionEditor::Disponer(bool apaisado) {
   apaisado_ = apaisado;
   tav::Scene::Current().Walk([&](tav::GameObject* g) {
     for (Apaisado* a : g->GetComponents<Apaisado>()) a->Aplicar(apaisado);
+    return true;
+  });
+}
+
+void DisposicionEditor::Estirar(float extra) {
+  if (extra == estirado_) return;
+  estirado_ = extra;
+  tav::Scene::Current().Walk([&](tav::GameObject* g) {
+    for (PantallaAlta* a : g->GetComponents<PantallaAlta>()) a->Aplicar(extra);
     return true;
   });
 }
@@ -97,7 +107,12 @@ void DisposicionEditor::Update() {
     Anclar(false);
     campoVisible_ = RectoMundo{};
   }
+  // The taller-than-9:16 placements are undone before the wide ones are
+  // taken, and taken after the wide ones are undone.
+  const float extra = ancho ? 0 : AltoExtra();
+  if (ancho) Estirar(0);
   if (ancho != apaisado_) Disponer(ancho);
+  if (!ancho) Estirar(extra);
   if (alto) {
     CompletoAlto();
     Anclar(true);
@@ -105,6 +120,8 @@ void DisposicionEditor::Update() {
     tav::Screen::SetArea(completoMin, completoTam, true);
   } else if (ancho) {
     tav::Screen::SetArea(apaisadoMin, apaisadoTam, true);
+  } else if (extra > 0) {
+    tav::Screen::SetArea({0, -extra}, {tav::Screen::kReferenceWidth, tav::Screen::kReferenceHeight + extra}, true);
   } else {
     tav::Screen::ResetArea();
   }

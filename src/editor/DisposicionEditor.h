@@ -1,7 +1,10 @@
 #pragma once
 // The editor's two layouts and full screen, on the scene object
 // "DisposicionEditor". While the window is taller than wide the whole
-// 1080 × 1920 canvas is shown (the portrait layout, letterboxed). While it is
+// 1080 × 1920 canvas is shown (the portrait layout); a portrait window taller
+// than 9 : 16 shows the canvas's width and the extra height below its foot
+// (the top bar at the window's top edge), where every object with a
+// PantallaAlta follows the bottom edge or grows to it. While it is
 // wider than tall every object with an Apaisado takes its wide placement (the
 // character on the left, the category bar, tools and open panel on the
 // right, dialogs centred) and the area `apaisadoMin`/`apaisadoTam` fills the
@@ -51,11 +54,14 @@ class DisposicionEditor : public tav::Component {
 
  private:
   void Disponer(bool apaisado);
+  // The taller-than-9:16 placements for `extra` canvas units of height.
+  void Estirar(float extra);
   // Full screen on a tall window: the area around the character, then the
   // objects that keep to the field in sight.
   void CompletoAlto();
   void Anclar(bool anclar);
   bool apaisado_ = false, completo_ = false, anclado_ = false;
+  float estirado_ = 0;
   RectoMundo campoVisible_;
   RectoMundo vistaAnclada_, campoAnclado_;  // what the pinned objects were last placed for
 };

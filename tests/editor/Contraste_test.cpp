@@ -2,7 +2,9 @@
 // behind it (a 4.5:1 contrast ratio), and every button is at least 48 × 48
 // px on a 540 × 960 screen, in English and in Spanish (whose texts run
 // longer); and the same on wide windows, in the wide layout (1920 × 1080 and
-// 1280 × 720, a phone held sideways). Drawn with the software renderer: each state of the screen is drawn
+// 1280 × 720, a phone held sideways), and on a portrait window taller than
+// 9 : 16 (540 × 1170, a phone's shape), panels and dialogs down to its
+// bottom edge. Drawn with the software renderer: each state of the screen is drawn
 // with its texts and without them, the pixels that differ are a text's glyphs,
 // and the pixels under them are its backdrop.
 #include <SDL.h>
@@ -232,7 +234,8 @@ TEST_P(ContrastTest, EveryPanelAndEveryMessageFitsItsBoxes) {
 INSTANTIATE_TEST_SUITE_P(Languages, ContrastTest,
                          ::testing::Values(Pantalla{"en", 540, 960}, Pantalla{"es", 540, 960},
                                            Pantalla{"en", 1920, 1080}, Pantalla{"es", 1920, 1080},
-                                           Pantalla{"en", 1280, 720}, Pantalla{"es", 1280, 720}),
+                                           Pantalla{"en", 1280, 720}, Pantalla{"es", 1280, 720},
+                                           Pantalla{"en", 540, 1170}, Pantalla{"es", 540, 1170}),
                          [](const ::testing::TestParamInfo<Pantalla>& i) {
                            return std::string(i.param.idioma) + "_" + std::to_string(i.param.w) + "x" +
                                   std::to_string(i.param.h);

@@ -1,6 +1,7 @@
 // The editor's layouts: the portrait one on a tall window, the wide one on a
 // window wider than tall (no bars, every moved object back in place on a
-// tall window again), full screen on a wide and on a tall window, and the
+// tall window again), a portrait window taller than the canvas, full screen
+// on a wide and on a tall window, and the
 // letterbox pattern drawn without seams.
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -251,6 +252,55 @@ TEST_F(DisposicionTest, AWideWindowLengthensThePanelsAndTheSwatchRowStillShorten
   EXPECT_EQ(back.panelSize, own.panelSize);
   EXPECT_EQ(back.viewport, own.viewport);
   EXPECT_EQ(back.viewportSize, own.viewportSize);
+}
+
+// A phone taller than 9:16 (and a tall desktop window): the top bar at the
+// window's top edge, the open panel, the colour picker and a dialog's
+// backdrop down to its bottom edge, nothing outside the window; from one
+// tall size to another and back to 9:16 everything returns to its place.
+TEST_F(DisposicionTest, APortraitWindowTallerThanTheCanvasUsesItsHeight) {
+  auto bottom = [](const char* name) { return RectoDe(name).max.y; };
+  Open("cabelloFrente");
+  const Transform& panel = Obj("ScrollRectOpcionescabelloFrente")->transform();
+  const Vec3 ownPanel = panel.localPosition();
+  const Vec2 ownSize = panel.size();
+  const Vec3 ownPicker = Obj("selectorColor")->transform().localPosition();
+  for (const auto& [iw, ih] : {std::pair{780, 1688}, std::pair{360, 800}, std::pair{412, 915}, std::pair{540, 1170}}) {
+    SCOPED_TRACE(std::to_string(iw) + "x" + std::to_string(ih));
+    Pantalla(iw, ih);
+    const float w = static_cast<float>(iw), h = static_cast<float>(ih);
+    const float px = w / 1080;  // pixels per canvas unit
+    EXPECT_NEAR(Screen::scale(), px, 1e-4f) << "the canvas's width fills the window";
+    EXPECT_NEAR(RectoDe("barraSuperior").min.y, 0, 1) << "top bar at the top edge";
+    const RectoMundo p = RectoDe("ScrollRectOpcionescabelloFrente");
+    EXPECT_TRUE(Dentro(p, w, h));
+    EXPECT_GE(p.max.y, h - 10 * px) << "panel down to the bottom edge";
+    EXPECT_GE(panel.size().y, ownSize.y + 0.9f * (h / px - 1920)) << "the panel takes the height";
+    for (const char* shown : {"barraSuperior", "campoPersonaje", "barraCategorias", "herramientas"})
+      EXPECT_TRUE(Dentro(RectoDe(shown), w, h)) << shown;
+    Press("btnColor");
+    Press("btnPicker");
+    ASSERT_TRUE(Obj("selectorColor")->activeInHierarchy());
+    EXPECT_TRUE(Dentro(RectoDe("selectorColor"), w, h));
+    EXPECT_GE(bottom("selectorColor"), h - 10 * px) << "picker at the bottom edge";
+    Press("btnCerrarPicker");
+    Press("btnColor");
+    ASSERT_FALSE(Obj("panelColores")->activeInHierarchy());
+    cj->cambioMenu("save");
+    Frames(20);
+    const RectoMundo fondo = RectoDe("panelConfirmar");
+    EXPECT_LE(fondo.min.y, 0.5f);
+    EXPECT_GE(fondo.max.y, h - 0.5f) << "the backdrop covers the window";
+    const Vec3 marco = Obj("panelConfirmar")->FindChild("marco")->transform().position();
+    EXPECT_NEAR(Screen::CanvasToScreen({marco.x, marco.y}).y, h / 2.0f, 0.15f * h) << "the dialog near the middle";
+    cj->cerrarPanel();
+    Frames(30);
+  }
+  Pantalla(540, 960);
+  EXPECT_EQ(panel.localPosition(), ownPanel);
+  EXPECT_EQ(panel.size(), ownSize);
+  EXPECT_EQ(Obj("selectorColor")->transform().localPosition(), ownPicker);
+  EXPECT_EQ(Obj("panelConfirmar")->transform().size(), Vec2(1080, 1920));
 }
 
 // A window turned from tall to wide and back while in full screen: each
