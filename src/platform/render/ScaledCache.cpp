@@ -9,6 +9,29 @@
 #include "platform/log/Log.h"
 
 namespace tav {
+namespace {
+
+// A copy's surface over pixels of its own, not cleared first: the scale or
+// the blit below writes every one of them (SDL clears a surface it makes,
+// which for a 4K copy is a frame's worth of memory written for nothing).
+SDL_Surface* NewCopy(int w, int h) {
+  const size_t pitch = static_cast<size_t>(w) * 4;
+  void* pixels = SDL_malloc(pitch * static_cast<size_t>(h));
+  if (!pixels) return nullptr;
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, static_cast<int>(pitch), SDL_PIXELFORMAT_ARGB8888);
+  if (!s) SDL_free(pixels);
+  return s;
+}
+
+void FreeCopy(SDL_Surface* s) {
+  if (!s) return;
+  void* pixels = s->pixels;
+  SDL_FreeSurface(s);
+  SDL_free(pixels);
+}
+
+}  // namespace
 
 size_t ScaledCache::Hash::operator()(const Key& k) const {
   uint64_t h = 1469598103934665603ull;
@@ -27,7 +50,7 @@ ScaledCache::~ScaledCache() { Clear(); }
 void ScaledCache::Clear() {
   for (auto& [k, e] : entries_) {
     if (e.texture) SDL_DestroyTexture(e.texture);
-    SDL_FreeSurface(e.pixels);
+    FreeCopy(e.pixels);
   }
   entries_.clear();
   budget_.Remove(bytes_);
@@ -41,15 +64,17 @@ ScaledCache::Entry* ScaledCache::Make(const Key& key, SDL_Surface* source) {
     return &it->second;
   }
   if (!source || key.w <= 0 || key.h <= 0) return nullptr;
-  SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, key.w, key.h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* copy = NewCopy(key.w, key.h);
   if (!copy) return nullptr;
   SDL_Rect src{key.sx, key.sy, key.sw, key.sh};
+  // A cell reaching past its page is written only in part: clear the rest.
+  if (src.x < 0 || src.y < 0 || src.x + src.w > source->w || src.y + src.h > source->h) SDL_FillRect(copy, nullptr, 0);
   int rc = (key.w == key.sw && key.h == key.sh)
                ? (SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE), SDL_BlitSurface(source, &src, copy, nullptr))
                : SDL_SoftStretchLinear(source, &src, copy, nullptr);
   if (rc != 0) {
     Log::Write(std::string("render: cannot scale a sprite: ") + SDL_GetError());
-    SDL_FreeSurface(copy);
+    FreeCopy(copy);
     return nullptr;
   }
   // Mirror and tint in place: rows are contiguous 32-bit pixels.
@@ -108,7 +133,7 @@ void ScaledCache::Erase(const Key& key) {
   bytes_ -= it->second.bytes;
   budget_.Remove(it->second.bytes);
   if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-  SDL_FreeSurface(it->second.pixels);
+  FreeCopy(it->second.pixels);
   entries_.erase(it);
 }
 
