@@ -88,13 +88,6 @@ TEST_F(ElegirImagenTest, EachPictureShowsAThumbnailAndABrokenOneKeepsItsFrame) {
 
 // Stands in for a desktop without zenity or kdialog: every pick goes to the
 // in-app list, as DesktopImagePicker's fallback sends it.
-class ListOnlyPicker : public ImagePicker {
- public:
-  void Pick(const PickRequest& r, PickDone done) override {
-    if (ElegirImagen* e = ElegirImagen::Find()) e->Mostrar(r, std::move(done));
-  }
-};
-
 TEST_F(ElegirImagenTest, ImportFileListsCharacterFilesWhereUsersKeepThem) {
   namespace fs = std::filesystem;
   const std::string home = dir_ / "home";
@@ -109,7 +102,13 @@ TEST_F(ElegirImagenTest, ImportFileListsCharacterFilesWhereUsersKeepThem) {
   std::ofstream(home + "/Documents/Bea.tavrelo") << *ArchivoPersonaje::Escribir(Personaje("Bea"), std::nullopt);
   std::ofstream(home + "/Cy.tavrelo") << *ArchivoPersonaje::Escribir(Personaje("Cy"), std::nullopt);
   std::ofstream(home + "/Downloads/foto.png") << "x";
-  ImagePicker::SetCurrent(std::make_unique<ListOnlyPicker>());
+  // The desktop's own picker on a desktop without a file chooser: the
+  // request reaches the in-app list.
+  const char* path = std::getenv("PATH");
+  const std::string oldPath = path ? path : "";
+  fs::create_directories(dir_ / "no-chooser");
+  setenv("PATH", (dir_ / "no-chooser").c_str(), 1);
+  ImagePicker::SetCurrent(std::make_unique<DesktopImagePicker>());
 
   IntercambioPersonaje::Instance()->ImportarArchivo();
   Frames(1);
@@ -130,6 +129,7 @@ TEST_F(ElegirImagenTest, ImportFileListsCharacterFilesWhereUsersKeepThem) {
   EXPECT_NE(e->vacio->text.find("No character files"), std::string::npos) << e->vacio->text;
   Press("btnCancelarImagen");
   ImagePicker::SetCurrent(nullptr);
+  setenv("PATH", oldPath.c_str(), 1);
   unsetenv("XDG_CONFIG_HOME");
   setenv("HOME", oldHome.c_str(), 1);
 }

@@ -106,10 +106,9 @@ void DesktopImagePicker::Pick(const PickRequest& request, PickDone done) {
     }
     Log::Write("picker: " + error);
   }
-  // The in-app fallback lists pictures; other files need the chooser.
-  const bool pictures = std::all_of(request.types.begin(), request.types.end(),
-                                    [](const std::string& t) { return t.rfind("image/", 0) == 0; });
-  if (FallbackRef() && pictures) {
+  // The in-app list gets every request, whatever files it asks for: it
+  // lists the types it knows and says so when it finds none.
+  if (FallbackRef()) {
     FallbackRef()(request, std::move(done));
     return;
   }

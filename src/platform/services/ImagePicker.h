@@ -8,8 +8,8 @@
 // next pick complete with the given answer without asking anyone.
 //
 // The desktop picker runs the desktop's file chooser (zenity, else kdialog)
-// as a child process polled every frame; without either it hands the request
-// to a fallback the app sets (its in-app list of the Pictures folder), or
+// as a child process polled every frame; without either it hands the request,
+// whatever its types, to a fallback the app sets (its in-app file list), or
 // cancels when there is none. Main thread only.
 #include <functional>
 #include <memory>
