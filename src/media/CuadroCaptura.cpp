@@ -40,8 +40,12 @@ CuadroCaptura CalcularCuadroCaptura(int W, int H) {
 }
 
 CuadroCaptura CuadroCapturaEnLienzo(int W, int H, float canvasScale, float offsetX, float offsetY) {
-  if (offsetX < 0.5f && offsetY < 0.5f) return CalcularCuadroCaptura(W, H);
   const float cw = 1080.0f * canvasScale, ch = 1920.0f * canvasScale;
+  // Only a canvas that fills the whole screen may use the screen's own
+  // formula: on a screen taller than 9:16 shown without bars the canvas
+  // starts at the top-left corner too, but ends above the screen's foot.
+  if (offsetX < 0.5f && offsetY < 0.5f && std::fabs(ch - static_cast<float>(H)) < 0.5f)
+    return CalcularCuadroCaptura(W, H);
   CuadroCaptura c = Calcular(cw, ch);
   c.x += offsetX;
   c.y += static_cast<float>(H) - (offsetY + ch);  // the canvas's lower edge, counted from the bottom

@@ -22,7 +22,8 @@ CuadroCaptura CalcularCuadroCaptura(int W, int H);
 // The square on a screen whose 9:16 canvas is letterboxed: the same
 // computation over the canvas area (canvasScale pixels per canvas unit, its
 // top-left corner at canvasOffset pixels), so the picture is the character
-// field and never the bars or the top bar. A canvas that fills the screen
+// field and never the bars or the top bar (nor, on a screen taller than 9:16
+// whose canvas starts at its top edge, the panel below). A canvas that fills the screen
 // gives exactly CalcularCuadroCaptura(W, H).
 CuadroCaptura CuadroCapturaEnLienzo(int W, int H, float canvasScale, float offsetX, float offsetY);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include "media/PNGUploader.h"
 #include "platform/locale/Catalogue.h"
@@ -82,10 +83,15 @@ void ElegirImagen::Mostrar(const tav::PickRequest& r, tav::PickDone done) {
   const auto archivos = Listar(carpetas, r.types);
   const bool conMiniaturas =
       std::any_of(r.types.begin(), r.types.end(), [](const std::string& t) { return t.rfind("image/", 0) == 0; });
+  // A name found in two folders says which folder each one is in.
+  std::map<std::string, int> veces;
+  for (const auto& path : archivos) ++veces[fs::path(path).filename().string()];
   for (const auto& path : archivos) {
-    tav::GameObject* e = scene.Instantiate(plantilla, lista, "imagen_" + fs::path(path).filename().string());
+    const std::string nombre = fs::path(path).filename().string();
+    tav::GameObject* e = scene.Instantiate(plantilla, lista, "imagen_" + nombre);
     if (!e) continue;
-    if (auto* t = e->GetComponentInChildren<tav::Text>(true)) t->text = fs::path(path).filename().string();
+    if (auto* t = e->GetComponentInChildren<tav::Text>(true))
+      t->text = veces[nombre] > 1 ? nombre + " (" + fs::path(path).parent_path().filename().string() + ")" : nombre;
     tav::Ref<ElegirImagen> self(this);
     if (auto* b = e->GetComponent<tav::Button>())
       b->onClick.AddListener([self, path] {

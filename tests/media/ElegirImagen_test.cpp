@@ -2,6 +2,7 @@
 #include "media/ElegirImagen.h"
 
 #include <fstream>
+#include <set>
 
 #include "data/ArchivoPersonaje.h"
 #include "editor/EditorFixture.h"
@@ -100,6 +101,8 @@ TEST_F(ElegirImagenTest, ImportFileListsCharacterFilesWhereUsersKeepThem) {
   ana.SetElementos(Personaje::ListaElementos{});
   std::ofstream(home + "/Downloads/Ana.tavrelo") << *ArchivoPersonaje::Escribir(ana, std::nullopt);
   std::ofstream(home + "/Documents/Bea.tavrelo") << *ArchivoPersonaje::Escribir(Personaje("Bea"), std::nullopt);
+  std::ofstream(home + "/Documents/Ana.tavrelo") << *ArchivoPersonaje::Escribir(ana, std::nullopt);
+  fs::last_write_time(home + "/Documents/Ana.tavrelo", fs::file_time_type::clock::now() - std::chrono::hours(1));
   std::ofstream(home + "/Cy.tavrelo") << *ArchivoPersonaje::Escribir(Personaje("Cy"), std::nullopt);
   std::ofstream(home + "/Downloads/foto.png") << "x";
   // The desktop's own picker on a desktop without a file chooser: the
@@ -115,13 +118,23 @@ TEST_F(ElegirImagenTest, ImportFileListsCharacterFilesWhereUsersKeepThem) {
   EXPECT_TRUE(Obj("panelElegirImagen")->activeSelf());
   for (const char* n : {"imagen_Ana.tavrelo", "imagen_Bea.tavrelo", "imagen_Cy.tavrelo"}) EXPECT_TRUE(Obj(n)) << n;
   EXPECT_FALSE(Obj("imagen_foto.png")) << "only character files";
+  // One name in two folders: each entry says which folder it is in.
+  std::multiset<std::string> words;
+  Scene::Current().Walk([&](GameObject* g) {
+    if (g->name().rfind("imagen_", 0) == 0)
+      if (auto* t = g->GetComponentInChildren<Text>(true)) words.insert(t->text);
+    return true;
+  });
+  EXPECT_EQ(words, (std::multiset<std::string>{"Ana.tavrelo (Downloads)", "Ana.tavrelo (Documents)", "Bea.tavrelo",
+                                               "Cy.tavrelo"}));
   Press("imagen_Ana.tavrelo");
   Frames(1);
   EXPECT_FALSE(Obj("panelElegirImagen")->activeSelf());
   EXPECT_EQ(cj->personaje->Name(), std::optional<std::string>("Ana")) << "the picked file is opened";
 
   // Nothing to show: the list says so instead of staying empty.
-  for (const char* f : {"/Downloads/Ana.tavrelo", "/Documents/Bea.tavrelo", "/Cy.tavrelo"}) fs::remove(home + f);
+  for (const char* f : {"/Downloads/Ana.tavrelo", "/Documents/Ana.tavrelo", "/Documents/Bea.tavrelo", "/Cy.tavrelo"})
+    fs::remove(home + f);
   IntercambioPersonaje::Instance()->ImportarArchivo();
   Frames(1);
   const ElegirImagen* e = ElegirImagen::Find();

@@ -71,6 +71,11 @@ TEST(CuadroCapturaTest, LetterboxedCanvasGivesTheCharacterField) {
   // 1080 × 2400: bars above and below; the square moves up by the lower bar.
   c = media::CuadroCapturaEnLienzo(1080, 2400, 1, 0, 240);
   EXPECT_EQ(std::tie(c.px, c.py, c.texAncho, c.texAlto), std::tuple(28, 738 + 240, 1024, 1024));
+  // 1080 × 2340, taller than 9:16 and shown without bars: the canvas's top
+  // edge at the screen's, its lower edge 420 pixels up; the field keeps its
+  // place from the top.
+  c = media::CuadroCapturaEnLienzo(1080, 2340, 1, 0, 0);
+  EXPECT_EQ(std::tie(c.px, c.py, c.texAncho, c.texAlto), std::tuple(28, 738 + 420, 1024, 1024));
 }
 
 // The editor drawn by a software renderer on a screen of the asked size,
