@@ -123,6 +123,7 @@ int RunApp(int argc, char** argv) {
   if (!started) return 1;
   runner.renderer().textCache().Adopt(*early);
   early.reset();
+  runner.RememberFirstTextsIn(textsFile);
   runner.ShowWindow(files::DataFolder().empty() ? std::string() : files::InDataFolder("window.txt"));
   SceneLoadResult r = staged ? SceneManager::LoadPrepared(firstScene, *staged) : SceneLoadResult{false, loadError};
   staged.reset();
@@ -157,6 +158,8 @@ int RunApp(int argc, char** argv) {
       if (status == 0) status = 1;
     }
   }
+  // A window remembered its first frame's texts once it was drawn; a
+  // headless run draws only for its screenshot.
   TextMemory(textsFile).Remember(runner.renderer().textCache().firstFrame());
   runner.RememberWindowPlace();
   if (ExitHook()) ExitHook()();

@@ -24,6 +24,7 @@
 #include "platform/input/sdl/SdlInput.h"
 #include "platform/log/Log.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/TextMemory.h"
 #include "platform/render/WindowPresenter.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -266,6 +267,8 @@ bool Runner::Step(float dt, const std::function<void()>& script) {
       // picture: decoded once that is on screen.
       SetWindowIcon();
     }
+    if (framesDrawn_ == 0 && !firstTextsFile_.empty())
+      TextMemory(firstTextsFile_).Remember(renderer_->textCache().firstFrame());
     ++framesDrawn_;
   }
   return running && !Application::quitRequested();

@@ -59,6 +59,9 @@ class Runner {
   void ShowWindow(const std::string& placeFile);
   // Writes the window's place to that file for the next start.
   void RememberWindowPlace();
+  // Once the first frame is drawn, its texts are remembered in `file` (see
+  // TextMemory; "" remembers nothing), for the next start to prepare.
+  void RememberFirstTextsIn(std::string file) { firstTextsFile_ = std::move(file); }
 
   // Runs one frame. `script` (may be empty) feeds Input instead of SDL
   // events. Returns false once the user asked to quit (window closed, or
@@ -120,6 +123,7 @@ class Runner {
 
   AppOptions options_;
   std::string placeFile_;
+  std::string firstTextsFile_;
   bool headless_ = false;
   bool sdlUp_ = false;
   SDL_Window* window_ = nullptr;
