@@ -1,6 +1,8 @@
 #include "platform/app/App.h"
 
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -8,12 +10,15 @@
 
 #include "platform/app/AppOptions.h"
 #include "platform/app/BrowserLoop.h"
+#include "platform/app/RendererChoice.h"
 #include "platform/app/Runner.h"
 #include "platform/app/ScenarioDriver.h"
 #include "platform/app/ScenarioHooks.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/files/AppFolders.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/TextCache.h"
+#include "platform/render/TextMemory.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 
@@ -44,6 +49,17 @@ void EmptyFolders(const AppOptions& o) {
   }
 }
 
+// Where the first frame's texts of `scene` are remembered; "" (nothing
+// remembered) for a headless run unless a cache folder is named for it.
+std::string FirstTextsFile(const AppOptions& o, const std::string& scene) {
+  if (o.headless && !std::getenv("TAVRELO_CACHE_DIR")) return std::string();
+  const std::string choice = RendererMemory::DefaultFile();
+  if (choice.empty() || scene.empty()) return std::string();
+  std::string name;
+  for (char c : scene) name.push_back(std::isalnum(static_cast<unsigned char>(c)) ? c : '_');
+  return std::filesystem::path(choice).parent_path().string() + "/first-texts-" + name + ".txt";
+}
+
 }  // namespace
 
 void SetAppStartHook(std::function<bool(const AppOptions&)> hook) { StartHook() = std::move(hook); }
@@ -68,9 +84,15 @@ int RunApp(int argc, char** argv) {
   // scenes, templates and resources; Awake and OnEnable run afterwards, on
   // the main thread, with audio and the renderer up as before. The sound
   // library is loaded there too, once the scene is built.
+  //
+  // The texts the last start's first frame rasterised are rasterised there
+  // too, into a cache of their own (no renderer: pixels only) that the
+  // renderer's takes over after the join; its fonts are touched by one
+  // thread at a time. Made here so the font library starts up on this thread.
   bool started = true;
-  std::string firstScene, loadError;
+  std::string firstScene, loadError, textsFile;
   std::shared_ptr<StagedScene> staged;
+  auto early = std::make_unique<TextCache>(nullptr);
   auto prepare = [&] {
     if (StartHook() && !StartHook()(opt)) {
       started = false;
@@ -78,6 +100,8 @@ int RunApp(int argc, char** argv) {
     }
     firstScene = FirstSceneHook() ? FirstSceneHook()(opt.scene) : opt.scene;
     staged = SceneManager::Prepare(firstScene, loadError);
+    textsFile = FirstTextsFile(opt, firstScene);
+    for (const TextCache::RasterSpec& t : TextMemory(textsFile).Recall()) early->Prepare(t);
     AudioDevice::LoadLibraryAhead(opt.headless);
   };
   bool up = false;
@@ -97,6 +121,8 @@ int RunApp(int argc, char** argv) {
     return 1;
   }
   if (!started) return 1;
+  runner.renderer().textCache().Adopt(*early);
+  early.reset();
   runner.ShowWindow(files::DataFolder().empty() ? std::string() : files::InDataFolder("window.txt"));
   SceneLoadResult r = staged ? SceneManager::LoadPrepared(firstScene, *staged) : SceneLoadResult{false, loadError};
   staged.reset();
@@ -131,6 +157,7 @@ int RunApp(int argc, char** argv) {
       if (status == 0) status = 1;
     }
   }
+  TextMemory(textsFile).Remember(runner.renderer().textCache().firstFrame());
   runner.RememberWindowPlace();
   if (ExitHook()) ExitHook()();
   SceneManager::CancelBackgroundLoad();

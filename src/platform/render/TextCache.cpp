@@ -20,6 +20,7 @@ TextCache::TextCache(SDL_Renderer* renderer, bool software) : renderer_(renderer
 
 TextCache::~TextCache() {
   Clear();
+  FreePrepared();
   for (auto& [key, font] : fonts_)
     if (font) TTF_CloseFont(font);
   fonts_.clear();
@@ -50,6 +51,7 @@ void TextCache::CheckArrivals() {
   }
   if (!changed) return;
   Clear();
+  FreePrepared();
   for (auto it = fonts_.begin(); it != fonts_.end();) {
     if (partial(it->first.first)) {
       if (it->second) TTF_CloseFont(it->second);
@@ -169,6 +171,54 @@ SDL_Surface* TextCache::Draw(const std::string& text, const TextStyle& style, co
   return s;
 }
 
+SDL_Surface* TextCache::Raster(const std::string& text, const TextStyle& style, int pixelSize, const Layout& layout,
+                               int wrapPx) {
+  const int halign = static_cast<int>(style.align) % 3;
+  if (frame_ == 0) firstFrame_.push_back({text, style.fontPath, pixelSize, style.bold, wrapPx, halign});
+  auto it = prepared_.find(EntryKey(style.fontPath, pixelSize, style.bold, wrapPx, halign, text));
+  if (it != prepared_.end()) {
+    if (--it->second.uses > 0) {
+      if (SDL_Surface* copy = SDL_DuplicateSurface(it->second.pixels)) return copy;
+    }
+    SDL_Surface* s = it->second.pixels;
+    prepared_.erase(it);
+    return s;
+  }
+  return Draw(text, style, layout, wrapPx);
+}
+
+void TextCache::Prepare(const RasterSpec& spec) {
+  if (spec.text.empty() || spec.pixelSize <= 0 || Bounded(spec.text)) return;
+  std::string key = EntryKey(spec.fontPath, spec.pixelSize, spec.bold, spec.wrapPx, spec.halign, spec.text);
+  if (auto it = prepared_.find(key); it != prepared_.end()) {
+    ++it->second.uses;
+    return;
+  }
+  TextStyle style;
+  style.fontPath = spec.fontPath;
+  style.bold = spec.bold;
+  style.align = static_cast<TextAlign>(spec.halign);
+  Layout layout;
+  if (!LayOut(spec.text, style, spec.pixelSize, layout)) return;
+  if (SDL_Surface* s = Draw(spec.text, style, layout, spec.wrapPx)) prepared_.emplace(std::move(key), Prepared{s});
+}
+
+void TextCache::Adopt(TextCache& from) {
+  for (auto& [path, file] : from.fontFiles_) fontFiles_.emplace(path, file);
+  for (auto& [key, font] : from.fonts_)
+    if (!fonts_.emplace(key, font).second && font) TTF_CloseFont(font);
+  from.fonts_.clear();
+  from.fontFiles_.clear();
+  for (auto& [key, p] : from.prepared_)
+    if (!prepared_.emplace(key, p).second) SDL_FreeSurface(p.pixels);
+  from.prepared_.clear();
+}
+
+void TextCache::FreePrepared() {
+  for (auto& [key, p] : prepared_) SDL_FreeSurface(p.pixels);
+  prepared_.clear();
+}
+
 void TextCache::Free(Entry& e) {
   if (e.texture) SDL_DestroyTexture(e.texture);
   if (e.pixels) SDL_FreeSurface(e.pixels);
@@ -212,7 +262,7 @@ const TextCache::Entry* TextCache::Get(const std::string& text, const TextStyle&
     key = EntryKey(layout.used, pixelSize, style.bold, wrapPx, halign, text);
     if (Entry* hit = Find(key)) return hit;
   }
-  SDL_Surface* s = Draw(text, style, layout, wrapPx);
+  SDL_Surface* s = Raster(text, style, pixelSize, layout, wrapPx);
   // Failures are kept too, so they are not retried every frame.
   return &entries_.emplace(std::move(key), MakeEntry(s, std::move(layout.used))).first->second;
 }
@@ -258,7 +308,7 @@ const TextCache::Entry* TextCache::GetOutlined(const std::string& text, const Te
   if (Entry* hit = Find(key)) return hit;
   Layout layout;
   if (!LayOut(text, style, pixelSize, layout)) return nullptr;
-  SDL_Surface* drawn = Draw(text, style, layout, wrapPx);
+  SDL_Surface* drawn = Raster(text, style, pixelSize, layout, wrapPx);
   SDL_Surface* raster = drawn ? SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
   if (drawn) SDL_FreeSurface(drawn);
   Entry e;
@@ -314,6 +364,7 @@ const TextCache::Entry* TextCache::GetOutlined(const std::string& text, const Te
 void TextCache::EndFrame() {
   ++frame_;
   if (frame_ % 30 != 0) return;
+  FreePrepared();  // made for the first frames; one still unasked is not shown
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (frame_ - it->second.lastUsed > kKeepFrames) {
       Free(it->second);

@@ -95,6 +95,28 @@ class TextCache {
   uint64_t rasterisations() const { return rasterisations_; }
   size_t size() const { return entries_.size(); }
 
+  // What one raster is made from: a text as Get or GetOutlined asks for it.
+  struct RasterSpec {
+    std::string text, fontPath;
+    int pixelSize = 0;
+    bool bold = false;
+    int wrapPx = 0;
+    int halign = 0;  // 0 left, 1 centre, 2 right
+    bool operator==(const RasterSpec&) const = default;
+  };
+  // Rasterises `spec` now and keeps the pixels (no texture: this needs no
+  // renderer) until a Get or GetOutlined asks for that text, which then
+  // only uploads them; the same code draws it, so the pixels are the same.
+  // A cache made with a null renderer may do this on another thread while
+  // nothing else touches its fonts, and is then handed over with Adopt.
+  void Prepare(const RasterSpec& spec);
+  // Takes `from`'s fonts and prepared rasters (both caches on this thread).
+  void Adopt(TextCache& from);
+  size_t prepared() const { return prepared_.size(); }
+  // The texts rasterised during the first frame, in order: what a later
+  // start may Prepare beforehand.
+  const std::vector<RasterSpec>& firstFrame() const { return firstFrame_; }
+
  private:
   // The fonts a text is drawn in and the runs of each.
   struct Layout {
@@ -109,6 +131,9 @@ class TextCache {
   bool LayOut(const std::string& text, const TextStyle& style, int pixelSize, Layout& out);
   // The text drawn white (coverage in alpha); nullptr (logged) on failure.
   SDL_Surface* Draw(const std::string& text, const TextStyle& style, const Layout& layout, int wrapPx);
+  // The prepared raster of the text, else Draw's; recorded in the first frame.
+  SDL_Surface* Raster(const std::string& text, const TextStyle& style, int pixelSize, const Layout& layout, int wrapPx);
+  void FreePrepared();
   // Takes `s` (may be nullptr: a failure kept so it is not retried);
   // `keep`: s stays as the entry's pixels.
   Entry MakeEntry(SDL_Surface* s, std::string font, bool keep = false);
@@ -123,6 +148,12 @@ class TextCache {
   std::unordered_map<std::string, std::string> fontFiles_;  // resource path -> file ("" when missing)
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
   std::unordered_map<std::string, Entry> entries_;
+  struct Prepared {
+    SDL_Surface* pixels = nullptr;
+    int uses = 1;  // the times the frame asks for it (a plain and an outlined text share one raster)
+  };
+  std::unordered_map<std::string, Prepared> prepared_;  // by the asked-for font's entry key
+  std::vector<RasterSpec> firstFrame_;
 };
 
 }  // namespace tav
