@@ -75,6 +75,19 @@ bool PathMatches(const GameObject* g, std::string_view path) {
   return true;
 }
 
+// The first object in scene order that is shown and matches `path`; what the
+// page's test reads back.
+GameObject* ShownObject(std::string_view path) {
+  GameObject* found = nullptr;
+  Scene::Current().Walk([&](GameObject* g) {
+    if (!g->activeInHierarchy() || found) return false;
+    if (!PathMatches(g, path)) return true;
+    found = g;
+    return false;
+  });
+  return found;
+}
+
 }  // namespace
 
 void BrowserLoop::Run(std::unique_ptr<Runner> runner, std::function<void()> atQuit) {
@@ -160,14 +173,8 @@ EMSCRIPTEN_KEEPALIVE const char* tavrelo_sprite(const char* name) {
 // none is shown or it has no text): what the page's test reads of messages.
 EMSCRIPTEN_KEEPALIVE const char* tavrelo_text(const char* path) {
   tav::gText.clear();
-  bool found = false;
-  tav::Scene::Current().Walk([&](tav::GameObject* g) {
-    if (!g->activeInHierarchy() || found) return false;
-    if (!tav::PathMatches(g, path)) return true;
-    found = true;
+  if (tav::GameObject* g = tav::ShownObject(path))
     if (auto* t = g->GetComponent<tav::Text>()) tav::gText = t->text;
-    return false;
-  });
   return tav::gText.c_str();
 }
 
@@ -175,9 +182,7 @@ EMSCRIPTEN_KEEPALIVE const char* tavrelo_text(const char* path) {
 // its rectangle in canvas pixels from the top-left ("" when none is shown).
 EMSCRIPTEN_KEEPALIVE const char* tavrelo_bounds(const char* path) {
   tav::gText.clear();
-  tav::Scene::Current().Walk([&](tav::GameObject* g) {
-    if (!g->activeInHierarchy() || !tav::gText.empty()) return false;
-    if (!tav::PathMatches(g, path)) return true;
+  if (tav::GameObject* g = tav::ShownObject(path)) {
     const tav::Transform& t = g->transform();
     const tav::Affine w = t.WorldMatrix();
     const tav::Vec3 a = w.Apply({t.RectMin().x, t.RectMin().y, 0});
@@ -187,8 +192,7 @@ EMSCRIPTEN_KEEPALIVE const char* tavrelo_bounds(const char* path) {
     auto n = [](float v) { return std::to_string(std::lround(v)); };
     tav::gText = n(std::min(p.x, q.x)) + " " + n(std::min(p.y, q.y)) + " " + n(std::fabs(q.x - p.x)) + " " +
                  n(std::fabs(q.y - p.y));
-    return false;
-  });
+  }
   return tav::gText.c_str();
 }
 
@@ -196,26 +200,17 @@ EMSCRIPTEN_KEEPALIVE const char* tavrelo_bounds(const char* path) {
 // and an object's world position, "x y" (both "" when it is not shown).
 EMSCRIPTEN_KEEPALIVE const char* tavrelo_children(const char* path) {
   tav::gText.clear();
-  bool found = false;
-  tav::Scene::Current().Walk([&](tav::GameObject* g) {
-    if (!g->activeInHierarchy() || found) return false;
-    if (!tav::PathMatches(g, path)) return true;
-    found = true;
+  if (tav::GameObject* g = tav::ShownObject(path))
     for (const auto& c : g->children())
       if (c->activeSelf() && !c->destroyed()) tav::gText += (tav::gText.empty() ? "" : "|") + c->name();
-    return false;
-  });
   return tav::gText.c_str();
 }
 EMSCRIPTEN_KEEPALIVE const char* tavrelo_position(const char* path) {
   tav::gText.clear();
-  tav::Scene::Current().Walk([&](tav::GameObject* g) {
-    if (!g->activeInHierarchy() || !tav::gText.empty()) return false;
-    if (!tav::PathMatches(g, path)) return true;
+  if (tav::GameObject* g = tav::ShownObject(path)) {
     const tav::Vec3 p = g->transform().position();
     tav::gText = std::to_string(p.x) + " " + std::to_string(p.y);
-    return false;
-  });
+  }
   return tav::gText.c_str();
 }
 

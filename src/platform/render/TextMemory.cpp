@@ -1,5 +1,6 @@
 #include "platform/render/TextMemory.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -99,7 +100,8 @@ std::vector<TextCache::RasterSpec> TextMemory::Recall() const {
 
 void TextMemory::Remember(const std::vector<TextCache::RasterSpec>& texts) const {
   if (file_.empty()) return;
-  std::vector<TextCache::RasterSpec> kept(texts.begin(), texts.begin() + std::min(texts.size(), kMaxTexts));
+  std::vector<TextCache::RasterSpec> kept(
+      texts.begin(), texts.begin() + static_cast<std::ptrdiff_t>(std::min(texts.size(), kMaxTexts)));
   if (Recall() == kept) return;
   namespace fs = std::filesystem;
   std::error_code ec;

@@ -12,6 +12,7 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/KeyboardFocus_Box.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Selectable.h"
@@ -25,18 +26,8 @@ KeyboardFocus*& Live() {
   return live;
 }
 
-struct WorldBox {
-  Vec2 min, max;
-  Vec2 centre() const { return (min + max) * 0.5f; }
-};
-
-WorldBox BoxOf(const GameObject& go) {
-  const Transform& t = go.transform();
-  const Affine w = t.WorldMatrix();
-  const Vec2 lo = t.RectMin(), hi = lo + t.size();
-  const Vec3 a = w.Apply({lo.x, lo.y, 0}), b = w.Apply({hi.x, hi.y, 0});
-  return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
-}
+using focus::BoxOf;
+using focus::WorldBox;
 
 // Depth-first scene order of every object (parents before children).
 int SceneOrder(const GameObject* target) {

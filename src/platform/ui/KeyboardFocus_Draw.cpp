@@ -8,24 +8,12 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/KeyboardFocus.h"
+#include "platform/ui/KeyboardFocus_Box.h"
 
 namespace tav {
-namespace {
 
-struct WorldBox {
-  Vec2 min, max;
-  Vec2 centre() const { return (min + max) * 0.5f; }
-};
-
-WorldBox BoxOf(const GameObject& go) {
-  const Transform& t = go.transform();
-  const Affine w = t.WorldMatrix();
-  const Vec2 lo = t.RectMin(), hi = lo + t.size();
-  const Vec3 a = w.Apply({lo.x, lo.y, 0}), b = w.Apply({hi.x, hi.y, 0});
-  return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
-}
-
-}  // namespace
+using focus::BoxOf;
+using focus::WorldBox;
 
 bool KeyboardFocus::IsRound(const GameObject& go) const {
   const Image* img = go.GetComponent<Image>();
