@@ -121,7 +121,7 @@ void ControlJuego::CrearDragables(std::string categoria) {
       texto->text = input->text();
     else
       tav::Log::Write("CrearDragables: no input field \"InputDragText\"");
-    if (auto* aspecto = etiqueta->GetComponent<EstiloDragable>()) aspecto->PonerColor(ColorEtiqueta::Actual());
+    if (auto* estilo = etiqueta->GetComponent<EstiloDragable>()) estilo->PonerColor(ColorEtiqueta::Actual());
     ColorEtiqueta::Elegir(etiqueta);
     stickers::ColocarEnLugarLibre(*etiqueta, *capa, ControlesSobreElCampo());
     return;
@@ -175,7 +175,7 @@ void ControlJuego::agregarObjetoDragrable() {
       }
       auto l = std::make_shared<ObjetoDragableLetra>(p.x, p.y, nombre, stickers::NombreFuente(texto->fontPath),
                                                      texto->text, texto->fontSize);
-      stickers::LeerAspecto(*go, *l);
+      stickers::LeerEstilo(*go, *l);
       lista.push_back(std::move(l));
     } else {
       auto* sr = go->GetComponent<tav::SpriteRenderer>();
@@ -184,7 +184,7 @@ void ControlJuego::agregarObjetoDragrable() {
         continue;
       }
       auto o = std::make_shared<ObjetoDragable>(p.x, p.y, sr->sprite->name);
-      stickers::LeerAspecto(*go, *o);
+      stickers::LeerEstilo(*go, *o);
       lista.push_back(std::move(o));
     }
   }
@@ -236,7 +236,7 @@ void ControlJuego::colocarObjetoDragrable(const Personaje::ListaObjetos& objetos
       }
       PonerZ(etiqueta->transform(), kZDragable);
       etiqueta->transform().SetLocalScale({1, 1, 1});
-      stickers::AplicarAspecto(*etiqueta, *o);
+      stickers::AplicarEstilo(*etiqueta, *o);
       stickers::VolverAlCampo(etiqueta->transform());
       continue;
     }
@@ -256,7 +256,7 @@ void ControlJuego::colocarObjetoDragrable(const Personaje::ListaObjetos& objetos
     if (auto* sr = sticker->GetComponent<tav::SpriteRenderer>()) sr->sprite = sprite;
     sticker->transform().SetPosition(mundo);
     PonerZ(sticker->transform(), kZDragable);
-    stickers::AplicarAspecto(*sticker, *o);
+    stickers::AplicarEstilo(*sticker, *o);
     stickers::VolverAlCampo(sticker->transform());
   }
 }

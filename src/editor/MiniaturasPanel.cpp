@@ -48,7 +48,7 @@ constexpr int kAireAlto = 12;
 
 // Pieces scattered around the character (bubbles, petals, confetti, a trail
 // of stars) next to one-piece pictures (balloons, a rug): framed whole, the
-// scattered ones are specks in a big frame. Each is shown in a square window
+// scattered ones are dots in a big frame. Each is shown in a square window
 // of one side (one scale for the set) laid over the densest part of the
 // picture; a one-piece picture (covering at least kPiezaUnica percent of its
 // box) larger than that is shown whole in a window of its own size.

@@ -82,7 +82,7 @@ class PNGUploader : public tav::Component {
   // The background sprite of a picked or stored picture: named "LoadedFondo",
   // its texture the whole picture, the part shown the centred crop with the
   // aspect of the background slot, so the picture covers the field unstretched.
-  static tav::SpritePtr SpriteFondo(tav::imaging::RgbaImage img, float aspecto);
+  static tav::SpritePtr SpriteFondo(tav::imaging::RgbaImage img, float estilo);
   // SpriteFondo with the aspect of the scene's background slot.
   static tav::SpritePtr FondoDeImagen(tav::imaging::RgbaImage img);
 

@@ -47,7 +47,7 @@ bool EsImagen(const std::string& path) {
   return ext == ".png" || ext == ".jpg" || ext == ".jpeg";
 }
 
-float AspectoFondo() {
+float ProporcionFondo() {
   tav::GameObject* fondo = Slot::Buscar("fondo");
   if (!fondo) return 1.0f;
   tav::Vec2 s = fondo->transform().size();
@@ -71,17 +71,17 @@ tav::SpritePtr PNGUploader::SpriteDeImagen(tav::imaging::RgbaImage img, const st
   });
 }
 
-tav::SpritePtr PNGUploader::SpriteFondo(tav::imaging::RgbaImage img, float aspecto) {
+tav::SpritePtr PNGUploader::SpriteFondo(tav::imaging::RgbaImage img, float estilo) {
   const int w = img.width, h = img.height;
   auto base = SpriteDeImagen(std::move(img), kNombreFondo);
-  if (!base || aspecto <= 0) return base;
+  if (!base || estilo <= 0) return base;
   // The largest centred part with the slot's aspect: the picture covers the
   // field, cropped rather than stretched.
   int cw = w, ch = h;
-  if (static_cast<float>(w) / static_cast<float>(h) > aspecto)
-    cw = std::max(1, static_cast<int>(std::lround(static_cast<float>(h) * aspecto)));
+  if (static_cast<float>(w) / static_cast<float>(h) > estilo)
+    cw = std::max(1, static_cast<int>(std::lround(static_cast<float>(h) * estilo)));
   else
-    ch = std::max(1, static_cast<int>(std::lround(static_cast<float>(w) / aspecto)));
+    ch = std::max(1, static_cast<int>(std::lround(static_cast<float>(w) / estilo)));
   auto* s = new tav::Sprite(*base);
   s->rect = {(w - cw) / 2, (h - ch) / 2, cw, ch};
   s->frame = {0, 0, cw, ch};
@@ -96,11 +96,11 @@ tav::SpritePtr PNGUploader::colocarIcono(const std::string& nombreIn) {
 
 tav::SpritePtr PNGUploader::cargarFondoPersonaje(const std::string& nombreIn) {
   auto img = LeerImagen(NombreArchivoSeguro(nombreIn) + "_" + kNombreFondo + ".JPG", kLadoMaximo);
-  return img ? SpriteFondo(std::move(*img), AspectoFondo()) : nullptr;
+  return img ? SpriteFondo(std::move(*img), ProporcionFondo()) : nullptr;
 }
 
 tav::SpritePtr PNGUploader::FondoDeImagen(tav::imaging::RgbaImage img) {
-  return SpriteFondo(std::move(img), AspectoFondo());
+  return SpriteFondo(std::move(img), ProporcionFondo());
 }
 
 std::optional<tav::imaging::RgbaImage> PNGUploader::duplicateTexture(int texture) {
@@ -174,7 +174,7 @@ void PNGUploader::SondearFondo() {
     return;
   }
   if (tav::GameObject* fondo = Slot::Buscar("fondo"))
-    Slot::SetSprite(fondo, SpriteFondo(std::move(r.image), AspectoFondo()));
+    Slot::SetSprite(fondo, SpriteFondo(std::move(r.image), ProporcionFondo()));
 }
 
 void PNGUploader::DescribeFondo(tav::ComponentInfo& d) { d.Method("PickImage", &PNGUploader::PickImage); }

@@ -31,7 +31,7 @@ void EstiloDragable::PonerColor(std::optional<tav::Color> c) {
 
 namespace stickers {
 
-void LeerAspecto(const tav::GameObject& go, ObjetoDragable& o) {
+void LeerEstilo(const tav::GameObject& go, ObjetoDragable& o) {
   const auto* a = go.GetComponent<EstiloDragable>();
   if (!a) return;
   o.SetEscala(a->escala());
@@ -44,7 +44,7 @@ void LeerAspecto(const tav::GameObject& go, ObjetoDragable& o) {
   }
 }
 
-void AplicarAspecto(tav::GameObject& go, const ObjetoDragable& o) {
+void AplicarEstilo(tav::GameObject& go, const ObjetoDragable& o) {
   auto* a = go.GetComponent<EstiloDragable>();
   if (!a) return;
   a->Poner(o.Escala(), o.Rotacion());

@@ -43,7 +43,7 @@ namespace stickers {
 // The look of the object `go` (a sticker or label of the sticker layer) into
 // its record `o`, and from a record onto the object. Objects without an
 // EstiloDragable keep and give the defaults.
-void LeerAspecto(const tav::GameObject& go, ObjetoDragable& o);
-void AplicarAspecto(tav::GameObject& go, const ObjetoDragable& o);
+void LeerEstilo(const tav::GameObject& go, ObjetoDragable& o);
+void AplicarEstilo(tav::GameObject& go, const ObjetoDragable& o);
 
 }  // namespace stickers

@@ -19,7 +19,7 @@ std::optional<tav::Vec2> AlMundo(tav::Vec2 pantalla) {
   return tav::Vec2{w.x, w.y};
 }
 
-EstiloDragable* AspectoEn(tav::Vec2 pantalla) {
+EstiloDragable* EstiloEn(tav::Vec2 pantalla) {
   auto w = AlMundo(pantalla);
   tav::GameObject* go = w ? stickers::ObjetoSuperior(*w) : nullptr;
   return go ? go->GetComponent<EstiloDragable>() : nullptr;
@@ -40,7 +40,7 @@ void GestosDragables::Update() {
 void GestosDragables::Rueda() {
   const float pasos = tav::Input::scrollDelta();
   if (pasos == 0) return;
-  EstiloDragable* a = AspectoEn(tav::Input::pointerPosition());
+  EstiloDragable* a = EstiloEn(tav::Input::pointerPosition());
   if (!a) return;
   // A notch away from the user arrives as a negative scroll.
   if (tav::Input::scrollMods() & tav::kModShift)
@@ -58,8 +58,8 @@ void GestosDragables::Pellizco() {
       if (t.fingerId == pellizco_->dedoA) a = &t;
       if (t.fingerId == pellizco_->dedoB) b = &t;
     }
-    EstiloDragable* aspecto = pellizco_->objeto ? pellizco_->objeto->GetComponent<EstiloDragable>() : nullptr;
-    if (!a || !b || !aspecto || pellizco_->objeto->destroyed()) {
+    EstiloDragable* estilo = pellizco_->objeto ? pellizco_->objeto->GetComponent<EstiloDragable>() : nullptr;
+    if (!a || !b || !estilo || pellizco_->objeto->destroyed()) {
       pellizco_.reset();
       return;
     }
@@ -68,7 +68,7 @@ void GestosDragables::Pellizco() {
     if (pellizco_->distancia0 > 0 && distancia > 0) {
       // Screen y points down: a turn that is clockwise on screen is negative.
       const float giro = (std::atan2(d.y, d.x) - pellizco_->angulo0) * kGradosPorRadian;
-      aspecto->Poner(pellizco_->escala0 * distancia / pellizco_->distancia0, pellizco_->rotacion0 - giro);
+      estilo->Poner(pellizco_->escala0 * distancia / pellizco_->distancia0, pellizco_->rotacion0 - giro);
     }
     if (!Sigue(*a) || !Sigue(*b)) pellizco_.reset();
     return;
@@ -82,10 +82,10 @@ void GestosDragables::Pellizco() {
   }
   if (!a || !b || (a->phase != tav::TouchPhase::Began && b->phase != tav::TouchPhase::Began)) return;
   const tav::Vec2 medio = (a->position + b->position) * 0.5f;
-  EstiloDragable* aspecto = AspectoEn(a->position);
-  if (!aspecto) aspecto = AspectoEn(medio);
-  if (!aspecto) return;
+  EstiloDragable* estilo = EstiloEn(a->position);
+  if (!estilo) estilo = EstiloEn(medio);
+  if (!estilo) return;
   const tav::Vec2 d = b->position - a->position;
-  pellizco_ = Gesto{aspecto->gameObject(), a->fingerId,       b->fingerId,        std::sqrt(d.x * d.x + d.y * d.y),
-                    std::atan2(d.y, d.x),  aspecto->escala(), aspecto->rotacion()};
+  pellizco_ = Gesto{estilo->gameObject(), a->fingerId,      b->fingerId,       std::sqrt(d.x * d.x + d.y * d.y),
+                    std::atan2(d.y, d.x), estilo->escala(), estilo->rotacion()};
 }

@@ -101,7 +101,7 @@ int RunApp(int argc, char** argv) {
     firstScene = FirstSceneHook() ? FirstSceneHook()(opt.scene) : opt.scene;
     staged = SceneManager::Prepare(firstScene, loadError);
     textsFile = FirstTextsFile(opt, firstScene);
-    for (const TextCache::RasterSpec& t : TextMemory(textsFile).Recall()) early->Prepare(t);
+    for (const TextCache::RasterOrder& t : TextMemory(textsFile).Recall()) early->Prepare(t);
     AudioDevice::LoadLibraryAhead(opt.headless);
   };
   bool up = false;

@@ -31,13 +31,13 @@ const uint8_t* FrameRing::Frame(size_t i) const {
 }
 
 void ScaleCropRgb(const uint8_t* src, int sw, int sh, bool srcBottomUp, uint8_t* dst, int dw, int dh) {
-  // The largest centred part of the source with the destination's aspect.
-  double aspect = static_cast<double>(dw) / dh;
+  // The largest centred part of the source with the destination's ratio.
+  double ratio = static_cast<double>(dw) / dh;
   int cw = sw, ch = sh;
-  if (static_cast<double>(sw) / sh > aspect)
-    cw = std::max(1, static_cast<int>(sh * aspect + 0.5));
+  if (static_cast<double>(sw) / sh > ratio)
+    cw = std::max(1, static_cast<int>(sh * ratio + 0.5));
   else
-    ch = std::max(1, static_cast<int>(sw / aspect + 0.5));
+    ch = std::max(1, static_cast<int>(sw / ratio + 0.5));
   int cx = (sw - cw) / 2, cy = (sh - ch) / 2;
   thread_local std::vector<int> xs;  // kept between calls: recording allocates nothing per frame
   xs.resize(static_cast<size_t>(dw) + 1);

@@ -187,20 +187,20 @@ SDL_Surface* TextCache::Raster(const std::string& text, const TextStyle& style, 
   return Draw(text, style, layout, wrapPx);
 }
 
-void TextCache::Prepare(const RasterSpec& spec) {
-  if (spec.text.empty() || spec.pixelSize <= 0 || Bounded(spec.text)) return;
-  std::string key = EntryKey(spec.fontPath, spec.pixelSize, spec.bold, spec.wrapPx, spec.halign, spec.text);
+void TextCache::Prepare(const RasterOrder& order) {
+  if (order.text.empty() || order.pixelSize <= 0 || Bounded(order.text)) return;
+  std::string key = EntryKey(order.fontPath, order.pixelSize, order.bold, order.wrapPx, order.halign, order.text);
   if (auto it = prepared_.find(key); it != prepared_.end()) {
     ++it->second.uses;
     return;
   }
   TextStyle style;
-  style.fontPath = spec.fontPath;
-  style.bold = spec.bold;
-  style.align = static_cast<TextAlign>(spec.halign);
+  style.fontPath = order.fontPath;
+  style.bold = order.bold;
+  style.align = static_cast<TextAlign>(order.halign);
   Layout layout;
-  if (!LayOut(spec.text, style, spec.pixelSize, layout)) return;
-  if (SDL_Surface* s = Draw(spec.text, style, layout, spec.wrapPx)) prepared_.emplace(std::move(key), Prepared{s});
+  if (!LayOut(order.text, style, order.pixelSize, layout)) return;
+  if (SDL_Surface* s = Draw(order.text, style, layout, order.wrapPx)) prepared_.emplace(std::move(key), Prepared{s});
 }
 
 void TextCache::Adopt(TextCache& from) {

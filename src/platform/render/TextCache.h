@@ -96,26 +96,26 @@ class TextCache {
   size_t size() const { return entries_.size(); }
 
   // What one raster is made from: a text as Get or GetOutlined asks for it.
-  struct RasterSpec {
+  struct RasterOrder {
     std::string text, fontPath;
     int pixelSize = 0;
     bool bold = false;
     int wrapPx = 0;
     int halign = 0;  // 0 left, 1 centre, 2 right
-    bool operator==(const RasterSpec&) const = default;
+    bool operator==(const RasterOrder&) const = default;
   };
-  // Rasterises `spec` now and keeps the pixels (no texture: this needs no
+  // Rasterises `order` now and keeps the pixels (no texture: this needs no
   // renderer) until a Get or GetOutlined asks for that text, which then
   // only uploads them; the same code draws it, so the pixels are the same.
   // A cache made with a null renderer may do this on another thread while
   // nothing else touches its fonts, and is then handed over with Adopt.
-  void Prepare(const RasterSpec& spec);
+  void Prepare(const RasterOrder& order);
   // Takes `from`'s fonts and prepared rasters (both caches on this thread).
   void Adopt(TextCache& from);
   size_t prepared() const { return prepared_.size(); }
   // The texts rasterised during the first frame, in order: what a later
   // start may Prepare beforehand.
-  const std::vector<RasterSpec>& firstFrame() const { return firstFrame_; }
+  const std::vector<RasterOrder>& firstFrame() const { return firstFrame_; }
 
  private:
   // The fonts a text is drawn in and the runs of each.
@@ -153,7 +153,7 @@ class TextCache {
     int uses = 1;  // the times the frame asks for it (a plain and an outlined text share one raster)
   };
   std::unordered_map<std::string, Prepared> prepared_;  // by the asked-for font's entry key
-  std::vector<RasterSpec> firstFrame_;
+  std::vector<RasterOrder> firstFrame_;
 };
 
 }  // namespace tav

@@ -70,15 +70,15 @@ bool Int(const std::string& s, int lo, int hi, int& out) {
   return true;
 }
 
-std::string Line(const TextCache::RasterSpec& t) {
+std::string Line(const TextCache::RasterOrder& t) {
   return Escape(t.fontPath) + '\t' + std::to_string(t.pixelSize) + '\t' + (t.bold ? "1" : "0") + '\t' +
          std::to_string(t.wrapPx) + '\t' + std::to_string(t.halign) + '\t' + Escape(t.text);
 }
 
 }  // namespace
 
-std::vector<TextCache::RasterSpec> TextMemory::Recall() const {
-  std::vector<TextCache::RasterSpec> out;
+std::vector<TextCache::RasterOrder> TextMemory::Recall() const {
+  std::vector<TextCache::RasterOrder> out;
   if (file_.empty()) return out;
   std::ifstream in(file_, std::ios::binary);
   for (std::string line; out.size() < kMaxTexts && std::getline(in, line);) {
@@ -86,7 +86,7 @@ std::vector<TextCache::RasterSpec> TextMemory::Recall() const {
     std::stringstream ss(line);
     for (std::string part; std::getline(ss, part, '\t');) f.push_back(part);
     if (f.size() != 6) continue;
-    TextCache::RasterSpec t;
+    TextCache::RasterOrder t;
     int bold = 0;
     if (!Unescape(f[0], t.fontPath) || t.fontPath.empty() || !Int(f[1], 1, 4096, t.pixelSize) ||
         !Int(f[2], 0, 1, bold) || !Int(f[3], 0, 1 << 20, t.wrapPx) || !Int(f[4], 0, 2, t.halign) ||
@@ -98,9 +98,9 @@ std::vector<TextCache::RasterSpec> TextMemory::Recall() const {
   return out;
 }
 
-void TextMemory::Remember(const std::vector<TextCache::RasterSpec>& texts) const {
+void TextMemory::Remember(const std::vector<TextCache::RasterOrder>& texts) const {
   if (file_.empty()) return;
-  std::vector<TextCache::RasterSpec> kept(
+  std::vector<TextCache::RasterOrder> kept(
       texts.begin(), texts.begin() + static_cast<std::ptrdiff_t>(std::min(texts.size(), kMaxTexts)));
   if (Recall() == kept) return;
   namespace fs = std::filesystem;

@@ -18,9 +18,9 @@ class TextMemory {
   static constexpr size_t kMaxTexts = 256;
   // `file` "" remembers nothing.
   explicit TextMemory(std::string file) : file_(std::move(file)) {}
-  std::vector<TextCache::RasterSpec> Recall() const;
+  std::vector<TextCache::RasterOrder> Recall() const;
   // Writes `texts` (the first kMaxTexts) unless the file holds them already.
-  void Remember(const std::vector<TextCache::RasterSpec>& texts) const;
+  void Remember(const std::vector<TextCache::RasterOrder>& texts) const;
 
  private:
   std::string file_;

@@ -31,12 +31,12 @@ void Image::DrawRect(Vec2& min, Vec2& size) const {
   min = t.RectMin();
   size = t.size();
   if (!preserveAspect || !sprite || sprite->frame.w <= 0 || sprite->frame.h <= 0) return;
-  float aspect = static_cast<float>(sprite->frame.w) / static_cast<float>(sprite->frame.h);
+  float ratio = static_cast<float>(sprite->frame.w) / static_cast<float>(sprite->frame.h);
   Vec2 fit = size;
-  if (size.x / size.y > aspect)
-    fit.x = size.y * aspect;
+  if (size.x / size.y > ratio)
+    fit.x = size.y * ratio;
   else
-    fit.y = size.x / aspect;
+    fit.y = size.x / ratio;
   min = min + (size - fit) * 0.5f;
   size = fit;
 }

@@ -22,7 +22,7 @@ class Image : public Graphic {
   Color drawnColor() const { return Shade(color); }
   // The local rectangle the sprite is drawn into: the object's rectangle, or
   // with preserveAspect the largest centred part of it with the sprite's
-  // aspect.
+  // proportions.
   void DrawRect(Vec2& min, Vec2& size) const;
 
   SpritePtr sprite;

@@ -61,7 +61,7 @@ TEST_F(PreparedText, RasterisedOnAnotherThreadDrawTheSameFrameAndAreOnlyUploaded
   ASSERT_TRUE(fonts_.available() && fonts_.pixelAvailable()) << "fonts-liberation2 and fonts-dotgothic16 are needed";
   AddTexts();
   const std::vector<uint8_t> drawn = Pixels();
-  const std::vector<TextCache::RasterSpec> first = renderer_->textCache().firstFrame();
+  const std::vector<TextCache::RasterOrder> first = renderer_->textCache().firstFrame();
   ASSERT_GE(first.size(), 5u);
   ASSERT_EQ(renderer_->textCache().rasterisations(), first.size());
 
@@ -100,7 +100,7 @@ TEST_F(PreparedText, AGuessThatNoLongerMatchesIsDrawnAnewAndTheRestIsDropped) {
   // scene no longer shows.
   AddTexts(24);
   Pixels();
-  std::vector<TextCache::RasterSpec> guess = renderer_->textCache().firstFrame();
+  std::vector<TextCache::RasterOrder> guess = renderer_->textCache().firstFrame();
   guess.push_back({"Gone", "fuentes/pixel", 48, false, 0, 1});
 
   Scene::Current().Clear(true);
@@ -119,7 +119,7 @@ TEST_F(PreparedText, AGuessThatNoLongerMatchesIsDrawnAnewAndTheRestIsDropped) {
 
 TEST(TextMemory, KeepsTextsWithAnyCharactersAndSkipsDamagedLines) {
   const auto file = std::filesystem::temp_directory_path() / ("tav_texts_" + std::to_string(::getpid())) / "t.txt";
-  const std::vector<TextCache::RasterSpec> texts{
+  const std::vector<TextCache::RasterOrder> texts{
       {"two\nlines\twith a tab \\ and \\n", "fuentes/pixel", 40, true, 200, 1},
       {"\u304b\u307f \U0001F600", "fuentes/arial", 12, false, 0, 2},
   };
@@ -136,7 +136,7 @@ TEST(TextMemory, KeepsTextsWithAnyCharactersAndSkipsDamagedLines) {
       out << bad << '\n';
     out << "fuentes/pixel\t40\t0\t0\t0\tOK\n";
   }
-  std::vector<TextCache::RasterSpec> expected = texts;
+  std::vector<TextCache::RasterOrder> expected = texts;
   expected.push_back({"OK", "fuentes/pixel", 40, false, 0, 0});
   EXPECT_EQ(memory.Recall(), expected);
   EXPECT_TRUE(TextMemory("").Recall().empty());
